@@ -543,7 +543,9 @@ int main(int argc, char* argv[])
     std::printf("\n");
     for (const Row& r : rows) {
         const double ratio = r.client.medianMs / r.minimal.medianMs;
-        const double delta = r.client.medianMB - r.minimal.medianMB;
+        double delta = r.client.medianMB - r.minimal.medianMB;
+        if (std::fabs(delta) < 0.05)
+            delta = 0; // no "-0.0 MB"
         std::printf("%s %s start-up: client/minimal median %.2fx (target <= %.1fx)\n",
                     ratio <= kTimeRatioTarget ? "PASS" : "FAIL", qPrintable(r.platform), ratio, kTimeRatioTarget);
         std::printf("%s %s peak memory: client - minimal median %+.1f MB (target <= +%.0f MB)\n",
