@@ -1,0 +1,124 @@
+#pragma once
+
+#include "http_message.h"
+#include "wire_codec.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace sandbox {
+
+class Store;
+
+// One authenticated (or anonymous) call to an /orvo-api/ endpoint, after routing.
+struct Call
+{
+    const HttpRequest &request;
+    FormFields form;
+    qint64 userId = 0;        // 0 for the two endpoints that take no token
+    qint64 pathId = -1;       // the biller identifier segment, where the address has one
+};
+
+// The endpoints of the service. Answers are built from the database on every call; nothing
+// is cached between requests.
+class Api : public QObject
+{
+    Q_OBJECT
+
+public:
+    Api(Store &store, bool autoVerify, QObject *parent = nullptr);
+
+    void setBaseUrl(const QUrl &base) { m_base = base; }
+    QUrl baseUrl() const { return m_base; }
+
+    HttpResponse handle(const HttpRequest &request);
+
+    // Clock of the payment and verification rules; tests move it.
+    void setToday(const QDate &today) { m_today = today; }
+    QDate today() const;
+
+signals:
+    // A registration asks for the address to be confirmed; the link is the e-mail's stand-in.
+    void verificationLinkIssued(const QString &email, const QUrl &link);
+
+private:
+    using Handler = HttpResponse (Api::*)(Call &);
+    struct Endpoint
+    {
+        QByteArray method;
+        bool needsToken = true;
+        bool takesId = false;
+        bool allowUnverified = false;
+        Handler handler = nullptr;
+    };
+
+    HttpResponse dispatchApi(const HttpRequest &request, const QList<QString> &segments);
+    HttpResponse serveVerification(const HttpRequest &request, const QString &key);
+    HttpResponse serveLogo(const HttpRequest &request, const QString &file);
+    std::optional<qint64> authenticate(const HttpRequest &request, bool *verified);
+
+    // accounts
+    HttpResponse login(Call &call);
+    HttpResponse verificationStatus(Call &call);
+    HttpResponse registerUser(Call &call);
+    HttpResponse profileDetails(Call &call);
+    HttpResponse editProfile(Call &call);
+    // billers
+    HttpResponse catalogue(Call &call);
+    HttpResponse addSingleBiller(Call &call);
+    HttpResponse searchBiller(Call &call);
+    HttpResponse billProfile(Call &call);
+    HttpResponse deleteBiller(Call &call);
+    HttpResponse billerPaymentDetails(Call &call);
+    HttpResponse postBillerPaymentDetails(Call &call);
+    HttpResponse billerCalendar(Call &call);
+    // payments
+    HttpResponse payViaCard(Call &call);
+    HttpResponse payViaWallet(Call &call);
+    HttpResponse linkToken(Call &call);
+    HttpResponse walletBalance(Call &call);
+    HttpResponse topUpWallet(Call &call);
+    HttpResponse paymentHistory(Call &call);
+    // inbox
+    HttpResponse notifications(Call &call);
+    HttpResponse messages(Call &call);
+    HttpResponse inbox(Call &call, const char *kind, const char *listKey, const char *bodyKey,
+                       const char *readKey);
+
+    // helpers shared by the endpoint files
+    QJsonObject categoryWithRemainingBillers(qint64 userId, qint64 categoryId, const QString &filter);
+    QString logoUrl(qint64 billerId, bool hasLogo) const;
+    std::optional<QString> recordCardPayment(Call &call, const char *method, qint64 cents,
+                                             const QString &brand, const QString &lastFour);
+
+    Store &m_store;
+    bool m_autoVerify;
+    QUrl m_base;
+    QDate m_today;
+    QHash<QString, Endpoint> m_endpoints;
+    QHash<qint64, QByteArray> m_logoCache;
+};
+
+// Small builders for answers, shared by the endpoint files.
+HttpResponse jsonAnswer(const QJsonObject &object, int status = 200);
+HttpResponse jsonAnswer(const QJsonArray &array, int status = 200);
+HttpResponse errorAnswer(int status, const QString &message, QJsonObject extra = {});
+
+// The named field, or nothing when the form lacks it.
+std::optional<QString> formField(const Call &call, const char *name);
+
+// Checks that every named field is present; the first missing one becomes a 400 answer.
+std::optional<HttpResponse> requireFields(const Call &call, std::initializer_list<const char *> names,
+                                          const QJsonObject &extra = {});
+
+// A decimal identifier as the client writes it ("17"); anything else is malformed.
+std::optional<qint64> parseId(const QString &text);
+
+} // namespace sandbox

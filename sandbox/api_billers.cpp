@@ -1,0 +1,234 @@
+// Billers: the catalogue, the user's bill profile, payment details and the due-date calendar.
+#include "api.h"
+
+#include "store.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+namespace sandbox {
+
+namespace {
+
+const QStringList &frequencies()
+{
+    static const QStringList choices = {
+        QStringLiteral("Monthly"),        QStringLiteral("Every 2 Months"), QStringLiteral("Every 3 Months"),
+        QStringLiteral("Every 4 Months"), QStringLiteral("Every 6 Months"), QStringLiteral("Every 12 Months"),
+    };
+    return choices;
+}
+
+constexpr int kMaxAccountLength = 64;
+
+bool printable(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
+// "true" / "false" as the forms send them; anything else is malformed.
+std::optional<bool> parseFlag(const QString &text)
+{
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+QJsonObject Api::categoryWithRemainingBillers(qint64 userId, qint64 categoryId, const QString &filter)
+{
+    const QString name = m_store.scalar("SELECT name FROM categories WHERE id = ?", {categoryId}).toString();
+    QJsonArray billers;
+    QSqlQuery &query = m_store.run(
+        "SELECT b.id, b.name, b.has_logo FROM billers b WHERE b.category_id = ? AND NOT EXISTS"
+        " (SELECT 1 FROM user_billers ub WHERE ub.user_id = ? AND ub.biller_id = b.id)"
+        " ORDER BY b.name, b.id",
+        {categoryId, userId});
+    while (query.next()) {
+        const QString billerName = query.value(1).toString();
+        if (!filter.isEmpty() && !billerName.contains(filter, Qt::CaseInsensitive))
+            continue;
+        const qint64 id = query.value(0).toLongLong();
+        billers.append(QJsonObject{{"biller_name", billerName},
+                                   {"biller_id", QString::number(id)},
+                                   {"logo_url", logoUrl(id, query.value(2).toBool())}});
+    }
+    query.finish();
+    return QJsonObject{{"category_name", name},
+                       {"category_id", QString::number(categoryId)},
+                       {"category_billers", billers}};
+}
+
+HttpResponse Api::catalogue(Call &call)
+{
+    QList<qint64> ids;
+    QSqlQuery &query = m_store.run("SELECT id FROM categories ORDER BY position, id");
+    while (query.next())
+        ids.append(query.value(0).toLongLong());
+    query.finish();
+    QJsonArray categories;
+    for (qint64 id : std::as_const(ids))
+        categories.append(categoryWithRemainingBillers(call.userId, id, {}));
+    return jsonAnswer(categories);
+}
+
+HttpResponse Api::addSingleBiller(Call &call)
+{
+    if (auto missing = requireFields(call, {"catId", "billId"}))
+        return *missing;
+    const auto categoryId = parseId(*formField(call, "catId"));
+    const auto billerId = parseId(*formField(call, "billId"));
+    if (!categoryId || !billerId)
+        return errorAnswer(400, QStringLiteral("\"catId\" and \"billId\" must be decimal identifiers"));
+    const QVariant category = m_store.scalar("SELECT category_id FROM billers WHERE id = ?", {*billerId});
+    if (!category.isValid())
+        return errorAnswer(404, QStringLiteral("no such biller"));
+    if (category.toLongLong() != *categoryId)
+        return errorAnswer(404, QStringLiteral("the biller is not in this category"));
+
+    Transaction tx(m_store);
+    if (m_store.scalar("SELECT 1 FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId}).isValid())
+        return errorAnswer(409, QStringLiteral("the biller is already in the bill profile"));
+    const qint64 sequence =
+        m_store.scalar("SELECT COALESCE(MAX(added_seq), 0) + 1 FROM user_billers WHERE user_id = ?", {call.userId}).toLongLong();
+    m_store.run("INSERT INTO user_billers (user_id, biller_id, added_seq) VALUES (?, ?, ?)",
+                {call.userId, *billerId, sequence});
+    tx.commit();
+    return jsonAnswer(QJsonArray{categoryWithRemainingBillers(call.userId, *categoryId, {})});
+}
+
+HttpResponse Api::searchBiller(Call &call)
+{
+    if (auto missing = requireFields(call, {"catId", "searchWord"}))
+        return *missing;
+    const auto categoryId = parseId(*formField(call, "catId"));
+    if (!categoryId)
+        return errorAnswer(400, QStringLiteral("\"catId\" must be a decimal identifier"));
+    if (!m_store.scalar("SELECT 1 FROM categories WHERE id = ?", {*categoryId}).isValid())
+        return errorAnswer(404, QStringLiteral("no such category"));
+    const QString word = formField(call, "searchWord")->trimmed();
+    return jsonAnswer(QJsonArray{categoryWithRemainingBillers(call.userId, *categoryId, word)});
+}
+
+HttpResponse Api::billProfile(Call &call)
+{
+    QJsonArray billers;
+    QSqlQuery &query = m_store.run(
+        "SELECT b.id, b.name, b.has_logo, c.name, ub.next_due, ub.account"
+        " FROM user_billers ub JOIN billers b ON b.id = ub.biller_id JOIN categories c ON c.id = b.category_id"
+        " WHERE ub.user_id = ? ORDER BY ub.added_seq",
+        {call.userId});
+    while (query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        const QVariant due = query.value(4);
+        billers.append(QJsonObject{
+            {"biller_id", id},
+            {"biller_name", query.value(1).toString()},
+            {"biller_logo_url", logoUrl(id, query.value(2).toBool())},
+            {"biller_category", query.value(3).toString()},
+            {"next_due", due.isNull() ? QStringLiteral("Not Set") : due.toString()},
+            {"billing_account_number", query.value(5).toString()},
+            {"due_date_set", !due.isNull()},
+        });
+    }
+    query.finish();
+    return jsonAnswer(billers);
+}
+
+HttpResponse Api::deleteBiller(Call &call)
+{
+    if (auto missing = requireFields(call, {"billId"}))
+        return *missing;
+    const auto billerId = parseId(*formField(call, "billId"));
+    if (!billerId)
+        return errorAnswer(400, QStringLiteral("\"billId\" must be a decimal identifier"));
+    m_store.run("DELETE FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId});
+    if (m_store.rowsAffected() == 0)
+        return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"), {{"verdict", "not found"}});
+    return jsonAnswer(QJsonObject{{"verdict", "delete successful"}});
+}
+
+HttpResponse Api::billerPaymentDetails(Call &call)
+{
+    QSqlQuery &query = m_store.run(
+        "SELECT next_due, frequency, account, auto_pay, email_reminder FROM user_billers"
+        " WHERE user_id = ? AND biller_id = ?",
+        {call.userId, call.pathId});
+    if (!query.next()) {
+        query.finish();
+        return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"));
+    }
+    const QVariant due = query.value(0);
+    const QJsonObject details{
+        {"next_due_date", due.isNull() ? QStringLiteral("Not Set") : due.toString()},
+        {"billing_frequency", query.value(1).toString()},
+        {"billing_account_number", query.value(2).toString()},
+        {"automatic_payments", query.value(3).toBool()},
+        {"send_email_reminder", query.value(4).toBool()},
+    };
+    query.finish();
+    return jsonAnswer(details);
+}
+
+HttpResponse Api::postBillerPaymentDetails(Call &call)
+{
+    const QJsonObject failed{{"actionStatus", "Failed"}};
+    if (auto missing = requireFields(call, {"billing_frequency", "automatic_payments", "send_email_reminder",
+                                            "next_due", "billing_accnt_number"},
+                                     failed)) {
+        return *missing;
+    }
+    const QString frequency = *formField(call, "billing_frequency");
+    const auto autoPay = parseFlag(*formField(call, "automatic_payments"));
+    const auto reminder = parseFlag(*formField(call, "send_email_reminder"));
+    const QString dueText = *formField(call, "next_due");
+    const QString account = *formField(call, "billing_accnt_number");
+
+    if (!frequencies().contains(frequency))
+        return errorAnswer(400, QStringLiteral("\"billing_frequency\" must be one of: %1").arg(frequencies().join(QStringLiteral(", "))), failed);
+    if (!autoPay || !reminder)
+        return errorAnswer(400, QStringLiteral("\"automatic_payments\" and \"send_email_reminder\" must be \"true\" or \"false\""), failed);
+    QVariant due; // NULL: no date chosen
+    if (dueText != QLatin1String("Not Set")) {
+        static const QRegularExpression dateShape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+        const QDate date = QDate::fromString(dueText, Qt::ISODate);
+        if (!dateShape.match(dueText).hasMatch() || !date.isValid())
+            return errorAnswer(400, QStringLiteral("\"next_due\" must be a date written yyyy-MM-dd, or Not Set"), failed);
+        due = date.toString(Qt::ISODate);
+    }
+    if (account.size() > kMaxAccountLength || !printable(account))
+        return errorAnswer(400, QStringLiteral("\"billing_accnt_number\" must be at most %1 printable characters").arg(kMaxAccountLength), failed);
+
+    m_store.run("UPDATE user_billers SET next_due = ?, frequency = ?, account = ?, auto_pay = ?, email_reminder = ?"
+                " WHERE user_id = ? AND biller_id = ?",
+                {due, frequency, account, *autoPay ? 1 : 0, *reminder ? 1 : 0, call.userId, call.pathId});
+    if (m_store.rowsAffected() == 0)
+        return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"), failed);
+    return jsonAnswer(QJsonObject{{"actionStatus", "Ok"}});
+}
+
+HttpResponse Api::billerCalendar(Call &call)
+{
+    // Ordered by date, then by the order in which the billers joined the profile.
+    QMap<QString, QJsonArray> byDate;
+    QSqlQuery &query = m_store.run(
+        "SELECT ub.next_due, b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id"
+        " WHERE ub.user_id = ? AND ub.next_due IS NOT NULL ORDER BY ub.next_due, ub.added_seq",
+        {call.userId});
+    while (query.next())
+        byDate[query.value(0).toString()].append(QJsonObject{{"name", query.value(1).toString()}});
+    query.finish();
+    QJsonArray entries;
+    for (auto it = byDate.cbegin(); it != byDate.cend(); ++it)
+        entries.append(QJsonObject{{"due_date", it.key()}, {"bill_name", it.value()}});
+    return jsonAnswer(entries);
+}
+
+} // namespace sandbox

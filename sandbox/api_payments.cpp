@@ -1,0 +1,177 @@
+// Payments: card charges for bills and wallet top-ups, wallet payments, the wallet balance,
+// the payment history and the bank-linking token.
+#include "api.h"
+
+#include "card_judge.h"
+#include "store.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QUuid>
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kMaxNameLength = 100;
+
+QString newTransactionId(const char *prefix)
+{
+    quint32 words[3];
+    QRandomGenerator::system()->fillRange(words);
+    QByteArray bytes(reinterpret_cast<const char *>(words), sizeof words);
+    return QLatin1String(prefix) + QString::fromLatin1(bytes.toHex());
+}
+
+QString nowLocalText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+// The texts a card charge answers with. Only "succeeded" means the card was charged.
+QJsonObject chargeFailed(const QString &reason)
+{
+    return QJsonObject{{"verdict", "charge failed"}, {"reason", reason}};
+}
+
+} // namespace
+
+std::optional<QString> Api::recordCardPayment(Call &call, const char *method, qint64 cents,
+                                              const QString &brand, const QString &lastFour)
+{
+    const QString transaction = newTransactionId(qstrcmp(method, "topup") == 0 ? "top_" : "ch_");
+    const QVariant billerId = call.pathId >= 0 ? QVariant(call.pathId) : QVariant();
+    m_store.run("INSERT INTO payments (user_id, transaction_id, method, biller_id, biller_name, account,"
+                " payer_first, payer_last, amount_cents, card_brand, card_last4, paid_at)"
+                " SELECT ?, ?, ?, ?, COALESCE((SELECT name FROM billers WHERE id = ?), ''), ?, ?, ?, ?, ?, ?, ?",
+                {call.userId, transaction, QLatin1String(method), billerId, billerId,
+                 formField(call, "billingAccnt").value_or(QString()), formField(call, "firstName").value_or(QString()),
+                 formField(call, "lastName").value_or(QString()), cents, brand, lastFour, nowLocalText()});
+    return transaction;
+}
+
+HttpResponse Api::payViaCard(Call &call)
+{
+    const QJsonObject failed = chargeFailed(QStringLiteral("invalid_request"));
+    if (auto missing = requireFields(call, {"billId", "lastName", "firstName", "billingAccnt", "paidAmount",
+                                            "cardNumber", "expiryMonth", "expiryYear", "cardCVC"},
+                                     failed)) {
+        return *missing;
+    }
+    const auto billerId = parseId(*formField(call, "billId"));
+    if (!billerId)
+        return errorAnswer(400, QStringLiteral("\"billId\" must be a decimal identifier"), failed);
+    if (formField(call, "firstName")->size() > kMaxNameLength || formField(call, "lastName")->size() > kMaxNameLength
+        || formField(call, "billingAccnt")->size() > kMaxNameLength) {
+        return errorAnswer(400, QStringLiteral("a name or account number is too long"), failed);
+    }
+    if (!m_store.scalar("SELECT 1 FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId}).isValid())
+        return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"), failed);
+
+    const auto cents = parseAmountCents(*formField(call, "paidAmount"));
+    if (!cents)
+        return jsonAnswer(chargeFailed(QStringLiteral("invalid_amount")));
+    const CardVerdict verdict = judgeCard({*formField(call, "cardNumber"), *formField(call, "expiryMonth"),
+                                           *formField(call, "expiryYear"), *formField(call, "cardCVC")},
+                                          today());
+    if (!verdict.charged)
+        return jsonAnswer(chargeFailed(verdict.reason));
+
+    call.pathId = *billerId;
+    const auto transaction = recordCardPayment(call, "card", *cents, verdict.brand, verdict.lastFour);
+    return jsonAnswer(QJsonObject{{"verdict", "succeeded"}, {"transaction_id", *transaction}});
+}
+
+HttpResponse Api::topUpWallet(Call &call)
+{
+    const QJsonObject failed = chargeFailed(QStringLiteral("invalid_request"));
+    if (auto missing = requireFields(call, {"paidAmount", "cardNumber", "expiryMonth", "expiryYear", "cardCVC"}, failed))
+        return *missing;
+    const auto cents = parseAmountCents(*formField(call, "paidAmount"));
+    if (!cents)
+        return jsonAnswer(chargeFailed(QStringLiteral("invalid_amount")));
+    const CardVerdict verdict = judgeCard({*formField(call, "cardNumber"), *formField(call, "expiryMonth"),
+                                           *formField(call, "expiryYear"), *formField(call, "cardCVC")},
+                                          today());
+    if (!verdict.charged)
+        return jsonAnswer(chargeFailed(verdict.reason));
+
+    Transaction tx(m_store);
+    const qint64 balance = m_store.scalar("SELECT wallet_cents FROM users WHERE id = ?", {call.userId}).toLongLong();
+    if (balance + *cents > kMaxAmountCents * 10)
+        return jsonAnswer(chargeFailed(QStringLiteral("wallet_limit_exceeded")));
+    m_store.run("UPDATE users SET wallet_cents = wallet_cents + ? WHERE id = ?", {*cents, call.userId});
+    call.pathId = -1;
+    const auto transaction = recordCardPayment(call, "topup", *cents, verdict.brand, verdict.lastFour);
+    tx.commit();
+    return jsonAnswer(QJsonObject{{"verdict", "succeeded"}, {"transaction_id", *transaction}});
+}
+
+HttpResponse Api::payViaWallet(Call &call)
+{
+    if (auto missing = requireFields(call, {"product_id", "first_name", "last_name", "account_for_bill", "amount_total"},
+                                     {{"verdict", "payment failed"}})) {
+        return *missing;
+    }
+    const auto billerId = parseId(*formField(call, "product_id"));
+    if (!billerId)
+        return errorAnswer(400, QStringLiteral("\"product_id\" must be a decimal identifier"), {{"verdict", "payment failed"}});
+    const QString first = *formField(call, "first_name");
+    const QString last = *formField(call, "last_name");
+    const QString account = *formField(call, "account_for_bill");
+    if (first.size() > kMaxNameLength || last.size() > kMaxNameLength || account.size() > kMaxNameLength)
+        return errorAnswer(400, QStringLiteral("a name or account number is too long"), {{"verdict", "payment failed"}});
+    const QString billerName = m_store.scalar(
+        "SELECT b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id WHERE ub.user_id = ? AND ub.biller_id = ?",
+        {call.userId, *billerId}).toString();
+    if (billerName.isEmpty())
+        return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"), {{"verdict", "payment failed"}});
+    const auto cents = parseAmountCents(*formField(call, "amount_total"));
+    if (!cents)
+        return jsonAnswer(QJsonObject{{"verdict", "invalid amount"}});
+
+    Transaction tx(m_store);
+    // The balance test and the debit are one statement, so a balance never goes negative.
+    m_store.run("UPDATE users SET wallet_cents = wallet_cents - ? WHERE id = ? AND wallet_cents >= ?",
+                {*cents, call.userId, *cents});
+    if (m_store.rowsAffected() == 0)
+        return jsonAnswer(QJsonObject{{"verdict", "insufficient wallet balance"}});
+    const QString transaction = newTransactionId("wal_");
+    m_store.run("INSERT INTO payments (user_id, transaction_id, method, biller_id, biller_name, account,"
+                " payer_first, payer_last, amount_cents, paid_at) VALUES (?, ?, 'wallet', ?, ?, ?, ?, ?, ?, ?)",
+                {call.userId, transaction, *billerId, billerName, account, first, last, *cents, nowLocalText()});
+    tx.commit();
+    return jsonAnswer(QJsonObject{{"verdict", "payment successful"}, {"transaction_id", transaction}});
+}
+
+HttpResponse Api::linkToken(Call &)
+{
+    // The shape of a bank-linking sandbox token; each call gets a fresh one.
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return jsonAnswer(QJsonObject{{"link_token", QStringLiteral("link-sandbox-") + uuid}});
+}
+
+HttpResponse Api::walletBalance(Call &call)
+{
+    const qint64 cents = m_store.scalar("SELECT wallet_cents FROM users WHERE id = ?", {call.userId}).toLongLong();
+    return jsonAnswer(QJsonObject{{"wallet_balance", formatCents(cents)}});
+}
+
+HttpResponse Api::paymentHistory(Call &call)
+{
+    QJsonArray history;
+    QSqlQuery &query = m_store.run(
+        "SELECT paid_at, amount_cents, biller_name, transaction_id FROM payments"
+        " WHERE user_id = ? AND method IN ('card', 'wallet') ORDER BY paid_at DESC, id DESC",
+        {call.userId});
+    while (query.next()) {
+        history.append(QJsonObject{{"date_paid", query.value(0).toString().left(10)},
+                                   {"paid_amount", formatCents(query.value(1).toLongLong())},
+                                   {"biller", query.value(2).toString()},
+                                   {"transaction_id", query.value(3).toString()}});
+    }
+    query.finish();
+    return jsonAnswer(QJsonObject{{"payment_history", history}});
+}
+
+} // namespace sandbox

@@ -1,0 +1,95 @@
+#include "logo_art.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace sandbox {
+
+namespace {
+
+// 5 x 7 glyphs, one row per byte, the leftmost pixel in bit 4.
+using Glyph = std::array<quint8, 7>;
+
+Glyph glyphFor(QChar c)
+{
+    static const Glyph letters[26] = {
+        {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}, {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E},
+        {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}, {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E},
+        {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}, {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10},
+        {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}, {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11},
+        {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}, {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C},
+        {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}, {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F},
+        {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}, {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11},
+        {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10},
+        {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}, {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11},
+        {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}, {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04},
+        {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04},
+        {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}, {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11},
+        {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},
+    };
+    const char16_t u = c.toUpper().unicode();
+    if (u >= u'A' && u <= u'Z')
+        return letters[u - u'A'];
+    return {0, 0, 0, 0x0E, 0, 0, 0}; // a dash for anything else
+}
+
+QString initials(const QString &name)
+{
+    QString out;
+    for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.at(0).isLetter())
+            out.append(word.at(0).toUpper());
+        if (out.size() == 2)
+            break;
+    }
+    return out.isEmpty() ? QStringLiteral("-") : out;
+}
+
+} // namespace
+
+QByteArray drawLogoPng(const QString &billerName, const QString &color)
+{
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 120;
+    constexpr int kPixel = 8;
+    constexpr int kGap = 10;
+
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(4, 4, kWidth - 8, kHeight - 8), 18, 18);
+    painter.fillPath(tile, QColor::fromString(color));
+
+    const QString letters = initials(billerName);
+    const int textWidth = int(letters.size()) * 5 * kPixel + int(letters.size() - 1) * kGap;
+    int x = (kWidth - textWidth) / 2;
+    const int y = (kHeight - 7 * kPixel) / 2;
+    // Square, unsmoothed pixels, so neighbouring ones join into solid strokes.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QChar letter : letters) {
+        const Glyph glyph = glyphFor(letter);
+        for (int row = 0; row < 7; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                if (glyph[row] & (0x10 >> col))
+                    painter.fillRect(QRect(x + col * kPixel, y + row * kPixel, kPixel, kPixel), Qt::white);
+            }
+        }
+        x += 5 * kPixel + kGap;
+    }
+    painter.end();
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace sandbox

@@ -1,0 +1,213 @@
+#include "store.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+
+namespace sandbox {
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+const char *const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS users ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " email TEXT NOT NULL UNIQUE,"
+    " password_hash TEXT NOT NULL,"
+    " verified INTEGER NOT NULL DEFAULT 0,"
+    " phone TEXT NOT NULL DEFAULT '',"
+    " time_zone TEXT NOT NULL DEFAULT 'Eastern_Time',"
+    " zip_code TEXT NOT NULL DEFAULT '',"
+    " wallet_cents INTEGER NOT NULL DEFAULT 0 CHECK (wallet_cents >= 0),"
+    " created_at TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tokens ("
+    " digest BLOB PRIMARY KEY,"
+    " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " created_at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id)",
+    "CREATE TABLE IF NOT EXISTS verification_keys ("
+    " digest BLOB PRIMARY KEY,"
+    " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE)",
+    "CREATE TABLE IF NOT EXISTS categories ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL,"
+    " position INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS billers ("
+    " id INTEGER PRIMARY KEY,"
+    " category_id INTEGER NOT NULL REFERENCES categories(id),"
+    " name TEXT NOT NULL,"
+    " has_logo INTEGER NOT NULL,"
+    " logo_color TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS user_billers ("
+    " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " biller_id INTEGER NOT NULL REFERENCES billers(id),"
+    " next_due TEXT,"
+    " frequency TEXT NOT NULL DEFAULT 'Monthly',"
+    " account TEXT NOT NULL DEFAULT '',"
+    " auto_pay INTEGER NOT NULL DEFAULT 0,"
+    " email_reminder INTEGER NOT NULL DEFAULT 0,"
+    " added_seq INTEGER NOT NULL,"
+    " PRIMARY KEY (user_id, biller_id))",
+    "CREATE TABLE IF NOT EXISTS payments ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " transaction_id TEXT NOT NULL UNIQUE,"
+    " method TEXT NOT NULL CHECK (method IN ('card', 'wallet', 'topup')),"
+    " biller_id INTEGER,"
+    " biller_name TEXT NOT NULL DEFAULT '',"
+    " account TEXT NOT NULL DEFAULT '',"
+    " payer_first TEXT NOT NULL DEFAULT '',"
+    " payer_last TEXT NOT NULL DEFAULT '',"
+    " amount_cents INTEGER NOT NULL CHECK (amount_cents > 0),"
+    " card_brand TEXT,"
+    " card_last4 TEXT,"
+    " paid_at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS payments_by_user ON payments(user_id, paid_at)",
+    "CREATE TABLE IF NOT EXISTS inbox ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+    " kind TEXT NOT NULL CHECK (kind IN ('notification', 'message')),"
+    " body TEXT NOT NULL,"
+    " is_read INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS inbox_by_user ON inbox(user_id, kind)",
+};
+
+const char *const kTables[] = {"inbox", "payments", "user_billers", "billers", "categories",
+                               "verification_keys", "tokens", "users"};
+
+} // namespace
+
+Store::Store()
+    : m_connection(QStringLiteral("orvotally-sandbox-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+Store::~Store()
+{
+    close();
+}
+
+bool Store::open(const QString &path, QString *error)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
+    }
+    try {
+        run("PRAGMA foreign_keys = ON");
+        if (path != QLatin1String(":memory:")) {
+            run("PRAGMA journal_mode = WAL");
+            run("PRAGMA synchronous = NORMAL");
+        }
+        createSchema();
+    } catch (const StoreError &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    return true;
+}
+
+void Store::close()
+{
+    qDeleteAll(m_prepared);
+    m_prepared.clear();
+    m_last = nullptr;
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+void Store::createSchema()
+{
+    for (const char *statement : kSchema)
+        run(statement);
+}
+
+void Store::wipe()
+{
+    // Cached statements may refer to the tables being dropped.
+    qDeleteAll(m_prepared);
+    m_prepared.clear();
+    m_last = nullptr;
+    run("PRAGMA foreign_keys = OFF");
+    for (const char *table : kTables) {
+        QSqlQuery drop(m_db);
+        if (!drop.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(table)))
+            throw StoreError(drop.lastError().text().toStdString());
+    }
+    run("PRAGMA foreign_keys = ON");
+    createSchema();
+}
+
+bool Store::isEmpty()
+{
+    return scalar("SELECT COUNT(*) FROM categories").toLongLong() == 0;
+}
+
+QSqlQuery &Store::run(const char *sql, std::initializer_list<QVariant> values)
+{
+    QSqlQuery *query = m_prepared.value(sql);
+    if (!query) {
+        query = new QSqlQuery(m_db);
+        query->setForwardOnly(true);
+        if (!query->prepare(QString::fromUtf8(sql))) {
+            const QString message = query->lastError().text();
+            delete query;
+            throw StoreError(message.toStdString() + " in: " + sql);
+        }
+        m_prepared.insert(sql, query);
+    }
+    query->finish();
+    int position = 0;
+    for (const QVariant &value : values)
+        query->bindValue(position++, value);
+    if (!query->exec())
+        throw StoreError(query->lastError().text().toStdString());
+    m_last = query;
+    return *query;
+}
+
+QVariant Store::scalar(const char *sql, std::initializer_list<QVariant> values)
+{
+    QSqlQuery &query = run(sql, values);
+    QVariant value = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
+}
+
+qint64 Store::lastInsertId()
+{
+    return m_last ? m_last->lastInsertId().toLongLong() : -1;
+}
+
+int Store::rowsAffected()
+{
+    return m_last ? m_last->numRowsAffected() : 0;
+}
+
+void Store::begin()
+{
+    run("BEGIN IMMEDIATE");
+}
+
+void Store::commit()
+{
+    run("COMMIT");
+}
+
+void Store::rollback()
+{
+    try {
+        run("ROLLBACK");
+    } catch (const StoreError &) {
+        // Nothing was open; nothing to undo.
+    }
+}
+
+} // namespace sandbox
