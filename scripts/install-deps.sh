@@ -9,7 +9,7 @@ packages=(
   qtkeychain-qt6-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   fonts-dejavu-core
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick librsvg2-bin
   curl
 )
 

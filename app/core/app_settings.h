@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// The settings fixed for a build, each overridable when the client starts: by a command-line
+// option, or else by the matching environment variable (see AppSettings::fromCommandLine).
+struct AppSettings {
+    QUrl serviceBaseUrl;
+    QString stripePublishableKey;
+    QString websiteHost;
+    QString supportEmail;
+    QString supportPhone;
+    QString windowTitle;
+    QSize windowSize;
+    int requestTimeoutMs = 30000;
+    bool preventClose = false;
+    QString storeDir;
+    bool useKeychain = true;
+    bool exitOnFirstFrame = false;
+
+    // The values compiled into this build.
+    static AppSettings buildDefaults();
+    // The settings this run started with (the build defaults until start-up sets them).
+    static const AppSettings &current();
+    static void setCurrent(const AppSettings &settings);
+
+    struct Parsed;
+    // Reads the options and environment over the build defaults. `arguments` includes the
+    // program name, as QCoreApplication::arguments() does.
+    static Parsed fromCommandLine(const QStringList &arguments, const QProcessEnvironment &environment);
+};
+
+struct AppSettings::Parsed {
+    AppSettings settings;
+    QString error;        // set when a value is refused; the client must not start
+    bool exitNow = false; // --help or --version was given and answered
+    QString output;       // what --help or --version prints
+};
+
+// Empty when the address may be used as the service's base; otherwise why not.
+QString checkServiceBaseUrl(const QString &text);

@@ -1,0 +1,91 @@
+#include "record_reader.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+
+std::optional<QJsonValue> RecordReader::take(const char *key, QJsonValue::Type type, const char *typeName)
+{
+    if (!ok())
+        return std::nullopt;
+    const QString name = QString::fromLatin1(key);
+    const auto it = m_object.constFind(name);
+    if (it == m_object.constEnd()) {
+        m_error = QStringLiteral("\"%1\" is missing").arg(name);
+        return std::nullopt;
+    }
+    if (it->type() != type) {
+        m_error = QStringLiteral("\"%1\" is not a %2").arg(name, QString::fromLatin1(typeName));
+        return std::nullopt;
+    }
+    return *it;
+}
+
+QString RecordReader::string(const char *key)
+{
+    const auto value = take(key, QJsonValue::String, "string");
+    return value ? value->toString() : QString();
+}
+
+qint64 RecordReader::integer(const char *key)
+{
+    const auto value = take(key, QJsonValue::Double, "number");
+    if (!value)
+        return 0;
+    const double number = value->toDouble();
+    if (number != std::floor(number) || std::abs(number) > 9007199254740992.0) {
+        m_error = QStringLiteral("\"%1\" is not an integer").arg(QString::fromLatin1(key));
+        return 0;
+    }
+    return static_cast<qint64>(number);
+}
+
+bool RecordReader::boolean(const char *key)
+{
+    const auto value = take(key, QJsonValue::Bool, "boolean");
+    return value && value->toBool();
+}
+
+QJsonArray RecordReader::array(const char *key)
+{
+    const auto value = take(key, QJsonValue::Array, "array");
+    return value ? value->toArray() : QJsonArray();
+}
+
+void RecordReader::fail(const QString &error)
+{
+    if (ok())
+        m_error = error;
+}
+
+namespace {
+AsyncResult<QJsonDocument> parse(const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return AsyncResult<QJsonDocument>::failed(QStringLiteral("not JSON: ") + error.errorString());
+    return AsyncResult<QJsonDocument>::done(document);
+}
+} // namespace
+
+AsyncResult<QJsonObject> decodeJsonObject(const QByteArray &body)
+{
+    const auto document = parse(body);
+    if (document.isFailed())
+        return AsyncResult<QJsonObject>::failed(document.error());
+    if (!document.value().isObject())
+        return AsyncResult<QJsonObject>::failed(QStringLiteral("expected a JSON object"));
+    return AsyncResult<QJsonObject>::done(document.value().object());
+}
+
+AsyncResult<QJsonArray> decodeJsonArray(const QByteArray &body)
+{
+    const auto document = parse(body);
+    if (document.isFailed())
+        return AsyncResult<QJsonArray>::failed(document.error());
+    if (!document.value().isArray())
+        return AsyncResult<QJsonArray>::failed(QStringLiteral("expected a JSON array"));
+    return AsyncResult<QJsonArray>::done(document.value().array());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "async_result.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// Reads the listed keys of one JSON object strictly: every key must be present with its JSON
+// type (null is never accepted). The first problem is kept as the error and later reads are
+// ignored, so a record reads all its fields and then asks ok() once.
+class RecordReader {
+public:
+    explicit RecordReader(const QJsonObject &object) : m_object(object) {}
+
+    QString string(const char *key);
+    qint64 integer(const char *key);
+    bool boolean(const char *key);
+    QJsonArray array(const char *key);
+    // Checks the type of a key whose value the record does not keep.
+    void requireBoolean(const char *key) { boolean(key); }
+
+    bool ok() const { return m_error.isEmpty(); }
+    const QString &error() const { return m_error; }
+    // Lets a record report a problem found in a nested record.
+    void fail(const QString &error);
+
+private:
+    std::optional<QJsonValue> take(const char *key, QJsonValue::Type type, const char *typeName);
+
+    QJsonObject m_object;
+    QString m_error;
+};
+
+// Decodes a body that must hold one JSON object / one JSON array; the error says what was wrong.
+AsyncResult<QJsonObject> decodeJsonObject(const QByteArray &body);
+AsyncResult<QJsonArray> decodeJsonArray(const QByteArray &body);
+
+// Reads every element of an array as a Record (with static fromJson(QJsonObject) returning
+// AsyncResult<Record>). One bad element fails the whole read, naming its position.
+template <typename Record>
+AsyncResult<QList<Record>> readRecords(const QJsonArray &array)
+{
+    QList<Record> records;
+    records.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array.at(i).isObject())
+            return AsyncResult<QList<Record>>::failed(QStringLiteral("element %1: expected an object").arg(i));
+        AsyncResult<Record> one = Record::fromJson(array.at(i).toObject());
+        if (one.isFailed())
+            return AsyncResult<QList<Record>>::failed(QStringLiteral("element %1: %2").arg(i).arg(one.error()));
+        records.append(one.value());
+    }
+    return AsyncResult<QList<Record>>::done(records);
+}

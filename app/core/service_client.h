@@ -1,0 +1,75 @@
+#pragma once
+
+#include "async_result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+class QNetworkReply;
+
+Q_DECLARE_LOGGING_CATEGORY(lcService)
+
+// Form fields in the order they are sent.
+using FormFields = QList<QPair<QString, QString>>;
+
+// What the service answered. A call that was not sent (no token where one is required) is
+// reported as `skipped`; callers treat it like any answer other than 200.
+struct ServiceReply {
+    int status = 0;
+    QByteArray body;
+    bool skipped = false;
+
+    bool ok() const { return status == 200; }
+};
+
+// How a call authenticates itself.
+enum class TokenRule {
+    None,            // login and registration: no authorization header at all
+    Stored,          // the stored token; not sent at all while no token is stored
+    StoredEvenEmpty, // the stored token; sent as "Token " while no token is stored
+};
+
+// The one object that talks to the service. It forms addresses from the base URL, adds the
+// authorization header by the token rules, posts URL-encoded UTF-8 forms, and hands back the
+// status and body. A reply without an HTTP status (refused, broken, timed out) fails the task.
+class ServiceClient : public QObject {
+    Q_OBJECT
+public:
+    explicit ServiceClient(QUrl baseUrl, int transferTimeoutMs = 30000, QObject *parent = nullptr);
+
+    QUrl endpointUrl(const QString &endpoint, std::optional<qint64> id = std::nullopt) const;
+
+    Task<ServiceReply> get(const QString &endpoint, TokenRule rule, std::optional<qint64> id = std::nullopt);
+    Task<ServiceReply> post(const QString &endpoint, const FormFields &fields, TokenRule rule,
+                            std::optional<qint64> id = std::nullopt);
+    // For the one call made with a token that is not (yet) the stored one.
+    Task<ServiceReply> postWithToken(const QString &endpoint, const FormFields &fields, const QString &token);
+
+    // A plain GET of an absolute address (logos), never carrying the token.
+    Task<QByteArray> download(const QUrl &url);
+
+    static QByteArray encodeForm(const FormFields &fields);
+
+    QNetworkAccessManager *network() const { return m_network; }
+    const QUrl &baseUrl() const { return m_baseUrl; }
+
+private:
+    std::optional<QByteArray> authorizationFor(TokenRule rule) const;
+    QNetworkRequest request(const QUrl &url) const;
+    Task<ServiceReply> send(const QString &method, const QString &endpoint, std::optional<qint64> id,
+                            const std::optional<QByteArray> &authorization, const QByteArray *form);
+    Task<ServiceReply> track(QNetworkReply *reply, const QString &what);
+
+    QUrl m_baseUrl;
+    int m_transferTimeoutMs;
+    QNetworkAccessManager *m_network;
+};

@@ -1,0 +1,189 @@
+#include "user_simple_preferences.h"
+
+#include "token_vault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcPreferences, "orvotally.preferences", QtInfoMsg)
+
+namespace {
+
+const QString kUserToken = QStringLiteral("userToken");
+const QString kUserEmail = QStringLiteral("userEmail");
+const QString kUserPk = QStringLiteral("userPK");
+const QString kIsUserRegistered = QStringLiteral("isUserRegistered");
+const QString kIsEmailVerified = QStringLiteral("isEmailVerified");
+const QString kNumberOfBillers = QStringLiteral("numberOfBillers");
+const QString kKeychainService = QStringLiteral("Orvotally");
+
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+struct Store {
+    PreferencesOptions options;
+    std::unique_ptr<QSettings> file;
+    QHash<QString, QVariant> values;
+    bool keychain = false;
+};
+
+std::unique_ptr<Store> &store()
+{
+    static std::unique_ptr<Store> instance;
+    return instance;
+}
+
+Store &openStore()
+{
+    Q_ASSERT_X(store(), "UserSimplePreferences", "init() must finish before the store is used");
+    return *store();
+}
+
+// The file may hold the token, so it is created owner-only before anything is written to it.
+QString prepareStoreFile(const QString &dir)
+{
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString path = QDir(dir).filePath(QStringLiteral("preferences.ini"));
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    QFile::setPermissions(path, kOwnerOnly);
+    return path;
+}
+
+// Values are read back strictly: a value of the wrong kind counts as absent.
+QVariant loadTyped(const QSettings &settings, const QString &key, QMetaType::Type type)
+{
+    const QVariant raw = settings.value(key);
+    if (!raw.isValid())
+        return {};
+    const QString text = raw.toString();
+    switch (type) {
+    case QMetaType::Bool:
+        if (text == QLatin1String("true"))
+            return true;
+        if (text == QLatin1String("false"))
+            return false;
+        return {};
+    case QMetaType::Int: {
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        return ok ? QVariant(number) : QVariant();
+    }
+    default:
+        return text;
+    }
+}
+
+Task<Unit> persistToFile(const QString &key, const QVariant &value)
+{
+    Store &s = openStore();
+    s.file->setValue(key, value);
+    s.file->sync();
+    QFile::setPermissions(s.file->fileName(), kOwnerOnly);
+    if (s.file->status() != QSettings::NoError)
+        qCWarning(lcPreferences) << "could not write" << key << "to" << s.file->fileName();
+    return Task<Unit>::resolved({});
+}
+
+Task<Unit> write(const QString &key, const QVariant &value)
+{
+    openStore().values.insert(key, value);
+    return persistToFile(key, value);
+}
+
+template <typename T>
+std::optional<T> read(const QString &key)
+{
+    const QVariant value = openStore().values.value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.value<T>();
+}
+
+} // namespace
+
+Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
+{
+    auto s = std::make_unique<Store>();
+    s->options = options;
+    const QString dir = options.storeDir.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                            : options.storeDir;
+    s->file = std::make_unique<QSettings>(prepareStoreFile(dir), QSettings::IniFormat);
+    s->values.insert(kUserEmail, loadTyped(*s->file, kUserEmail, QMetaType::QString));
+    s->values.insert(kUserPk, loadTyped(*s->file, kUserPk, QMetaType::QString));
+    s->values.insert(kIsUserRegistered, loadTyped(*s->file, kIsUserRegistered, QMetaType::Bool));
+    s->values.insert(kIsEmailVerified, loadTyped(*s->file, kIsEmailVerified, QMetaType::Bool));
+    s->values.insert(kNumberOfBillers, loadTyped(*s->file, kNumberOfBillers, QMetaType::Int));
+    s->values.insert(kUserToken, loadTyped(*s->file, kUserToken, QMetaType::QString));
+    store() = std::move(s);
+
+    if (!options.useKeychain)
+        return Task<Unit>::resolved({});
+
+    Task<Unit> opened;
+    Store *current = store().get();
+    TokenVault::read(kKeychainService, kUserToken, options.keychainTimeoutMs)
+        .onFinished(qApp, [opened, current](const AsyncResult<TokenVault::ReadAnswer> &answer) {
+            // A reopen while the keychain was asked leaves this answer to a store that is gone.
+            if (store().get() == current && answer.isDone()) {
+                const auto &read = answer.value();
+                current->keychain = read.outcome != TokenVault::Outcome::Unavailable;
+                if (read.outcome == TokenVault::Outcome::Found)
+                    current->values.insert(kUserToken, read.secret);
+                qCDebug(lcPreferences) << "token kept in" << (current->keychain ? "the keychain" : "the store file");
+            }
+            opened.succeed({});
+        });
+    return opened;
+}
+
+std::optional<QString> UserSimplePreferences::getUserToken() { return read<QString>(kUserToken); }
+std::optional<QString> UserSimplePreferences::getUserEmail() { return read<QString>(kUserEmail); }
+std::optional<bool> UserSimplePreferences::getUserRegistered() { return read<bool>(kIsUserRegistered); }
+std::optional<bool> UserSimplePreferences::getUserEmailVerified() { return read<bool>(kIsEmailVerified); }
+std::optional<int> UserSimplePreferences::getNumberOfBillers() { return read<int>(kNumberOfBillers); }
+
+Task<Unit> UserSimplePreferences::setUserEmail(const QString &email) { return write(kUserEmail, email); }
+Task<Unit> UserSimplePreferences::setUserPk(const QString &primaryKey) { return write(kUserPk, primaryKey); }
+Task<Unit> UserSimplePreferences::setUserRegistered() { return write(kIsUserRegistered, true); }
+Task<Unit> UserSimplePreferences::setUserEmailVerified() { return write(kIsEmailVerified, true); }
+Task<Unit> UserSimplePreferences::setNumberOfBillers(int count) { return write(kNumberOfBillers, count); }
+
+Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
+{
+    Store &s = openStore();
+    s.values.insert(kUserToken, token);
+    if (!s.keychain)
+        return persistToFile(kUserToken, token);
+
+    Task<Unit> written;
+    Store *current = &s;
+    TokenVault::write(kKeychainService, kUserToken, token, s.options.keychainTimeoutMs)
+        .onFinished(qApp, [written, current, token](const AsyncResult<bool> &stored) {
+            if (store().get() == current) {
+                if (stored.isDone() && stored.value()) {
+                    // The keychain holds it now; no copy stays in the plain file.
+                    current->file->remove(kUserToken);
+                    current->file->sync();
+                } else {
+                    current->keychain = false;
+                    persistToFile(kUserToken, current->values.value(kUserToken));
+                }
+            }
+            written.succeed({});
+        });
+    return written;
+}
+
+QString UserSimplePreferences::storeFilePath() { return openStore().file->fileName(); }
+bool UserSimplePreferences::tokenInKeychain() { return openStore().keychain; }

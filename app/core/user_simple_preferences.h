@@ -1,0 +1,40 @@
+#pragma once
+
+#include "async_result.h"
+
+#include <QString>
+
+#include <optional>
+
+// Where the store lives and whether the token may go to the platform's keychain.
+struct PreferencesOptions {
+    QString storeDir;             // empty: the user's configuration folder
+    bool useKeychain = true;
+    int keychainTimeoutMs = 800;  // each keychain job; start-up never waits longer on it
+};
+
+// The six values the client keeps between runs. Reads are answered at once from an in-memory
+// copy; a write changes that copy at once and its task finishes when the value is persisted.
+// Nothing here ever removes a key.
+class UserSimplePreferences {
+public:
+    // Opens (or reopens) the store; finishes when every value is loaded.
+    static Task<Unit> init(const PreferencesOptions &options = {});
+
+    static std::optional<QString> getUserToken();
+    static Task<Unit> setUserToken(const QString &token);
+    static std::optional<QString> getUserEmail();
+    static Task<Unit> setUserEmail(const QString &email);
+    static Task<Unit> setUserPk(const QString &primaryKey);
+    static std::optional<bool> getUserRegistered();
+    static Task<Unit> setUserRegistered();
+    static std::optional<bool> getUserEmailVerified();
+    static Task<Unit> setUserEmailVerified();
+    static std::optional<int> getNumberOfBillers();
+    static Task<Unit> setNumberOfBillers(int count);
+
+    // The file that holds every value except a token kept in the keychain.
+    static QString storeFilePath();
+    // True while the token is kept in the keychain rather than in the store file.
+    static bool tokenInKeychain();
+};

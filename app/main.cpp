@@ -1,0 +1,99 @@
+#include "app_settings.h"
+#include "build_settings.h"
+#include "main_window.h"
+#include "my_animated_screen.h"
+#include "navigator.h"
+#include "stripe.h"
+#include "user_simple_preferences.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// For the start-up benchmark: quits once the start screen has painted its first frame.
+class QuitOnFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+// Qt's own options (-platform xcb, -style fusion, ...) are for QApplication, not for us.
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    static const QStringList valued{"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+                                    "-qwindowicon", "-qwindowtitle", "-display", "-name", "-title", "-visual",
+                                    "-geometry", "-style", "-stylesheet", "-session"};
+    static const QStringList flags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (valued.contains(argument)) {
+            ++i;
+            continue;
+        }
+        if (flags.contains(argument) || argument.startsWith(QLatin1String("-qmljsdebugger=")))
+            continue;
+        kept << argument;
+    }
+    return kept;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvotally"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvotally"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
+
+    // Settings are read before the window system is reached, so that a refused setting or --help
+    // is answered on any machine, with or without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const AppSettings::Parsed parsed =
+        AppSettings::fromCommandLine(withoutToolkitOptions(arguments), QProcessEnvironment::systemEnvironment());
+    if (!parsed.error.isEmpty()) {
+        std::fprintf(stderr, "orvotally: %s\n", qPrintable(parsed.error));
+        return 2;
+    }
+    if (parsed.exitNow) {
+        std::fputs(qPrintable(parsed.output), stdout);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const AppSettings &settings = parsed.settings;
+    AppSettings::setCurrent(settings);
+
+    MainWindow window(settings);
+    window.present();
+    Stripe::setPublishableKey(settings.stripePublishableKey);
+
+    PreferencesOptions store;
+    store.storeDir = settings.storeDir;
+    store.useKeychain = settings.useKeychain;
+    QuitOnFirstPaint quitOnFirstPaint;
+    // No screen exists before the store is open, so every screen may read it at once.
+    UserSimplePreferences::init(store).onFinished(&window, [&](const AsyncResult<Unit> &) {
+        auto *start = new myAnimatedScreen(&window);
+        if (settings.exitOnFirstFrame)
+            start->installEventFilter(&quitOnFirstPaint);
+        window.navigator()->push(start);
+    });
+    return app.exec();
+}

@@ -1,0 +1,91 @@
+#include "main_window.h"
+
+#include "app_settings.h"
+#include "navigator.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(const AppSettings &settings, QWidget *parent)
+    : QWidget(parent), m_navigator(new Navigator(this)), m_size(settings.windowSize),
+      m_preventClose(settings.preventClose)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(settings.windowTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/images/app-icon.png")));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_navigator);
+
+    // A desktop has no phone back button: Alt+Left and the mouse's back button stand in for it.
+    auto *back = new QShortcut(QKeySequence::Back, this);
+    connect(back, &QShortcut::activated, m_navigator, &Navigator::back);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, m_navigator, &Navigator::escape);
+    qApp->installEventFilter(this);
+}
+
+// Screens unregister themselves as listeners when they go, so they must go while the list exists.
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    delete m_navigator;
+}
+
+void MainWindow::present()
+{
+    setMinimumSize(m_size);
+    resize(m_size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(m_size.width() / 2, m_size.height() / 2));
+    }
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::addListener(WindowListener *listener)
+{
+    if (!m_listeners.contains(listener))
+        m_listeners.append(listener);
+}
+
+void MainWindow::removeListener(WindowListener *listener) { m_listeners.removeAll(listener); }
+
+void MainWindow::destroyWindow()
+{
+    m_destroying = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_destroying || !m_preventClose || m_listeners.isEmpty()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    const auto listeners = m_listeners;
+    for (WindowListener *listener : listeners)
+        listener->onWindowClose();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::BackButton) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            m_navigator->back();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

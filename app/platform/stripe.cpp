@@ -1,0 +1,16 @@
+#include "stripe.h"
+
+namespace {
+QString &storedKey()
+{
+    static QString key;
+    return key;
+}
+} // namespace
+
+namespace Stripe {
+
+void setPublishableKey(const QString &key) { storedKey() = key; }
+QString publishableKey() { return storedKey(); }
+
+} // namespace Stripe

@@ -1,0 +1,106 @@
+#include "animated_splash.h"
+
+#include "navigator.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <QVariantAnimation>
+
+AnimatedSplash::AnimatedSplash(QWidget *content, Entrance entrance, int entranceMs, int waitMs, NextScreen next,
+                               QWidget *parent)
+    : QWidget(parent), m_content(content), m_entrance(entrance), m_waitMs(waitMs), m_next(std::move(next)),
+      m_animation(new QVariantAnimation(this))
+{
+    m_content->setParent(this);
+    m_placement = [](const QSize &area, const QSize &hint) {
+        const QSize size = hint.boundedTo(area);
+        return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+    };
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    m_animation->setDuration(entranceMs);
+    m_animation->setEasingCurve(QEasingCurve::InCirc);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this] {
+        placeContent();
+        update();
+    });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        m_snapshot = QPixmap();
+        placeContent();
+        m_content->show();
+        update();
+        emit entranceFinished();
+        QTimer::singleShot(m_waitMs, this, &AnimatedSplash::replaceWithNext);
+    });
+    if (m_entrance == Entrance::Grow)
+        m_content->hide(); // painted from a snapshot while it grows
+}
+
+void AnimatedSplash::setBackground(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+void AnimatedSplash::setPlacement(Placement placement)
+{
+    m_placement = std::move(placement);
+    placeContent();
+}
+
+qreal AnimatedSplash::progress() const
+{
+    return m_animation->state() == QAbstractAnimation::Running ? m_animation->currentValue().toReal()
+                                                               : (m_started ? 1.0 : 0.0);
+}
+
+void AnimatedSplash::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    placeContent();
+    m_animation->start();
+}
+
+void AnimatedSplash::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_snapshot = QPixmap();
+    placeContent();
+}
+
+void AnimatedSplash::placeContent()
+{
+    QRect target = m_placement(size(), m_content->sizeHint());
+    if (m_entrance == Entrance::SlideFromRight) {
+        const qreal remaining = 1.0 - progress();
+        target.translate(qRound((width() - target.left()) * remaining), 0);
+    }
+    m_content->setGeometry(target);
+}
+
+void AnimatedSplash::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    if (m_entrance != Entrance::Grow || m_content->isVisible())
+        return;
+    if (m_snapshot.isNull())
+        m_snapshot = m_content->grab();
+    const qreal scale = progress();
+    if (scale <= 0.0)
+        return;
+    const QRectF full = m_content->geometry();
+    const QSizeF size = full.size() * scale;
+    const QRectF grown(full.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(grown, m_snapshot, m_snapshot.rect());
+}
+
+void AnimatedSplash::replaceWithNext()
+{
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->replace(m_next(), Navigator::Transition::SlideFromLeftFade);
+}

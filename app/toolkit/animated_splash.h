@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QVariantAnimation;
+
+// A page whose content grows (or slides in from the right), rests for a while, and then replaces
+// the page with the next screen, which slides in from the left while fading in.
+class AnimatedSplash : public QWidget {
+    Q_OBJECT
+public:
+    enum class Entrance { Grow, SlideFromRight };
+    using NextScreen = std::function<QWidget *()>;
+    using Placement = std::function<QRect(const QSize &area, const QSize &contentHint)>;
+
+    AnimatedSplash(QWidget *content, Entrance entrance, int entranceMs, int waitMs, NextScreen next,
+                   QWidget *parent = nullptr);
+
+    void setBackground(const QColor &color);
+    void setPlacement(Placement placement);
+    QWidget *content() const { return m_content; }
+    qreal progress() const;
+
+signals:
+    void entranceFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void placeContent();
+    void replaceWithNext();
+
+    QWidget *m_content;
+    Entrance m_entrance;
+    int m_waitMs;
+    NextScreen m_next;
+    Placement m_placement;
+    QColor m_background = Qt::white;
+    QVariantAnimation *m_animation;
+    QPixmap m_snapshot;
+    bool m_started = false;
+};

@@ -1,0 +1,119 @@
+#include "dialogs.h"
+
+#include "navigator.h"
+#include "rounded_panel.h"
+#include "spinner.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+ModalLayer *present(QWidget *from, QWidget *body, bool dismissible, const QString &accessibleName)
+{
+    auto *card = new RoundedPanel(Qt::white, 8);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->addWidget(body);
+    auto *layer = new ModalLayer;
+    layer->setObjectName(QStringLiteral("dialog"));
+    layer->setAccessibleName(accessibleName);
+    layer->setDismissible(dismissible);
+    layer->setCard(card);
+    if (Navigator *navigator = Navigator::of(from))
+        navigator->addOverlay(layer);
+    else
+        layer->show();
+    return layer;
+}
+
+QLabel *wrappedLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
+    return label;
+}
+
+} // namespace
+
+namespace Dialogs {
+
+ModalLayer *showTapOutside(QWidget *from, QWidget *content)
+{
+    return present(from, content, true, content->accessibleName());
+}
+
+ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColor, const QString &message)
+{
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *iconLabel = new QLabel;
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setPixmap(icon.pixmap(56, 56));
+    iconLabel->setStyleSheet(QStringLiteral("color: %1;").arg(iconColor.name()));
+    layout->addWidget(iconLabel);
+    layout->addWidget(wrappedLabel(message));
+    body->setAccessibleName(message);
+    body->setMinimumWidth(260);
+    return showTapOutside(from, body);
+}
+
+ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &buttons, std::function<void(int)> chosen)
+{
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+    auto *titleLabel = new QLabel(title);
+    titleLabel->setWordWrap(true);
+    titleLabel->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 18px;"));
+    layout->addWidget(titleLabel);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    layout->addLayout(row);
+    body->setMinimumWidth(340);
+
+    ModalLayer *layer = present(from, body, false, title);
+    auto choose = [layer, chosen](int index) {
+        layer->hide();
+        layer->deleteLater();
+        if (chosen)
+            chosen(index);
+    };
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto *button = new QPushButton(buttons[i]);
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QPushButton { color: #3f51b5; font-size: 15px; padding: 6px 14px; border: none; }"
+                                             "QPushButton:focus { background: #e8eaf6; border-radius: 4px; }"));
+        QObject::connect(button, &QPushButton::clicked, layer, [choose, i] { choose(i); });
+        row->addWidget(button);
+    }
+    // Escape answers the first (the cautious) button rather than leaving the question open.
+    layer->setDismissible(true);
+    QObject::connect(layer, &ModalLayer::dismissed, layer, [chosen] { if (chosen) chosen(0); });
+    layer->setFocus();
+    return layer;
+}
+
+ModalLayer *showProgress(QWidget *from, const QString &text)
+{
+    auto *body = new QWidget;
+    auto *layout = new QHBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(new Spinner);
+    auto *label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
+    layout->addWidget(label);
+    body->setAccessibleName(text);
+    return present(from, body, false, text);
+}
+
+} // namespace Dialogs

@@ -1,0 +1,232 @@
+#include "navigator.h"
+
+#include "modal_layer.h"
+#include "popup_route.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QResizeEvent>
+#include <QTimer>
+
+Navigator::Navigator(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("navigator"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepFocusInside(now); });
+}
+
+Navigator *Navigator::of(const QWidget *widget)
+{
+    for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *navigator = qobject_cast<Navigator *>(w))
+            return navigator;
+    }
+    return nullptr;
+}
+
+void Navigator::push(QWidget *route)
+{
+    route->setParent(this);
+    m_routes.append(route);
+    layoutChildren();
+    route->show();
+    route->raise();
+    for (const auto &overlay : m_overlays) {
+        if (overlay)
+            overlay->raise();
+    }
+    updateVisibility();
+    focusTop();
+    emit routesChanged();
+}
+
+void Navigator::replace(QWidget *route, Transition transition)
+{
+    QPointer<QWidget> old = m_routes.isEmpty() ? nullptr : m_routes.takeLast().data();
+    push(route);
+    if (old) {
+        // The old route stays painted beneath the incoming one until the transition ends.
+        old->show();
+        old->stackUnder(route);
+    }
+    if (transition == Transition::SlideFromLeftFade) {
+        animateIn(route);
+        QTimer::singleShot(transitionMs(), this, [old] { if (old) old->deleteLater(); });
+    } else if (old) {
+        old->deleteLater();
+    }
+}
+
+void Navigator::animateIn(QWidget *route)
+{
+    auto *opacity = new QGraphicsOpacityEffect(route);
+    opacity->setOpacity(0.0);
+    route->setGraphicsEffect(opacity);
+    auto *group = new QParallelAnimationGroup(route);
+    auto *fade = new QPropertyAnimation(opacity, "opacity", group);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    auto *slide = new QPropertyAnimation(route, "pos", group);
+    slide->setStartValue(QPoint(-route->width(), 0));
+    slide->setEndValue(QPoint(0, 0));
+    for (auto *a : {fade, slide})
+        a->setDuration(transitionMs());
+    QObject::connect(group, &QAbstractAnimation::finished, route, [route] { route->setGraphicsEffect(nullptr); });
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool Navigator::pop()
+{
+    if (m_routes.size() <= 1)
+        return false;
+    QPointer<QWidget> popped = m_routes.takeLast();
+    if (popped) {
+        popped->hide();
+        popped->deleteLater();
+    }
+    updateVisibility();
+    focusTop();
+    emit routesChanged();
+    return true;
+}
+
+bool Navigator::back()
+{
+    for (qsizetype i = m_overlays.size() - 1; i >= 0; --i) {
+        auto *layer = qobject_cast<ModalLayer *>(m_overlays[i].data());
+        if (layer && layer->isVisible()) {
+            if (layer->isDismissible())
+                layer->dismiss();
+            return true; // a modal overlay above the routes takes the back action, dismissible or not
+        }
+    }
+    return pop();
+}
+
+bool Navigator::escape()
+{
+    for (qsizetype i = m_overlays.size() - 1; i >= 0; --i) {
+        auto *layer = qobject_cast<ModalLayer *>(m_overlays[i].data());
+        if (layer && layer->isVisible()) {
+            if (layer->isDismissible())
+                layer->dismiss();
+            return true;
+        }
+    }
+    if (auto *popup = qobject_cast<PopupRoute *>(top()); popup && popup->isDismissible()) {
+        popup->dismiss();
+        return true;
+    }
+    return false;
+}
+
+QWidget *Navigator::top() const
+{
+    return m_routes.isEmpty() ? nullptr : m_routes.last().data();
+}
+
+QList<QWidget *> Navigator::routes() const
+{
+    QList<QWidget *> list;
+    for (const auto &r : m_routes) {
+        if (r)
+            list.append(r);
+    }
+    return list;
+}
+
+void Navigator::addOverlay(QWidget *overlay)
+{
+    overlay->setParent(this);
+    m_overlays.append(overlay);
+    connect(overlay, &QObject::destroyed, this, [this] {
+        m_overlays.removeIf([](const QPointer<QWidget> &p) { return p.isNull(); });
+        focusTop();
+    });
+    layoutChildren();
+    overlay->show();
+    overlay->raise();
+    focusTop();
+}
+
+QList<QWidget *> Navigator::overlays() const
+{
+    QList<QWidget *> list;
+    for (const auto &o : m_overlays) {
+        if (o)
+            list.append(o);
+    }
+    return list;
+}
+
+void Navigator::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void Navigator::layoutChildren()
+{
+    for (const auto &r : m_routes) {
+        if (r)
+            r->setGeometry(rect());
+    }
+    for (const auto &o : m_overlays) {
+        if (auto *layer = qobject_cast<ModalLayer *>(o.data()))
+            layer->setGeometry(rect());
+        else if (o)
+            o->setGeometry(o->geometry()); // snack bars place themselves
+    }
+}
+
+// Routes beneath the topmost page route are hidden; popups leave the page beneath them visible.
+void Navigator::updateVisibility()
+{
+    m_routes.removeIf([](const QPointer<QWidget> &p) { return p.isNull(); });
+    bool covered = false;
+    for (qsizetype i = m_routes.size() - 1; i >= 0; --i) {
+        QWidget *route = m_routes[i];
+        route->setVisible(!covered);
+        if (!qobject_cast<PopupRoute *>(route))
+            covered = true;
+    }
+}
+
+QWidget *Navigator::modalTop() const
+{
+    for (qsizetype i = m_overlays.size() - 1; i >= 0; --i) {
+        if (auto *layer = qobject_cast<ModalLayer *>(m_overlays[i].data()); layer && layer->isVisible())
+            return layer;
+    }
+    return top();
+}
+
+void Navigator::focusTop()
+{
+    QWidget *target = modalTop();
+    if (!target)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && target->isAncestorOf(focus))
+        return;
+    // The first control of the new top takes the focus, so keyboard users start there.
+    QWidget *next = target->nextInFocusChain();
+    while (next && next != target && !(target->isAncestorOf(next) && next->isVisible()
+                                       && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    if (next && next != target)
+        next->setFocus(Qt::TabFocusReason);
+    else
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+// Keeps Tab and clicks from leaving the topmost modal layer or popup for the page beneath.
+void Navigator::keepFocusInside(QWidget *now)
+{
+    if (!now || !isAncestorOf(now))
+        return;
+    QWidget *target = modalTop();
+    if (target && target != now && !target->isAncestorOf(now))
+        focusTop();
+}

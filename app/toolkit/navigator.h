@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class ModalLayer;
+
+// One stack of routes inside the main window. A page route covers the whole navigator and hides
+// what lies beneath it; a popup route (PopupRoute) lays a barrier and a card over the page beneath,
+// which stays visible. Dialogs and snack bars are overlays above every route.
+class Navigator : public QWidget {
+    Q_OBJECT
+public:
+    enum class Transition { None, SlideFromLeftFade };
+
+    explicit Navigator(QWidget *parent = nullptr);
+
+    // The navigator that holds `widget`, or nullptr.
+    static Navigator *of(const QWidget *widget);
+
+    void push(QWidget *route);
+    // Puts `route` in place of the top route, which is destroyed once the transition ends.
+    void replace(QWidget *route, Transition transition = Transition::None);
+    // Pops the top route; the bottom route is never popped.
+    bool pop();
+    // The platform's back action (Alt+Left, the mouse's back button): closes the topmost modal
+    // overlay if it lets itself be closed, else pops the top route.
+    bool back();
+    // Escape: closes the topmost dismissible overlay, else a popup route on top; never a page.
+    bool escape();
+
+    QWidget *top() const;
+    int depth() const { return int(m_routes.size()); }
+    QList<QWidget *> routes() const;
+
+    // Shows a widget above every route until it is destroyed. Overlays that are modal layers
+    // keep the keyboard focus inside them.
+    void addOverlay(QWidget *overlay);
+    QList<QWidget *> overlays() const;
+
+    static int transitionMs() { return 200; }
+
+signals:
+    void routesChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutChildren();
+    void updateVisibility();
+    void focusTop();
+    QWidget *modalTop() const;
+    void keepFocusInside(QWidget *now);
+    static void animateIn(QWidget *route);
+
+    QList<QPointer<QWidget>> m_routes;
+    QList<QPointer<QWidget>> m_overlays;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A plain panel with rounded corners: the cards of dialogs, popups and forms.
+class RoundedPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit RoundedPanel(QColor color = Qt::white, int radius = 10, QWidget *parent = nullptr);
+
+    void setColor(const QColor &color) { m_color = color; update(); }
+    void setRadius(int radius) { m_radius = radius; update(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+    int m_radius;
+};

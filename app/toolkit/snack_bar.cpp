@@ -1,0 +1,35 @@
+#include "snack_bar.h"
+
+#include "navigator.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTimer>
+
+namespace SnackBar {
+
+QWidget *show(QWidget *from, const QString &text, int durationMs)
+{
+    Navigator *navigator = Navigator::of(from);
+    if (!navigator)
+        return nullptr;
+    for (QWidget *overlay : navigator->overlays()) {
+        if (overlay->objectName() == QLatin1String("snackBar"))
+            overlay->deleteLater();
+    }
+    auto *bar = new QLabel(text);
+    bar->setObjectName(QStringLiteral("snackBar"));
+    bar->setAccessibleName(text);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar->setAutoFillBackground(true);
+    bar->setStyleSheet(QStringLiteral("QLabel#snackBar { background: #323232; color: white; font-size: 14px; padding: 14px 16px; }"));
+    const int height = bar->sizeHint().height();
+    bar->setGeometry(0, navigator->height() - height, navigator->width(), height);
+    navigator->addOverlay(bar);
+    QAccessibleEvent alert(bar, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QTimer::singleShot(durationMs, bar, &QObject::deleteLater);
+    return bar;
+}
+
+} // namespace SnackBar

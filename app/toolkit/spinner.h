@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// A circular progress indicator. It only animates while it is visible.
+class Spinner : public QWidget {
+    Q_OBJECT
+public:
+    explicit Spinner(QColor color = QColor(63, 81, 181), int diameter = 36, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return {m_diameter, m_diameter}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QColor m_color;
+    int m_diameter;
+    QVariantAnimation *m_turn;
+};
