@@ -45,8 +45,9 @@ std::optional<QString> Api::recordCardPayment(Call &call, const char *method, qi
                 " payer_first, payer_last, amount_cents, card_brand, card_last4, paid_at)"
                 " SELECT ?, ?, ?, ?, COALESCE((SELECT name FROM billers WHERE id = ?), ''), ?, ?, ?, ?, ?, ?, ?",
                 {call.userId, transaction, QLatin1String(method), billerId, billerId,
-                 formField(call, "billingAccnt").value_or(QString()), formField(call, "firstName").value_or(QString()),
-                 formField(call, "lastName").value_or(QString()), cents, brand, lastFour, nowLocalText()});
+                 formField(call, "billingAccnt").value_or(QStringLiteral("")),
+                 formField(call, "firstName").value_or(QStringLiteral("")),
+                 formField(call, "lastName").value_or(QStringLiteral("")), cents, brand, lastFour, nowLocalText()});
     return transaction;
 }
 

@@ -82,6 +82,13 @@ void HttpConnection::processBuffer()
         HttpResponse response;
         try {
             response = m_handler(m_request);
+        } catch (const std::exception &e) {
+            // The message names the failing statement or constraint, never a value.
+            const QByteArray path = m_request.rawPath.startsWith("/verify/") ? QByteArray("/verify/...")
+                                                                             : m_request.rawPath.left(80);
+            qWarning("orvotally-sandbox: %s %s failed: %s", m_request.method.constData(), path.constData(), e.what());
+            response.status = 500;
+            response.body = R"({"error":"internal error"})";
         } catch (...) {
             response.status = 500;
             response.body = R"({"error":"internal error"})";

@@ -41,6 +41,9 @@ public:
     // Single value of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const char *sql, std::initializer_list<QVariant> values = {});
 
+    // For inspection only (tests, tools); the endpoints go through run().
+    QSqlDatabase database() const { return m_db; }
+
     qint64 lastInsertId();
     int rowsAffected();
 

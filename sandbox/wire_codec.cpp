@@ -53,7 +53,8 @@ std::optional<QString> strictUtf8(const QByteArray &bytes)
         return std::nullopt;
     if (text.contains(QChar(0)))
         return std::nullopt;
-    return text;
+    // An empty field is an empty text, never a null one (which SQL would store as NULL).
+    return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
 FormError parseForm(const QByteArray &body, FormFields *out)

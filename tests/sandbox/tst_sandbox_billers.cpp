@@ -272,6 +272,15 @@ void TestSandboxBillers::paymentDetailsRoundTrip()
                             m_token);
     QCOMPARE(reply.object().value("actionStatus"), QJsonValue("Ok"));
     QCOMPARE(profileEntry("StreamBox").value("due_date_set"), QJsonValue(false));
+
+    // An empty account number is a value like any other.
+    reply = m_sandbox->post(QString("/orvo-api/post-biller-payment-details/%1/").arg(id),
+                            {{"billing_frequency", "Monthly"}, {"automatic_payments", "false"},
+                             {"send_email_reminder", "false"}, {"next_due", "2026-03-01"},
+                             {"billing_accnt_number", ""}},
+                            m_token);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(profileEntry("StreamBox").value("billing_account_number"), QJsonValue(""));
 }
 
 void TestSandboxBillers::paymentDetailsRefusals_data()
