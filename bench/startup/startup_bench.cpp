@@ -449,6 +449,13 @@ int main(int argc, char* argv[])
     std::printf("  client  : %s\n", qPrintable(client));
     std::printf("  minimal : %s\n", qPrintable(minimal));
     std::printf("  runs    : %d measured per program and platform, alternating, after %d warm-up\n", runs, warmup);
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = loadavg.readAll().split(' ');
+        if (fields.size() >= 3)
+            std::printf("  load    : %s %s %s (1, 5 and 15 min averages at start; other work skews the figures)\n",
+                        fields[0].constData(), fields[1].constData(), fields[2].constData());
+    }
     std::printf("  units   : wall time fork/exec to exit in ms; peak RSS (ru_maxrss) in MB of 10^6 bytes\n");
 
     // What the runner itself adds: fork() copies the runner's private pages into the child, and
