@@ -99,7 +99,7 @@ bool Store::open(const QString &path, QString *error)
     try {
         run("PRAGMA foreign_keys = ON");
         if (path != QLatin1String(":memory:")) {
-            run("PRAGMA journal_mode = WAL");
+            run("PRAGMA journal_mode = WAL").finish();
             run("PRAGMA synchronous = NORMAL");
         }
         createSchema();
@@ -198,6 +198,9 @@ void Store::begin()
 
 void Store::commit()
 {
+    // SQLite refuses to commit while a statement still holds unread rows.
+    for (QSqlQuery *query : std::as_const(m_prepared))
+        query->finish();
     run("COMMIT");
 }
 
