@@ -79,21 +79,24 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
     layout->addLayout(row);
     body->setMinimumWidth(340);
 
-    ModalLayer *layer = present(from, body, false, title);
-    auto choose = [layer, chosen](int index) {
-        layer->hide();
-        layer->deleteLater();
-        if (chosen)
-            chosen(index);
-    };
-    for (int i = 0; i < buttons.size(); ++i) {
-        auto *button = new QPushButton(buttons[i]);
+    QList<QPushButton *> created;
+    for (const QString &text : buttons) {
+        auto *button = new QPushButton(text);
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(QStringLiteral("QPushButton { color: #3f51b5; font-size: 15px; padding: 6px 14px; border: none; }"
                                              "QPushButton:focus { background: #e8eaf6; border-radius: 4px; }"));
-        QObject::connect(button, &QPushButton::clicked, layer, [choose, i] { choose(i); });
         row->addWidget(button);
+        created << button;
+    }
+    ModalLayer *layer = present(from, body, false, title);
+    for (int i = 0; i < created.size(); ++i) {
+        QObject::connect(created[i], &QPushButton::clicked, layer, [layer, chosen, i] {
+            layer->hide();
+            layer->deleteLater();
+            if (chosen)
+                chosen(i);
+        });
     }
     // Escape answers the first (the cautious) button rather than leaving the question open.
     layer->setDismissible(true);

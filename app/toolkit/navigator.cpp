@@ -16,6 +16,16 @@ Navigator::Navigator(QWidget *parent) : QWidget(parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepFocusInside(now); });
 }
 
+// The routes and overlays are deleted after this object's members; they must not call back then.
+Navigator::~Navigator()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+    for (const auto &overlay : std::as_const(m_overlays)) {
+        if (overlay)
+            disconnect(overlay, nullptr, this, nullptr);
+    }
+}
+
 Navigator *Navigator::of(const QWidget *widget)
 {
     for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {

@@ -15,6 +15,7 @@ public:
     enum class Transition { None, SlideFromLeftFade };
 
     explicit Navigator(QWidget *parent = nullptr);
+    ~Navigator() override;
 
     // The navigator that holds `widget`, or nullptr.
     static Navigator *of(const QWidget *widget);

@@ -1,0 +1,138 @@
+#include "app_settings.h"
+#include "login_page.h"
+#include "main_window.h"
+#include "my_animated_screen.h"
+#include "navigator.h"
+#include "registration_succesful.h"
+#include "splash_page.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A window with the start screen on it, as start-up leaves it.
+struct StartedWindow {
+    MainWindow window;
+    QPointer<myAnimatedScreen> start;
+
+    explicit StartedWindow(bool preventClose = false) : window(settings(preventClose))
+    {
+        window.present();
+        start = new myAnimatedScreen(&window);
+        window.navigator()->push(start);
+    }
+
+    static AppSettings settings(bool preventClose)
+    {
+        AppSettings s = AppSettings::buildDefaults();
+        s.preventClose = preventClose;
+        return s;
+    }
+
+    // Welcome (1.5 s), rest (3 s), then the replacement.
+    bool waitForNextScreen()
+    {
+        return QTest::qWaitFor([&] { return start.isNull() && window.navigator()->depth() == 1; }, 8000);
+    }
+
+    QPushButton *dialogButton(const QString &text)
+    {
+        for (QPushButton *button : window.findChildren<QPushButton *>()) {
+            if (button->text() == text && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class tst_start_screen : public QObject {
+    Q_OBJECT
+private slots:
+    void nextScreenTable()
+    {
+        using Next = myAnimatedScreen::Next;
+        QCOMPARE(myAnimatedScreen::chooseNext(true, true), Next::loginPage);
+        QCOMPARE(myAnimatedScreen::chooseNext(false, false), Next::splashPage);
+        QCOMPARE(myAnimatedScreen::chooseNext(false, true), Next::splashPage);
+        QCOMPARE(myAnimatedScreen::chooseNext(true, false), Next::registrationSuccessful);
+    }
+
+    void firstStartWelcomesThenIntroduces()
+    {
+        ScratchStore store;
+        StartedWindow started;
+        QCOMPARE(started.window.windowTitle(), QString("Orvotally"));
+        QCOMPARE(started.window.size(), QSize(855, 645));
+        QCOMPARE(started.window.minimumSize(), QSize(855, 645));
+        started.window.resize(500, 400);
+        QCOMPARE(started.window.size(), QSize(855, 645));
+
+        const auto labels = started.start->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Welcome to Orvotally"; }));
+        QTest::qWait(1000);
+        QVERIFY(started.start); // still welcoming
+        QVERIFY(started.waitForNextScreen());
+        QVERIFY(qobject_cast<splashPage *>(started.window.navigator()->top()));
+    }
+
+    void registeredButUnverifiedWaitsForVerificationWithoutEmail()
+    {
+        ScratchStore store;
+        UserSimplePreferences::setUserRegistered();
+        StartedWindow started;
+        QVERIFY(started.waitForNextScreen());
+        auto *wait = qobject_cast<registrationSuccessful *>(started.window.navigator()->top());
+        QVERIFY(wait);
+        QCOMPARE(wait->email(), QString(""));
+    }
+
+    void verifiedUserSignsInEvenWithAToken()
+    {
+        ScratchStore store;
+        UserSimplePreferences::setUserRegistered();
+        UserSimplePreferences::setUserEmailVerified();
+        UserSimplePreferences::setUserToken("still-signs-in");
+        StartedWindow started;
+        // Later changes to the store do not change the choice made at creation.
+        UserSimplePreferences::setUserRegistered();
+        QVERIFY(started.waitForNextScreen());
+        QVERIFY(qobject_cast<loginPage *>(started.window.navigator()->top()));
+    }
+
+    void closeAsksWhilePreventCloseIsOn()
+    {
+        ScratchStore store;
+        StartedWindow started(true);
+        started.window.close();
+        QVERIFY(started.window.isVisible());
+        QPushButton *no = started.dialogButton("No");
+        QVERIFY(no);
+        QVERIFY(started.dialogButton("Yes"));
+        QTest::mouseClick(no, Qt::LeftButton);
+        QTRY_VERIFY(!started.dialogButton("No"));
+        QVERIFY(started.window.isVisible());
+
+        started.window.close();
+        QPushButton *yes = started.dialogButton("Yes");
+        QVERIFY(yes);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(!started.window.isVisible());
+    }
+
+    void closeWithoutPreventCloseJustCloses()
+    {
+        ScratchStore store;
+        StartedWindow started(false);
+        started.window.close();
+        QVERIFY(!started.window.isVisible());
+        QVERIFY(!started.dialogButton("Yes"));
+    }
+};
+
+QTEST_MAIN(tst_start_screen)
+#include "tst_start_screen.moc"

@@ -1,0 +1,228 @@
+#include "dialogs.h"
+#include "fake_service.h"
+#include "fetch_area.h"
+#include "navigator.h"
+#include "network_image.h"
+#include "popup_route.h"
+#include "service_client.h"
+#include "snack_bar.h"
+#include "test_support.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *page(const QString &name)
+{
+    auto *w = new QWidget;
+    w->setObjectName(name);
+    auto *layout = new QVBoxLayout(w);
+    auto *button = new QPushButton(name + " button", w);
+    button->setObjectName(name + "Button");
+    layout->addWidget(button);
+    return w;
+}
+
+struct Window {
+    QWidget root;
+    Navigator *navigator = new Navigator(&root);
+    Window()
+    {
+        root.resize(855, 645);
+        navigator->resize(855, 645);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+    }
+};
+
+} // namespace
+
+class tst_toolkit : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesCoverWhatLiesBeneath()
+    {
+        Window w;
+        QWidget *first = page("first");
+        w.navigator->push(first);
+        QPointer<QWidget> second = page("second");
+        w.navigator->push(second);
+        QVERIFY(!first->isVisible());
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->geometry(), w.navigator->rect());
+
+        QVERIFY(w.navigator->pop());
+        QVERIFY(first->isVisible());
+        QTRY_VERIFY(second.isNull());
+        QVERIFY(!w.navigator->pop()); // the last route stays
+        QCOMPARE(w.navigator->depth(), 1);
+    }
+
+    void replaceDisposesTheOldRouteAfterItsTransition()
+    {
+        Window w;
+        QPointer<QWidget> welcome = page("welcome");
+        w.navigator->push(welcome);
+        QWidget *next = page("next");
+        w.navigator->replace(next, Navigator::Transition::SlideFromLeftFade);
+        QCOMPARE(w.navigator->depth(), 1);
+        QCOMPARE(w.navigator->top(), next);
+        QTRY_VERIFY(welcome.isNull());
+        QTRY_COMPARE(next->pos(), QPoint(0, 0));
+    }
+
+    void popupLeavesThePageVisibleAndEscapeClosesOnlyIt()
+    {
+        Window w;
+        QWidget *base = page("base");
+        w.navigator->push(base);
+        auto *card = page("card");
+        QPointer<PopupRoute> popup = new PopupRoute(card, QString("notification"));
+        w.navigator->push(popup);
+        QVERIFY(base->isVisible());
+        QVERIFY(card->isVisible());
+        QCOMPARE(popup->accessibleName(), QString("Popup dialog open"));
+        QCOMPARE(popup->arguments().toString(), QString("notification"));
+
+        // The keyboard stays inside the popup.
+        base->findChild<QPushButton *>()->setFocus();
+        QVERIFY(card->isAncestorOf(QApplication::focusWidget()));
+
+        QVERIFY(w.navigator->escape());
+        QTRY_VERIFY(popup.isNull());
+        QVERIFY(!w.navigator->escape()); // a page is never closed by Escape
+        QCOMPARE(w.navigator->top(), base);
+    }
+
+    void barrierTapClosesButCardTapDoesNot()
+    {
+        Window w;
+        w.navigator->push(page("base"));
+        QWidget *card = page("card");
+        QPointer<PopupRoute> popup = new PopupRoute(card, 7);
+        popup->setCardFraction(0.5, 0.5);
+        w.navigator->push(popup);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, card->geometry().center());
+        QVERIFY(popup);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(popup.isNull());
+    }
+
+    void backActionPopsPagesAndClosesDialogsFirst()
+    {
+        Window w;
+        w.navigator->push(page("first"));
+        w.navigator->push(page("second"));
+        QPointer<ModalLayer> progress = Dialogs::showProgress(w.navigator->top(), "Processing payment ...");
+        QVERIFY(w.navigator->back()); // swallowed: the progress dialog cannot be dismissed
+        QVERIFY(progress);
+        QCOMPARE(w.navigator->depth(), 2);
+        QTest::mouseClick(progress, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(progress);
+        progress->deleteLater();
+        QTRY_VERIFY(progress.isNull());
+        QVERIFY(w.navigator->back());
+        QCOMPARE(w.navigator->depth(), 1);
+    }
+
+    void messageDialogClosesOnATapOutside()
+    {
+        Window w;
+        w.navigator->push(page("base"));
+        QPointer<ModalLayer> dialog = Dialogs::showMessage(w.navigator->top(), QIcon(), Qt::green, "Done!");
+        const auto labels = dialog->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Done!"; }));
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void choiceReportsTheButtonAndEscapeMeansTheFirst()
+    {
+        Window w;
+        w.navigator->push(page("base"));
+        int chosen = -1;
+        Dialogs::showChoice(w.navigator->top(), "Sure?", {"No", "Yes"}, [&](int i) { chosen = i; });
+        QPushButton *yes = nullptr;
+        for (auto *b : w.navigator->findChildren<QPushButton *>())
+            if (b->text() == "Yes")
+                yes = b;
+        QVERIFY(yes);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QCOMPARE(chosen, 1);
+
+        chosen = -1;
+        Dialogs::showChoice(w.navigator->top(), "Sure?", {"No", "Yes"}, [&](int i) { chosen = i; });
+        QVERIFY(w.navigator->escape());
+        QCOMPARE(chosen, 0);
+    }
+
+    void snackBarShowsForItsDuration()
+    {
+        Window w;
+        w.navigator->push(page("base"));
+        QPointer<QWidget> bar = SnackBar::show(w.navigator->top(), "Logging in...", 300);
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(static_cast<QLabel *>(bar.data())->text(), QString("Logging in..."));
+        QCOMPARE(bar->geometry().bottom(), w.navigator->rect().bottom());
+        QTRY_VERIFY_WITH_TIMEOUT(bar.isNull(), 1000);
+    }
+
+    void fetchAreaFollowsItsTask()
+    {
+        FetchArea area("Unable to load calendar! Try Again!");
+        Task<QString> ok;
+        area.follow(ok, [](const QString &text) { return new QLabel(text); });
+        QCOMPARE(area.showing(), FetchArea::Showing::Pending);
+        ok.succeed("loaded");
+        QTRY_COMPARE(area.showing(), FetchArea::Showing::Content);
+        QCOMPARE(static_cast<QLabel *>(area.content())->text(), QString("loaded"));
+
+        Task<QString> broken;
+        area.follow(broken, [](const QString &text) { return new QLabel(text); });
+        broken.fail("refused");
+        QTRY_COMPARE(area.showing(), FetchArea::Showing::Failure);
+        QCOMPARE(area.findChild<QLabel *>("fetchFailure")->text(), QString("Unable to load calendar! Try Again!"));
+    }
+
+    void logosAreDownloadedOncePerRun()
+    {
+        ScratchStore store;
+        QImage logo(8, 8, QImage::Format_ARGB32);
+        logo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        FakeService service;
+        service.on("GET", "/media/logo.png", [png](const FakeService::Request &) {
+            return FakeService::Response{200, png, "image/png"};
+        });
+        service.on("GET", "/media/broken.png", 200, "not a picture");
+        ServiceClient client(service.baseUrl());
+        const QString address = service.baseUrl().toString() + "/media/logo.png";
+
+        NetworkImage first(&client, address, {100, 50});
+        NetworkImage second(&client, address, {100, 50});
+        QTRY_VERIFY(!first.showsPlaceholder() && !second.showsPlaceholder());
+        NetworkImage later(&client, address, {100, 50});
+        QTRY_VERIFY(!later.showsPlaceholder());
+        QCOMPARE(service.requestsTo("/media/logo.png").size(), 1);
+        QVERIFY(!service.requestsTo("/media/logo.png").first().hasHeader("authorization"));
+
+        NetworkImage none(&client, "no_media", {100, 50});
+        NetworkImage broken(&client, service.baseUrl().toString() + "/media/broken.png", {100, 50});
+        QVERIFY(service.waitForRequests(2));
+        QTest::qWait(100);
+        QVERIFY(none.showsPlaceholder());
+        QVERIFY(broken.showsPlaceholder());
+        QCOMPARE(service.requests().size(), 2);
+    }
+};
+
+QTEST_MAIN(tst_toolkit)
+#include "tst_toolkit.moc"

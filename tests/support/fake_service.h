@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+
+class QTcpSocket;
+
+// A scriptable stand-in for the REST service on a loopback port. It records every request and
+// answers with what the test scripted for its method and path (404 otherwise).
+class FakeService : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QString method;
+        QString path;
+        QHash<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+        QList<QPair<QString, QString>> form;   // decoded form fields, in the order sent
+
+        bool hasHeader(const char *name) const { return headers.contains(QByteArray(name).toLower()); }
+        QByteArray header(const char *name) const { return headers.value(QByteArray(name).toLower()); }
+        QString field(const QString &name) const;
+        QStringList fieldNames() const;
+    };
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+    };
+    using Handler = std::function<Response(const Request &)>;
+
+    explicit FakeService(QObject *parent = nullptr);
+
+    QUrl baseUrl() const;
+
+    // Answers every request to method + path (path as in "/orvo-api/login/").
+    void on(const QString &method, const QString &path, int status, const QByteArray &body);
+    void on(const QString &method, const QString &path, Handler handler);
+    // While held, answers wait until release() is called.
+    void hold() { m_holding = true; }
+    void release();
+
+    const QList<Request> &requests() const { return m_requests; }
+    QList<Request> requestsTo(const QString &path) const;
+    void clearRequests() { m_requests.clear(); }
+    // Waits (spinning the event loop) until `count` requests have arrived.
+    bool waitForRequests(int count, int timeoutMs = 5000);
+
+private:
+    void readFrom(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Request &request);
+
+    QHash<QString, Handler> m_handlers;
+    QList<Request> m_requests;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    bool m_holding = false;
+    QList<QPair<QPointer<QTcpSocket>, Request>> m_held;
+    QTcpServer m_server; // last, so its sockets go while the buffers above still exist
+};

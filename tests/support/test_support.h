@@ -1,0 +1,37 @@
+#pragma once
+
+#include "async_result.h"
+#include "user_simple_preferences.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// Spins the event loop until the task has finished (and its listeners have had their turn).
+template <typename T>
+bool waitFor(const Task<T> &task, int timeoutMs = 5000)
+{
+    const bool finished = QTest::qWaitFor([&] { return task.isFinished(); }, timeoutMs);
+    QCoreApplication::processEvents();
+    return finished;
+}
+
+// A preference store of its own in a temporary folder, without the keychain.
+struct ScratchStore {
+    QTemporaryDir dir;
+
+    ScratchStore() { reopen(); }
+    void reopen()
+    {
+        PreferencesOptions options;
+        options.storeDir = dir.path();
+        options.useKeychain = false;
+        waitFor(UserSimplePreferences::init(options));
+    }
+};
+
+// The first widget of type W named `name` beneath `root` (or of any name when empty).
+template <typename W>
+W *findWidget(QObject *root, const QString &name = {})
+{
+    return root ? root->findChild<W *>(name) : nullptr;
+}

@@ -1,0 +1,88 @@
+#include "app_settings.h"
+
+#include <QTest>
+
+class tst_app_settings : public QObject {
+    Q_OBJECT
+private slots:
+    void serviceAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https host") << "https://api.orvotally.com" << true;
+        QTest::newRow("https host and port") << "https://api.orvotally.com:8443" << true;
+        QTest::newRow("http loopback v4") << "http://127.0.0.1:8765" << true;
+        QTest::newRow("http loopback range") << "http://127.0.0.2" << true;
+        QTest::newRow("http localhost") << "http://localhost:9000" << true;
+        QTest::newRow("http loopback v6") << "http://[::1]:9000" << true;
+        QTest::newRow("http elsewhere") << "http://api.orvotally.com" << false;
+        QTest::newRow("http private network") << "http://192.168.1.10" << false;
+        QTest::newRow("localhost lookalike") << "http://localhost.example.com" << false;
+        QTest::newRow("other scheme") << "ftp://api.orvotally.com" << false;
+        QTest::newRow("trailing slash") << "https://api.orvotally.com/" << false;
+        QTest::newRow("path") << "https://api.orvotally.com/orvo-api" << false;
+        QTest::newRow("query") << "https://api.orvotally.com?x=1" << false;
+        QTest::newRow("user info") << "https://user:pw@api.orvotally.com" << false;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("not an address") << "api.orvotally.com" << false;
+    }
+    void serviceAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        const QString problem = checkServiceBaseUrl(address);
+        QCOMPARE(problem.isEmpty(), accepted);
+        const auto parsed = AppSettings::fromCommandLine({"orvotally", "--service-url", address}, {});
+        QCOMPARE(parsed.error.isEmpty(), accepted);
+        if (!accepted)
+            QVERIFY(parsed.error.contains(address));
+    }
+
+    void optionBeatsEnvironmentBeatsBuild()
+    {
+        QProcessEnvironment environment;
+        environment.insert("ORVO_SUPPORT_EMAIL", "env@orvotally.test");
+        environment.insert("ORVO_WEBSITE_HOST", "env.orvotally.test");
+        environment.insert("ORVO_PREVENT_CLOSE", "1");
+        const auto parsed = AppSettings::fromCommandLine(
+            {"orvotally", "--website-host", "option.orvotally.test", "--window-size", "900x700"}, environment);
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        const AppSettings &s = parsed.settings;
+        QCOMPARE(s.websiteHost, QString("option.orvotally.test"));
+        QCOMPARE(s.supportEmail, QString("env@orvotally.test"));
+        QCOMPARE(s.supportPhone, AppSettings::buildDefaults().supportPhone);
+        QCOMPARE(s.windowSize, QSize(900, 700));
+        QVERIFY(s.preventClose);
+    }
+
+    void defaultsAreHarmless()
+    {
+        const auto parsed = AppSettings::fromCommandLine({"orvotally"}, {});
+        QVERIFY(parsed.error.isEmpty());
+        const AppSettings &s = parsed.settings;
+        QCOMPARE(s.windowTitle, QString("Orvotally"));
+        QCOMPARE(s.windowSize, QSize(855, 645));
+        QCOMPARE(s.requestTimeoutMs, 30000);
+        QVERIFY(!s.preventClose);
+        QVERIFY(!s.stripePublishableKey.startsWith("pk_live"));
+    }
+
+    void badValuesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("size without x") << QStringList{"--window-size", "855"};
+        QTest::newRow("size too small") << QStringList{"--window-size", "10x10"};
+        QTest::newRow("time-out zero") << QStringList{"--request-timeout", "0"};
+        QTest::newRow("time-out text") << QStringList{"--request-timeout", "soon"};
+        QTest::newRow("unknown option") << QStringList{"--no-such-thing"};
+    }
+    void badValuesAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        const auto parsed = AppSettings::fromCommandLine(QStringList{"orvotally"} + arguments, {});
+        QVERIFY(!parsed.error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_app_settings)
+#include "tst_app_settings.moc"
