@@ -77,7 +77,7 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
     auto *row = new QHBoxLayout;
     row->addStretch();
     layout->addLayout(row);
-    body->setMinimumWidth(340);
+    body->setMinimumWidth(400);
 
     QList<QPushButton *> created;
     for (const QString &text : buttons) {

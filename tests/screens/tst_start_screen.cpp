@@ -112,6 +112,7 @@ private slots:
         QVERIFY(started.window.isVisible());
         QPushButton *no = started.dialogButton("No");
         QVERIFY(no);
+        saveShot(&started.window, "exit-confirmation");
         QVERIFY(started.dialogButton("Yes"));
         QTest::mouseClick(no, Qt::LeftButton);
         QTRY_VERIFY(!started.dialogButton("No"));

@@ -3,7 +3,9 @@
 #include "async_result.h"
 #include "user_simple_preferences.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QTest>
 
 // Spins the event loop until the task has finished (and its listeners have had their turn).
@@ -34,4 +36,13 @@ template <typename W>
 W *findWidget(QObject *root, const QString &name = {})
 {
     return root ? root->findChild<W *>(name) : nullptr;
+}
+
+// With ORVO_SHOTS_DIR set, saves a picture of the widget there, for a look at a screen's state
+// that is awkward to reach by hand (a dialog, a failure).
+inline void saveShot(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORVO_SHOTS_DIR");
+    if (!dir.isEmpty() && widget)
+        widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
