@@ -26,6 +26,7 @@ struct Stats
     qint64 ok = 0;
     qint64 failed = 0;
     qint64 transportErrors = 0;
+    std::vector<qint64> perSecond; // answers completed in each measured second
 };
 
 // One keep-alive connection sending the same request again as soon as its answer is complete.
@@ -81,6 +82,8 @@ private:
         if (m_measuring) {
             m_stats.latenciesNs.push_back(m_clock.nsecsElapsed());
             (good ? m_stats.ok : m_stats.failed)++;
+            if (!m_stats.perSecond.empty())
+                ++m_stats.perSecond.back();
         }
         sendNext();
     }
@@ -180,21 +183,33 @@ int main(int argc, char *argv[])
         workers.push_back(std::make_unique<Worker>(base, request, stats, measuring, running));
 
     QElapsedTimer wall;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &app, [&] { stats.perSecond.push_back(0); });
     QTimer::singleShot(1000, &app, [&] { // one second of warm-up, not counted
         measuring = true;
         wall.start();
+        stats.perSecond.push_back(0);
+        tick.start(1000);
     });
     QTimer::singleShot(1000 + seconds * 1000, &app, [&] {
         measuring = false;
         running = false;
+        tick.stop();
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        // The slowest and fastest whole second show whether the rate held steady.
+        std::vector<qint64> seconds(stats.perSecond.begin(), stats.perSecond.end());
+        if (seconds.size() > 1)
+            seconds.pop_back(); // the last second is cut short
+        const auto [slowest, fastest] = std::minmax_element(seconds.begin(), seconds.end());
         std::sort(stats.latenciesNs.begin(), stats.latenciesNs.end());
         out << "endpoint     GET " << parser.value(pathOption) << "\n"
             << "connections  " << connections << "\n"
             << "duration     " << QString::number(elapsed, 'f', 1) << " s\n"
             << "requests     " << stats.ok + stats.failed << " (" << stats.failed << " not 200, "
             << stats.transportErrors << " transport errors)\n"
-            << "rate         " << QString::number(double(stats.ok + stats.failed) / elapsed, 'f', 0) << " requests/s\n"
+            << "rate         " << QString::number(double(stats.ok + stats.failed) / elapsed, 'f', 0) << " requests/s"
+            << " (slowest second " << (seconds.empty() ? 0 : *slowest) << ", fastest " << (seconds.empty() ? 0 : *fastest)
+            << ")\n"
             << "latency p50  " << QString::number(percentile(stats.latenciesNs, 50), 'f', 2) << " ms\n"
             << "latency p99  " << QString::number(percentile(stats.latenciesNs, 99), 'f', 2) << " ms\n"
             << "latency max  " << QString::number(percentile(stats.latenciesNs, 100), 'f', 2) << " ms\n";
