@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class ServiceClient;
+
+// The frame of the four main screens: the app bar with its two unread counters on top, the drawer
+// behind the menu button, the screen's body, and the bottom bar with `current` destination
+// ("pay", "wallet", "bill" or "calendar") marked.
+class MainScaffold : public QWidget {
+    Q_OBJECT
+public:
+    MainScaffold(ServiceClient *client, const QString &current, QWidget *body, QWidget *parent = nullptr);
+
+    QWidget *body() const { return m_body; }
+    const QString &current() const { return m_current; }
+
+private:
+    ServiceClient *m_client;
+    QString m_current;
+    QWidget *m_body;
+};

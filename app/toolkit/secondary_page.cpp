@@ -1,0 +1,70 @@
+#include "secondary_page.h"
+
+#include "navigator.h"
+#include "text.h"
+#include "theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Theme::pageBody);
+    setPalette(palette);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("headerStrip"));
+    strip->setAutoFillBackground(true);
+    QPalette stripPalette = strip->palette();
+    stripPalette.setColor(QPalette::Window, Theme::headerStrip);
+    strip->setPalette(stripPalette);
+    m_header = new QVBoxLayout(strip);
+    m_header->setContentsMargins(8, 8, 16, 12);
+    auto *row = new QHBoxLayout;
+    m_back = new QToolButton;
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_back->setToolTip(tr("Back"));
+    m_back->setAccessibleName(tr("Back"));
+    m_back->setAutoRaise(true);
+    m_back->setIconSize(QSize(24, 24));
+    m_back->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; padding: 4px; }"
+                                         "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
+    m_title = styledLabel(title, 20, QFont::DemiBold, Qt::white);
+    m_title->setTextInteractionFlags(Qt::NoTextInteraction);
+    row->addWidget(m_back);
+    row->addWidget(m_title, 1);
+    m_header->addLayout(row);
+    outer->addWidget(strip);
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("pageBody"));
+    content->setAutoFillBackground(true);
+    content->setPalette(palette);
+    m_body = new QVBoxLayout(content);
+    m_body->setContentsMargins(16, 16, 16, 16);
+    m_body->setSpacing(12);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+
+    connect(m_back, &QToolButton::clicked, this, [this] {
+        emit backRequested();
+        if (!m_backHandled) {
+            if (Navigator *navigator = Navigator::of(this))
+                navigator->pop();
+        }
+    });
+}
