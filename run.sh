@@ -15,9 +15,12 @@ client_args=("$@")
 
 if [ -x "$sandbox" ]; then
   log=$(mktemp -t orvotally-sandbox.XXXXXX)
-  "$sandbox" --port 0 >"$log" 2>&1 &
+  # Extra sandbox options, e.g. ORVO_SANDBOX_ARGS="--reset" or "--auto-verify" (docs/sandbox.md).
+  # shellcheck disable=SC2086
+  "$sandbox" --port 0 ${ORVO_SANDBOX_ARGS:-} >"$log" 2>&1 &
   sandbox_pid=$!
-  trap 'kill "$sandbox_pid" 2>/dev/null || true; rm -f "$log"' EXIT
+  tail_pid=""
+  trap 'kill "$sandbox_pid" $tail_pid 2>/dev/null || true; rm -f "$log"' EXIT
   address=""
   for _ in $(seq 1 100); do
     address=$(sed -n 's/^Listening on \(http:\/\/127\.0\.0\.1:[0-9]*\).*/\1/p' "$log" | head -n 1)
@@ -30,7 +33,9 @@ if [ -x "$sandbox" ]; then
     cat "$log" >&2
     exit 1
   fi
-  cat "$log"
+  # Keep showing what the sandbox prints (the verification links of new accounts).
+  tail -n +1 -f "$log" &
+  tail_pid=$!
   client_args=(--service-url "$address" "${client_args[@]}")
 fi
 
