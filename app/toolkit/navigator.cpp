@@ -101,20 +101,8 @@ bool Navigator::pop()
     return true;
 }
 
-bool Navigator::back()
-{
-    for (qsizetype i = m_overlays.size() - 1; i >= 0; --i) {
-        auto *layer = qobject_cast<ModalLayer *>(m_overlays[i].data());
-        if (layer && layer->isVisible()) {
-            if (layer->isDismissible())
-                layer->dismiss();
-            return true; // a modal overlay above the routes takes the back action, dismissible or not
-        }
-    }
-    return pop();
-}
-
-bool Navigator::escape()
+// A visible modal overlay takes a back action whether or not it lets itself be closed by it.
+bool Navigator::closeTopModalOverlay()
 {
     for (qsizetype i = m_overlays.size() - 1; i >= 0; --i) {
         auto *layer = qobject_cast<ModalLayer *>(m_overlays[i].data());
@@ -124,6 +112,18 @@ bool Navigator::escape()
             return true;
         }
     }
+    return false;
+}
+
+bool Navigator::back()
+{
+    return closeTopModalOverlay() || pop();
+}
+
+bool Navigator::escape()
+{
+    if (closeTopModalOverlay())
+        return true;
     if (auto *popup = qobject_cast<PopupRoute *>(top()); popup && popup->isDismissible()) {
         popup->dismiss();
         return true;

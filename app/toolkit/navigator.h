@@ -49,6 +49,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool closeTopModalOverlay();
     void layoutChildren();
     void updateVisibility();
     void focusTop();
