@@ -16,7 +16,8 @@ public:
 
     // Card size as a fraction of the layer; by default the card takes its size hint.
     void setCardFraction(qreal width, qreal height);
-    QRect cardRect() const;
+    // Where the card stands; a layer that docks its card elsewhere than the middle says so here.
+    virtual QRect cardRect() const;
 
     // A dismissible layer closes on a tap on the barrier and on Escape / the back action.
     void setDismissible(bool dismissible) { m_dismissible = dismissible; }
@@ -35,7 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
-    void placeCard();
+    virtual void placeCard();
 
 private:
     QPointer<QWidget> m_card;

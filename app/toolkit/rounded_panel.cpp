@@ -11,7 +11,12 @@ void RoundedPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);
-    painter.drawRoundedRect(rect(), m_radius, m_radius);
+    if (m_border.isValid()) {
+        painter.setPen(QPen(m_border, 1));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(rect(), m_radius, m_radius);
+    }
 }

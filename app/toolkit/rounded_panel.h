@@ -11,6 +11,8 @@ public:
 
     void setColor(const QColor &color) { m_color = color; update(); }
     void setRadius(int radius) { m_radius = radius; update(); }
+    // A hairline round the panel, for a white card on a white ground; none by default.
+    void setBorder(const QColor &color) { m_border = color; update(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -18,4 +20,5 @@ protected:
 private:
     QColor m_color;
     int m_radius;
+    QColor m_border;
 };

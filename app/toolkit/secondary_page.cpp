@@ -1,13 +1,14 @@
 #include "secondary_page.h"
 
+#include "icons.h"
 #include "navigator.h"
+#include "rounded_panel.h"
 #include "text.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,7 +34,7 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     auto *row = new QHBoxLayout;
     m_back = new QToolButton;
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_back->setIcon(Icons::icon(Icons::Kind::ArrowBack, Qt::white));
     m_back->setToolTip(tr("Back"));
     m_back->setAccessibleName(tr("Back"));
     m_back->setAutoRaise(true);
@@ -67,4 +68,17 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
                 navigator->pop();
         }
     });
+}
+
+QVBoxLayout *SecondaryPage::addMiddleCard(int height)
+{
+    auto *card = new RoundedPanel(Qt::white, 10);
+    card->setObjectName(QStringLiteral("middleCard"));
+    card->setFixedHeight(height);
+    m_body->addStretch(1);
+    m_body->addWidget(card);
+    m_body->addStretch(1);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(20, 16, 20, 16);
+    return column;
 }

@@ -19,6 +19,9 @@ public:
     QVBoxLayout *body() const { return m_body; }
     // The header strip's column, under the back button and title, for pages with more in it.
     QVBoxLayout *header() const { return m_header; }
+    // A white card with rounded corners, as wide as the body and `height` high, standing in the
+    // middle of the body: the frame of the small fixed pages. Returns the card's column.
+    QVBoxLayout *addMiddleCard(int height);
     QToolButton *backButton() const { return m_back; }
     QLabel *titleLabel() const { return m_title; }
 

@@ -1,0 +1,45 @@
+#include "card_button.h"
+
+#include "text.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+CardButton::CardButton(const QString &text, QColor background, int radius, QWidget *parent)
+    : QAbstractButton(parent), m_label(styledLabel(text, 16, QFont::Medium, Qt::black)),
+      m_background(std::move(background)), m_radius(radius)
+{
+    setText(text);
+    setAccessibleName(text);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    m_label->setWordWrap(true);
+    // Clicks on the text belong to the card.
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->addWidget(m_label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+void CardButton::setTextColor(const QColor &color)
+{
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    m_label->setPalette(palette);
+}
+
+QColor CardButton::textColor() const
+{
+    return m_label->palette().color(QPalette::WindowText);
+}
+
+void CardButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(hasFocus() ? QPen(QColor(22, 96, 136), 2) : QPen(QColor(0, 0, 0, 24), 1));
+    painter.setBrush(isDown() ? m_background.darker(106) : m_background);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
+}
