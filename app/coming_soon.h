@@ -1,9 +1,10 @@
 #pragma once
 
-#include "placeholder_screen.h"
+#include "secondary_page.h"
 
-class comingSoon : public PlaceholderScreen {
+// Says that a payment method is not available yet; only its back button reacts.
+class comingSoon : public SecondaryPage {
     Q_OBJECT
 public:
-    explicit comingSoon(QWidget *parent = nullptr) : PlaceholderScreen(QStringLiteral("comingSoon"), nullptr, parent) {}
+    explicit comingSoon(QWidget *parent = nullptr);
 };

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class MyAppBar;
+class MyBottomBar;
 class ServiceClient;
 
 // The frame of the four main screens: the app bar with its two unread counters on top, the drawer
@@ -14,9 +16,13 @@ public:
 
     QWidget *body() const { return m_body; }
     const QString &current() const { return m_current; }
+    MyAppBar *appBar() const { return m_appBar; }
+    MyBottomBar *bottomBar() const { return m_bottomBar; }
 
 private:
     ServiceClient *m_client;
     QString m_current;
     QWidget *m_body;
+    MyAppBar *m_appBar;
+    MyBottomBar *m_bottomBar;
 };

@@ -4,6 +4,8 @@
 #include "user_simple_preferences.h"
 
 #include <QDir>
+#include <QTcpServer>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QTest>
@@ -45,4 +47,14 @@ inline void saveShot(QWidget *widget, const QString &name)
     const QString dir = qEnvironmentVariable("ORVO_SHOTS_DIR");
     if (!dir.isEmpty() && widget)
         widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// The address of a loopback port that nothing listens on: every request to it is refused.
+inline QUrl refusingServiceUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
 }

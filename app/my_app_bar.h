@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class CountBadge;
+class QToolButton;
+class ServiceClient;
+
+// The app bar of the main screens: the menu button that opens the host's drawer, the logo, and
+// the messages (blue) and notifications (amber) buttons with their unread counts. The counts are
+// fetched with "getCount" when the bar is created and show "0" until, and unless, an answer
+// gives them. Each button opens its inbox card in a popup route.
+class MyAppBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit MyAppBar(ServiceClient *client, QWidget *parent = nullptr);
+
+    static constexpr int preferredHeight = 56;
+    QSize sizeHint() const override { return {QWidget::sizeHint().width(), preferredHeight}; }
+
+    QToolButton *menuButton() const { return m_menu; }
+    CountBadge *messagesBadge() const { return m_messages; }
+    CountBadge *notificationsBadge() const { return m_notifications; }
+
+signals:
+    void menuRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fetchCounts();
+
+    ServiceClient *m_client;
+    QToolButton *m_menu;
+    CountBadge *m_messages;
+    CountBadge *m_notifications;
+};

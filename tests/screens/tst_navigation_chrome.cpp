@@ -1,0 +1,278 @@
+#include "app_settings.h"
+#include "count_badge.h"
+#include "fake_service.h"
+#include "hero_dialog_route.h"
+#include "inbox_answers.h"
+#include "main_scaffold.h"
+#include "main_window.h"
+#include "my_app_bar.h"
+#include "my_bottom_bar.h"
+#include "my_drawer.h"
+#include "navigator.h"
+#include "notification_card.h"
+#include "service_client.h"
+#include "side_sheet.h"
+#include "test_support.h"
+#include "theme.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The real window; open() puts a main screen frame (with a plain body) on its navigator.
+struct Host {
+    ScratchStore store;
+    FakeService service;
+    ServiceClient client{service.baseUrl()};
+    MainWindow window{AppSettings::current()};
+
+    Host()
+    {
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    Navigator *navigator() const { return window.navigator(); }
+    QString topClass() const { return QString::fromLatin1(navigator()->top()->metaObject()->className()); }
+
+    MainScaffold *open(const QString &current = QStringLiteral("calendar"))
+    {
+        auto *scaffold = new MainScaffold(&client, current, new QLabel("body"));
+        navigator()->push(scaffold);
+        return scaffold;
+    }
+    MyDrawer *openDrawer(MainScaffold *scaffold)
+    {
+        QTest::mouseClick(scaffold->appBar()->menuButton(), Qt::LeftButton);
+        auto *drawer = navigator()->findChild<MyDrawer *>();
+        if (drawer && !QTest::qWaitFor([drawer] { return drawer->x() == 0; }, 1000)) // slid in
+            return nullptr;
+        return drawer;
+    }
+    void scriptInboxes(const QStringList &messages, const QStringList &notifications, int messagesStatus = 200)
+    {
+        service.on("POST", inboxPath("message"), messagesStatus, inboxAnswer("message", messages));
+        service.on("POST", inboxPath("notification"), 200, inboxAnswer("notification", notifications));
+    }
+};
+
+QStringList states(const QString &joined) { return joined.isEmpty() ? QStringList() : joined.split(','); }
+
+} // namespace
+
+class tst_navigation_chrome : public QObject {
+    Q_OBJECT
+private slots:
+    void badgesCountUnreadEntries_data()
+    {
+        QTest::addColumn<int>("messagesStatus");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<QString>("notifications");
+        QTest::addColumn<QString>("blue");
+        QTest::addColumn<QString>("amber");
+        QTest::newRow("three unread, two read") << 200 << "false,true,false,true,false" << "true" << "3" << "0";
+        QTest::newRow("False and empty count as read") << 200 << "False,,false" << "FALSE,false,false" << "1" << "2";
+        QTest::newRow("empty inboxes") << 200 << "" << "" << "0" << "0";
+        QTest::newRow("one inbox failing leaves the other") << 500 << "false" << "false,false" << "0" << "2";
+    }
+    void badgesCountUnreadEntries()
+    {
+        QFETCH(int, messagesStatus);
+        QFETCH(QString, messages);
+        QFETCH(QString, notifications);
+        QFETCH(QString, blue);
+        QFETCH(QString, amber);
+        Host host;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        host.scriptInboxes(states(messages), states(notifications), messagesStatus);
+        host.service.hold();
+        MyAppBar *bar = host.open()->appBar();
+        QVERIFY(host.service.waitForRequests(2));
+        QCOMPARE(bar->messagesBadge()->count(), QString("0")); // while the answers are awaited
+        QCOMPARE(bar->notificationsBadge()->count(), QString("0"));
+        host.service.release();
+        QTRY_COMPARE(bar->messagesBadge()->count(), blue);
+        QTRY_COMPARE(bar->notificationsBadge()->count(), amber);
+        for (const auto &request : host.service.requests())
+            QCOMPARE(request.field("action"), QString("getCount"));
+        QCOMPARE(bar->messagesBadge()->badgeColor(), Theme::linkBlue);
+        QCOMPARE(bar->notificationsBadge()->badgeColor(), Theme::amber);
+    }
+
+    void withoutATokenBothShowZeroAndNothingIsSent()
+    {
+        Host host;
+        host.scriptInboxes({"false"}, {"false"});
+        MyAppBar *bar = host.open()->appBar();
+        QTest::qWait(100);
+        QVERIFY(host.service.requests().isEmpty());
+        QCOMPARE(bar->messagesBadge()->count(), QString("0"));
+        QCOMPARE(bar->notificationsBadge()->count(), QString("0"));
+    }
+
+    void aRefusedConnectionShowsZero()
+    {
+        ScratchStore store;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        ServiceClient refused(refusingServiceUrl());
+        MyAppBar bar(&refused);
+        bar.messagesBadge()->setCount("9"); // so that the failure must set it back
+        QTest::qWait(200);
+        QCOMPARE(bar.messagesBadge()->count(), QString("0"));
+        QCOMPARE(bar.notificationsBadge()->count(), QString("0"));
+    }
+
+    // Each new host asks again; a resize only lays the screen out anew.
+    void countsAreFetchedPerHostAndNotOnResize()
+    {
+        Host host;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        host.scriptInboxes({"false"}, {});
+        MainScaffold *first = host.open("bill");
+        QVERIFY(host.service.waitForRequests(2));
+        QTRY_COMPARE(first->appBar()->messagesBadge()->count(), QString("1"));
+        host.window.resize(1000, 800);
+        QTest::qWait(50);
+        host.window.resize(900, 700);
+        QTest::qWait(150);
+        QCOMPARE(host.service.requests().size(), 2);
+        QCOMPARE(first->appBar()->height(), MyAppBar::preferredHeight);
+
+        QTest::mouseClick(first->bottomBar()->button("pay"), Qt::LeftButton);
+        QVERIFY(host.service.waitForRequests(4));
+    }
+
+    void inboxButtonsOpenTheirCardInAPopupRoute_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("messages") << "message";
+        QTest::newRow("notifications") << "notification";
+    }
+    void inboxButtonsOpenTheirCardInAPopupRoute()
+    {
+        QFETCH(QString, kind);
+        Host host;
+        MyAppBar *bar = host.open()->appBar();
+        QTest::mouseClick(kind == "message" ? bar->messagesBadge() : bar->notificationsBadge(), Qt::LeftButton);
+        auto *route = qobject_cast<HeroDialogRoute *>(host.navigator()->top());
+        QVERIFY(route);
+        QCOMPARE(route->arguments().toString(), kind);
+        auto *card = qobject_cast<notificationCard *>(route->card());
+        QVERIFY(card);
+        QCOMPARE(card->kind(), kind);
+        QVERIFY(!route->heroSource()); // nothing on a main screen carries the tag: no flight
+        const QRect place = card->geometry();
+        QCOMPARE(place.width(), qRound(route->width() * 0.9));
+        QCOMPARE(place.height(), qRound(route->height() * 0.7));
+        QVERIFY((place.center() - route->rect().center()).manhattanLength() <= 2);
+        QVERIFY(host.navigator()->escape());
+        QTRY_COMPARE(host.topClass(), QString("MainScaffold"));
+    }
+
+    void drawerShowsTheStoredEmail()
+    {
+        Host host;
+        MyDrawer *drawer = host.openDrawer(host.open());
+        QVERIFY(drawer);
+        QCOMPARE(drawer->emailLabel()->text(), QString(""));
+        QVERIFY(host.navigator()->escape()); // Escape closes the drawer, never the screen
+        QTRY_VERIFY(!host.navigator()->findChild<MyDrawer *>());
+
+        waitFor(UserSimplePreferences::setUserEmail("ann@example.test"));
+        drawer = host.openDrawer(qobject_cast<MainScaffold *>(host.navigator()->top()));
+        QCOMPARE(drawer->emailLabel()->text(), QString("ann@example.test"));
+        // The header takes a fixed band; the entries fill the rest of the window's height.
+        auto *sheet = qobject_cast<SideSheet *>(drawer->parentWidget());
+        QCOMPARE(drawer->height(), host.navigator()->height());
+        QVERIFY(drawer->entry("Logout")->geometry().bottom() > drawer->height() - 60);
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(sheet->width() - 5, 100)); // the barrier
+        QTRY_VERIFY(!host.navigator()->findChild<MyDrawer *>());
+        QCOMPARE(host.navigator()->depth(), 1);
+    }
+
+    void drawerEntriesCloseTheDrawerThenPush_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Manage Profile") << "Manage Profile" << "manageProfile";
+        QTest::newRow("FAQs") << "FAQs" << "Faqs";
+        QTest::newRow("How it Works") << "How it Works" << "howItWorks";
+        QTest::newRow("Support") << "Support" << "Support";
+        QTest::newRow("Logout") << "Logout" << "logOutSplash";
+    }
+    void drawerEntriesCloseTheDrawerThenPush()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        Host host;
+        MainScaffold *scaffold = host.open();
+        MyDrawer *drawer = host.openDrawer(scaffold);
+        QPointer<QWidget> sheet = drawer->parentWidget();
+        QAbstractButton *button = drawer->entry(entry);
+        QVERIFY(button);
+        QCOMPARE(button->accessibleName(), entry);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!sheet || !sheet->isVisible());
+        QCOMPARE(host.topClass(), screen);
+        QCOMPARE(host.navigator()->depth(), 2);
+        QCOMPARE(host.navigator()->routes().first(), scaffold); // pushed over, not replaced
+        QTRY_VERIFY(sheet.isNull());
+    }
+
+    void bottomBarMarksTheCurrentScreenAndAlwaysPushesAFreshOne_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("pay") << "pay" << "Payments" << "Payments";
+        QTest::newRow("wallet") << "wallet" << "Orvo Wallet" << "orvoWallet";
+        QTest::newRow("bill") << "bill" << "Bill Profile" << "BillsProfile";
+        QTest::newRow("calendar") << "calendar" << "Calendar" << "calendarBills";
+    }
+    void bottomBarMarksTheCurrentScreenAndAlwaysPushesAFreshOne()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, screen);
+        Host host;
+        MyBottomBar *bar = host.open(key)->bottomBar();
+        for (const QString other : {"pay", "wallet", "bill", "calendar"})
+            QCOMPARE(bar->button(other)->property("current").toBool(), other == key);
+        QAbstractButton *button = bar->button(key);
+        QCOMPARE(button->toolTip(), toolTip);
+        QCOMPARE(button->accessibleName(), toolTip);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(host.topClass(), screen);
+        QWidget *first = host.navigator()->top();
+        QCOMPARE(host.navigator()->depth(), 2);
+        // The same button once more (on a frame of that screen) stacks another copy.
+        QTest::mouseClick(bar->button(key), Qt::LeftButton);
+        QCOMPARE(host.navigator()->depth(), 3);
+        QVERIFY(host.navigator()->top() != first);
+        QCOMPARE(host.topClass(), screen);
+    }
+
+    void everyControlIsNamedAndReachedWithTab()
+    {
+        Host host;
+        MainScaffold *scaffold = host.open("pay");
+        QCOMPARE(scaffold->appBar()->menuButton()->accessibleName(), QString("Open navigation menu"));
+        QCOMPARE(scaffold->appBar()->messagesBadge()->accessibleName(), QString("Messages"));
+        QCOMPARE(scaffold->appBar()->notificationsBadge()->accessibleName(), QString("Notifications"));
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 12; ++i) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(reached.contains(scaffold->appBar()->menuButton()));
+        QVERIFY(reached.contains(scaffold->appBar()->notificationsBadge()));
+        QVERIFY(reached.contains(scaffold->bottomBar()->button("calendar")));
+    }
+};
+
+QTEST_MAIN(tst_navigation_chrome)
+#include "tst_navigation_chrome.moc"
