@@ -77,6 +77,7 @@ QWidget *notificationCard::buildList(const QList<Entry> &entries) const
     }
     column->addStretch(1);
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turned it on
     return scroll;
 }
 

@@ -67,6 +67,13 @@ void ModalLayer::mousePressEvent(QMouseEvent *event)
         dismiss();
 }
 
+// The second press of a double click that opened the layer lands on its barrier; it must not
+// close what the first press just opened.
+void ModalLayer::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
 void ModalLayer::dismiss()
 {
     emit dismissed();

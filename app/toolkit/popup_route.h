@@ -27,6 +27,7 @@ public:
     using RectTween = std::function<QRectF(const QRectF &begin, const QRectF &end, qreal t)>;
     // Linear unless a tween is given; set it before the route is shown.
     void setRectTween(RectTween tween) { m_tween = std::move(tween); }
+    const RectTween &rectTween() const { return m_tween; }
     void setFlightDuration(int ms) { m_flightMs = ms; }
     int flightDuration() const { return m_flightMs; }
 

@@ -178,6 +178,7 @@ private slots:
         MyDrawer *drawer = host.openDrawer(host.open());
         QVERIFY(drawer);
         QCOMPARE(drawer->emailLabel()->text(), QString(""));
+        QVERIFY(drawer->isAncestorOf(QApplication::focusWidget())); // the keyboard goes into the drawer
         QVERIFY(host.navigator()->escape()); // Escape closes the drawer, never the screen
         QTRY_VERIFY(!host.navigator()->findChild<MyDrawer *>());
 

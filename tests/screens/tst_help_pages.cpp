@@ -1,0 +1,187 @@
+#include "app_settings.h"
+#include "card_button.h"
+#include "coming_soon.h"
+#include "faqs.h"
+#include "faqs_contents.h"
+#include "how_it_works.h"
+#include "main_window.h"
+#include "navigator.h"
+#include "test_support.h"
+#include "url_launcher.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct Window {
+    MainWindow window{AppSettings::current()};
+    QLabel *opener = new QLabel("opener");
+    Window()
+    {
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.navigator()->push(opener);
+    }
+    template <typename Page>
+    Page *open()
+    {
+        auto *page = new Page;
+        window.navigator()->push(page);
+        return page;
+    }
+};
+
+QStringList labelTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QLabel *label : root->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+// Lets the launcher's debug line through whatever QT_LOGGING_RULES the run has.
+void enableLauncherDebug(QLoggingCategory *category)
+{
+    if (qstrcmp(category->categoryName(), "orvotally.launcher") == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+
+} // namespace
+
+class tst_help_pages : public QObject {
+    Q_OBJECT
+private slots:
+    void faqsOpenWithTheFirstAnswer()
+    {
+        Window w;
+        Faqs *faqs = w.open<Faqs>();
+        QCOMPARE(faqs->titleLabel()->text(), QString("FAQS"));
+        const auto &entries = frequently_asked_questions();
+        QCOMPARE(entries.size(), 8);
+        QCOMPARE(faqs->question(0)->text(), QString("How Does Orvotally Work ?"));
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY2(entries[i].value("question").endsWith(" ?"), qPrintable(entries[i].value("question")));
+            QCOMPARE(faqs->question(i)->text(), entries[i].value("question"));
+            QCOMPARE(faqs->answer(i)->isVisible(), i == 0);
+            QCOMPARE(faqs->question(i)->textColor(), i == 0 ? QColor(Qt::black) : Faqs::closedQuestionColor);
+        }
+        QVERIFY(labelTexts(faqs->answer(0)).contains(entries[0].value("answer")));
+        saveShot(&w.window, "faqs");
+    }
+
+    void exactlyOneAnswerIsShownAtATime()
+    {
+        Window w;
+        Faqs *faqs = w.open<Faqs>();
+        QTest::mouseClick(faqs->question(3), Qt::LeftButton);
+        QCOMPARE(faqs->openEntry(), 3);
+        QVERIFY(faqs->answer(3)->isVisible());
+        QVERIFY(!faqs->answer(0)->isVisible());
+        QCOMPARE(faqs->question(3)->textColor(), QColor(Qt::black));
+        QCOMPARE(faqs->question(0)->textColor(), Faqs::closedQuestionColor);
+        QVERIFY(labelTexts(faqs->answer(3)).contains(
+            "Orvo wallet is our app-based digital wallet that allows you to make payments quickly without using your "
+            "credit card or bank. You just have to top up funds to your Orvo wallet. Payments made through Orvo wallet "
+            "are processed on the same day."));
+
+        QTest::mouseClick(faqs->question(3), Qt::LeftButton); // the open one stays open
+        QVERIFY(faqs->answer(3)->isVisible());
+        // The keyboard opens a question as a tap does.
+        faqs->question(7)->setFocus();
+        QTest::keyClick(faqs->question(7), Qt::Key_Space);
+        QCOMPARE(faqs->openEntry(), 7);
+        int shown = 0;
+        for (int i = 0; i < 8; ++i)
+            shown += faqs->answer(i)->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
+    }
+
+    void howItWorksOpensTheHttpsAddressAndStays()
+    {
+        AppSettings settings = AppSettings::current();
+        settings.websiteHost = "www.example.test";
+        AppSettings::setCurrent(settings);
+        QList<QUrl> opened;
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; }, [&](const QUrl &url) { opened << url; return true; });
+        Window w;
+        howItWorks *page = w.open<howItWorks>();
+        QCOMPARE(page->titleLabel()->text(), QString("How it Works"));
+        QVERIFY(labelTexts(page).contains("Please visit the link below:"));
+        QCOMPARE(page->link()->text(), QString("www.example.test/how-it-works/"));
+        QCOMPARE(page->link()->accessibleName(), page->link()->text());
+        QCOMPARE(page->link()->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(page->link(), Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl>{QUrl("https://www.example.test/how-it-works/")});
+        QCOMPARE(w.window.navigator()->top(), page);
+
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QCOMPARE(w.window.navigator()->top(), w.opener);
+        AppSettings::setCurrent(AppSettings::buildDefaults());
+    }
+
+    void anAddressThatCannotBeOpenedIsOnlyLogged()
+    {
+        QList<QUrl> opened;
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return false; }, [&](const QUrl &url) { opened << url; return true; });
+        const auto previous = QLoggingCategory::installFilter(enableLauncherDebug);
+        Window w;
+        howItWorks *page = w.open<howItWorks>();
+        QTest::ignoreMessage(QtDebugMsg, "Cant load url at the moment");
+        QTest::mouseClick(page->link(), Qt::LeftButton);
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(w.window.navigator()->top(), page);
+        QCOMPARE(w.window.navigator()->overlays().size(), 0);
+        QLoggingCategory::installFilter(previous);
+    }
+
+    // Only web addresses are handed on, whatever the setting holds.
+    void theLauncherRefusesWhatIsNotAWebAddress()
+    {
+        QList<QUrl> opened;
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; }, [&](const QUrl &url) { opened << url; return true; });
+        for (const QString text : {"file:///etc/passwd", "javascript:alert(1)", "https://", "mailto:a@b.test"}) {
+            QVERIFY2(!UrlLauncher::canLaunch(QUrl(text)), qPrintable(text));
+            QVERIFY(!UrlLauncher::launch(QUrl(text)));
+        }
+        QVERIFY(opened.isEmpty());
+        QVERIFY(UrlLauncher::canLaunch(QUrl("https://www.example.test/how-it-works/")));
+    }
+
+    void supportShowsTheConfiguredContacts()
+    {
+        AppSettings settings = AppSettings::current();
+        settings.supportEmail = "help@example.test";
+        settings.supportPhone = "+1 555 0100";
+        AppSettings::setCurrent(settings);
+        Window w;
+        Support *page = w.open<Support>();
+        QCOMPARE(page->titleLabel()->text(), QString("Support"));
+        QCOMPARE(page->findChild<QLabel *>("supportEmail")->text(), QString("help@example.test"));
+        QCOMPARE(page->findChild<QLabel *>("supportPhone")->text(), QString("+1 555 0100"));
+        const QStringList texts = labelTexts(page);
+        for (const char *text : {"Support", "Email:", "Call:"})
+            QVERIFY2(texts.contains(text), text);
+        QCOMPARE(page->findChild<QWidget *>("middleCard")->height(), 150);
+        QVERIFY(page->findChildren<QPushButton *>().isEmpty()); // plain texts, nothing to tap
+        saveShot(&w.window, "support");
+        AppSettings::setCurrent(AppSettings::buildDefaults());
+    }
+
+    void comingSoonSaysSoAndGoesBack()
+    {
+        Window w;
+        comingSoon *page = w.open<comingSoon>();
+        QCOMPARE(page->titleLabel()->text(), QString("Coming Soon..."));
+        QVERIFY(labelTexts(page->findChild<QWidget *>("middleCard")).contains("Coming Soon..."));
+        QCOMPARE(page->backButton()->accessibleName(), QString("Back"));
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QCOMPARE(w.window.navigator()->top(), w.opener);
+    }
+};
+
+QTEST_MAIN(tst_help_pages)
+#include "tst_help_pages.moc"

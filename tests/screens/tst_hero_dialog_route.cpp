@@ -1,0 +1,168 @@
+#include "app_settings.h"
+#include "custom_rect_tween.h"
+#include "hero_dialog_route.h"
+#include "main_window.h"
+#include "navigator.h"
+#include "rounded_panel.h"
+#include "test_support.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A page with a button that carries the hero tag (or not).
+QWidget *pageWithButton(bool tagged, bool visible = true)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *button = new QPushButton("Pay this Bill");
+    button->setObjectName("source");
+    button->setFixedSize(160, 40);
+    if (tagged)
+        HeroDialogRoute::tagHero(button);
+    button->setVisible(visible);
+    layout->addStretch();
+    layout->addWidget(button, 0, Qt::AlignLeft);
+    return page;
+}
+
+QWidget *taggedCard()
+{
+    auto *card = new RoundedPanel(Qt::white, 10);
+    card->setObjectName("card");
+    HeroDialogRoute::tagHero(card);
+    return card;
+}
+
+struct Window {
+    MainWindow window{AppSettings::current()};
+    Window()
+    {
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    Navigator *navigator() const { return window.navigator(); }
+};
+
+} // namespace
+
+class tst_hero_dialog_route : public QObject {
+    Q_OBJECT
+private slots:
+    void theRouteShowsWhatTheBuilderReturns()
+    {
+        Window w;
+        QWidget *page = pageWithButton(false);
+        w.navigator()->push(page);
+        QWidget *built = nullptr;
+        QPointer<HeroDialogRoute> route = new HeroDialogRoute([&built] { return built = taggedCard(); }, 42);
+        QCOMPARE(route->card(), built);
+        QCOMPARE(route->arguments().toInt(), 42);
+        QCOMPARE(route->accessibleName(), QString("Popup dialog open"));
+        QVERIFY(!route->fullscreenDialog());
+        route->setCardFraction(0.5, 0.5);
+        w.navigator()->push(route);
+        // No tagged element beneath: the card is at its place at once, and the page stays visible.
+        QVERIFY(!route->isFlying());
+        QVERIFY(!route->heroSource());
+        QCOMPARE(built->geometry(), route->cardRect());
+        QVERIFY(page->isVisible());
+
+        // A tap on the card keeps the route, and so does the second press of the double click
+        // that opened it; a tap on the barrier closes it.
+        QTest::mouseClick(route, Qt::LeftButton, {}, built->geometry().center());
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(4, 4), route->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(route, &second);
+        QTest::qWait(20);
+        QVERIFY(route);
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(route.isNull());
+        QCOMPARE(w.navigator()->top(), page);
+    }
+
+    void theCardFliesFromTheTaggedElement()
+    {
+        Window w;
+        QWidget *page = pageWithButton(true);
+        w.navigator()->push(page);
+        auto *source = page->findChild<QWidget *>("source");
+        const QRect from(source->mapTo(&w.window, QPoint(0, 0)) - w.navigator()->mapTo(&w.window, QPoint(0, 0)), source->size());
+        auto *route = new HeroDialogRoute(taggedCard, QString("orvo-wallet"));
+        route->setCardFraction(0.6, 0.4);
+        route->setFlightDuration(400);
+        w.navigator()->push(route);
+
+        QCOMPARE(route->heroSource(), source);
+        QVERIFY(route->isFlying());
+        QCOMPARE(route->card()->geometry(), from); // t = 0: exactly over the source
+
+        // Along the way the card stays between the two rectangles, growing.
+        const QRect to = route->cardRect();
+        bool sawAFrameBetween = false;
+        int lastWidth = from.width();
+        while (route->isFlying()) {
+            const QRect now = route->card()->geometry();
+            if (now != from && now != to) {
+                sawAFrameBetween = true;
+                QVERIFY(now.left() <= qMax(from.left(), to.left()) && now.left() >= qMin(from.left(), to.left()));
+                QVERIFY(now.width() >= lastWidth && now.width() <= to.width());
+                lastWidth = now.width();
+            }
+            QTest::qWait(15);
+        }
+        QVERIFY(sawAFrameBetween);
+        QCOMPARE(route->card()->geometry(), route->cardRect()); // t = 1: at its place
+
+        // The flight follows the ease-out tween, not a straight line.
+        const QRectF a(0, 0, 10, 10), b(100, 200, 300, 400);
+        QCOMPARE(route->rectTween()(a, b, 0.5), CustomRectTween(a, b).lerp(0.5));
+        QVERIFY(route->rectTween()(a, b, 0.5).left() > 50.0);
+    }
+
+    void aHiddenOrUntaggedElementGivesNoFlight_data()
+    {
+        QTest::addColumn<bool>("tagged");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("cardTagged");
+        QTest::newRow("tagged but hidden") << true << false << true;
+        QTest::newRow("untagged") << false << true << true;
+        QTest::newRow("card without the tag") << true << true << false;
+    }
+    void aHiddenOrUntaggedElementGivesNoFlight()
+    {
+        QFETCH(bool, tagged);
+        QFETCH(bool, visible);
+        QFETCH(bool, cardTagged);
+        Window w;
+        w.navigator()->push(pageWithButton(tagged, visible));
+        auto *route = new HeroDialogRoute([cardTagged] { return cardTagged ? taggedCard() : new RoundedPanel; }, QVariant());
+        route->setCardFraction(0.5, 0.5);
+        w.navigator()->push(route);
+        QVERIFY(!route->isFlying());
+        QCOMPARE(route->card()->geometry(), route->cardRect());
+    }
+
+    // A resize in mid-flight still lands the card at its new place.
+    void aResizeDuringTheFlightLandsRight()
+    {
+        Window w;
+        w.navigator()->push(pageWithButton(true));
+        auto *route = new HeroDialogRoute(taggedCard, QVariant());
+        route->setCardFraction(0.5, 0.5);
+        route->setFlightDuration(250);
+        w.navigator()->push(route);
+        QVERIFY(route->isFlying());
+        w.window.resize(w.window.width() + 200, w.window.height() + 100);
+        QTRY_VERIFY(!route->isFlying());
+        QTRY_COMPARE(route->card()->geometry(), route->cardRect());
+        QCOMPARE(route->cardRect().width(), qRound(route->width() * 0.5));
+    }
+};
+
+QTEST_MAIN(tst_hero_dialog_route)
+#include "tst_hero_dialog_route.moc"

@@ -1,0 +1,139 @@
+#include "app_settings.h"
+#include "fake_service.h"
+#include "fetch_area.h"
+#include "hero_dialog_route.h"
+#include "inbox_answers.h"
+#include "main_window.h"
+#include "navigator.h"
+#include "notification_card.h"
+#include "service_client.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// The entries' texts with their colours, in list order.
+QList<QPair<QString, QColor>> shownEntries(notificationCard *card)
+{
+    QList<QPair<QString, QColor>> entries;
+    const auto labels = card->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->parentWidget() && label->parentWidget()->objectName() == "inboxEntry")
+            entries.append({label->text(), label->palette().color(QPalette::WindowText)});
+    }
+    return entries;
+}
+
+} // namespace
+
+class tst_notification_card : public QObject {
+    Q_OBJECT
+private slots:
+    void entriesAreColouredByReadState_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QColor>("unread");
+        QTest::newRow("notifications: amber") << "notification" << notificationCard::unreadNotificationColor;
+        QTest::newRow("messages: dark blue") << "message" << notificationCard::unreadMessageColor;
+        QTest::newRow("another kind shows notifications") << "anything" << notificationCard::unreadNotificationColor;
+    }
+    void entriesAreColouredByReadState()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QColor, unread);
+        ScratchStore store;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        FakeService service;
+        service.on("POST", inboxPath(kind), 200, inboxAnswer(kind, {"true", "false", "False", ""}));
+        ServiceClient client(service.baseUrl());
+        notificationCard card(kind, &client);
+        QCOMPARE(card.area()->showing(), FetchArea::Showing::Pending);
+        QTRY_COMPARE(card.area()->showing(), FetchArea::Showing::Content);
+        QCOMPARE(service.requests().size(), 1);
+        QCOMPARE(service.requests().first().field("action"), QString("display"));
+
+        const auto entries = shownEntries(&card);
+        QCOMPARE(entries.size(), 4);
+        const QColor grey(0, 0, 0, 138);
+        const QList<QColor> expected{grey, unread, grey, grey};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(entries[i].first, QString("%1 %2").arg(kind).arg(i + 1));
+            QCOMPARE(entries[i].second, expected[i]);
+        }
+        QCOMPARE(card.property("heroTag").toString(), QString("Payment PopUp"));
+        saveShot(&card, "notification_card_" + kind);
+    }
+
+    // An empty inbox, another status and no token all show the bare panel; only a failure says so.
+    void emptyAndFailedStates_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("empty array") << "tok" << 200 << inboxAnswer("message", {}) << false << false;
+        QTest::newRow("status 403") << "tok" << 403 << QByteArray("{}") << false << false;
+        QTest::newRow("no token") << "" << 200 << inboxAnswer("message", {"false"}) << false << false;
+        QTest::newRow("unreadable answer") << "tok" << 200 << QByteArray("[1,2]") << false << true;
+        QTest::newRow("connection refused") << "tok" << 200 << QByteArray() << true << true;
+    }
+    void emptyAndFailedStates()
+    {
+        QFETCH(QString, token);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, refused);
+        QFETCH(bool, failure);
+        ScratchStore store;
+        if (!token.isEmpty())
+            waitFor(UserSimplePreferences::setUserToken(token));
+        FakeService service;
+        service.on("POST", inboxPath("message"), status, body);
+        ServiceClient client(refused ? refusingServiceUrl() : service.baseUrl());
+        notificationCard card("message", &client);
+        QTRY_VERIFY(card.area()->showing() != FetchArea::Showing::Pending);
+        if (failure) {
+            QCOMPARE(card.area()->showing(), FetchArea::Showing::Failure);
+            QCOMPARE(card.findChild<QLabel *>("fetchFailure")->text(), QString("Error loading messages!"));
+        } else {
+            QCOMPARE(card.area()->showing(), FetchArea::Showing::Content);
+            QVERIFY(shownEntries(&card).isEmpty());
+        }
+        if (token.isEmpty())
+            QVERIFY(service.requests().isEmpty());
+    }
+
+    // The card has no close control; its route closes it, and a resize fetches nothing again.
+    void theRouteClosesTheCardAndAResizeDoesNotRefetch()
+    {
+        ScratchStore store;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        FakeService service;
+        service.on("POST", inboxPath("notification"), 200, inboxAnswer("notification", {"false"}));
+        ServiceClient client(service.baseUrl());
+        MainWindow window(AppSettings::current());
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *page = new QLabel("page");
+        window.navigator()->push(page);
+        QPointer<HeroDialogRoute> route = notificationCard::open(page, "notification", &client);
+        QVERIFY(route);
+        auto *card = qobject_cast<notificationCard *>(route->card());
+        QTRY_COMPARE(shownEntries(card).size(), 1);
+        QVERIFY(card->findChildren<QAbstractButton *>().isEmpty());
+        window.resize(window.width() + 120, window.height() + 60);
+        QTRY_COMPARE(card->width(), qRound(route->width() * 0.9));
+        QTest::qWait(100);
+        QCOMPARE(service.requests().size(), 1);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(route.isNull());
+        QCOMPARE(window.navigator()->top(), page);
+    }
+};
+
+QTEST_MAIN(tst_notification_card)
+#include "tst_notification_card.moc"
