@@ -15,6 +15,8 @@ CardButton::CardButton(const QString &text, QColor background, int radius, QWidg
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     m_label->setWordWrap(true);
+    // A child of a button would otherwise draw with the button's text role, not its own colour.
+    m_label->setForegroundRole(QPalette::WindowText);
     // Clicks on the text belong to the card.
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QVBoxLayout(this);
@@ -32,7 +34,7 @@ void CardButton::setTextColor(const QColor &color)
 
 QColor CardButton::textColor() const
 {
-    return m_label->palette().color(QPalette::WindowText);
+    return m_label->palette().color(m_label->foregroundRole());
 }
 
 void CardButton::paintEvent(QPaintEvent *)
