@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QWidget>
+#include "payment_history.h"
+#include "secondary_page.h"
 
-class ServiceClient;
+class QListView;
 
-// The "Payment Overview" tab of the payments screen. Until the overview and its history pages
-// are built, it shows the overview's loading state. It follows the window's height for its
-// spacing, as the "Payment Methods" tab does.
-class paymentOverviewTab : public QWidget {
+// The history page: a subtitle, four column titles and one 50 px card per payment, showing the
+// texts as received. Only the rows in view are drawn, so long histories scroll smoothly.
+class overviewBreakdown : public SecondaryPage {
     Q_OBJECT
 public:
-    paymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent = nullptr);
+    overviewBreakdown(const QList<paymentHistory> &payments, const QString &title, const QString &subtitle,
+                      QWidget *parent = nullptr);
 
-    void setWindowHeight(int windowHeight) { m_windowHeight = windowHeight; }
-    int windowHeight() const { return m_windowHeight; }
+    QListView *list() const { return m_list; }
+
+    static constexpr int rowHeight = 50;
+    static constexpr int columnWidth = 180;
 
 private:
-    ServiceClient *m_client;
-    int m_windowHeight;
+    QListView *m_list;
 };

@@ -1,0 +1,85 @@
+#include "payment_history.h"
+
+#include "number_text.h"
+#include "record_reader.h"
+#include "service_client.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QTimeZone>
+
+Q_LOGGING_CATEGORY(lcHistory, "orvotally.history", QtInfoMsg)
+
+AsyncResult<paymentHistory> paymentHistory::fromJson(const QJsonObject &object)
+{
+    RecordReader read(object);
+    paymentHistory record;
+    record.date_paid = read.string("date_paid");
+    record.paid_amount = read.string("paid_amount");
+    record.biller = read.string("biller");
+    record.transaction_id = read.string("transaction_id");
+    if (!read.ok())
+        return AsyncResult<paymentHistory>::failed(read.error());
+    return AsyncResult<paymentHistory>::done(record);
+}
+
+Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context)
+{
+    Task<QList<paymentHistory>> history;
+    client->get(QStringLiteral("get-payment-history/"), TokenRule::Stored)
+        .onFinished(context, [history](const AsyncResult<ServiceReply> &reply) {
+            if (reply.isFailed())
+                return history.fail(reply.error());
+            if (!reply.value().ok())
+                return history.succeed({});
+            const auto object = decodeJsonObject(reply.value().body);
+            if (object.isFailed())
+                return history.fail(object.error());
+            RecordReader read(object.value());
+            const QJsonArray array = read.array("payment_history");
+            if (!read.ok())
+                return history.fail(read.error());
+            history.finish(readRecords<paymentHistory>(array));
+        });
+    return history;
+}
+
+std::optional<QDate> paidDate(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (const QDate date = QDate::fromString(trimmed, Qt::ISODate); date.isValid() && trimmed.size() == 10)
+        return date;
+    QString normalised = trimmed;
+    if (normalised.size() > 10 && normalised.at(10) == QLatin1Char(' '))
+        normalised[10] = QLatin1Char('T');
+    const QDateTime moment = QDateTime::fromString(normalised, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        return std::nullopt;
+    // Only a written offset (or "Z") moves the date; a bare date-time is taken as written.
+    if (moment.timeSpec() == Qt::OffsetFromUTC || moment.timeSpec() == Qt::UTC)
+        return moment.toUTC().date();
+    return moment.date();
+}
+
+PaymentTotals workOutTotals(const QList<paymentHistory> &history, const QDate &today)
+{
+    const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
+    PaymentTotals totals;
+    for (const paymentHistory &payment : history) {
+        const auto amount = readDecimal(payment.paid_amount);
+        const auto date = paidDate(payment.date_paid);
+        if (!amount || !date) {
+            qCDebug(lcHistory) << "payment" << payment.transaction_id << "left out of the totals: unreadable"
+                               << (!amount ? "amount" : "date");
+            totals.unreadable.append(payment);
+            continue;
+        }
+        totals.totalPaid += *amount;
+        if (date->year() == previous.year() && date->month() == previous.month()) {
+            totals.lastMonth.append(payment);
+            totals.lastMonthTotal += *amount;
+        }
+    }
+    return totals;
+}

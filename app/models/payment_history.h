@@ -1,0 +1,38 @@
+#pragma once
+
+#include "async_result.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+class ServiceClient;
+
+// One payment of the user as the service reports it; every text is shown exactly as received.
+struct paymentHistory {
+    QString date_paid;
+    QString paid_amount;
+    QString biller;
+    QString transaction_id;
+
+    static AsyncResult<paymentHistory> fromJson(const QJsonObject &object);
+};
+
+// GET get-payment-history/. No token, or an answer other than 200: an empty history. A transport
+// failure, a body that is not JSON or a record that breaks the reading rules: a failed task.
+Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context);
+
+// What the overview shows, worked out from one history.
+struct PaymentTotals {
+    double totalPaid = 0;
+    double lastMonthTotal = 0;
+    QList<paymentHistory> lastMonth;   // in the history's order
+    QList<paymentHistory> unreadable;  // listed, but left out of both totals
+};
+
+// `today` is the current local date: "last month" is the calendar month before it.
+PaymentTotals workOutTotals(const QList<paymentHistory> &history, const QDate &today);
+
+// The year and month of a paid date "as written"; a date-time with an offset is taken in UTC.
+std::optional<QDate> paidDate(const QString &text);

@@ -1,0 +1,88 @@
+#include "payment_overview.h"
+
+#include "fetch_area.h"
+#include "glyph.h"
+#include "info_card.h"
+#include "navigator.h"
+#include "number_text.h"
+#include "overview_breakdown.h"
+#include "text.h"
+#include "theme.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHistory)
+
+QString paymentOverview::totalText(double total) { return QStringLiteral("$ ") + shortestDecimal(total); }
+
+paymentOverview::paymentOverview(double totalPaid, double lastMonthTotal, const QList<paymentHistory> &all,
+                                 const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("paymentOverview"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(spacingFor(windowHeight));
+    column->addWidget(styledLabel(QStringLiteral("Overview"), 18, QFont::DemiBold, QColor(30, 30, 30)));
+
+    const QIcon launch = Glyph::icon(Glyph::Kind::Launch, Theme::linkBlue, 18);
+    auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName) {
+        auto *c = new InfoCard(title, value, launch, QStringLiteral("View"));
+        c->setObjectName(QString::fromLatin1(name));
+        c->action()->setAccessibleName(actionName);
+        column->addWidget(c);
+        return c;
+    };
+    InfoCard *total = card("totalPaidCard", QStringLiteral("Total Paid"), totalText(totalPaid), tr("View all payments"));
+    total->addBadge(Glyph::Kind::Check, Theme::teal);
+    total->addBadge(Glyph::Kind::Check, Theme::indigo);
+    connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
+
+    InfoCard *month = card("lastMonthCard", QStringLiteral("Last Month"), totalText(lastMonthTotal),
+                           tr("View last month's payments"));
+    month->addBadge(Glyph::Kind::Check, Theme::teal);
+    connect(month, &InfoCard::actionTriggered, this, [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });
+
+    // Pending bills are not tracked yet: a fixed value, and its "View" leads nowhere.
+    InfoCard *pending = card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("$ 0.00"),
+                             tr("View pending bills"));
+    pending->addBadge(Glyph::Kind::AlarmClock, Theme::amber);
+    column->addStretch();
+}
+
+void paymentOverview::openHistory(const QList<paymentHistory> &payments, const QString &subtitle)
+{
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->push(new overviewBreakdown(payments, QStringLiteral("Payment History"), subtitle));
+}
+
+PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_client(client), m_area(new FetchArea(QString()))
+{
+    setObjectName(QStringLiteral("paymentOverviewTab"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_area);
+    m_area->showPending();
+    getPaymentHistory(client, this).onFinished(this, [this](const AsyncResult<QList<paymentHistory>> &history) {
+        if (history.isFailed()) {
+            qCDebug(lcHistory) << "payment history could not be read:" << history.error();
+            showCards({}, {});
+            return;
+        }
+        m_history = history.value();
+        const PaymentTotals totals = workOutTotals(m_history, QDate::currentDate());
+        m_totalPaid = totals.totalPaid;
+        m_lastMonthTotal = totals.lastMonthTotal;
+        showCards(m_history, totals.lastMonth);
+    });
+}
+
+void PaymentOverviewTab::showCards(const QList<paymentHistory> &all, const QList<paymentHistory> &lastMonth)
+{
+    const double windowHeight = window() ? window()->height() : 645;
+    m_area->setContent(new paymentOverview(m_totalPaid, m_lastMonthTotal, all, lastMonth, windowHeight));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "payment_history.h"
+
+#include <QWidget>
+
+class FetchArea;
+class InfoCard;
+class ServiceClient;
+
+// The overview cards: "Total Paid", "Last Month" and "Pending Bills" under the heading "Overview".
+class paymentOverview : public QWidget {
+    Q_OBJECT
+public:
+    paymentOverview(double totalPaid, double lastMonthTotal, const QList<paymentHistory> &all,
+                    const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent = nullptr);
+
+    // A total as shown on a card: "$ " and the shortest decimal of the sum.
+    static QString totalText(double total);
+    // 20 px between heading and cards and between cards in a window at least 745 px high, else 15.
+    static int spacingFor(double windowHeight) { return windowHeight >= 745 ? 20 : 15; }
+
+private:
+    void openHistory(const QList<paymentHistory> &payments, const QString &subtitle);
+};
+
+// The "Payment Overview" tab: fetches the history when it is created, shows a spinner until the
+// answer, then the cards. It keeps the last history and totals it worked out, so a failed fetch
+// still shows the totals last known on this screen.
+class PaymentOverviewTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaymentOverviewTab(ServiceClient *client, QWidget *parent = nullptr);
+
+    const QList<paymentHistory> &lastHistory() const { return m_history; }
+
+private:
+    void showCards(const QList<paymentHistory> &all, const QList<paymentHistory> &lastMonth);
+
+    ServiceClient *m_client;
+    FetchArea *m_area;
+    QList<paymentHistory> m_history;
+    double m_totalPaid = 0;
+    double m_lastMonthTotal = 0;
+};

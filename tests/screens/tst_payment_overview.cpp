@@ -1,0 +1,124 @@
+#include "fake_service.h"
+#include "fetch_area.h"
+#include "info_card.h"
+#include "navigator.h"
+#include "overview_breakdown.h"
+#include "payment_overview.h"
+#include "service_client.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QByteArray historyBody()
+{
+    const QDate last = QDate::currentDate().addMonths(-1);
+    const QString inLastMonth = QDate(last.year(), last.month(), 10).toString(Qt::ISODate);
+    return QStringLiteral(R"({"payment_history":[
+        {"date_paid":"%1","paid_amount":"10.5","biller":"Skyway Fiber","transaction_id":"ch_a"},
+        {"date_paid":"2019-02-01","paid_amount":"20","biller":"Oakwood Apartments","transaction_id":"ch_b"},
+        {"date_paid":"%1T09:00:00","paid_amount":"0.1","biller":"Nimbus Wireless","transaction_id":"ch_c"}]})")
+        .arg(inLastMonth).toUtf8();
+}
+
+struct OverviewScreen {
+    ScratchStore store;
+    FakeService service;
+    ServiceClient client{service.baseUrl()};
+    QWidget window;
+    Navigator *navigator = new Navigator(&window);
+    PaymentOverviewTab *tab = nullptr;
+
+    void open()
+    {
+        window.resize(855, 645);
+        navigator->resize(855, 645);
+        tab = new PaymentOverviewTab(&client);
+        navigator->push(tab);
+        window.show();
+    }
+    InfoCard *card(const char *name) { return tab->findChild<InfoCard *>(name); }
+    QString value(const char *name) { return card(name) ? card(name)->valueLabel()->text() : QString(); }
+};
+
+} // namespace
+
+class tst_payment_overview : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTotalsAndOpensEachHistory()
+    {
+        OverviewScreen screen;
+        UserSimplePreferences::setUserToken("tok");
+        screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
+        screen.service.hold();
+        screen.open();
+        QCOMPARE(screen.tab->findChild<FetchArea *>()->showing(), FetchArea::Showing::Pending);
+        screen.service.release();
+        QTRY_VERIFY(screen.card("totalPaidCard"));
+        QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.6"));
+        QCOMPARE(screen.value("lastMonthCard"), QString("$ 10.6"));
+        QCOMPARE(screen.value("pendingBillsCard"), QString("$ 0.00"));
+        saveShot(&screen.window, "payment-overview");
+
+        screen.card("pendingBillsCard")->action()->click();
+        QCOMPARE(screen.navigator->depth(), 1);
+
+        screen.card("lastMonthCard")->action()->click();
+        auto *page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLabel *>("subtitle")->text(), QString("Last Month"));
+        QCOMPARE(page->titleLabel()->text(), QString("Payment History"));
+        QAbstractItemModel *rows = page->list()->model();
+        QCOMPARE(rows->rowCount(), 2);
+        // Texts as received, in the history's order.
+        QCOMPARE(rows->index(0, 0).data(Qt::UserRole).toStringList().last(), QString("10.5"));
+        QCOMPARE(rows->index(1, 0).data(Qt::UserRole).toStringList().first(), QString("ch_c"));
+        QVERIFY(rows->index(1, 0).data(Qt::UserRole).toStringList().at(2).endsWith("T09:00:00"));
+        saveShot(&screen.window, "payment-history");
+        page->backButton()->click();
+        QCOMPARE(screen.navigator->top(), screen.tab);
+
+        screen.card("totalPaidCard")->action()->click();
+        page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
+        QCOMPARE(page->findChild<QLabel *>("subtitle")->text(), QString("All Payments"));
+        QCOMPARE(page->list()->model()->rowCount(), 3);
+    }
+
+    void withoutHistoryTheTotalsAreZero_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no token") << "" << 200 << historyBody();
+        QTest::newRow("status 500") << "tok" << 500 << historyBody();
+        QTest::newRow("not JSON") << "tok" << 200 << QByteArray("oops");
+        QTest::newRow("bad record") << "tok" << 200 << QByteArray(R"({"payment_history":[{"biller":1}]})");
+    }
+    void withoutHistoryTheTotalsAreZero()
+    {
+        QFETCH(QString, token);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        OverviewScreen screen;
+        if (!token.isEmpty())
+            UserSimplePreferences::setUserToken(token);
+        screen.service.on("GET", "/orvo-api/get-payment-history/", status, body);
+        screen.open();
+        QTRY_VERIFY(screen.card("totalPaidCard"));
+        QCOMPARE(screen.value("totalPaidCard"), QString("$ 0.0"));
+        QCOMPARE(screen.value("lastMonthCard"), QString("$ 0.0"));
+        screen.card("totalPaidCard")->action()->click();
+        auto *page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
+        QVERIFY(page);
+        QCOMPARE(page->list()->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_payment_overview)
+#include "tst_payment_overview.moc"
