@@ -9,14 +9,14 @@ std::optional<QJsonValue> RecordReader::take(const char *key, QJsonValue::Type t
 {
     if (!ok())
         return std::nullopt;
-    const QString name = QString::fromLatin1(key);
+    const QLatin1String name(key);
     const auto it = m_object.constFind(name);
     if (it == m_object.constEnd()) {
         m_error = QStringLiteral("\"%1\" is missing").arg(name);
         return std::nullopt;
     }
     if (it->type() != type) {
-        m_error = QStringLiteral("\"%1\" is not a %2").arg(name, QString::fromLatin1(typeName));
+        m_error = QStringLiteral("\"%1\" is not a %2").arg(name, QLatin1String(typeName));
         return std::nullopt;
     }
     return *it;

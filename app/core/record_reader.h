@@ -46,13 +46,15 @@ AsyncResult<QList<Record>> readRecords(const QJsonArray &array)
 {
     QList<Record> records;
     records.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        if (!array.at(i).isObject())
+    qsizetype i = 0;
+    for (const QJsonValue &element : array) {
+        if (!element.isObject())
             return AsyncResult<QList<Record>>::failed(QStringLiteral("element %1: expected an object").arg(i));
-        AsyncResult<Record> one = Record::fromJson(array.at(i).toObject());
+        AsyncResult<Record> one = Record::fromJson(element.toObject());
         if (one.isFailed())
             return AsyncResult<QList<Record>>::failed(QStringLiteral("element %1: %2").arg(i).arg(one.error()));
-        records.append(one.value());
+        records.append(std::move(one.value()));
+        ++i;
     }
     return AsyncResult<QList<Record>>::done(records);
 }

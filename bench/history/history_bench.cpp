@@ -1,0 +1,100 @@
+// Reads and shows a payment history of many payments: the time from the service's answer to the
+// drawn overview tab, and the time to draw each frame while the history page scrolls end to end.
+
+#include "navigator.h"
+#include "overview_breakdown.h"
+#include "payment_history.h"
+#include "payment_overview.h"
+#include "record_reader.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+QByteArray historyAnswer(int count)
+{
+    QJsonArray array;
+    const QDate today = QDate::currentDate();
+    for (int i = 0; i < count; ++i) {
+        array.append(QJsonObject{{"date_paid", today.addDays(-(i % 400)).toString(Qt::ISODate)},
+                                 {"paid_amount", QString::number(10 + (i % 997) / 7.0, 'f', 2)},
+                                 {"biller", QStringLiteral("Biller number %1").arg(i % 50)},
+                                 {"transaction_id", QStringLiteral("ch_%1").arg(i, 8, 10, QLatin1Char('0'))}});
+    }
+    return QJsonDocument(QJsonObject{{"payment_history", array}}).toJson(QJsonDocument::Compact);
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, size_t(p * (values.size() - 1)))];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    const QByteArray body = historyAnswer(count);
+
+    QWidget window;
+    window.resize(855, 645);
+    auto *navigator = new Navigator(&window);
+    navigator->resize(window.size());
+    window.show();
+    QApplication::processEvents();
+
+    // Answer to drawn tab: decode, read, total, build the cards and paint them once.
+    QElapsedTimer clock;
+    clock.start();
+    const std::clock_t cpuStart = std::clock();
+    const auto object = decodeJsonObject(body);
+    const double parseMs = clock.nsecsElapsed() / 1e6;
+    RecordReader read(object.value());
+    const auto records = readRecords<paymentHistory>(read.array("payment_history"));
+    const double readMs = clock.nsecsElapsed() / 1e6;
+    const PaymentTotals totals = workOutTotals(records.value(), QDate::currentDate());
+    auto *cards = new paymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
+    navigator->push(cards);
+    window.repaint();
+    const double tabMs = clock.nsecsElapsed() / 1e6;
+    // Processor time too: on a busy machine the wall time mostly measures the other processes.
+    const double tabCpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+
+    // The history page, scrolled from top to bottom a page at a time.
+    clock.restart();
+    auto *page = new overviewBreakdown(records.value(), QStringLiteral("Payment History"), QStringLiteral("All Payments"));
+    navigator->push(page);
+    window.repaint();
+    const double pageMs = clock.nsecsElapsed() / 1e6;
+    QScrollBar *bar = page->list()->verticalScrollBar();
+    std::vector<double> frames;
+    for (int position = 0; position <= bar->maximum(); position += std::max(1, bar->pageStep())) {
+        bar->setValue(position);
+        QElapsedTimer frame;
+        frame.start();
+        page->list()->viewport()->repaint();
+        frames.push_back(frame.nsecsElapsed() / 1e6);
+    }
+
+    std::printf("payments: %d (answer %.1f MB)\n", count, body.size() / 1e6);
+    std::printf("answer to drawn overview tab: %.1f ms (JSON %.1f ms, records %.1f ms)  target < 300 ms: %s\n", tabMs,
+                parseMs, readMs - parseMs, tabMs < 300 ? "PASS" : "FAIL");
+    std::printf("  processor time for it: %.1f ms\n", tabCpuMs);
+    std::printf("history page opened and drawn: %.1f ms\n", pageMs);
+    std::printf("scrolling: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms  (16.7 ms budget): %s\n",
+                frames.size(), percentile(frames, 0.5), percentile(frames, 0.99), percentile(frames, 1.0),
+                percentile(frames, 1.0) < 16.7 ? "PASS" : "FAIL");
+    return 0;
+}
