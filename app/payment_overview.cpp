@@ -1,7 +1,7 @@
 #include "payment_overview.h"
 
 #include "fetch_area.h"
-#include "glyph.h"
+#include "icons.h"
 #include "info_card.h"
 #include "navigator.h"
 #include "number_text.h"
@@ -11,7 +11,7 @@
 
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 Q_DECLARE_LOGGING_CATEGORY(lcHistory)
@@ -25,32 +25,36 @@ paymentOverview::paymentOverview(double totalPaid, double lastMonthTotal, const 
     setObjectName(QStringLiteral("paymentOverview"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(spacingFor(windowHeight));
+    column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
     column->addWidget(styledLabel(QStringLiteral("Overview"), 18, QFont::DemiBold, QColor(30, 30, 30)));
 
-    const QIcon launch = Glyph::icon(Glyph::Kind::Launch, Theme::linkBlue, 18);
     auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName) {
-        auto *c = new InfoCard(title, value, launch, QStringLiteral("View"));
+        auto *c = new InfoCard(title, value, Icons::Kind::Launch, QStringLiteral("View"));
         c->setObjectName(QString::fromLatin1(name));
         c->action()->setAccessibleName(actionName);
         column->addWidget(c);
         return c;
     };
     InfoCard *total = card("totalPaidCard", QStringLiteral("Total Paid"), totalText(totalPaid), tr("View all payments"));
-    total->addBadge(Glyph::Kind::Check, Theme::teal);
-    total->addBadge(Glyph::Kind::Check, Theme::indigo);
+    total->addBadge(Icons::Kind::Check, Theme::teal);
+    total->addBadge(Icons::Kind::Check, Theme::indigo);
     connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
 
     InfoCard *month = card("lastMonthCard", QStringLiteral("Last Month"), totalText(lastMonthTotal),
                            tr("View last month's payments"));
-    month->addBadge(Glyph::Kind::Check, Theme::teal);
+    month->addBadge(Icons::Kind::Check, Theme::teal);
     connect(month, &InfoCard::actionTriggered, this, [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });
 
     // Pending bills are not tracked yet: a fixed value, and its "View" leads nowhere.
     InfoCard *pending = card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("$ 0.00"),
                              tr("View pending bills"));
-    pending->addBadge(Glyph::Kind::AlarmClock, Theme::amber);
+    pending->addBadge(Icons::Kind::AlarmClock, Theme::amber);
     column->addStretch();
+}
+
+void paymentOverview::setWindowHeight(double windowHeight)
+{
+    layout()->setSpacing(Theme::sectionSpacing(int(windowHeight)));
 }
 
 void paymentOverview::openHistory(const QList<paymentHistory> &payments, const QString &subtitle)
@@ -59,8 +63,8 @@ void paymentOverview::openHistory(const QList<paymentHistory> &payments, const Q
         navigator->push(new overviewBreakdown(payments, QStringLiteral("Payment History"), subtitle));
 }
 
-PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, QWidget *parent)
-    : QWidget(parent), m_client(client), m_area(new FetchArea(QString()))
+paymentOverviewTab::paymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent)
+    : QWidget(parent), m_client(client), m_area(new FetchArea(QString())), m_windowHeight(windowHeight)
 {
     setObjectName(QStringLiteral("paymentOverviewTab"));
     auto *layout = new QVBoxLayout(this);
@@ -81,8 +85,14 @@ PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, QWidget *parent)
     });
 }
 
-void PaymentOverviewTab::showCards(const QList<paymentHistory> &all, const QList<paymentHistory> &lastMonth)
+void paymentOverviewTab::showCards(const QList<paymentHistory> &all, const QList<paymentHistory> &lastMonth)
 {
-    const double windowHeight = window() ? window()->height() : 645;
-    m_area->setContent(new paymentOverview(m_totalPaid, m_lastMonthTotal, all, lastMonth, windowHeight));
+    m_area->setContent(new paymentOverview(m_totalPaid, m_lastMonthTotal, all, lastMonth, m_windowHeight));
+}
+
+void paymentOverviewTab::setWindowHeight(int windowHeight)
+{
+    m_windowHeight = windowHeight;
+    if (auto *cards = qobject_cast<paymentOverview *>(m_area->content()))
+        cards->setWindowHeight(windowHeight);
 }

@@ -17,8 +17,7 @@ public:
 
     // A total as shown on a card: "$ " and the shortest decimal of the sum.
     static QString totalText(double total);
-    // 20 px between heading and cards and between cards in a window at least 745 px high, else 15.
-    static int spacingFor(double windowHeight) { return windowHeight >= 745 ? 20 : 15; }
+    void setWindowHeight(double windowHeight);
 
 private:
     void openHistory(const QList<paymentHistory> &payments, const QString &subtitle);
@@ -27,12 +26,15 @@ private:
 // The "Payment Overview" tab: fetches the history when it is created, shows a spinner until the
 // answer, then the cards. It keeps the last history and totals it worked out, so a failed fetch
 // still shows the totals last known on this screen.
-class PaymentOverviewTab : public QWidget {
+class paymentOverviewTab : public QWidget {
     Q_OBJECT
 public:
-    explicit PaymentOverviewTab(ServiceClient *client, QWidget *parent = nullptr);
+    paymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent = nullptr);
 
     const QList<paymentHistory> &lastHistory() const { return m_history; }
+    // The payments screen passes the window height on as the window is resized.
+    void setWindowHeight(int windowHeight);
+    int windowHeight() const { return m_windowHeight; }
 
 private:
     void showCards(const QList<paymentHistory> &all, const QList<paymentHistory> &lastMonth);
@@ -42,4 +44,5 @@ private:
     QList<paymentHistory> m_history;
     double m_totalPaid = 0;
     double m_lastMonthTotal = 0;
+    int m_windowHeight;
 };

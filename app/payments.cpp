@@ -4,9 +4,9 @@
 #include "coming_soon.h"
 #include "main_scaffold.h"
 #include "navigator.h"
-#include "overview_breakdown.h"
+#include "info_card.h"
+#include "payment_overview.h"
 #include "proceed_to_plaid.h"
-#include "rounded_panel.h"
 #include "text.h"
 #include "theme.h"
 
@@ -21,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor countBlue{21, 101, 192};
 
 // The header strip under the app bar, with rounded top corners, that the tab bar stands on.
 class TabStrip : public QWidget {
@@ -41,27 +39,6 @@ protected:
         painter.fillPath(path, Theme::headerStrip);
     }
 };
-
-// A method's icon, white in a filled circle.
-QLabel *circledIcon(Icons::Kind kind)
-{
-    constexpr int side = 64;
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap(QSize(side, side) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::headerStrip);
-    painter.drawEllipse(QRectF(0, 0, side, side));
-    Icons::paint(&painter, kind, Qt::white, QRectF(16, 16, 32, 32));
-    painter.end();
-    auto *label = new QLabel;
-    label->setPixmap(pixmap);
-    label->setFixedSize(side, side);
-    return label;
-}
 
 } // namespace
 
@@ -144,35 +121,15 @@ QWidget *Payments::buildMethods()
 QWidget *Payments::methodCard(const QString &title, const QString &count, const QString &action, Icons::Kind icon,
                               const std::function<QWidget *()> &opens)
 {
-    auto *card = new RoundedPanel(Qt::white, 8);
+    auto *card = new InfoCard(title, count, Icons::Kind::Add, action);
     card->setObjectName(title);
-    card->setFixedHeight(120);
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(20, 10, 20, 10);
-    auto *left = new QVBoxLayout;
-    left->setSpacing(2);
-    left->addWidget(styledLabel(title, 16, QFont::Medium, QColor(66, 66, 66)));
-    auto *countLabel = styledLabel(count, 26, QFont::Bold, countBlue);
-    countLabel->setObjectName(QStringLiteral("methodCount"));
-    left->addWidget(countLabel);
-    auto *add = new QToolButton;
-    add->setObjectName(QStringLiteral("addAction"));
-    add->setText(action);
-    add->setAccessibleName(action);
-    add->setIcon(Icons::icon(Icons::Kind::Add, Theme::headerStrip));
-    add->setIconSize(QSize(18, 18));
-    add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    add->setAutoRaise(true);
-    add->setCursor(Qt::PointingHandCursor);
-    add->setFont(pixelFont(14, QFont::Medium));
-    add->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 2px 4px 2px 0; }").arg(Theme::headerStrip.name()));
-    connect(add, &QToolButton::clicked, this, [this, opens] {
+    card->valueLabel()->setObjectName(QStringLiteral("methodCount"));
+    card->action()->setObjectName(QStringLiteral("addAction"));
+    card->addBadge(icon, Theme::headerStrip);
+    connect(card, &InfoCard::actionTriggered, this, [this, opens] {
         if (Navigator *navigator = Navigator::of(this))
             navigator->push(opens());
     });
-    left->addWidget(add, 0, Qt::AlignLeft);
-    row->addLayout(left, 1);
-    row->addWidget(circledIcon(icon), 0, Qt::AlignVCenter);
     return card;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icons.h"
+#include "theme.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ public:
     int methodsSpacing() const;
 
     // 20 logical pixels on a window at least 745 high, 15 on a lower one.
-    static int spacingFor(int windowHeight) { return windowHeight >= 745 ? 20 : 15; }
+    static int spacingFor(int windowHeight) { return Theme::sectionSpacing(windowHeight); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

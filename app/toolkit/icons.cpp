@@ -117,6 +117,20 @@ void strokeShape(QPainter *p, Icons::Kind kind)
         p->drawChord(QRectF(4.8, 12.8, 7.4, 6), 0, 180 * 16);
         p->restore();
         break;
+    case Kind::Check:
+        p->drawPolyline(QPolygonF({QPointF(4.5, 12.5), QPointF(9.5, 17.5), QPointF(19.5, 6.5)}));
+        break;
+    case Kind::AlarmClock:
+        p->drawEllipse(QPointF(12, 13), 7, 7);
+        p->drawPolyline(QPolygonF({QPointF(12, 9), QPointF(12, 13), QPointF(15, 15)}));
+        p->drawArc(QRectF(2, 2, 7, 7), 80 * 16, 100 * 16);
+        p->drawArc(QRectF(15, 2, 7, 7), 0, 100 * 16);
+        break;
+    case Kind::Launch:
+        p->drawPolyline(QPolygonF({QPointF(11, 5), QPointF(5, 5), QPointF(5, 19), QPointF(19, 19), QPointF(19, 13)}));
+        p->drawLine(QPointF(11, 13), QPointF(19.5, 4.5));
+        p->drawPolyline(QPolygonF({QPointF(14, 4.5), QPointF(19.5, 4.5), QPointF(19.5, 10)}));
+        break;
     case Kind::ArrowBack:
         p->drawLine(QPointF(4.5, 12), QPointF(19.5, 12));
         p->drawPolyline(QPolygonF({QPointF(11, 5.5), QPointF(4.5, 12), QPointF(11, 18.5)}));

@@ -24,6 +24,9 @@ enum class Kind {
     Add,
     Phone,
     ArrowBack,
+    Check,
+    AlarmClock,
+    Launch,
 };
 
 QIcon icon(Kind kind, const QColor &color);

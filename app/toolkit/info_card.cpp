@@ -6,18 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-class GlyphCircle : public QWidget {
+class IconCircle : public QWidget {
 public:
-    GlyphCircle(Glyph::Kind glyph, QColor circle, QWidget *parent = nullptr)
-        : QWidget(parent), m_glyph(glyph), m_circle(std::move(circle))
-    {
-        setFixedSize(48, 48);
-    }
+    IconCircle(Icons::Kind icon, QColor circle) : m_icon(icon), m_circle(std::move(circle)) { setFixedSize(64, 64); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -27,47 +23,49 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_circle);
         painter.drawEllipse(rect());
-        Glyph::paint(painter, m_glyph, QRectF(rect()).adjusted(12, 12, -12, -12), Qt::white);
+        Icons::paint(&painter, m_icon, Qt::white, QRectF(rect()).adjusted(16, 16, -16, -16));
     }
 
 private:
-    Glyph::Kind m_glyph;
+    Icons::Kind m_icon;
     QColor m_circle;
 };
 
+const QColor kValueBlue{21, 101, 192};
+
 } // namespace
 
-InfoCard::InfoCard(const QString &title, const QString &value, const QIcon &actionIcon, const QString &actionText,
+InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actionIcon, const QString &actionText,
                    QWidget *parent)
-    : QWidget(parent), m_value(styledLabel(value, 24, QFont::Bold, Theme::linkBlue)), m_action(new QPushButton(actionIcon, actionText)),
+    : QWidget(parent), m_value(styledLabel(value, 26, QFont::Bold, kValueBlue)), m_action(new QToolButton),
       m_badges(new QWidget)
 {
     setFixedHeight(height);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 12, 20, 12);
+    row->setContentsMargins(20, 10, 20, 10);
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
-    column->addWidget(styledLabel(title, 15, QFont::Medium, QColor(60, 60, 60)));
+    column->setSpacing(2);
+    column->addWidget(styledLabel(title, 16, QFont::Medium, QColor(66, 66, 66)));
     column->addWidget(m_value);
-    m_action->setFlat(true);
+    m_action->setText(actionText);
+    m_action->setAccessibleName(actionText);
+    m_action->setIcon(Icons::icon(actionIcon, Theme::headerStrip));
+    m_action->setIconSize(QSize(18, 18));
+    m_action->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_action->setAutoRaise(true);
     m_action->setCursor(Qt::PointingHandCursor);
-    m_action->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-align: left; padding: 2px 0; font-size: 14px; }"
-                                           "QPushButton:focus { text-decoration: underline; }").arg(Theme::linkBlue.name()));
+    m_action->setFont(pixelFont(14, QFont::Medium));
+    m_action->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 2px 4px 2px 0; }").arg(Theme::headerStrip.name()));
     column->addWidget(m_action, 0, Qt::AlignLeft);
     row->addLayout(column, 1);
     auto *badges = new QHBoxLayout(m_badges);
     badges->setContentsMargins(0, 0, 0, 0);
     badges->setSpacing(8);
-    row->addWidget(m_badges);
-    connect(m_action, &QPushButton::clicked, this, &InfoCard::actionTriggered);
+    row->addWidget(m_badges, 0, Qt::AlignVCenter);
+    connect(m_action, &QToolButton::clicked, this, &InfoCard::actionTriggered);
 }
 
-void InfoCard::addBadge(Glyph::Kind glyph, const QColor &circle)
-{
-    m_badges->layout()->addWidget(new GlyphCircle(glyph, circle));
-}
-
-void InfoCard::setValue(const QString &value) { m_value->setText(value); }
+void InfoCard::addBadge(Icons::Kind icon, const QColor &circle) { m_badges->layout()->addWidget(new IconCircle(icon, circle)); }
 
 void InfoCard::paintEvent(QPaintEvent *)
 {
@@ -75,5 +73,5 @@ void InfoCard::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(rect(), 10, 10);
+    painter.drawRoundedRect(rect(), 8, 8);
 }

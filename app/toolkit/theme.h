@@ -12,4 +12,7 @@ inline const QColor teal{0, 150, 136};
 inline const QColor amber{255, 193, 7};
 inline const QColor linkBlue{33, 150, 243};
 
+// The gap between a heading and its cards and between two cards: roomier in a tall window.
+inline int sectionSpacing(int windowHeight) { return windowHeight >= 745 ? 20 : 15; }
+
 } // namespace Theme

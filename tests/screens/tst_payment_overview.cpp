@@ -9,7 +9,7 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,13 +32,13 @@ struct OverviewScreen {
     ServiceClient client{service.baseUrl()};
     QWidget window;
     Navigator *navigator = new Navigator(&window);
-    PaymentOverviewTab *tab = nullptr;
+    paymentOverviewTab *tab = nullptr;
 
     void open()
     {
         window.resize(855, 645);
         navigator->resize(855, 645);
-        tab = new PaymentOverviewTab(&client);
+        tab = new paymentOverviewTab(&client, 645);
         navigator->push(tab);
         window.show();
     }

@@ -5,7 +5,7 @@
 #include "main_window.h"
 #include "my_bottom_bar.h"
 #include "navigator.h"
-#include "overview_breakdown.h"
+#include "payment_overview.h"
 #include "payments.h"
 #include "proceed_to_plaid.h"
 #include "secondary_page.h"
