@@ -1,0 +1,22 @@
+#pragma once
+
+#include "async_result.h"
+#include "biller_names.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// One element of the calendar answer: a due date and the bills due on it.
+struct myCalendarDataResponse {
+    // The date read from "due_date"; null when the text is not an ISO 8601 date. Such an entry
+    // still reads, so that one odd date does not hide every other bill from the calendar.
+    QDateTime due_date;
+    // "due_date" as received, which the writer gives back unchanged.
+    QString due_date_text;
+    QList<BillerNames> bill_name;
+
+    static AsyncResult<myCalendarDataResponse> fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+};
