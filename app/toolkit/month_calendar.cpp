@@ -80,7 +80,9 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
     m_formatButton->setObjectName(QStringLiteral("formatButton"));
     m_formatButton->setCursor(Qt::PointingHandCursor);
     m_formatButton->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #9e9e9e; border-radius: 12px; padding: 3px 10px; background: white; }"
+        "QPushButton { border: 1px solid #9e9e9e; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
+        " background: white; color: #212121; }"
+        "QPushButton:hover { background: #eef0fa; }"
         "QPushButton:focus { border: 2px solid #3f51b5; }"));
     connect(m_formatButton, &QPushButton::clicked, this, [this] { emit formatChanged(nextFormat(m_view.format)); });
 

@@ -1,0 +1,270 @@
+#include "calendar_utils.h"
+#include "due_dates.h"
+#include "iso_date.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <ctime>
+
+namespace {
+
+// Local time is New York's here, so that daylight-saving changes fall on known days
+// (2023: clocks forward on 12 March, back on 5 November).
+const bool kNewYorkTime = [] {
+    qputenv("TZ", "America/New_York");
+    tzset();
+    return true;
+}();
+
+QDateTime utc(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
+QDateTime local(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime); }
+
+myCalendarDataResponse entry(const QString &date, const QStringList &names)
+{
+    QJsonArray bills;
+    for (const QString &name : names)
+        bills.append(QJsonObject{{"name", name}});
+    const auto read = myCalendarDataResponse::fromJson(QJsonObject{{"due_date", date}, {"bill_name", bills}});
+    if (read.isFailed())
+        qFatal("fixture does not read: %s", qPrintable(read.error()));
+    return read.value();
+}
+
+QStringList titles(const QList<Event> &events)
+{
+    QStringList out;
+    for (const Event &event : events)
+        out << event.toString();
+    return out;
+}
+
+} // namespace
+
+class tst_calendar_utils : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(kNewYorkTime); }
+
+    void hashCodes_data()
+    {
+        QTest::addColumn<QDateTime>("day");
+        QTest::addColumn<int>("hash");
+        QTest::newRow("30 April 2023") << utc(2023, 4, 30) << 30042023;
+        QTest::newRow("1 January 2024") << utc(2024, 1, 1) << 1012024;
+        QTest::newRow("time of day is ignored") << utc(2024, 1, 1, 23, 59) << 1012024;
+        QTest::newRow("local date read as local") << local(2023, 12, 31, 22) << 31122023;
+    }
+    void hashCodes()
+    {
+        QFETCH(QDateTime, day);
+        QFETCH(int, hash);
+        QCOMPARE(getHashCode(day), hash);
+    }
+
+    void sameDay_data()
+    {
+        QTest::addColumn<QDateTime>("a");
+        QTest::addColumn<QDateTime>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("UTC midnight and local morning") << utc(2023, 4, 30) << local(2023, 4, 30, 10) << true;
+        // 22:00 in New York is already 1 May in UTC; each date is read in its own representation.
+        QTest::newRow("local evening, its own day") << local(2023, 4, 30, 22) << utc(2023, 4, 30) << true;
+        QTest::newRow("local evening, not the UTC day") << local(2023, 4, 30, 22) << utc(2023, 5, 1) << false;
+        QTest::newRow("next day") << utc(2023, 4, 30) << utc(2023, 5, 1) << false;
+        QTest::newRow("same day and month, other year") << utc(2023, 4, 30) << utc(2024, 4, 30) << false;
+        QTest::newRow("absent and a day") << QDateTime() << utc(2023, 4, 30) << false;
+        QTest::newRow("absent and absent") << QDateTime() << QDateTime() << false;
+    }
+    void sameDay()
+    {
+        QFETCH(QDateTime, a);
+        QFETCH(QDateTime, b);
+        QFETCH(bool, same);
+        QCOMPARE(isSameDay(a, b), same);
+        QCOMPARE(isSameDay(b, a), same);
+    }
+
+    void eventTable()
+    {
+        const EventTable table = buildEventTable({
+            entry("2023-04-30", {"Old Name"}),
+            entry("2023-04-28", {"Water Works", "City Power"}),
+            entry("2023-04-30T10:00:00", {"Gas Co"}), // same day with a time of day: the later one wins
+            entry("not a date", {"Lost"}),
+            entry("2023-05-01", {}),
+        });
+        QCOMPARE(table.size(), 3);
+        QCOMPARE(titles(eventsForDay(table, utc(2023, 4, 28))), QStringList({"Water Works", "City Power"}));
+        QCOMPARE(titles(eventsForDay(table, utc(2023, 4, 30))), QStringList({"Gas Co"}));
+        QCOMPARE(titles(eventsForDay(table, local(2023, 4, 30, 23, 30))), QStringList({"Gas Co"}));
+        QCOMPARE(eventsForDay(table, utc(2023, 5, 1)), QList<Event>());
+        QCOMPARE(eventsForDay(table, utc(2023, 4, 29)), QList<Event>());
+        QCOMPARE(eventsForDay(table, QDateTime()), QList<Event>());
+        QCOMPARE(eventsForDay(EventTable(), utc(2023, 4, 28)), QList<Event>());
+    }
+
+    void dueDateWithAZoneFallsOnItsUtcDay()
+    {
+        // 23:00 at UTC-5 is 04:00 the next day in UTC.
+        const EventTable table = buildEventTable({entry("2023-04-30T23:00:00-05:00", {"Late"})});
+        QCOMPARE(titles(eventsForDay(table, utc(2023, 5, 1))), QStringList({"Late"}));
+        QCOMPARE(eventsForDay(table, utc(2023, 4, 30)), QList<Event>());
+    }
+
+    void daysInRange_data()
+    {
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<QDateTime>("last");
+        QTest::addColumn<QList<QDate>>("days");
+        QTest::newRow("April into May") << utc(2023, 4, 30) << utc(2023, 5, 2)
+                                        << QList<QDate>{{2023, 4, 30}, {2023, 5, 1}, {2023, 5, 2}};
+        QTest::newRow("across the year") << utc(2023, 12, 31) << utc(2024, 1, 1) << QList<QDate>{{2023, 12, 31}, {2024, 1, 1}};
+        QTest::newRow("leap day") << utc(2024, 2, 28) << utc(2024, 3, 1)
+                                  << QList<QDate>{{2024, 2, 28}, {2024, 2, 29}, {2024, 3, 1}};
+        QTest::newRow("one day") << utc(2023, 4, 30) << utc(2023, 4, 30) << QList<QDate>{{2023, 4, 30}};
+        QTest::newRow("later time of day on the first") << utc(2023, 4, 30, 23) << utc(2023, 5, 1, 1)
+                                                        << QList<QDate>{{2023, 4, 30}, {2023, 5, 1}};
+        QTest::newRow("backwards") << utc(2023, 5, 2) << utc(2023, 4, 30) << QList<QDate>{};
+        QTest::newRow("no end") << utc(2023, 5, 2) << QDateTime() << QList<QDate>{};
+    }
+    void daysInRange()
+    {
+        QFETCH(QDateTime, first);
+        QFETCH(QDateTime, last);
+        QFETCH(QList<QDate>, days);
+        const QList<QDateTime> got = ::daysInRange(first, last);
+        QList<QDate> dates;
+        for (const QDateTime &day : got) {
+            QCOMPARE(day.timeSpec(), Qt::UTC);
+            QCOMPARE(day.time(), QTime(0, 0));
+            dates << day.date();
+        }
+        QCOMPARE(dates, days);
+    }
+
+    void daysInRangeAcrossDaylightSaving()
+    {
+        // March 2023 in New York has a 23-hour day; the month still has 31 days.
+        const QList<QDateTime> spring = ::daysInRange(local(2023, 3, 1), local(2023, 3, 31));
+        QCOMPARE(spring.size(), 31);
+        QCOMPARE(spring.last(), utc(2023, 3, 31));
+        const QList<QDateTime> autumn = ::daysInRange(local(2023, 11, 4), local(2023, 11, 6));
+        QCOMPARE(autumn.size(), 3);
+        QCOMPARE(autumn.last(), utc(2023, 11, 6));
+    }
+
+    void rangeListsDaysInOrder()
+    {
+        const EventTable table = buildEventTable({
+            entry("2023-05-02", {"Fifth"}),
+            entry("2023-04-28", {"First"}),
+            entry("2023-04-30", {"Third", "Fourth"}),
+            entry("2023-04-27", {"Before"}),
+            entry("2023-05-03", {"After"}),
+            entry("2023-04-29", {"Second"}),
+        });
+        QCOMPARE(titles(eventsForRange(table, utc(2023, 4, 28), utc(2023, 5, 2))),
+                 QStringList({"First", "Second", "Third", "Fourth", "Fifth"}));
+    }
+
+    void opensOnTheNearestBound_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("focused");
+        QTest::newRow("inside") << local(2026, 12, 15, 9) << local(2026, 12, 15, 9);
+        QTest::newRow("first day") << local(2021, 10, 16, 8) << local(2021, 10, 16, 8);
+        QTest::newRow("before") << local(2020, 1, 1) << utc(2021, 10, 16);
+        QTest::newRow("after") << local(2031, 6, 1) << utc(2030, 3, 14);
+    }
+    void opensOnTheNearestBound()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, focused);
+        QCOMPARE(initialFocusedDay(now), focused);
+    }
+
+    void isoDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("read");
+        QTest::newRow("date") << "2023-04-30" << local(2023, 4, 30);
+        QTest::newRow("time of day") << "2023-04-30T10:00:00" << local(2023, 4, 30, 10);
+        QTest::newRow("space and fraction") << "2023-04-30 10:00:00.25"
+                                            << QDateTime(QDate(2023, 4, 30), QTime(10, 0, 0, 250), Qt::LocalTime);
+        QTest::newRow("minutes only") << "2023-04-30T10:05" << local(2023, 4, 30, 10, 5);
+        QTest::newRow("UTC") << "2023-04-30T10:00:00Z" << utc(2023, 4, 30, 10);
+        QTest::newRow("offset") << "2023-04-30T23:00:00-05:00" << utc(2023, 5, 1, 4);
+        QTest::newRow("compact offset") << "2023-04-30T01:30+0200" << utc(2023, 4, 29, 23, 30);
+        QTest::newRow("skipped by the clock") << "2023-03-12T02:30:00" << local(2023, 3, 12, 3, 30);
+        for (const char *bad : {"", "soon", "2023-02-30", "2023-4-30", "30/04/2023", "2023-04-30T25:00",
+                                "2023-04-30T10:00:00+24:00", "2023-04-30x", " 2023-04-30"})
+            QTest::newRow(qPrintable(QStringLiteral("unreadable '%1'").arg(bad))) << QString(bad) << QDateTime();
+    }
+    void isoDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, read);
+        const std::optional<QDateTime> parsed = parseIsoDateTime(text);
+        QCOMPARE(parsed.has_value(), read.isValid());
+        if (!parsed)
+            return;
+        QCOMPARE(*parsed, read);
+        QCOMPARE(parsed->timeSpec(), read.timeSpec());
+    }
+
+    void calendarEntryReadsAndWrites()
+    {
+        const QJsonObject json{{"due_date", "2023-04-30"},
+                               {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}, {"extra", 1}},
+                                                        QJsonObject{{"name", ""}}}},
+                               {"ignored", QJsonValue()}};
+        const auto read = myCalendarDataResponse::fromJson(json);
+        QVERIFY2(read.isDone(), qPrintable(read.error()));
+        QCOMPARE(read.value().due_date, local(2023, 4, 30));
+        QCOMPARE(read.value().bill_name.size(), 2);
+        QCOMPARE(read.value().bill_name[0].name, QString("Water Works"));
+        QCOMPARE(read.value().toJson(),
+                 QJsonObject({{"due_date", "2023-04-30"},
+                              {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}}, QJsonObject{{"name", ""}}}}}));
+
+        // An unreadable date still reads, and is written back as it came.
+        const auto odd = myCalendarDataResponse::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
+        QVERIFY(odd.isDone());
+        QVERIFY(!odd.value().due_date.isValid());
+        QCOMPARE(odd.value().toJson().value("due_date").toString(), QString("soon"));
+    }
+
+    void calendarEntryRefusesBrokenKeys_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("no due_date") << QByteArray(R"({"bill_name":[]})");
+        QTest::newRow("due_date a number") << QByteArray(R"({"due_date":20230430,"bill_name":[]})");
+        QTest::newRow("due_date null") << QByteArray(R"({"due_date":null,"bill_name":[]})");
+        QTest::newRow("no bill_name") << QByteArray(R"({"due_date":"2023-04-30"})");
+        QTest::newRow("bill_name an object") << QByteArray(R"({"due_date":"2023-04-30","bill_name":{"name":"A"}})");
+        QTest::newRow("a name not an object") << QByteArray(R"({"due_date":"2023-04-30","bill_name":["A"]})");
+        QTest::newRow("a name without name") << QByteArray(R"({"due_date":"2023-04-30","bill_name":[{"title":"A"}]})");
+        QTest::newRow("a name null") << QByteArray(R"({"due_date":"2023-04-30","bill_name":[{"name":null}]})");
+    }
+    void calendarEntryRefusesBrokenKeys()
+    {
+        QFETCH(QByteArray, json);
+        const auto read = myCalendarDataResponse::fromJson(QJsonDocument::fromJson(json).object());
+        QVERIFY(read.isFailed());
+        QVERIFY(!read.error().isEmpty());
+    }
+
+    void billerNamesReadsAndWrites()
+    {
+        const auto read = BillerNames::fromJson(QJsonObject{{"name", " City Power "}});
+        QVERIFY(read.isDone());
+        QCOMPARE(read.value().name, QString(" City Power "));
+        QCOMPARE(read.value().toJson(), QJsonObject({{"name", " City Power "}}));
+        QVERIFY(BillerNames::fromJson(QJsonObject{{"name", 3}}).isFailed());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_calendar_utils)
+#include "tst_calendar_utils.moc"
