@@ -24,6 +24,21 @@ QDateTime localDateTime(QDate date, QTime time)
 
 std::optional<QDateTime> parseIsoDateTime(const QString &text)
 {
+    // Plain "yyyy-MM-dd", what the service sends, skips the pattern: a calendar answer holds
+    // thousands of them.
+    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        bool digits = true;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            digits = digits && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+        if (!digits)
+            return std::nullopt;
+        const QDate date(QStringView(text).left(4).toInt(), QStringView(text).mid(5, 2).toInt(),
+                         QStringView(text).mid(8, 2).toInt());
+        if (!date.isValid())
+            return std::nullopt;
+        return localDateTime(date, QTime(0, 0));
+    }
+
     static const QRegularExpression pattern(QStringLiteral(
         "^(\\d{4})-(\\d{2})-(\\d{2})"
         "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?"

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -80,6 +81,11 @@ int main(int argc, char *argv[])
     parser.process(app);
     const int dates = std::max(1, parser.value("dates").toInt());
     const int selections = std::max(1, parser.value("selections").toInt());
+
+    // Figures taken on a shared machine mean little without the load they were taken under.
+    QFile loadFile(QStringLiteral("/proc/loadavg"));
+    if (loadFile.open(QIODevice::ReadOnly))
+        std::printf("load average: %s\n", loadFile.readLine().split(' ').mid(0, 3).join(' ').constData());
 
     const QByteArray body = calendarAnswer(dates);
     std::printf("calendar answer: %d due dates, %lld bytes\n", dates, static_cast<long long>(body.size()));

@@ -199,7 +199,8 @@ private slots:
         QTest::newRow("compact offset") << "2023-04-30T01:30+0200" << utc(2023, 4, 29, 23, 30);
         QTest::newRow("skipped by the clock") << "2023-03-12T02:30:00" << local(2023, 3, 12, 3, 30);
         for (const char *bad : {"", "soon", "2023-02-30", "2023-4-30", "30/04/2023", "2023-04-30T25:00",
-                                "2023-04-30T10:00:00+24:00", "2023-04-30x", " 2023-04-30"})
+                                "2023-04-30T10:00:00+24:00", "2023-04-30x", " 2023-04-30",
+                                "-023-04-30", "2023-0a-30", "2023-04-3 "})
             QTest::newRow(qPrintable(QStringLiteral("unreadable '%1'").arg(bad))) << QString(bad) << QDateTime();
     }
     void isoDates()
