@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // What the day grid draws; owned by the month calendar, read by the grid.
 struct CalendarView {
     CalendarBounds bounds;
@@ -63,8 +65,8 @@ private:
     static constexpr int kRowHeight = 44;
 
     bool hidesDay(QDate day) const;
-    void paintRangeBand(class QPainter &painter, int row) const;
-    void paintDay(class QPainter &painter, QDate day, const QRect &cell) const;
+    void paintRangeBand(QPainter &painter, int row) const;
+    void paintDay(QPainter &painter, QDate day, const QRect &cell) const;
     void resetPress();
 
     const CalendarView *m_view;
