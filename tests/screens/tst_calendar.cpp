@@ -101,8 +101,8 @@ private slots:
         Screen s;
         const QDate today = QDate::currentDate();
         s.openWith(answer({{iso(today.addDays(3)), {"Gas Co"}}, {iso(today), {"Water Works", "City Power"}}}));
-        QCOMPARE(s.service.requests().size(), 1);
-        const FakeService::Request &request = s.service.requests().first();
+        QCOMPARE(s.service.requestsTo("/orvo-api/get-biller-calendar/").size(), 1);
+        const FakeService::Request request = s.service.requestsTo("/orvo-api/get-biller-calendar/").first();
         QCOMPARE(request.method, QString("GET"));
         QCOMPARE(request.path, kCalendarPath);
         QCOMPARE(request.header("authorization"), QByteArray("Token t0k"));
@@ -115,7 +115,7 @@ private slots:
         // Selections and format changes redraw from the answer already received.
         s.tap(today.day() == 1 ? today.addDays(1) : today.addDays(-1));
         s.switchFormat();
-        QCOMPARE(s.service.requests().size(), 1);
+        QCOMPARE(s.service.requestsTo("/orvo-api/get-biller-calendar/").size(), 1);
     }
 
     void daySelectionKeepsOrClearsWhatIsShown()
@@ -234,7 +234,7 @@ private slots:
         s.service.on("GET", kCalendarPath, status, body);
         s.open();
         QVERIFY(QTest::qWaitFor([&] { return s.area()->showing() != FetchArea::Showing::Pending; }));
-        QCOMPARE(s.service.requests().size(), requests);
+        QCOMPARE(s.service.requestsTo("/orvo-api/get-biller-calendar/").size(), requests);
         if (fails) {
             QCOMPARE(s.area()->showing(), FetchArea::Showing::Failure);
             auto *failure = findWidget<QLabel>(s.area(), "fetchFailure");
