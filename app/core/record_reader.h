@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // Reads the listed keys of one JSON object strictly: every key must be present with its JSON
 // type (null is never accepted). The first problem is kept as the error and later reads are
@@ -25,6 +26,12 @@ public:
 
     bool ok() const { return m_error.isEmpty(); }
     const QString &error() const { return m_error; }
+    // The record read, or the first problem met while reading it.
+    template <typename Record>
+    AsyncResult<Record> result(Record record) const
+    {
+        return ok() ? AsyncResult<Record>::done(std::move(record)) : AsyncResult<Record>::failed(m_error);
+    }
     // Lets a record report a problem found in a nested record.
     void fail(const QString &error);
 

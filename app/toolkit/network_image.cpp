@@ -61,7 +61,7 @@ void NetworkImage::paintEvent(QPaintEvent *)
     const QSizeF source = m_image.isNull() ? QSizeF(m_placeholder.size()) : QSizeF(m_image.size());
     if (source.isEmpty())
         return;
-    const QSizeF fitted = source.scaled(size(), Qt::KeepAspectRatio);
+    const QSizeF fitted = source.scaled(size(), m_stretched ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     if (m_image.isNull())
         painter.drawPixmap(target, m_placeholder, m_placeholder.rect());

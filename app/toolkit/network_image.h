@@ -39,6 +39,10 @@ public:
     static QString placeholderPath() { return QStringLiteral(":/assets/images/no-image.png"); }
 
     bool showsPlaceholder() const { return m_image.isNull(); }
+    // Stretched pictures fill the whole widget, whatever their proportions; by default a picture
+    // keeps its proportions and is centred.
+    void setStretched(bool stretched) { m_stretched = stretched; update(); }
+    bool isStretched() const { return m_stretched; }
     QSize sizeHint() const override { return m_size; }
 
 protected:
@@ -48,4 +52,5 @@ private:
     QSize m_size;
     QImage m_image;
     QPixmap m_placeholder;
+    bool m_stretched = false;
 };

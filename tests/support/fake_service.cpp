@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 QString FakeService::Request::field(const QString &name) const
 {
     for (const auto &[key, value] : form) {
@@ -57,6 +59,12 @@ void FakeService::release()
         if (socket)
             answer(socket, request);
     }
+}
+
+void FakeService::releaseNewestFirst()
+{
+    std::reverse(m_held.begin(), m_held.end());
+    release();
 }
 
 QList<FakeService::Request> FakeService::requestsTo(const QString &path) const

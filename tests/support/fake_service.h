@@ -47,6 +47,8 @@ public:
     // While held, answers wait until release() is called.
     void hold() { m_holding = true; }
     void release();
+    // Like release(), but answers the latest request first: answers that overtake each other.
+    void releaseNewestFirst();
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &path) const;

@@ -1,0 +1,282 @@
+#include "bills_profile.h"
+
+#include "action_icons.h"
+#include "add_billers.h"
+#include "delete_billers.h"
+#include "edit_biller.h"
+#include "fetch_area.h"
+#include "lazy_list.h"
+#include "main_scaffold.h"
+#include "make_payments.h"
+#include "navigator.h"
+#include "network_image.h"
+#include "reply_reading.h"
+#include "text.h"
+#include "theme.h"
+#include "top_rounded_panel.h"
+#include "user_simple_preferences.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcProfile, "orvotally.billers")
+
+const QColor darkNavy{0, 0, 128};
+const QColor ink{33, 33, 33};
+
+QPushButton *textButton(const QString &text, int pixelSize, const QColor &color)
+{
+    auto *button = new QPushButton(text);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 2px; }"
+                                         "QPushButton:focus { background: #e3f2fd; border-radius: 4px; }")
+                              .arg(color.name())
+                              .arg(pixelSize));
+    return button;
+}
+
+QWidget *fixedCell(QWidget *content, int width)
+{
+    content->setFixedWidth(width);
+    return content;
+}
+
+} // namespace
+
+BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_client(client), m_deleteBillers(new deleteBillers(this))
+{
+    setObjectName(QStringLiteral("BillsProfile"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MainScaffold(client, QStringLiteral("bill"), buildBody()));
+
+    connect(m_deleteBillers, &ValueNotifier::changed, this, [this] {
+        refreshTotal();
+        if (m_list)
+            m_list->reset(int(m_shown.size()));
+    });
+    m_area->follow(getMyBillers(client), [this](const QList<MyBillers> &billers) {
+        // The fetch has just stored how many billers there are; the total shows it at once
+        // rather than the number left from an earlier visit.
+        refreshTotal();
+        return buildList(billers);
+    });
+}
+
+Task<QList<MyBillers>> BillsProfile::getMyBillers(ServiceClient *client)
+{
+    Task<QList<MyBillers>> result;
+    client->get(QStringLiteral("bill-profile/"), TokenRule::Stored)
+        .onFinished(client, [client, result](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readRecordList<MyBillers>(reply);
+            if (read.isFailed()) {
+                qCDebug(lcProfile) << "bill profile not loaded:" << read.error();
+                result.fail(read.error());
+                return;
+            }
+            if (!reply.value().ok()) {
+                result.succeed({});
+                return;
+            }
+            const QList<MyBillers> billers = read.value();
+            UserSimplePreferences::setNumberOfBillers(int(billers.size()))
+                .onFinished(client, [result, billers](const AsyncResult<Unit> &) { result.succeed(billers); });
+        });
+    return result;
+}
+
+QWidget *BillsProfile::buildBody()
+{
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("billsProfileBody"));
+    body->setAutoFillBackground(true);
+    QPalette palette = body->palette();
+    palette.setColor(QPalette::Window, Theme::pageBody);
+    body->setPalette(palette);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 16, 16, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildPanel(), 1);
+    return body;
+}
+
+QWidget *BillsProfile::buildHeader()
+{
+    auto *strip = new TopRoundedPanel(Theme::headerStrip, 14);
+    strip->setObjectName(QStringLiteral("billsProfileHeader"));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(20, 12, 16, 10);
+    row->addWidget(styledLabel(tr("Biller Profile"), 22, QFont::Bold, Qt::white), 1, Qt::AlignVCenter);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(2);
+    m_total = styledLabel(QString(), 15, QFont::Bold, Qt::white);
+    m_total->setObjectName(QStringLiteral("billersTotal"));
+    m_total->setAlignment(Qt::AlignRight);
+    refreshTotal();
+    right->addWidget(m_total, 0, Qt::AlignRight);
+
+    auto *add = new QToolButton;
+    add->setObjectName(QStringLiteral("addAction"));
+    add->setText(tr("Add"));
+    add->setAccessibleName(tr("Add"));
+    add->setIcon(ActionIcons::icon(ActionIcons::Kind::Add, Qt::white));
+    add->setIconSize(QSize(18, 18));
+    add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    add->setCursor(Qt::PointingHandCursor);
+    add->setFocusPolicy(Qt::StrongFocus);
+    add->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 15px; border: none; padding: 2px; }"
+                                      "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
+    connect(add, &QToolButton::clicked, this, [this] { Navigator::of(this)->push(new AddBillers(m_client)); });
+    right->addWidget(add, 0, Qt::AlignRight);
+    row->addLayout(right);
+    return strip;
+}
+
+QWidget *BillsProfile::buildPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("billsProfilePanel"));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(16, 12, 16, 8);
+    layout->setSpacing(8);
+    layout->addWidget(styledLabel(tr("My Billers"), 18, QFont::DemiBold, ink));
+
+    auto *titles = new QHBoxLayout;
+    titles->setSpacing(0);
+    titles->setContentsMargins(0, 0, 0, 0);
+    auto title = [](const QString &text, int width, Qt::Alignment align) {
+        QLabel *label = styledLabel(text, 13, QFont::DemiBold, ink);
+        label->setAlignment(align | Qt::AlignVCenter);
+        return fixedCell(label, width);
+    };
+    titles->addWidget(title(tr("Biller"), billerWidth, Qt::AlignLeft));
+    titles->addWidget(title(tr("Category"), categoryWidth, Qt::AlignLeft));
+    titles->addWidget(title(tr("Next Due"), nextDueWidth, Qt::AlignHCenter));
+    titles->addSpacing(gapWidth + payWidth + gapWidth + deleteWidth);
+    titles->addStretch();
+    layout->addLayout(titles);
+
+    m_area = new FetchArea(tr("Unable to load biller profile. Try Again!"));
+    m_area->setObjectName(QStringLiteral("billersArea"));
+    layout->addWidget(m_area, 1);
+
+    auto *addBiller = textButton(tr("Add Biller"), 15, Theme::indigo);
+    addBiller->setObjectName(QStringLiteral("addBillerButton"));
+    connect(addBiller, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new AddBillers(m_client)); });
+    layout->addWidget(addBiller, 0, Qt::AlignHCenter);
+    return panel;
+}
+
+QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
+{
+    m_shown = billers;
+    m_list = new LazyList(rowHeight, [this](int index) { return buildRow(index); });
+    m_list->setObjectName(QStringLiteral("billersList"));
+    m_list->setAccessibleName(tr("My Billers"));
+    m_list->reset(int(m_shown.size()));
+    return m_list;
+}
+
+QWidget *BillsProfile::buildRow(int index)
+{
+    const MyBillers &entry = m_shown.at(index);
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("billerRow"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 6, 0, 6);
+    layout->setSpacing(0);
+
+    auto *biller = new QWidget;
+    auto *billerColumn = new QVBoxLayout(biller);
+    billerColumn->setContentsMargins(0, 0, 0, 0);
+    billerColumn->setSpacing(4);
+    auto *logo = new NetworkImage(m_client, entry.biller_logo_url, QSize(120, 60));
+    logo->setObjectName(QStringLiteral("billerLogo"));
+    logo->setFixedSize(120, 60);
+    logo->setStretched(true);
+    billerColumn->addWidget(logo);
+    QLabel *name = styledLabel(entry.biller_name, 10, QFont::Normal, ink);
+    name->setObjectName(QStringLiteral("billerName"));
+    billerColumn->addWidget(name);
+    billerColumn->addStretch();
+    layout->addWidget(fixedCell(biller, billerWidth));
+
+    QLabel *category = styledLabel(QString(), 12, QFont::Normal, ink);
+    category->setObjectName(QStringLiteral("billerCategory"));
+    category->setText(category->fontMetrics().elidedText(entry.biller_category, Qt::ElideRight, categoryWidth - 8));
+    category->setToolTip(entry.biller_category);
+    category->setAccessibleName(entry.biller_category);
+    layout->addWidget(fixedCell(category, categoryWidth));
+
+    auto *due = new QToolButton;
+    due->setObjectName(QStringLiteral("nextDue"));
+    due->setCursor(Qt::PointingHandCursor);
+    due->setFocusPolicy(Qt::StrongFocus);
+    due->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const bool notSet = entry.next_due == QLatin1String("Not Set");
+    due->setText(notSet ? tr("Set Date") : entry.next_due);
+    if (notSet)
+        due->setIcon(ActionIcons::icon(ActionIcons::Kind::Calendar, Theme::linkBlue));
+    due->setAccessibleName(notSet ? tr("Set Date") : tr("Next due %1").arg(entry.next_due));
+    due->setAccessibleDescription(entry.biller_name);
+    due->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 13px; font-weight: 600; border: none; padding: 3px; }"
+                                      "QToolButton:focus { background: #e3f2fd; border-radius: 4px; }")
+                           .arg((notSet ? darkNavy : Theme::amber).name()));
+    connect(due, &QToolButton::clicked, this, [this, entry] { openEditor(entry); });
+    auto *dueCell = new QWidget;
+    auto *dueLayout = new QHBoxLayout(dueCell);
+    dueLayout->setContentsMargins(0, 0, 0, 0);
+    dueLayout->addWidget(due, 0, Qt::AlignCenter);
+    layout->addWidget(fixedCell(dueCell, nextDueWidth));
+    layout->addSpacing(gapWidth);
+
+    auto *pay = textButton(tr("Pay"), 12, Theme::indigo);
+    pay->setObjectName(QStringLiteral("payButton"));
+    pay->setAccessibleDescription(entry.biller_name);
+    connect(pay, &QPushButton::clicked, this, [this, entry] {
+        Navigator::of(this)->push(new makePayment(m_client, entry.biller_name, entry.biller_id, entry.biller_logo_url,
+                                                  entry.biller_category, entry.billing_account_number));
+    });
+    layout->addWidget(fixedCell(pay, payWidth));
+    layout->addSpacing(gapWidth);
+
+    auto *remove = new QToolButton;
+    remove->setObjectName(QStringLiteral("deleteButton"));
+    remove->setIcon(ActionIcons::icon(ActionIcons::Kind::Delete, QColor(97, 97, 97)));
+    remove->setIconSize(QSize(15, 15));
+    remove->setToolTip(tr("Delete"));
+    remove->setAccessibleName(tr("Delete"));
+    remove->setAccessibleDescription(entry.biller_name);
+    remove->setAutoRaise(true);
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setFocusPolicy(Qt::StrongFocus);
+    connect(remove, &QToolButton::clicked, this, [this, entry] {
+        m_deleteBillers->billDelete(m_client, QString::number(entry.biller_id), &m_shown, entry);
+    });
+    layout->addWidget(fixedCell(remove, deleteWidth), 0, Qt::AlignVCenter);
+    layout->addStretch();
+    return row;
+}
+
+void BillsProfile::refreshTotal()
+{
+    m_total->setText(AddBillers::billersTotal());
+}
+
+void BillsProfile::openEditor(const MyBillers &entry)
+{
+    Navigator::of(this)->push(new EditBiller(entry.biller_id, entry.biller_name, m_client));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "async_result.h"
+#include "record_reader.h"
+#include "service_client.h"
+
+#include <QList>
+
+#include <optional>
+
+// How the screens read a service answer: only a 200 answer is read, and it must be what the call
+// promises; any other status (or a call not sent for want of a token) reads as "nothing"; a reply
+// that never came, a body that is not the expected JSON, or one bad record fails the read.
+
+template <typename Record>
+AsyncResult<QList<Record>> readRecordList(const AsyncResult<ServiceReply> &reply)
+{
+    using Result = AsyncResult<QList<Record>>;
+    if (reply.isFailed())
+        return Result::failed(reply.error());
+    if (!reply.value().ok())
+        return Result::done({});
+    const AsyncResult<QJsonArray> array = decodeJsonArray(reply.value().body);
+    if (array.isFailed())
+        return Result::failed(array.error());
+    return readRecords<Record>(array.value());
+}
+
+template <typename Record>
+AsyncResult<std::optional<Record>> readOneRecord(const AsyncResult<ServiceReply> &reply)
+{
+    using Result = AsyncResult<std::optional<Record>>;
+    if (reply.isFailed())
+        return Result::failed(reply.error());
+    if (!reply.value().ok())
+        return Result::done(std::nullopt);
+    const AsyncResult<QJsonObject> object = decodeJsonObject(reply.value().body);
+    if (object.isFailed())
+        return Result::failed(object.error());
+    const AsyncResult<Record> record = Record::fromJson(object.value());
+    if (record.isFailed())
+        return Result::failed(record.error());
+    return Result::done(record.value());
+}

@@ -1,0 +1,31 @@
+#include "delete_billers.h"
+
+#include "biller_details.h"
+#include "reply_reading.h"
+#include "service_client.h"
+#include "user_simple_preferences.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcDelete, "orvotally.billers")
+}
+
+void deleteBillers::billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
+                               const MyBillers &entry)
+{
+    client->post(QStringLiteral("delete-biller/"), {{QStringLiteral("billId"), billerId}}, TokenRule::Stored)
+        .onFinished(this, [this, shown, entry](const AsyncResult<ServiceReply> &reply) {
+            const auto answer = readOneRecord<deletedBiller>(reply);
+            if (answer.isFailed()) {
+                qCDebug(lcDelete) << "delete not confirmed:" << answer.error();
+                return;
+            }
+            if (!answer.value() || answer.value()->verdict != QLatin1String("delete successful"))
+                return;
+            const qsizetype index = shown->indexOf(entry);
+            if (index < 0)
+                return;
+            shown->removeAt(index);
+            UserSimplePreferences::setNumberOfBillers(int(shown->size()));
+            emit changed();
+        });
+}

@@ -1,0 +1,31 @@
+#include "biller_details.h"
+
+#include "record_reader.h"
+
+AsyncResult<BillerPaymentsDetails> BillerPaymentsDetails::fromJson(const QJsonObject &json)
+{
+    RecordReader reader(json);
+    BillerPaymentsDetails record;
+    record.next_due_date = reader.string("next_due_date");
+    record.billing_frequency = reader.string("billing_frequency");
+    record.billing_account_number = reader.string("billing_account_number");
+    record.automatic_payments = reader.boolean("automatic_payments");
+    record.send_email_reminder = reader.boolean("send_email_reminder");
+    return reader.result(record);
+}
+
+AsyncResult<postBiller> postBiller::fromJson(const QJsonObject &json)
+{
+    RecordReader reader(json);
+    postBiller record;
+    record.actionStatus = reader.string("actionStatus");
+    return reader.result(record);
+}
+
+AsyncResult<deletedBiller> deletedBiller::fromJson(const QJsonObject &json)
+{
+    RecordReader reader(json);
+    deletedBiller record;
+    record.verdict = reader.string("verdict");
+    return reader.result(record);
+}

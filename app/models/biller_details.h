@@ -1,0 +1,32 @@
+#pragma once
+
+#include "async_result.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The payment settings of one of the user's billers. The editor writes the user's changes into
+// the record and saves from it.
+struct BillerPaymentsDetails {
+    QString next_due_date;          // "Not Set" or "yyyy-MM-dd"
+    QString billing_frequency;
+    QString billing_account_number; // "" when not set
+    bool automatic_payments = false;
+    bool send_email_reminder = false;
+
+    static AsyncResult<BillerPaymentsDetails> fromJson(const QJsonObject &json);
+};
+
+// The answer to a save of payment details: "Ok" or "Failed".
+struct postBiller {
+    QString actionStatus;
+
+    static AsyncResult<postBiller> fromJson(const QJsonObject &json);
+};
+
+// The answer to a delete: "delete successful" when the biller left the bill profile.
+struct deletedBiller {
+    QString verdict;
+
+    static AsyncResult<deletedBiller> fromJson(const QJsonObject &json);
+};

@@ -1,0 +1,301 @@
+#include "add_billers.h"
+#include "biller_fixtures.h"
+#include "bills_profile.h"
+#include "catalogue_widgets.h"
+#include "fetch_area.h"
+#include "network_image.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QJsonArray billers(const QString &prefix, int count, int firstId)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(catalogueBiller(QString::number(firstId + i), QString("%1 %2").arg(prefix).arg(i)));
+    return list;
+}
+
+const QJsonArray threeCategories{category("1", "Water", billers("Water", 7, 100)), category("2", "Power", {}),
+                                 category("3", "Internet", billers("Net", 1, 300))};
+
+// Answers a search with the category's billers whose name holds the word.
+FakeService::Response searchAnswer(const FakeService::Request &request)
+{
+    for (const auto &value : threeCategories) {
+        QJsonObject found = value.toObject();
+        if (found["category_id"].toString() != request.field("catId"))
+            continue;
+        QJsonArray matching;
+        for (const auto &biller : found["category_billers"].toArray()) {
+            if (biller.toObject()["biller_name"].toString().contains(request.field("searchWord"), Qt::CaseInsensitive))
+                matching.append(biller);
+        }
+        found["category_billers"] = matching;
+        return {200, jsonBody(QJsonArray{found}), "application/json"};
+    }
+    return {404, "{}", "application/json"};
+}
+
+// Redrawn parts are replaced at once but deleted later: the one on show is the visible one.
+template <typename W>
+W *shown(QWidget *root, const QString &name)
+{
+    for (W *widget : root->findChildren<W *>(name)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+struct Catalogue : BillerScreenFixture {
+    using BillerScreenFixture::BillerScreenFixture;
+
+    AddBillers *screen = nullptr;
+
+    AddBillers *open(const QJsonArray &catalogue = threeCategories)
+    {
+        service.on("GET", "/orvo-api/add-biller/", 200, jsonBody(catalogue));
+        service.on("POST", "/orvo-api/search-biller/", searchAnswer);
+        screen = new AddBillers(&client);
+        navigator->push(screen);
+        return screen;
+    }
+    bool waitUntilShown() const
+    {
+        auto *area = findWidget<FetchArea>(screen, "catalogueArea");
+        return QTest::qWaitFor([area] { return area->showing() != FetchArea::Showing::Pending; });
+    }
+    QList<CategoryBar *> bars() const { return screen->findChildren<CategoryBar *>(); }
+    QLineEdit *search() const { return shown<QLineEdit>(screen, "searchField"); }
+    QList<BillerCard *> cards() const
+    {
+        auto *grid = shown<BillerGrid>(screen, "billerGrid");
+        return grid ? grid->cards() : QList<BillerCard *>{};
+    }
+    QStringList cardNames() const
+    {
+        QStringList names;
+        for (BillerCard *card : cards())
+            names << card->biller().biller_name;
+        return names;
+    }
+    bool showsNoBillers() const
+    {
+        auto *label = shown<QLabel>(screen, "noBillers");
+        return label && label->text() == "0 billers found!";
+    }
+    QString total() const { return findWidget<QLabel>(screen, "billersTotal")->text(); }
+};
+
+} // namespace
+
+class tst_add_billers : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheFirstCategoryInAGridOfSix()
+    {
+        Catalogue f;
+        waitFor(UserSimplePreferences::setNumberOfBillers(1));
+        f.open();
+        QCOMPARE(f.total(), QString("1 Biller"));
+        QVERIFY(f.waitUntilShown());
+        QCOMPARE(f.service.requests().first().header("authorization"), QByteArray("Token tok-123"));
+        QCOMPARE(f.bars().size(), 3);
+        QVERIFY(f.bars().at(0)->isOpen());
+        QVERIFY(!f.bars().at(1)->isOpen());
+        QCOMPARE(f.search()->text(), QString());
+        QCOMPARE(f.search()->placeholderText(), QString("Search a biller in this category"));
+
+        const auto cards = f.cards();
+        QCOMPARE(cards.size(), 7);
+        QTRY_VERIFY(cards.at(0)->width() > 100);
+        QCOMPARE(cards.at(0)->width(), cards.at(0)->height());
+        QCOMPARE(cards.at(5)->y(), cards.at(0)->y());
+        QVERIFY(cards.at(5)->x() > cards.at(4)->x());
+        QCOMPARE(cards.at(6)->x(), cards.at(0)->x());
+        QVERIFY(cards.at(6)->y() > cards.at(0)->y());
+        saveShot(f.screen, "add_billers");
+
+        // A category without billers says so; opening it empties nothing but its own field.
+        QTest::mouseClick(f.bars().at(1), Qt::LeftButton);
+        QVERIFY(f.bars().at(1)->isOpen());
+        QVERIFY(!f.bars().at(0)->isOpen());
+        QVERIFY(f.showsNoBillers());
+        QVERIFY(f.cards().isEmpty());
+    }
+
+    void failuresAndEmptyAnswers()
+    {
+        Catalogue failed;
+        failed.service.on("GET", "/orvo-api/add-biller/", 200, R"([{"category_name": "W", "category_id": 1, "category_billers": []}])");
+        failed.screen = new AddBillers(&failed.client);
+        failed.navigator->push(failed.screen);
+        QVERIFY(failed.waitUntilShown());
+        QCOMPARE(findWidget<QLabel>(failed.screen, "fetchFailure")->text(), QString("Unable to load biller profile!"));
+        QTest::mouseClick(findWidget<QToolButton>(failed.screen, "backButton"), Qt::LeftButton);
+        QVERIFY(failed.top<BillsProfile>());
+        QCOMPARE(failed.navigator->depth(), 2); // pushed, not popped
+
+        Catalogue refused;
+        refused.service.on("GET", "/orvo-api/add-biller/", 500, "{}");
+        refused.screen = new AddBillers(&refused.client);
+        refused.navigator->push(refused.screen);
+        QVERIFY(refused.waitUntilShown());
+        QVERIFY(refused.bars().isEmpty());
+        QVERIFY(!findWidget<QLabel>(refused.screen, "fetchFailure")->isVisible());
+
+        Catalogue signedOut("");
+        signedOut.open();
+        QVERIFY(signedOut.waitUntilShown());
+        QVERIFY(signedOut.bars().isEmpty());
+        QVERIFY(signedOut.service.requests().isEmpty());
+    }
+
+    void searchReplacesOnlyItsCategory()
+    {
+        Catalogue f;
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QTest::keyClicks(f.search(), "r 3");
+        QTRY_COMPARE(f.cardNames(), QStringList{"Water 3"});
+        const auto searches = f.service.requestsTo("/orvo-api/search-biller/");
+        QCOMPARE(searches.size(), 3);
+        QCOMPARE(searches.at(2).form, (QList<QPair<QString, QString>>{{"catId", "1"}, {"searchWord", "r 3"}}));
+        QCOMPARE(searches.at(0).field("searchWord"), QString("r"));
+        QCOMPARE(f.search()->text(), QString("r 3"));
+        QCOMPARE(f.screen->catalogue().at(2).category_billers.size(), 1);
+
+        QTest::keyClicks(f.search(), "9");
+        QTRY_VERIFY(f.showsNoBillers());
+        f.search()->clear();
+        QTRY_COMPARE(f.cards().size(), 7);
+        QCOMPARE(f.service.requestsTo("/orvo-api/search-biller/").last().field("searchWord"), QString(""));
+
+        // A search result stays with its category, under an emptied field.
+        QTest::keyClicks(f.search(), "2");
+        QTRY_COMPARE(f.cardNames(), QStringList{"Water 2"});
+        QTest::mouseClick(f.bars().at(2), Qt::LeftButton);
+        QCOMPARE(f.cardNames(), QStringList{"Net 0"});
+        QTest::mouseClick(f.bars().at(0), Qt::LeftButton);
+        QCOMPARE(f.search()->text(), QString());
+        QCOMPARE(f.cardNames(), QStringList{"Water 2"});
+    }
+
+    void aSearchOvertakenByALaterOneIsDropped()
+    {
+        Catalogue f;
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        const int before = int(f.service.requests().size());
+        f.service.hold();
+        QTest::keyClicks(f.search(), "4");
+        QTest::keyClick(f.search(), Qt::Key_Backspace);
+        QTest::keyClicks(f.search(), "5");
+        QVERIFY(f.service.waitForRequests(before + 3));
+        f.service.releaseNewestFirst();
+        QTRY_COMPARE(f.cardNames(), QStringList{"Water 5"});
+        QTest::qWait(150);
+        QCOMPARE(f.cardNames(), QStringList{"Water 5"});
+    }
+
+    void addingCountsAndRedrawsTheCategoryOfTheAdd_data()
+    {
+        QTest::addColumn<int>("stored"); // -1: none stored
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("cardsAfter");
+        const QByteArray rest = jsonBody(QJsonArray{category("1", "Water", billers("Water", 6, 101))});
+        QTest::newRow("one stored") << 1 << 200 << rest << "2 Billers" << 6;
+        QTest::newRow("none stored") << -1 << 200 << rest << "1 Biller" << 6;
+        QTest::newRow("empty answer still counts") << 3 << 200 << QByteArray("[]") << "4 Billers" << 7;
+        QTest::newRow("refused") << 3 << 409 << QByteArray(R"({"error": "already"})") << "3 Billers" << 7;
+    }
+    void addingCountsAndRedrawsTheCategoryOfTheAdd()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, total);
+        QFETCH(int, cardsAfter);
+        Catalogue f;
+        if (stored >= 0)
+            waitFor(UserSimplePreferences::setNumberOfBillers(stored));
+        f.open();
+        f.service.on("POST", "/orvo-api/add-single-biller/", status, body);
+        QVERIFY(f.waitUntilShown());
+        f.service.hold();
+        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        QVERIFY(f.service.waitForRequests(2));
+        // The user moves on meanwhile; the add reopens its own category with an empty field.
+        QTest::mouseClick(f.bars().at(2), Qt::LeftButton);
+        QTest::keyClicks(f.search(), "N");
+        f.service.release();
+        QTRY_VERIFY(f.bars().at(0)->isOpen());
+        QCOMPARE(f.search()->text(), QString());
+        QCOMPARE(f.total(), total);
+        QCOMPARE(f.cards().size(), cardsAfter);
+        const auto adds = f.service.requestsTo("/orvo-api/add-single-biller/");
+        QCOMPARE(adds.size(), 1);
+        QCOMPARE(adds.first().form, (QList<QPair<QString, QString>>{{"catId", "1"}, {"billId", "100"}}));
+        QCOMPARE(f.screen->catalogue().at(2).category_billers.size(), 1);
+    }
+
+    void unreadableAddLeavesTheScreenButMayCount()
+    {
+        Catalogue f;
+        waitFor(UserSimplePreferences::setNumberOfBillers(2));
+        f.open();
+        f.service.on("POST", "/orvo-api/add-single-biller/", 200, R"([{"category_name": "W"}])");
+        QVERIFY(f.waitUntilShown());
+        QTest::mouseClick(f.bars().at(2), Qt::LeftButton);
+        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        QTRY_COMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
+        QTest::qWait(100);
+        QVERIFY(f.bars().at(2)->isOpen());
+        QCOMPARE(f.total(), QString("2 Billers"));
+
+        f.service.on("POST", "/orvo-api/add-single-biller/", 200, "not json");
+        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        QVERIFY(f.service.waitForRequests(3));
+        QTest::qWait(100);
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
+    }
+
+    void logoSizesFollowTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QSize>("logo");
+        QTest::addColumn<QSize>("placeholder");
+        QTest::newRow("wide") << 1051 << QSize(150, 130) << QSize(150, 110);
+        QTest::newRow("narrow") << 1050 << QSize(130, 90) << QSize(130, 90);
+    }
+    void logoSizesFollowTheWindowWidth()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QSize, logo);
+        QFETCH(QSize, placeholder);
+        Catalogue f(QStringLiteral("tok-123"), QSize(900, 700));
+        const QString address = f.service.baseUrl().toString() + "/media/1.png";
+        f.service.on("GET", "/media/1.png", [](const FakeService::Request &) {
+            return FakeService::Response{200, pngBytes(), "image/png"};
+        });
+        f.open(QJsonArray{category("1", "Water", QJsonArray{catalogueBiller("1", "Logo", address), catalogueBiller("2", "None")})});
+        QVERIFY(f.waitUntilShown());
+        f.resize(QSize(windowWidth, 700));
+        QTRY_COMPARE(f.cards().at(0)->logo()->size(), logo);
+        QTRY_COMPARE(f.cards().at(1)->logo()->size(), placeholder);
+        QTRY_VERIFY(!f.cards().at(0)->logo()->showsPlaceholder());
+        QVERIFY(f.cards().at(1)->logo()->showsPlaceholder());
+        QCOMPARE(BillerCard::logoSize(windowWidth, "https://x.test/a.png"), logo);
+        QCOMPARE(BillerCard::logoSize(windowWidth, "no_media"), placeholder);
+    }
+};
+
+QTEST_MAIN(tst_add_billers)
+#include "tst_add_billers.moc"

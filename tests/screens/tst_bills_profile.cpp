@@ -1,0 +1,289 @@
+#include "add_billers.h"
+#include "biller_fixtures.h"
+#include "bills_profile.h"
+#include "edit_biller.h"
+#include "fetch_area.h"
+#include "lazy_list.h"
+#include "make_payments.h"
+#include "network_image.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct Profile : BillerScreenFixture {
+    using BillerScreenFixture::BillerScreenFixture;
+
+    BillsProfile *screen = nullptr;
+
+    BillsProfile *open()
+    {
+        screen = new BillsProfile(&client);
+        navigator->push(screen);
+        return screen;
+    }
+    FetchArea *area() const { return findWidget<FetchArea>(screen, "billersArea"); }
+    bool waitUntilShown() const
+    {
+        return QTest::qWaitFor([this] { return area()->showing() != FetchArea::Showing::Pending; });
+    }
+    LazyList *list() const { return findWidget<LazyList>(screen, "billersList"); }
+    QString total() const { return findWidget<QLabel>(screen, "billersTotal")->text(); }
+    template <typename W>
+    W *inRow(int index, const QString &name) const { return findWidget<W>(list()->row(index), name); }
+};
+
+const QByteArray twoBillers = jsonBody(QJsonArray{profileEntry(17, "City Water", "Not Set"),
+                                                  profileEntry(18, "Volt Power", "2023-04-30", "no_media", "EL-4")});
+
+QString deleteAnswer(const QString &verdict) { return QString(jsonBody(QJsonObject{{"verdict", verdict}})); }
+
+} // namespace
+
+class tst_bills_profile : public QObject {
+    Q_OBJECT
+private slots:
+    void loadShowsRowsAndStoresTheirNumber()
+    {
+        Profile f;
+        const QString logo = f.service.baseUrl().toString() + "/media/volt.png";
+        f.service.on("GET", "/media/volt.png", [](const FakeService::Request &) {
+            return FakeService::Response{200, pngBytes(), "image/png"};
+        });
+        f.service.on("GET", "/orvo-api/bill-profile/", 200,
+                     jsonBody(QJsonArray{profileEntry(17, "City Water", "Not Set"),
+                                         profileEntry(18, "Volt Power", "2023-04-30", logo),
+                                         profileEntry(19, "Volt Gas", "2023-05-02", logo)}));
+        f.open();
+        QCOMPARE(f.total(), QString("0 Billers")); // nothing stored yet
+        QVERIFY(f.waitUntilShown());
+        QCOMPARE(f.area()->showing(), FetchArea::Showing::Content);
+        QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").first().header("authorization"), QByteArray("Token tok-123"));
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
+        QCOMPARE(f.total(), QString("3 Billers"));
+
+        QCOMPARE(f.list()->count(), 3);
+        auto *notSet = f.inRow<QToolButton>(0, "nextDue");
+        QCOMPARE(notSet->text(), QString("Set Date"));
+        QVERIFY(!notSet->icon().isNull());
+        auto *dated = f.inRow<QToolButton>(1, "nextDue");
+        QCOMPARE(dated->text(), QString("2023-04-30"));
+        QVERIFY(dated->icon().isNull());
+        QCOMPARE(f.inRow<QLabel>(1, "billerName")->text(), QString("Volt Power"));
+
+        // "no_media" keeps the packaged picture; a logo address is loaded once for both rows.
+        QVERIFY(f.inRow<NetworkImage>(0, "billerLogo")->showsPlaceholder());
+        QTRY_VERIFY(!f.inRow<NetworkImage>(1, "billerLogo")->showsPlaceholder());
+        QTRY_VERIFY(!f.inRow<NetworkImage>(2, "billerLogo")->showsPlaceholder());
+        QCOMPARE(f.inRow<NetworkImage>(1, "billerLogo")->size(), QSize(120, 60));
+        QCOMPARE(f.service.requestsTo("/media/volt.png").size(), 1);
+        saveShot(f.screen, "bills_profile");
+    }
+
+    void totalWording_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "0 Billers";
+        QTest::newRow("one") << 1 << "1 Biller";
+        QTest::newRow("two") << 2 << "2 Billers";
+        QTest::newRow("many") << 1001 << "1001 Billers";
+    }
+    void totalWording()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(AddBillers::billersTotal(count), text);
+    }
+
+    void answersOtherThanAGoodListKeepTheStoredNumber_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("500") << 500 << QByteArray(R"({"error": "boom"})") << false;
+        QTest::newRow("403") << 403 << QByteArray("[]") << false;
+        QTest::newRow("id as text") << 200 << QByteArray(R"([{"biller_id": "17"}])") << true;
+        QTest::newRow("flag as text")
+            << 200 << jsonBody(QJsonArray{[] { auto e = profileEntry(1, "A", "Not Set"); e["due_date_set"] = "false"; return e; }()})
+            << true;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << true;
+        QTest::newRow("an object") << 200 << QByteArray("{}") << true;
+    }
+    void answersOtherThanAGoodListKeepTheStoredNumber()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, failed);
+        Profile f;
+        waitFor(UserSimplePreferences::setNumberOfBillers(4));
+        f.service.on("GET", "/orvo-api/bill-profile/", status, body);
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QCOMPARE(f.area()->showing(), failed ? FetchArea::Showing::Failure : FetchArea::Showing::Content);
+        if (failed)
+            QCOMPARE(findWidget<QLabel>(f.area(), "fetchFailure")->text(), QString("Unable to load biller profile. Try Again!"));
+        else
+            QCOMPARE(f.list()->count(), 0);
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(4));
+        QCOMPARE(f.total(), QString("4 Billers"));
+        // The header stays usable.
+        QTest::mouseClick(findWidget<QPushButton>(f.screen, "addBillerButton"), Qt::LeftButton);
+        QVERIFY(f.top<AddBillers>());
+    }
+
+    void emptyListStoresZeroAndNoTokenSendsNothing()
+    {
+        Profile f;
+        waitFor(UserSimplePreferences::setNumberOfBillers(2));
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, "[]");
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(0));
+        QCOMPARE(f.total(), QString("0 Billers"));
+
+        Profile signedOut("");
+        signedOut.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        signedOut.open();
+        QVERIFY(signedOut.waitUntilShown());
+        QCOMPARE(signedOut.list()->count(), 0);
+        QVERIFY(signedOut.service.requests().isEmpty());
+    }
+
+    void confirmedDeleteRedrawsWithoutAFetch()
+    {
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
+        QTRY_COMPARE(f.list()->count(), 1);
+        const auto deletes = f.service.requestsTo("/orvo-api/delete-biller/");
+        QCOMPARE(deletes.size(), 1);
+        QCOMPARE(deletes.first().form, (QList<QPair<QString, QString>>{{"billId", "17"}}));
+        QCOMPARE(deletes.first().header("authorization"), QByteArray("Token tok-123"));
+        QCOMPARE(f.screen->shownList().first().biller_name, QString("Volt Power"));
+        QTRY_COMPARE(f.inRow<QLabel>(0, "billerName")->text(), QString("Volt Power"));
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
+        QCOMPARE(f.total(), QString("1 Biller"));
+
+        // The last one leaves an empty list.
+        QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
+        QTRY_COMPARE(f.list()->count(), 0);
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(0));
+        QCOMPARE(f.total(), QString("0 Billers"));
+        QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").size(), 1);
+    }
+
+    void deleteNotConfirmedChangesNothing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("other case") << 200 << deleteAnswer("Delete Successful").toUtf8();
+        QTest::newRow("refused") << 200 << deleteAnswer("delete failed").toUtf8();
+        QTest::newRow("404") << 404 << deleteAnswer("delete successful").toUtf8();
+        QTest::newRow("not JSON") << 200 << QByteArray("ok");
+    }
+    void deleteNotConfirmedChangesNothing()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        f.service.on("POST", "/orvo-api/delete-biller/", status, body);
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QTest::mouseClick(f.inRow<QToolButton>(1, "deleteButton"), Qt::LeftButton);
+        QVERIFY(f.service.waitForRequests(2));
+        QTest::qWait(100);
+        QCOMPARE(f.list()->count(), 2);
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(2));
+        QCOMPARE(f.total(), QString("2 Billers"));
+        QVERIFY(f.navigator->overlays().isEmpty());
+    }
+
+    void doubleTapDeletesOnce()
+    {
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        f.service.hold();
+        QToolButton *bin = f.inRow<QToolButton>(0, "deleteButton");
+        QTest::mouseClick(bin, Qt::LeftButton);
+        QTest::mouseClick(bin, Qt::LeftButton);
+        QVERIFY(f.service.waitForRequests(3));
+        f.service.release();
+        QTRY_COMPARE(f.list()->count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(f.list()->count(), 1);
+        QCOMPARE(f.screen->shownList().first().biller_id, 18);
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
+    }
+
+    void eachActionOpensItsScreen()
+    {
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        const QList<std::pair<std::function<QAbstractButton *()>, std::function<bool()>>> actions{
+            {[&] { return f.inRow<QToolButton>(0, "nextDue"); }, [&] { return f.top<EditBiller>() != nullptr; }},
+            {[&] { return f.inRow<QToolButton>(1, "nextDue"); }, [&] { return f.top<EditBiller>() != nullptr; }},
+            {[&] { return f.inRow<QPushButton>(1, "payButton"); }, [&] { return f.top<makePayment>() != nullptr; }},
+            {[&] { return findWidget<QToolButton>(f.screen, "addAction"); }, [&] { return f.top<AddBillers>() != nullptr; }},
+            {[&] { return findWidget<QPushButton>(f.screen, "addBillerButton"); }, [&] { return f.top<AddBillers>() != nullptr; }},
+        };
+        for (const auto &[button, opened] : actions) {
+            QTest::mouseClick(button(), Qt::LeftButton);
+            QVERIFY(opened());
+            QCOMPARE(f.navigator->depth(), 2);
+            f.navigator->pop();
+            QTRY_COMPARE(f.navigator->top(), f.screen);
+        }
+        QCOMPARE(f.top<BillsProfile>()->findChild<QLabel *>("billerName")->text(), QString("City Water"));
+    }
+
+    void longListsBuildOnlyTheRowsInSightAndTabWalksThemAll()
+    {
+        Profile f;
+        QJsonArray many;
+        for (int i = 0; i < 10000; ++i)
+            many.append(profileEntry(i, QString("Biller %1").arg(i), "Not Set"));
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, jsonBody(many));
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        LazyList *list = f.list();
+        QCOMPARE(list->count(), 10000);
+        QCOMPARE(f.total(), QString("10000 Billers"));
+        const int inSight = list->viewport()->height() / BillsProfile::rowHeight + 2;
+        QVERIFY2(list->builtRows().size() <= inSight, qPrintable(QString::number(list->builtRows().size())));
+
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QVERIFY(list->row(9999));
+        QVERIFY(!list->row(0));
+        QCOMPARE(f.inRow<QLabel>(9999, "billerName")->text(), QString("Biller 9999"));
+        QTRY_VERIFY(list->builtRows().size() <= inSight);
+
+        // From the last row in sight, Tab goes on into the next row.
+        list->verticalScrollBar()->setValue(0);
+        const int last = list->builtRows().last();
+        f.inRow<QToolButton>(last, "deleteButton")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(list->row(last + 1));
+        QCOMPARE(QApplication::focusWidget(), f.inRow<QToolButton>(last + 1, "nextDue"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.inRow<QToolButton>(last, "deleteButton"));
+        saveShot(f.screen, "bills_profile_many");
+    }
+};
+
+QTEST_MAIN(tst_bills_profile)
+#include "tst_bills_profile.moc"

@@ -1,0 +1,136 @@
+#include "biller_details.h"
+#include "billers.h"
+#include "category.h"
+#include "record_reader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+// Fixtures are written with single quotes, which read more easily inside C++ strings.
+QJsonObject object(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json).replace('\'', '"')).object();
+}
+
+const char *goodProfileEntry = "{'biller_id': 17, 'biller_name': ' City Water ', 'biller_logo_url': 'no_media',"
+        " 'biller_category': 'Water', 'next_due': 'Not Set', 'billing_account_number': '', 'due_date_set': false,"
+        " 'extra': null}";
+
+// The profile entry above with one key replaced (or removed when `value` is undefined).
+QJsonObject profileEntryWith(const QString &key, const QJsonValue &value)
+{
+    QJsonObject entry = object(goodProfileEntry);
+    if (value.isUndefined())
+        entry.remove(key);
+    else
+        entry.insert(key, value);
+    return entry;
+}
+
+} // namespace
+
+class tst_biller_records : public QObject {
+    Q_OBJECT
+private slots:
+    void profileEntryKeepsTextsAsReceivedAndIgnoresOtherKeys()
+    {
+        const auto read = MyBillers::fromJson(object(goodProfileEntry));
+        QVERIFY2(read.isDone(), qPrintable(read.error()));
+        const MyBillers &b = read.value();
+        QCOMPARE(b.biller_id, 17);
+        QCOMPARE(b.biller_name, QString(" City Water "));
+        QCOMPARE(b.biller_logo_url, QString("no_media"));
+        QCOMPARE(b.next_due, QString("Not Set"));
+        QCOMPARE(b.billing_account_number, QString(""));
+    }
+
+    void profileEntryIsReadStrictly_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("id as text") << "biller_id" << QJsonValue("17");
+        QTest::newRow("id with a fraction") << "biller_id" << QJsonValue(17.5);
+        QTest::newRow("name null") << "biller_name" << QJsonValue(QJsonValue::Null);
+        QTest::newRow("logo missing") << "biller_logo_url" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("category as number") << "biller_category" << QJsonValue(3);
+        QTest::newRow("due date as bool") << "next_due" << QJsonValue(false);
+        QTest::newRow("account missing") << "billing_account_number" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("unused flag missing") << "due_date_set" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("unused flag as text") << "due_date_set" << QJsonValue("false");
+    }
+    void profileEntryIsReadStrictly()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        const auto read = MyBillers::fromJson(profileEntryWith(key, value));
+        QVERIFY(read.isFailed());
+        QVERIFY2(read.error().contains('"' + key + '"'), qPrintable(read.error()));
+    }
+
+    void oneBadEntryFailsTheWholeList()
+    {
+        QJsonArray list{object(goodProfileEntry), profileEntryWith("biller_id", "18"), object(goodProfileEntry)};
+        const auto read = readRecords<MyBillers>(list);
+        QVERIFY(read.isFailed());
+        QVERIFY2(read.error().contains("element 1") && read.error().contains("\"biller_id\""), qPrintable(read.error()));
+        QVERIFY(readRecords<MyBillers>(QJsonArray{object(goodProfileEntry), 5}).isFailed());
+    }
+
+    void catalogueRecordsAreStrictEvenWhenNested()
+    {
+        // The catalogue's identifiers are texts: a number there fails the category that holds it.
+        const auto numberId = Category::fromJson(object("{'category_name': 'Water', 'category_id': '2',"
+        " 'category_billers': [{'biller_name': 'A', 'biller_id': '5', 'logo_url': 'no_media'},"
+        " {'biller_name': 'B', 'biller_id': 6, 'logo_url': 'no_media'}]}"));
+        QVERIFY(numberId.isFailed());
+        QVERIFY2(numberId.error().contains("element 1") && numberId.error().contains("\"biller_id\""),
+                 qPrintable(numberId.error()));
+        QVERIFY(Category::fromJson(object("{'category_name': 'W', 'category_id': 2, 'category_billers': []}")).isFailed());
+        QVERIFY(Category::fromJson(object("{'category_name': 'W', 'category_id': '2', 'category_billers': null}")).isFailed());
+        QVERIFY(Billers::fromJson(object("{'biller_name': 'A', 'biller_id': '5'}")).isFailed());
+    }
+
+    void catalogueWritersGiveBackWhatWasRead()
+    {
+        const QJsonObject json = object("{'category_name': 'Power & Gas', 'category_id': '3',"
+        " 'category_billers': [{'biller_name': 'Volt', 'biller_id': '12', 'logo_url': 'https://x.test/12.png'},"
+        " {'biller_name': 'Ohm', 'biller_id': '13', 'logo_url': 'no_media'}]}");
+        const auto read = Category::fromJson(json);
+        QVERIFY2(read.isDone(), qPrintable(read.error()));
+        QCOMPARE(read.value().category_billers.size(), 2);
+        QCOMPARE(read.value().category_billers.at(1).biller_name, QString("Ohm"));
+        QCOMPARE(read.value().toJson(), json);
+        QCOMPARE(Category::fromJson(read.value().toJson()).value(), read.value());
+    }
+
+    void paymentDetailsAndAnswers()
+    {
+        const auto details = BillerPaymentsDetails::fromJson(object("{'next_due_date': '2025-03-05',"
+        " 'billing_frequency': 'Weekly', 'billing_account_number': ' ', 'automatic_payments': true,"
+        " 'send_email_reminder': false}"));
+        QVERIFY2(details.isDone(), qPrintable(details.error()));
+        QCOMPARE(details.value().billing_frequency, QString("Weekly"));
+        QCOMPARE(details.value().billing_account_number, QString(" "));
+        QVERIFY(details.value().automatic_payments);
+        QVERIFY(!details.value().send_email_reminder);
+
+        // Yes/no values must be JSON booleans here, not the texts used elsewhere.
+        const auto textFlag = BillerPaymentsDetails::fromJson(object("{'next_due_date': 'Not Set',"
+        " 'billing_frequency': 'Monthly', 'billing_account_number': '', 'automatic_payments': 'true',"
+        " 'send_email_reminder': false}"));
+        QVERIFY(textFlag.isFailed());
+        QVERIFY(textFlag.error().contains("\"automatic_payments\""));
+
+        QCOMPARE(postBiller::fromJson(object("{'actionStatus': 'Failed'}")).value().actionStatus, QString("Failed"));
+        QVERIFY(postBiller::fromJson(object("{'status': 'Ok'}")).isFailed());
+        QCOMPARE(deletedBiller::fromJson(object("{'verdict': 'Delete Successful'}")).value().verdict,
+                 QString("Delete Successful"));
+        QVERIFY(deletedBiller::fromJson(object("{'verdict': true}")).isFailed());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_biller_records)
+#include "tst_biller_records.moc"
