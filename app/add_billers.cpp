@@ -4,6 +4,7 @@
 #include "bills_profile.h"
 #include "catalogue_widgets.h"
 #include "fetch_area.h"
+#include "focus_chain.h"
 #include "navigator.h"
 #include "reply_reading.h"
 #include "secondary_page.h"
@@ -199,6 +200,7 @@ void AddBillers::redrawCatalogue()
     m_openSection = buildOpenSection(position);
     m_sections->insertWidget(position + 1, m_openSection);
     m_openSection->show();
+    chainTabOrderAfter(m_bars.at(position), m_openSection);
     if (card >= 0)
         focusCard(m_billersArea, card);
     else if (focusWasInside)
@@ -214,7 +216,7 @@ QWidget *AddBillers::buildOpenSection(int position)
     palette.setColor(QPalette::Window, Qt::white);
     section->setPalette(palette);
     auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(10, 4, 10, 12);
+    layout->setContentsMargins(4, 4, 4, 12);
     layout->setSpacing(10);
 
     auto *search = new QLineEdit;
@@ -229,7 +231,7 @@ QWidget *AddBillers::buildOpenSection(int position)
     connect(search, &QLineEdit::textChanged, this, [this, categoryId, position](const QString &text) {
         searchBillers(&m_catalogue, categoryId, text, position).onFinished(this, [this](const AsyncResult<bool> &r) {
             if (r.isDone() && r.value())
-                emit m_showSearchedBillers.changed();
+                m_showSearchedBillers.showBillers();
         });
     });
     layout->addWidget(search);
@@ -285,6 +287,7 @@ void AddBillers::redrawBillersArea()
     m_billersArea = buildBillersArea(position);
     m_billersSlot->addWidget(m_billersArea);
     m_billersArea->show();
+    chainTabOrderAfter(m_openSection->findChild<QLineEdit *>(), m_billersArea);
     if (card >= 0)
         focusCard(m_billersArea, card);
 }

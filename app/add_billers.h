@@ -25,6 +25,14 @@ public:
     void updateNumber() { emit changed(); }
 };
 
+// Tells the open category's billers area to redraw after a search.
+class showSearchedBillers : public ValueNotifier {
+    Q_OBJECT
+public:
+    using ValueNotifier::ValueNotifier;
+    void showBillers() { emit changed(); }
+};
+
 // The catalogue from which the user adds billers: one bar per category, one category open at a
 // time with a search field and a grid of its billers; a tap on a biller adds it at once.
 class AddBillers : public QWidget {
@@ -68,7 +76,7 @@ private:
     ServiceClient *m_client;
     ValueHolder<int> m_changeDisplayBillers{0};
     addBillers m_addBillers;
-    ValueNotifier m_showSearchedBillers;
+    showSearchedBillers m_showSearchedBillers;
 
     QList<Category> m_catalogue;
     QLabel *m_total = nullptr;

@@ -172,6 +172,9 @@ QWidget *BillsProfile::buildPanel()
     m_area = new FetchArea(tr("Unable to load biller profile. Try Again!"));
     m_area->setObjectName(QStringLiteral("billersArea"));
     layout->addWidget(m_area, 1);
+    // Made now, shown when the fetch ends: so Tab reaches the rows before "Add Biller".
+    m_list = new LazyList(rowHeight, [this](int index) { return buildRow(index); }, panel);
+    m_list->hide();
 
     auto *addBiller = textButton(tr("Add Biller"), 15, Theme::indigo);
     addBiller->setObjectName(QStringLiteral("addBillerButton"));
@@ -183,8 +186,15 @@ QWidget *BillsProfile::buildPanel()
 QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
 {
     m_shown = billers;
-    m_list = new LazyList(rowHeight, [this](int index) { return buildRow(index); });
     m_list->setObjectName(QStringLiteral("billersList"));
+    // One sheet for every row, read once, rather than one per row as rows scroll into sight.
+    m_list->setStyleSheet(QStringLiteral(
+        "QWidget#billerRow { border-bottom: 1px solid #eceff1; }"
+        "QToolButton#nextDue { color: %1; font-size: 13px; font-weight: 600; border: none; padding: 3px; }"
+        "QToolButton#nextDue[notSet=\"true\"] { color: %2; }"
+        "QPushButton#payButton { color: %3; font-size: 12px; border: none; padding: 4px 2px; }"
+        "QToolButton:focus, QPushButton:focus { background: #e3f2fd; border-radius: 4px; }")
+                              .arg(Theme::amber.name(), darkNavy.name(), Theme::indigo.name()));
     m_list->setAccessibleName(tr("My Billers"));
     m_list->reset(int(m_shown.size()));
     return m_list;
@@ -195,6 +205,7 @@ QWidget *BillsProfile::buildRow(int index)
     const MyBillers &entry = m_shown.at(index);
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("billerRow"));
+    row->setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 6, 0, 6);
     layout->setSpacing(0);
@@ -230,11 +241,10 @@ QWidget *BillsProfile::buildRow(int index)
     due->setText(notSet ? tr("Set Date") : entry.next_due);
     if (notSet)
         due->setIcon(ActionIcons::icon(ActionIcons::Kind::Calendar, Theme::linkBlue));
+    due->setIconSize(QSize(18, 18));
     due->setAccessibleName(notSet ? tr("Set Date") : tr("Next due %1").arg(entry.next_due));
     due->setAccessibleDescription(entry.biller_name);
-    due->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 13px; font-weight: 600; border: none; padding: 3px; }"
-                                      "QToolButton:focus { background: #e3f2fd; border-radius: 4px; }")
-                           .arg((notSet ? darkNavy : Theme::amber).name()));
+    due->setProperty("notSet", notSet);
     connect(due, &QToolButton::clicked, this, [this, entry] { openEditor(entry); });
     auto *dueCell = new QWidget;
     auto *dueLayout = new QHBoxLayout(dueCell);
@@ -243,8 +253,10 @@ QWidget *BillsProfile::buildRow(int index)
     layout->addWidget(fixedCell(dueCell, nextDueWidth));
     layout->addSpacing(gapWidth);
 
-    auto *pay = textButton(tr("Pay"), 12, Theme::indigo);
+    auto *pay = new QPushButton(tr("Pay"));
     pay->setObjectName(QStringLiteral("payButton"));
+    pay->setFlat(true);
+    pay->setCursor(Qt::PointingHandCursor);
     pay->setAccessibleDescription(entry.biller_name);
     connect(pay, &QPushButton::clicked, this, [this, entry] {
         Navigator::of(this)->push(new makePayment(m_client, entry.biller_name, entry.biller_id, entry.biller_logo_url,

@@ -16,7 +16,7 @@ namespace {
 const QColor darkGreen{27, 94, 32};
 const QColor ink{33, 33, 33};
 constexpr int cardRadius = 10;
-constexpr int cardPadding = 4;
+constexpr int cardPadding = 2;
 
 void paintFocus(QPainter &painter, const QRectF &rect, qreal radius)
 {
@@ -106,7 +106,8 @@ void BillerCard::fitLogo(int windowWidth)
     m_windowWidth = windowWidth;
     const QSize wanted = logoSize(windowWidth, m_biller.logo_url);
     const int inner = qMax(1, width() - 2 * cardPadding);
-    const QSize logo(qMin(wanted.width(), inner), wanted.height());
+    // Only a window near its narrowest makes cards narrower than their logos.
+    const QSize logo(qMin(wanted.width(), qMax(1, width() - 2)), wanted.height());
     m_logo->setFixedSize(logo);
     m_logo->move((width() - logo.width()) / 2, cardPadding + 2);
     const int nameTop = m_logo->geometry().bottom() + 4;

@@ -68,7 +68,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    static constexpr int spacing = 8;
+    static constexpr int spacing = 6;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

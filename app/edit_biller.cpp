@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -260,10 +261,14 @@ QWidget *EditBiller::buildDueDate()
 void EditBiller::myCalendar(const QString &dueDate)
 {
     const QDate today = QDate::currentDate();
+    // The dialog lives above every route, not inside this screen.
+    QPointer<EditBiller> self(this);
     DatePickerDialog::show(this, initialPickerDate(dueDate, today), firstSelectableDate(today),
-                           lastSelectableDate(today), [this](QDate picked) {
-                               m_updateNewDate.showNewDate(m_details, picked);
-                               m_controlCalendarWarning.set(false);
+                           lastSelectableDate(today), [self](QDate picked) {
+                               if (!self)
+                                   return;
+                               self->m_updateNewDate.showNewDate(self->m_details, picked);
+                               self->m_controlCalendarWarning.set(false);
                            });
 }
 

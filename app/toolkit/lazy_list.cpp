@@ -1,5 +1,7 @@
 #include "lazy_list.h"
 
+#include "focus_chain.h"
+
 #include <QApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -14,9 +16,11 @@ LazyList::LazyList(int rowHeight, RowBuilder build, QWidget *parent)
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     verticalScrollBar()->setSingleStep(qMax(1, m_rowHeight / 3));
+    // A row reached by the keyboard scrolls fully into sight. Not one pressed with the mouse: it
+    // would slide away under the pointer before the button is released, and the click be lost.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         const int index = rowOf(now);
-        if (index >= 0)
+        if (index >= 0 && QApplication::mouseButtons() == Qt::NoButton)
             scrollToRow(index);
     });
 }
@@ -117,12 +121,8 @@ QList<QWidget *> LazyList::focusables(QWidget *row)
 void LazyList::chainTabOrder()
 {
     QWidget *previous = this;
-    for (QWidget *row : std::as_const(m_rows)) {
-        for (QWidget *widget : focusables(row)) {
-            QWidget::setTabOrder(previous, widget);
-            previous = widget;
-        }
-    }
+    for (QWidget *row : std::as_const(m_rows))
+        previous = chainTabOrderAfter(previous, row);
 }
 
 int LazyList::rowOf(const QWidget *widget) const

@@ -5,6 +5,7 @@
 #include "fetch_area.h"
 #include "network_image.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -127,6 +128,16 @@ private slots:
         QVERIFY(!f.bars().at(0)->isOpen());
         QVERIFY(f.showsNoBillers());
         QVERIFY(f.cards().isEmpty());
+
+        // From the keyboard: a bar opens with Space, and Tab goes on into its field and cards.
+        f.bars().at(0)->setFocus();
+        QTest::keyClick(f.bars().at(0), Qt::Key_Space);
+        QVERIFY(f.bars().at(0)->isOpen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.search());
+        QTest::keyClick(f.search(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.cards().at(0));
+        QCOMPARE(f.cards().at(0)->accessibleName(), QString("Water 0"));
     }
 
     void failuresAndEmptyAnswers()

@@ -83,6 +83,17 @@ private slots:
         QCOMPARE(f.inRow<NetworkImage>(1, "billerLogo")->size(), QSize(120, 60));
         QCOMPARE(f.service.requestsTo("/media/volt.png").size(), 1);
         saveShot(f.screen, "bills_profile");
+
+        // The keyboard walks the header, then the rows, then "Add Biller".
+        auto *add = findWidget<QToolButton>(f.screen, "addAction");
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Tab);
+        if (QApplication::focusWidget() == f.list())
+            QTest::keyClick(f.list(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.inRow<QToolButton>(0, "nextDue"));
+        f.inRow<QToolButton>(2, "deleteButton")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), findWidget<QPushButton>(f.screen, "addBillerButton"));
     }
 
     void totalWording_data()
@@ -282,6 +293,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), f.inRow<QToolButton>(last, "deleteButton"));
         saveShot(f.screen, "bills_profile_many");
+
+        // A row pressed with the mouse stays where it is, so that the release still lands on it.
+        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
+        list->verticalScrollBar()->setValue(BillsProfile::rowHeight / 2);
+        const int partlyHidden = list->builtRows().last();
+        QToolButton *bin = f.inRow<QToolButton>(partlyHidden, "deleteButton");
+        QTest::mousePress(bin, Qt::LeftButton);
+        QCOMPARE(list->verticalScrollBar()->value(), BillsProfile::rowHeight / 2);
+        QTest::mouseRelease(bin, Qt::LeftButton);
+        QTRY_COMPARE(list->count(), 9999);
     }
 };
 
