@@ -1,7 +1,8 @@
 // Biller screens benchmark. For the bill profile and for the catalogue of billers it measures:
-//  - the time from the service's answer to the drawn screen: from the moment the (loopback) fake
-//    service hands over the answer until the screen has read it, built what is in sight and
-//    painted the window;
+//  - the time from the service's answer to the drawn screen: from the moment the whole answer has
+//    reached the client (its network reply has finished) until the screen has read it, built what
+//    is in sight and painted the window. The answer comes from a fake service on loopback in this
+//    same process, so sending it is left out of the figure;
 //  - the memory the shown screen takes over the same screen shown empty, after drawing: the heap
 //    in use (what the screen holds, whatever memory earlier screens freed) and the resident set;
 //    and the peak resident set of the whole run.
@@ -22,6 +23,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -113,10 +116,13 @@ struct Bench {
 
     void answer(const QString &path, const QByteArray &body)
     {
-        service.on(QStringLiteral("GET"), path, [this, body](const FakeService::Request &) {
-            answeredAt = clock.nsecsElapsed();
-            return FakeService::Response{200, body, "application/json"};
-        });
+        service.on(QStringLiteral("GET"), path, 200, body);
+        QObject::disconnect(client.network(), &QNetworkAccessManager::finished, nullptr, nullptr);
+        QObject::connect(client.network(), &QNetworkAccessManager::finished, client.network(),
+                         [this, path](QNetworkReply *reply) {
+                             if (reply->url().path() == path)
+                                 answeredAt = clock.nsecsElapsed();
+                         });
     }
 
     // Pushes the screen, waits for its answer to be shown, paints the window; milliseconds from
