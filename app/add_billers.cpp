@@ -1,6 +1,6 @@
 #include "add_billers.h"
 
-#include "action_icons.h"
+#include "icons.h"
 #include "bills_profile.h"
 #include "catalogue_widgets.h"
 #include "fetch_area.h"
@@ -223,7 +223,7 @@ QWidget *AddBillers::buildOpenSection(int position)
     search->setObjectName(QStringLiteral("searchField"));
     search->setPlaceholderText(tr("Search a biller in this category"));
     search->setAccessibleName(tr("Search a biller in this category"));
-    search->addAction(ActionIcons::icon(ActionIcons::Kind::Search, QColor(84, 110, 122)), QLineEdit::LeadingPosition);
+    search->addAction(Icons::icon(Icons::Kind::Search, QColor(84, 110, 122)), QLineEdit::LeadingPosition);
     search->setStyleSheet(QStringLiteral("QLineEdit { background: #e3f2fd; color: black; border: none; border-radius: 10px;"
                                          " padding: 5px 8px; font-size: 14px; }"
                                          "QLineEdit:focus { background: #d6eafc; }"));

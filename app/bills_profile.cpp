@@ -1,6 +1,6 @@
 #include "bills_profile.h"
 
-#include "action_icons.h"
+#include "icons.h"
 #include "add_billers.h"
 #include "delete_billers.h"
 #include "edit_biller.h"
@@ -128,7 +128,7 @@ QWidget *BillsProfile::buildHeader()
     add->setObjectName(QStringLiteral("addAction"));
     add->setText(tr("Add"));
     add->setAccessibleName(tr("Add"));
-    add->setIcon(ActionIcons::icon(ActionIcons::Kind::Add, Qt::white));
+    add->setIcon(Icons::icon(Icons::Kind::Add, Qt::white));
     add->setIconSize(QSize(18, 18));
     add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add->setCursor(Qt::PointingHandCursor);
@@ -240,7 +240,7 @@ QWidget *BillsProfile::buildRow(int index)
     const bool notSet = entry.next_due == QLatin1String("Not Set");
     due->setText(notSet ? tr("Set Date") : entry.next_due);
     if (notSet)
-        due->setIcon(ActionIcons::icon(ActionIcons::Kind::Calendar, Theme::linkBlue));
+        due->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
     due->setIconSize(QSize(18, 18));
     due->setAccessibleName(notSet ? tr("Set Date") : tr("Next due %1").arg(entry.next_due));
     due->setAccessibleDescription(entry.biller_name);
@@ -267,7 +267,7 @@ QWidget *BillsProfile::buildRow(int index)
 
     auto *remove = new QToolButton;
     remove->setObjectName(QStringLiteral("deleteButton"));
-    remove->setIcon(ActionIcons::icon(ActionIcons::Kind::Delete, QColor(97, 97, 97)));
+    remove->setIcon(Icons::icon(Icons::Kind::Delete, QColor(97, 97, 97)));
     remove->setIconSize(QSize(15, 15));
     remove->setToolTip(tr("Delete"));
     remove->setAccessibleName(tr("Delete"));

@@ -1,6 +1,6 @@
 #include "catalogue_widgets.h"
 
-#include "action_icons.h"
+#include "icons.h"
 #include "network_image.h"
 #include "text.h"
 #include "top_rounded_panel.h"
@@ -64,14 +64,14 @@ void CategoryBar::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawEllipse(circle);
-    ActionIcons::icon(ActionIcons::Kind::Add, Qt::white).paint(&painter, circle.adjusted(4, 4, -4, -4).toRect());
+    Icons::paint(&painter, Icons::Kind::Add, Qt::white, circle.adjusted(4, 4, -4, -4));
 
-    const QRect arrow(width() - 40, (height() - 28) / 2, 28, 28);
-    ActionIcons::icon(ActionIcons::Kind::DropDown, ink).paint(&painter, arrow);
+    const QRectF arrow(width() - 40, (height() - 28) / 2.0, 28, 28);
+    Icons::paint(&painter, Icons::Kind::DropDown, ink, arrow);
 
     painter.setPen(ink);
     painter.setFont(font());
-    const QRect label(48, 0, arrow.left() - 56, height());
+    const QRect label(48, 0, int(arrow.left()) - 56, height());
     painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
                      fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
 }

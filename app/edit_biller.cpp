@@ -1,6 +1,6 @@
 #include "edit_biller.h"
 
-#include "action_icons.h"
+#include "icons.h"
 #include "bills_profile.h"
 #include "date_picker_dialog.h"
 #include "fetch_area.h"
@@ -243,7 +243,7 @@ QWidget *EditBiller::buildDueDate()
     connect(&m_updateNewDate, &ValueNotifier::changed, date, showDate);
     auto *icon = new QToolButton;
     icon->setObjectName(QStringLiteral("calendarIcon"));
-    icon->setIcon(ActionIcons::icon(ActionIcons::Kind::Calendar, Theme::linkBlue));
+    icon->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
     icon->setIconSize(QSize(24, 24));
     icon->setAutoRaise(true);
     icon->setCursor(Qt::PointingHandCursor);

@@ -92,6 +92,8 @@ QPainterPath filledShape(Icons::Kind kind)
             .united(roundedRect(2, 18.6, 20, 2.6, 0.5));
     case Kind::Add:
         return roundedRect(10.8, 4.5, 2.4, 15, 1).united(roundedRect(4.5, 10.8, 15, 2.4, 1));
+    case Kind::DropDown:
+        return polygon({{7, 10}, {17, 10}, {12, 15}});
     default:
         return {};
     }
@@ -111,8 +113,8 @@ void strokeShape(QPainter *p, Icons::Kind kind)
         p->drawLine(QPointF(14, 9.5), QPointF(18.5, 9.5));
         p->drawLine(QPointF(14, 13), QPointF(18.5, 13));
         p->save();
+        p->setBrush(p->pen().color()); // before the pen goes: Qt::NoPen is black
         p->setPen(Qt::NoPen);
-        p->setBrush(p->pen().color());
         p->drawEllipse(QPointF(8.5, 9.6), 2.1, 2.1);
         p->drawChord(QRectF(4.8, 12.8, 7.4, 6), 0, 180 * 16);
         p->restore();
@@ -144,10 +146,35 @@ void strokeShape(QPainter *p, Icons::Kind kind)
         p->drawRoundedRect(QRectF(2.5, 5, 19, 14), 2, 2);
         p->drawLine(QPointF(6, 15.5), QPointF(10, 15.5));
         p->save();
+        p->setBrush(p->pen().color()); // before the pen goes: Qt::NoPen is black
         p->setPen(Qt::NoPen);
-        p->setBrush(p->pen().color());
         p->drawRect(QRectF(2.5, 8.2, 19, 2.8));
         p->restore();
+        break;
+    case Kind::Calendar:
+        p->drawRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
+        p->drawLine(QPointF(8, 3), QPointF(8, 6.5));
+        p->drawLine(QPointF(16, 3), QPointF(16, 6.5));
+        p->save();
+        p->setBrush(p->pen().color()); // before the pen goes: Qt::NoPen is black
+        p->setPen(Qt::NoPen);
+        p->drawRect(QRectF(3.5, 5, 17, 4.5));
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 3; ++col)
+                p->drawRect(QRectF(6.5 + col * 4, 12 + row * 4, 2.5, 2.5));
+        }
+        p->restore();
+        break;
+    case Kind::Delete:
+        p->drawLine(QPointF(4, 6.5), QPointF(20, 6.5));
+        p->drawLine(QPointF(9.5, 3.5), QPointF(14.5, 3.5));
+        p->drawPolyline(QPolygonF({QPointF(6, 6.5), QPointF(7.2, 20.5), QPointF(16.8, 20.5), QPointF(18, 6.5)}));
+        p->drawLine(QPointF(10, 10), QPointF(10, 17));
+        p->drawLine(QPointF(14, 10), QPointF(14, 17));
+        break;
+    case Kind::Search:
+        p->drawEllipse(QPointF(10, 10), 6, 6);
+        p->drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
         break;
     case Kind::Phone: {
         QPen thick = p->pen();

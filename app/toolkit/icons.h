@@ -27,6 +27,10 @@ enum class Kind {
     Check,
     AlarmClock,
     Launch,
+    Calendar, // a calendar page
+    Delete,   // a bin
+    Search,   // a magnifying glass
+    DropDown, // a solid downward triangle
 };
 
 QIcon icon(Kind kind, const QColor &color);

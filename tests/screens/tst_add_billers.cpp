@@ -105,7 +105,7 @@ private slots:
         f.open();
         QCOMPARE(f.total(), QString("1 Biller"));
         QVERIFY(f.waitUntilShown());
-        QCOMPARE(f.service.requests().first().header("authorization"), QByteArray("Token tok-123"));
+        QCOMPARE(f.service.requestsTo("/orvo-api/add-biller/").first().header("authorization"), QByteArray("Token tok-123"));
         QCOMPARE(f.bars().size(), 3);
         QVERIFY(f.bars().at(0)->isOpen());
         QVERIFY(!f.bars().at(1)->isOpen());
@@ -202,12 +202,11 @@ private slots:
         Catalogue f;
         f.open();
         QVERIFY(f.waitUntilShown());
-        const int before = int(f.service.requests().size());
         f.service.hold();
         QTest::keyClicks(f.search(), "4");
         QTest::keyClick(f.search(), Qt::Key_Backspace);
         QTest::keyClicks(f.search(), "5");
-        QVERIFY(f.service.waitForRequests(before + 3));
+        QVERIFY(f.waitForCalls("/orvo-api/search-biller/", 3));
         f.service.releaseNewestFirst();
         QTRY_COMPARE(f.cardNames(), QStringList{"Water 5"});
         QTest::qWait(150);
@@ -242,7 +241,7 @@ private slots:
         QVERIFY(f.waitUntilShown());
         f.service.hold();
         QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
-        QVERIFY(f.service.waitForRequests(2));
+        QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
         // The user moves on meanwhile; the add reopens its own category with an empty field.
         QTest::mouseClick(f.bars().at(2), Qt::LeftButton);
         QTest::keyClicks(f.search(), "N");
@@ -273,7 +272,7 @@ private slots:
 
         f.service.on("POST", "/orvo-api/add-single-biller/", 200, "not json");
         QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
-        QVERIFY(f.service.waitForRequests(3));
+        QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 2));
         QTest::qWait(100);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
     }

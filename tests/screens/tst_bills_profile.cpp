@@ -211,7 +211,7 @@ private slots:
         f.open();
         QVERIFY(f.waitUntilShown());
         QTest::mouseClick(f.inRow<QToolButton>(1, "deleteButton"), Qt::LeftButton);
-        QVERIFY(f.service.waitForRequests(2));
+        QVERIFY(f.waitForCalls("/orvo-api/delete-biller/", 1));
         QTest::qWait(100);
         QCOMPARE(f.list()->count(), 2);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(2));
@@ -230,7 +230,7 @@ private slots:
         QToolButton *bin = f.inRow<QToolButton>(0, "deleteButton");
         QTest::mouseClick(bin, Qt::LeftButton);
         QTest::mouseClick(bin, Qt::LeftButton);
-        QVERIFY(f.service.waitForRequests(3));
+        QVERIFY(f.waitForCalls("/orvo-api/delete-biller/", 2));
         f.service.release();
         QTRY_COMPARE(f.list()->count(), 1);
         QTest::qWait(100);

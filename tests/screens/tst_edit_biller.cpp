@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(frequency->currentText(), QString("Every 3 Months"));
         QTest::mouseClick(f.screen->findChildren<QCheckBox *>().at(0), Qt::LeftButton);
         f.save();
-        QVERIFY(f.service.waitForRequests(3));
+        QVERIFY(f.waitForCalls(savePath, 1));
         const auto post = f.service.requestsTo(savePath).first();
         QCOMPARE(post.method, QString("POST"));
         QCOMPARE(post.form, (QList<QPair<QString, QString>>{{"billing_frequency", "Every 3 Months"},
@@ -218,7 +218,7 @@ private slots:
         f.service.on("POST", savePath, status, body);
         f.open(details("2023-04-30", "EL-4"));
         f.save();
-        QVERIFY(f.service.waitForRequests(2));
+        QVERIFY(f.waitForCalls(savePath, 1));
         QTest::qWait(100);
         QCOMPARE(f.snackBar() != nullptr, snack);
         QCOMPARE(f.navigator->top(), f.screen);
@@ -231,7 +231,7 @@ private slots:
         f.open(details("2023-04-30", "EL-4", "Weekly", true, true));
         waitFor(UserSimplePreferences::setUserToken(""));
         f.save();
-        QVERIFY(f.service.waitForRequests(2));
+        QVERIFY(f.waitForCalls(savePath, 1));
         const auto post = f.service.requestsTo(savePath).first();
         QCOMPARE(post.header("authorization"), QByteArray("Token "));
         // A stored frequency outside the choices is kept as it is until the user picks one.

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 #include "fake_service.h"
 #include "fetch_area.h"
+#include "icons.h"
 #include "navigator.h"
 #include "network_image.h"
 #include "popup_route.h"
@@ -221,6 +222,25 @@ private slots:
         QVERIFY(none.showsPlaceholder());
         QVERIFY(broken.showsPlaceholder());
         QCOMPARE(service.requests().size(), 2);
+    }
+
+    void drawnIconsAreDrawnInTheirColourOnly()
+    {
+        const QColor red(220, 0, 0);
+        for (int kind = int(Icons::Kind::Menu); kind <= int(Icons::Kind::DropDown); ++kind) {
+            const QImage image = Icons::icon(Icons::Kind(kind), red).pixmap(48, 48).toImage();
+            int painted = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel.alpha() < 128)
+                        continue;
+                    ++painted;
+                    QVERIFY2(pixel.red() > 150 && pixel.green() < 60, qPrintable(QString("icon %1 at %2,%3").arg(kind).arg(x).arg(y)));
+                }
+            }
+            QVERIFY2(painted > 20, qPrintable(QString("icon %1 is empty").arg(kind)));
+        }
     }
 };
 

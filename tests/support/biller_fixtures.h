@@ -38,6 +38,12 @@ struct BillerScreenFixture {
 
     template <typename Screen>
     Screen *top() const { return qobject_cast<Screen *>(navigator->top()); }
+
+    // Counts only the calls to `path`: the main screens' frame makes calls of its own.
+    bool waitForCalls(const QString &path, int count)
+    {
+        return QTest::qWaitFor([&] { return service.requestsTo(path).size() >= count; });
+    }
 };
 
 inline QByteArray jsonBody(const QJsonArray &array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
