@@ -211,12 +211,8 @@ QWidget *AddBillers::buildOpenSection(int position)
 {
     auto *section = new QWidget;
     section->setObjectName(QStringLiteral("openCategory"));
-    section->setAutoFillBackground(true);
-    QPalette palette = section->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    section->setPalette(palette);
     auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(4, 4, 4, 12);
+    layout->setContentsMargins(4, 8, 4, 12);
     layout->setSpacing(10);
 
     auto *search = new QLineEdit;

@@ -108,11 +108,12 @@ void BillerCard::fitLogo(int windowWidth)
     const int inner = qMax(1, width() - 2 * cardPadding);
     // Only a window near its narrowest makes cards narrower than their logos.
     const QSize logo(qMin(wanted.width(), qMax(1, width() - 2)), wanted.height());
-    m_logo->setFixedSize(logo);
-    m_logo->move((width() - logo.width()) / 2, cardPadding + 2);
-    const int nameTop = m_logo->geometry().bottom() + 4;
     const int nameHeight = m_name->fontMetrics().height() + 2;
-    m_name->setGeometry(cardPadding, nameTop, inner, nameHeight);
+    // Logo and name sit together in the middle of the square card.
+    const int top = qMax(cardPadding + 2, (height() - logo.height() - 4 - nameHeight) / 2);
+    m_logo->setFixedSize(logo);
+    m_logo->move((width() - logo.width()) / 2, top);
+    m_name->setGeometry(cardPadding, top + logo.height() + 4, inner, nameHeight);
     m_name->setText(m_name->fontMetrics().elidedText(m_biller.biller_name, Qt::ElideRight, inner));
 }
 
