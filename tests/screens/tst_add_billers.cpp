@@ -277,6 +277,23 @@ private slots:
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
     }
 
+    void withoutATokenSearchesAndAddsAreNotSent()
+    {
+        Catalogue f;
+        waitFor(UserSimplePreferences::setNumberOfBillers(2));
+        f.open();
+        f.service.on("POST", "/orvo-api/add-single-biller/", 200, "[]");
+        QVERIFY(f.waitUntilShown());
+        waitFor(UserSimplePreferences::setUserToken(""));
+        QTest::keyClicks(f.search(), "W");
+        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        QTest::qWait(150);
+        QVERIFY(f.service.requestsTo("/orvo-api/search-biller/").isEmpty());
+        QVERIFY(f.service.requestsTo("/orvo-api/add-single-biller/").isEmpty());
+        QCOMPARE(f.cards().size(), 7);
+        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(2));
+    }
+
     void logoSizesFollowTheWindowWidth_data()
     {
         QTest::addColumn<int>("windowWidth");

@@ -192,6 +192,20 @@ private slots:
         QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").size(), 1);
     }
 
+    void withoutATokenADeleteIsNotSent()
+    {
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        waitFor(UserSimplePreferences::setUserToken(""));
+        QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
+        QTest::qWait(150);
+        QVERIFY(f.service.requestsTo("/orvo-api/delete-biller/").isEmpty());
+        QCOMPARE(f.list()->count(), 2);
+    }
+
     void deleteNotConfirmedChangesNothing_data()
     {
         QTest::addColumn<int>("status");
