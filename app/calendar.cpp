@@ -5,10 +5,10 @@
 #include "month_calendar.h"
 #include "outlined_list.h"
 #include "record_reader.h"
-#include "rounded_panel.h"
 #include "service_client.h"
 #include "text.h"
 #include "theme.h"
+#include "top_rounded_panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,8 +22,7 @@ const QColor kEventText(0x19, 0x76, 0xD2);
 
 QWidget *headerStrip()
 {
-    auto *strip = new RoundedPanel(Theme::headerStrip, 18);
-    strip->setTopCornersOnly(true);
+    auto *strip = new TopRoundedPanel(Theme::headerStrip, 18);
     strip->setObjectName(QStringLiteral("headerStrip"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(20, 14, 20, 14);

@@ -9,38 +9,16 @@
 #include "proceed_to_plaid.h"
 #include "text.h"
 #include "theme.h"
+#include "top_rounded_panel.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The header strip under the app bar, with rounded top corners, that the tab bar stands on.
-class TabStrip : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
-        path.addRoundedRect(QRectF(rect()), 16, 16);
-        path.addRect(QRectF(0, height() / 2.0, width(), height() / 2.0));
-        painter.fillPath(path, Theme::headerStrip);
-    }
-};
-
-} // namespace
 
 Payments::Payments(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_tabs(new QTabBar), m_pages(new QStackedWidget),
@@ -69,7 +47,8 @@ Payments::Payments(ServiceClient *client, QWidget *parent)
 
 QWidget *Payments::buildTabStrip()
 {
-    auto *strip = new TabStrip;
+    // The header strip under the app bar that the tab bar stands on.
+    auto *strip = new TopRoundedPanel(Theme::headerStrip, 16);
     strip->setObjectName(QStringLiteral("headerStrip"));
     auto *layout = new QVBoxLayout(strip);
     layout->setContentsMargins(8, 4, 8, 0);

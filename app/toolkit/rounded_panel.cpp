@@ -18,7 +18,5 @@ void RoundedPanel::paintEvent(QPaintEvent *)
     } else {
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(rect(), m_radius, m_radius);
-        if (m_topOnly)
-            painter.drawRect(rect().adjusted(0, height() / 2, 0, 0));
     }
 }

@@ -13,8 +13,6 @@ public:
     void setRadius(int radius) { m_radius = radius; update(); }
     // A hairline round the panel, for a white card on a white ground; none by default.
     void setBorder(const QColor &color) { m_border = color; update(); }
-    // Header strips round only their top corners and sit flush on what follows them.
-    void setTopCornersOnly(bool topOnly) { m_topOnly = topOnly; update(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,5 +21,4 @@ private:
     QColor m_color;
     int m_radius;
     QColor m_border;
-    bool m_topOnly = false;
 };
