@@ -1,0 +1,19 @@
+#include "email_validator.h"
+
+#include <QRegularExpression>
+
+bool emailPatternMatches(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[a-zA-Z0-9.a-zA-Z0-9.!#$%&'*+-/=?^_`{|}~]+@[a-zA-Z0-9]+\\.[a-zA-Z]+"));
+    return pattern.match(text).hasMatch();
+}
+
+QString validateEmail(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Email cannot be empty!");
+    if (!emailPatternMatches(text))
+        return QStringLiteral("Enter a valid email address!");
+    return {};
+}

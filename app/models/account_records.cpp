@@ -1,0 +1,38 @@
+#include "account_records.h"
+
+#include "service_answer.h"
+#include "user_simple_preferences.h"
+
+AsyncResult<UserLoggedIn> UserLoggedIn::fromJson(const QJsonObject &object)
+{
+    RecordReader reader(object);
+    UserLoggedIn record{reader.string("token")};
+    return recordOrError(reader, record);
+}
+
+AsyncResult<UserVerificationandPkResponse> UserVerificationandPkResponse::fromJson(const QJsonObject &object)
+{
+    RecordReader reader(object);
+    UserVerificationandPkResponse record;
+    record.verified = reader.string("verified");
+    record.userPK = reader.string("userPK");
+    return recordOrError(reader, record);
+}
+
+AsyncResult<UserRegistrationResponse> UserRegistrationResponse::fromJson(const QJsonObject &object)
+{
+    RecordReader reader(object);
+    UserRegistrationResponse record;
+    record.error = reader.string("error");
+    record.user_id = reader.string("user_id");
+    return recordOrError(reader, record);
+}
+
+Task<std::optional<UserVerificationandPkResponse>> fetchVerificationStatus(ServiceClient *client, const QString &token,
+                                                                           QObject *context)
+{
+    const QString email = UserSimplePreferences::getUserEmail().value_or(QString());
+    return answerOf<UserVerificationandPkResponse>(
+        client->postWithToken(QStringLiteral("get-verification-status/"), {{QStringLiteral("email"), email}}, token),
+        context);
+}

@@ -1,0 +1,49 @@
+#include "profile_records.h"
+
+#include "service_answer.h"
+
+AsyncResult<profileData> profileData::fromJson(const QJsonObject &object)
+{
+    RecordReader reader(object);
+    profileData record;
+    record.phone = reader.string("phone");
+    record.time_zone = reader.string("timezone");
+    record.zip_code = reader.string("zipCode");
+    return recordOrError(reader, record);
+}
+
+AsyncResult<postProfile> postProfile::fromJson(const QJsonObject &object)
+{
+    RecordReader reader(object);
+    postProfile record{reader.string("verdict")};
+    return recordOrError(reader, record);
+}
+
+const QList<timeZones> &timeZones::all()
+{
+    static const QList<timeZones> list{
+        {QStringLiteral("Hawaii"), QStringLiteral("(GMT-10:00) Hawaii")},
+        {QStringLiteral("Alaska"), QStringLiteral("(GMT-09:00) Alaska")},
+        {QStringLiteral("Pacific_Time"), QStringLiteral("(GMT-08:00) Pacific Time (US & Canada)")},
+        {QStringLiteral("Arizona"), QStringLiteral("(GMT-07:00) Arizona")},
+        {QStringLiteral("Mountain_Time"), QStringLiteral("(GMT-07:00) Mountain Time (US & Canada)")},
+        {QStringLiteral("Central_Time"), QStringLiteral("(GMT-06:00) Central Time (US & Canada)")},
+        {QStringLiteral("Eastern_Time"), QStringLiteral("(GMT-05:00) Eastern_Time (US & Canada)")},
+        {QStringLiteral("Indiana"), QStringLiteral("(GMT-05:00) Indiana (East)")},
+    };
+    return list;
+}
+
+Task<std::optional<profileData>> getProfile(ServiceClient *client, QObject *context)
+{
+    return answerOf<profileData>(client->get(QStringLiteral("get-profile-details/"), TokenRule::Stored), context);
+}
+
+Task<ServiceReply> saveProfile(ServiceClient *client, const QString &phoneNumber, const QString &timeZone,
+                               const QString &zipCode)
+{
+    const FormFields fields{{QStringLiteral("phone_number"), phoneNumber},
+                            {QStringLiteral("time_zone"), timeZone},
+                            {QStringLiteral("customer_zip_code"), zipCode}};
+    return client->post(QStringLiteral("edit-profile-details/"), fields, TokenRule::StoredEvenEmpty);
+}
