@@ -1,10 +1,45 @@
 #pragma once
 
-#include "placeholder_screen.h"
+#include <QWidget>
 
-class registerPage : public PlaceholderScreen {
+class ErrorBanner;
+class FormField;
+class PasswordField;
+class QPushButton;
+class ServiceClient;
+
+// The registration form: e-mail, password and its confirmation. A registration the service
+// accepts stores the e-mail, the registered flag and the user's key, empties the form and shows
+// the verification wait screen; one it refuses shows the service's reason in the banner.
+class registerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit registerPage(ServiceClient *client, QWidget *parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("registerPage"), client, parent) {}
+    explicit registerPage(ServiceClient *client, QWidget *parent = nullptr);
+
+    FormField *emailField() const { return m_email; }
+    PasswordField *passwordField() const { return m_password; }
+    PasswordField *confirmationField() const { return m_confirmation; }
+    QPushButton *registerButton() const { return m_register; }
+    QPushButton *loginLink() const { return m_loginNow; }
+    ErrorBanner *errorBanner() const { return m_banner; }
+    const QString &registeredEmail() const { return m_registeredEmail; }
+
+    static constexpr int snackBarMs = 300;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *buildColumn();
+    void submit();
+    void registered(const QString &email, const QString &userId);
+
+    ServiceClient *m_client;
+    ErrorBanner *m_banner;
+    FormField *m_email;
+    PasswordField *m_password;
+    PasswordField *m_confirmation;
+    QPushButton *m_register;
+    QPushButton *m_loginNow;
+    QString m_registeredEmail;
 };

@@ -58,4 +58,15 @@ Task<bool> write(const QString &service, const QString &key, const QString &secr
     return task;
 }
 
+Task<bool> remove(const QString &service, const QString &key, int timeoutMs)
+{
+    Task<bool> task;
+    auto *job = new QKeychain::DeletePasswordJob(service);
+    job->setKey(key);
+    runGuarded<bool>(job, task, timeoutMs, [](QKeychain::Job *finished) {
+        return finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound;
+    }, false);
+    return task;
+}
+
 } // namespace TokenVault

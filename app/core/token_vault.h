@@ -22,5 +22,7 @@ struct ReadAnswer {
 Task<ReadAnswer> read(const QString &service, const QString &key, int timeoutMs);
 // Succeeds with true when the keychain stored the secret, false when it could not.
 Task<bool> write(const QString &service, const QString &key, const QString &secret, int timeoutMs);
+// Succeeds with true when the keychain holds no such secret any more (also when it never did).
+Task<bool> remove(const QString &service, const QString &key, int timeoutMs);
 
 } // namespace TokenVault

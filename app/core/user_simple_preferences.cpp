@@ -177,12 +177,35 @@ Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
                     current->file->sync();
                 } else {
                     current->keychain = false;
-                    persistToFile(kUserToken, current->values.value(kUserToken));
+                    // Unless a logout has removed the token while the keychain was asked.
+                    if (current->values.contains(kUserToken))
+                        persistToFile(kUserToken, current->values.value(kUserToken));
                 }
             }
             written.succeed({});
         });
     return written;
+}
+
+Task<Unit> UserSimplePreferences::removeUserToken()
+{
+    Store &s = openStore();
+    s.values.remove(kUserToken);
+    // A copy may sit in the file even while the keychain is used (written before it answered).
+    s.file->remove(kUserToken);
+    s.file->sync();
+    if (!s.keychain)
+        return Task<Unit>::resolved({});
+
+    Task<Unit> removed;
+    Store *current = &s;
+    TokenVault::remove(kKeychainService, kUserToken, s.options.keychainTimeoutMs)
+        .onFinished(qApp, [removed, current](const AsyncResult<bool> &gone) {
+            if (store().get() == current && !(gone.isDone() && gone.value()))
+                qCWarning(lcPreferences) << "could not remove the token from the keychain";
+            removed.succeed({});
+        });
+    return removed;
 }
 
 QString UserSimplePreferences::storeFilePath() { return openStore().file->fileName(); }

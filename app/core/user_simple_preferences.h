@@ -15,7 +15,7 @@ struct PreferencesOptions {
 
 // The six values the client keeps between runs. Reads are answered at once from an in-memory
 // copy; a write changes that copy at once and its task finishes when the value is persisted.
-// Nothing here ever removes a key.
+// Only the token is ever removed (at logout); every other key, once written, stays.
 class UserSimplePreferences {
 public:
     // Opens (or reopens) the store; finishes when every value is loaded.
@@ -23,6 +23,9 @@ public:
 
     static std::optional<QString> getUserToken();
     static Task<Unit> setUserToken(const QString &token);
+    // Forgets the token, in the keychain and in the store file: a bearer token must not outlive
+    // the session that the user ended. Reads see it absent at once.
+    static Task<Unit> removeUserToken();
     static std::optional<QString> getUserEmail();
     static Task<Unit> setUserEmail(const QString &email);
     static Task<Unit> setUserPk(const QString &primaryKey);

@@ -101,6 +101,22 @@ bool Navigator::pop()
     return true;
 }
 
+void Navigator::removeRoutesBelow(QWidget *route)
+{
+    const qsizetype index = m_routes.indexOf(route);
+    if (index <= 0)
+        return;
+    // Deferred: the caller may be running inside one of these routes' own slots.
+    for (qsizetype i = 0; i < index; ++i) {
+        if (QWidget *beneath = m_routes[i]) {
+            beneath->hide();
+            beneath->deleteLater();
+        }
+    }
+    m_routes.remove(0, index);
+    emit routesChanged();
+}
+
 // A visible modal overlay takes a back action whether or not it lets itself be closed by it.
 bool Navigator::closeTopModalOverlay()
 {

@@ -25,6 +25,9 @@ public:
     void replace(QWidget *route, Transition transition = Transition::None);
     // Pops the top route; the bottom route is never popped.
     bool pop();
+    // Destroys every route beneath `route`, which becomes the bottom of the stack (logging out
+    // must leave nothing behind that the back action could return to).
+    void removeRoutesBelow(QWidget *route);
     // The platform's back action (Alt+Left, the mouse's back button): closes the topmost modal
     // overlay if it lets itself be closed, else pops the top route.
     bool back();

@@ -1,0 +1,169 @@
+#include "register_page.h"
+
+#include "account_records.h"
+#include "buttons.h"
+#include "colors.h"
+#include "email_validator.h"
+#include "error_banner.h"
+#include "login_page.h"
+#include "logo_circle.h"
+#include "navigator.h"
+#include "password_field.h"
+#include "password_validator.h"
+#include "registration_succesful.h"
+#include "service_answer.h"
+#include "snack_bar.h"
+#include "task_chain.h"
+#include "text.h"
+#include "user_simple_preferences.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kColumnWidth = 420;
+const QColor kLightBlue{3, 169, 244};
+} // namespace
+
+registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("registerPage"));
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto *content = new QWidget;
+    auto *centred = new QVBoxLayout(content);
+    centred->setContentsMargins(16, 24, 16, 24);
+    centred->addStretch();
+    centred->addWidget(buildColumn(), 0, Qt::AlignHCenter);
+    centred->addStretch();
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    setTabOrder(m_email->edit(), m_password->edit());
+    setTabOrder(m_password->edit(), m_password->eyeButton());
+    setTabOrder(m_password->eyeButton(), m_confirmation->edit());
+    setTabOrder(m_confirmation->edit(), m_confirmation->eyeButton());
+    setTabOrder(m_confirmation->eyeButton(), m_register);
+    setTabOrder(m_register, m_loginNow);
+    setTabOrder(m_loginNow, m_banner->closeButton());
+}
+
+QWidget *registerPage::buildColumn()
+{
+    auto *column = new QWidget;
+    column->setFixedWidth(kColumnWidth);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+
+    layout->addWidget(new LogoCircle(50, 50), 0, Qt::AlignHCenter);
+    layout->addSpacing(6);
+    m_banner = new ErrorBanner;
+    layout->addWidget(m_banner);
+
+    m_email = new FormField(QStringLiteral("Enter Email"), Glyphs::Kind::Email, FormField::onDark());
+    m_email->setObjectName(QStringLiteral("emailField"));
+    m_email->setCheck(validateEmail);
+    m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    layout->addWidget(m_email);
+
+    m_password = new PasswordField(QStringLiteral("Enter Password"), FormField::onDark());
+    m_password->setObjectName(QStringLiteral("passwordField"));
+    m_password->setCheck(validateNewPassword);
+    layout->addWidget(m_password);
+
+    m_confirmation = new PasswordField(QStringLiteral("Confirm Password"), FormField::onDark());
+    m_confirmation->setObjectName(QStringLiteral("confirmationField"));
+    m_confirmation->setCheck(
+        [this](const QString &confirmation) { return validatePasswordConfirmation(confirmation, m_password->text()); });
+    layout->addWidget(m_confirmation);
+    layout->addSpacing(8);
+
+    m_register = pillButton(QStringLiteral("Register"), QColor(25, 118, 210));
+    m_register->setObjectName(QStringLiteral("registerButton"));
+    layout->addWidget(m_register);
+
+    auto *loginRow = new QHBoxLayout;
+    loginRow->setSpacing(0);
+    loginRow->addStretch();
+    loginRow->addWidget(styledLabel(QStringLiteral("Already Have an Account?  "), 14, QFont::Normal, Qt::white));
+    m_loginNow = linkButton(QStringLiteral("Login Now"), kLightBlue);
+    m_loginNow->setObjectName(QStringLiteral("loginNowLink"));
+    loginRow->addWidget(m_loginNow);
+    loginRow->addStretch();
+    layout->addLayout(loginRow);
+
+    connect(m_register, &QPushButton::clicked, this, &registerPage::submit);
+    for (FormField *field : {static_cast<FormField *>(m_email), static_cast<FormField *>(m_password),
+                             static_cast<FormField *>(m_confirmation)})
+        connect(field->edit(), &QLineEdit::returnPressed, this, &registerPage::submit);
+    connect(m_loginNow, &QPushButton::clicked, this, [this] {
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->push(new loginPage(m_client));
+    });
+    return column;
+}
+
+void registerPage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
+}
+
+void registerPage::submit()
+{
+    m_register->setFocus(Qt::OtherFocusReason);
+    const bool emailOk = m_email->validate();
+    const bool passwordOk = m_password->validate();
+    const bool confirmationOk = m_confirmation->validate();
+    if (!emailOk || !passwordOk || !confirmationOk)
+        return;
+    SnackBar::show(this, QStringLiteral("Processing Data"), snackBarMs);
+
+    const QString email = m_email->text();
+    const FormFields fields{{QStringLiteral("username"), email},
+                            {QStringLiteral("email"), email},
+                            {QStringLiteral("password"), m_confirmation->text()}};
+    m_client->post(QStringLiteral("register/"), fields, TokenRule::None)
+        .onFinished(this, [this, email](const AsyncResult<ServiceReply> &reply) {
+            if (reply.isFailed())
+                return;
+            const auto answer = readAnswer<UserRegistrationResponse>(reply.value());
+            if (answer.isFailed()) {
+                qCDebug(lcService) << "registration answer unreadable:" << answer.error();
+                return;
+            }
+            if (!answer.value())
+                return;
+            if (answer.value()->error == QLatin1String("false"))
+                registered(email, answer.value()->user_id);
+            else
+                m_banner->setText(answer.value()->error);
+        });
+}
+
+void registerPage::registered(const QString &email, const QString &userId)
+{
+    runInOrder(this,
+               {[email] { return UserSimplePreferences::setUserEmail(email); },
+                [] { return UserSimplePreferences::setUserRegistered(); },
+                [userId] { return UserSimplePreferences::setUserPk(userId); }},
+               [this, email] {
+                   m_registeredEmail = email;
+                   m_email->edit()->clear();
+                   m_password->edit()->clear();
+                   m_confirmation->edit()->clear();
+                   if (Navigator *navigator = Navigator::of(this))
+                       navigator->push(new registrationSuccessful(m_registeredEmail, m_client));
+               });
+}

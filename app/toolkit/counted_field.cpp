@@ -1,0 +1,74 @@
+#include "counted_field.h"
+
+#include "text.h"
+#include "warning_status.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+// Refuses any edit that would make the text longer than the limit; an edit that shortens a text
+// already over it is let through.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(int limit, QLineEdit *edit) : QValidator(edit), m_limit(limit), m_edit(edit) {}
+
+    State validate(QString &input, int &) const override
+    {
+        if (input.size() > m_limit && input.size() > m_edit->text().size())
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int m_limit;
+    QLineEdit *m_edit;
+};
+
+} // namespace
+
+CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget *parent)
+    : QWidget(parent), m_maxLength(maxLength), m_edit(new QLineEdit), m_counter(new QLabel)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_edit->setAccessibleName(accessibleName);
+    m_edit->setValidator(new LengthLimit(maxLength, m_edit));
+    m_edit->setFont(pixelFont(15));
+    m_edit->setMinimumHeight(34);
+    layout->addWidget(m_edit);
+    m_counter->setObjectName(QStringLiteral("counter"));
+    m_counter->setFont(pixelFont(12));
+    m_counter->setAlignment(Qt::AlignRight);
+    m_counter->setStyleSheet(QStringLiteral("color: #616161;"));
+    layout->addWidget(m_counter);
+    connect(m_edit, &QLineEdit::textChanged, this, &CountedField::updateCounter);
+    updateCounter();
+}
+
+QString CountedField::text() const { return m_edit->text(); }
+
+void CountedField::setText(const QString &text) { m_edit->setText(text); }
+
+QString CountedField::counterText() const { return m_counter->text(); }
+
+void CountedField::updateCounter()
+{
+    m_counter->setText(QStringLiteral("%1/%2").arg(m_edit->text().size()).arg(m_maxLength));
+    m_edit->setAccessibleDescription(tr("%1 of %2 characters").arg(m_edit->text().size()).arg(m_maxLength));
+}
+
+QLabel *warningLine(const QString &text, WarningStatus *status, QWidget *parent)
+{
+    auto *line = styledLabel(text, 13, QFont::Normal, QColor(211, 47, 47), parent);
+    line->setAccessibleName(text);
+    // Explicitly hidden, so that adding it to a layout does not show it.
+    if (!status->warningStatus())
+        line->hide();
+    QObject::connect(status, &ValueNotifier::changed, line, [line, status] { line->setVisible(status->warningStatus()); });
+    return line;
+}

@@ -1,0 +1,118 @@
+#include "error_banner.h"
+
+#include "glyphs.h"
+#include "text.h"
+#include "theme.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
+#include <QToolButton>
+
+namespace {
+
+struct Fitted {
+    QString text;
+    int lines = 1;
+};
+
+// The text as it fits in `lines` lines of `width` pixels, the last line cut with an ellipsis.
+Fitted fitLines(const QString &text, const QFont &font, int width, int lines)
+{
+    if (width <= 0)
+        return {text, 1};
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    Fitted fitted{QString(), 0};
+    for (int i = 0; i < lines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        ++fitted.lines;
+        if (i == lines - 1 && line.textStart() + line.textLength() < text.size()) {
+            const QString rest = text.mid(line.textStart()).simplified();
+            fitted.text += QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        fitted.text += text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    fitted.lines = qMax(1, fitted.lines);
+    return fitted;
+}
+
+} // namespace
+
+ErrorBanner::ErrorBanner(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("errorBanner"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 8, 4, 8);
+    layout->setSpacing(8);
+    auto *icon = new QLabel;
+    icon->setPixmap(Glyphs::icon(Glyphs::Kind::Error, QColor(33, 33, 33)).pixmap(22, 22));
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    m_label = styledLabel(QString(), 14, QFont::Normal, QColor(33, 33, 33));
+    m_label->setObjectName(QStringLiteral("errorBannerText"));
+    m_label->setWordWrap(true);
+    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(m_label, 1);
+    m_close = new QToolButton;
+    m_close->setObjectName(QStringLiteral("errorBannerClose"));
+    m_close->setIcon(Glyphs::icon(Glyphs::Kind::Close, QColor(33, 33, 33)));
+    m_close->setIconSize(QSize(18, 18));
+    m_close->setToolTip(tr("Close"));
+    m_close->setAccessibleName(tr("Close error message"));
+    m_close->setAutoRaise(true);
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 4px; }"
+                                          "QToolButton:focus { background: rgba(0,0,0,0.12); border-radius: 4px; }"));
+    layout->addWidget(m_close, 0, Qt::AlignTop);
+    connect(m_close, &QToolButton::clicked, this, [this] { setText(QString()); });
+    hide();
+}
+
+void ErrorBanner::setText(const QString &text)
+{
+    const bool wasEmpty = m_text.isEmpty();
+    m_text = text;
+    setAccessibleName(text);
+    updateShownText();
+    setVisible(!text.isEmpty());
+    if (wasEmpty && !text.isEmpty()) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    emit textChanged(text);
+}
+
+QString ErrorBanner::shownText() const { return m_label->text(); }
+
+void ErrorBanner::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateShownText();
+}
+
+void ErrorBanner::updateShownText()
+{
+    // Before the first layout the label has no width yet; it is cut again once it has one.
+    const int width = m_label->width() > 1 ? m_label->contentsRect().width() : 0;
+    const Fitted fitted = fitLines(m_text, m_label->font(), width, maxLines);
+    m_label->setText(fitted.text);
+    // The label's own height for its width lags one layout behind; the line count does not.
+    m_label->setMinimumHeight(fitted.lines * QFontMetrics(m_label->font()).lineSpacing() + 2);
+    m_label->setToolTip(m_label->text() == m_text ? QString() : m_text);
+}
+
+void ErrorBanner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::amber);
+    painter.drawRoundedRect(rect(), 4, 4);
+}

@@ -1,0 +1,96 @@
+#include "form_field.h"
+
+#include "text.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRowHeight = 40;
+}
+
+FormField::Colors FormField::onLight()
+{
+    return {QColor(33, 33, 33), QColor(117, 117, 117), QColor(158, 158, 158), QColor(63, 81, 181),
+            QColor(97, 97, 97), QColor(211, 47, 47)};
+}
+
+FormField::Colors FormField::onDark()
+{
+    return {Qt::white, QColor(255, 255, 255, 170), QColor(255, 255, 255, 140), QColor(129, 212, 250),
+            QColor(255, 255, 255, 210), QColor(255, 138, 128)};
+}
+
+FormField::FormField(const QString &hint, Glyphs::Kind leading, const Colors &colors, QWidget *parent)
+    : QWidget(parent), m_colors(colors)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    auto *rowHolder = new QWidget;
+    rowHolder->setFixedHeight(kRowHeight);
+    m_row = new QHBoxLayout(rowHolder);
+    m_row->setContentsMargins(2, 0, 2, 2);
+    m_row->setSpacing(10);
+    auto *icon = new QLabel;
+    icon->setPixmap(Glyphs::icon(leading, colors.icon).pixmap(22, 22));
+    m_row->addWidget(icon);
+
+    m_edit = new QLineEdit;
+    m_edit->setPlaceholderText(hint);
+    m_edit->setAccessibleName(hint);
+    m_edit->setFrame(false);
+    m_edit->setFont(pixelFont(15));
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, colors.text);
+    palette.setColor(QPalette::PlaceholderText, colors.hint);
+    m_edit->setPalette(palette);
+    m_edit->installEventFilter(this);
+    m_row->addWidget(m_edit, 1);
+    column->addWidget(rowHolder);
+
+    m_message = styledLabel(QString(), 12, QFont::Normal, colors.error);
+    m_message->setObjectName(QStringLiteral("fieldMessage"));
+    m_message->setWordWrap(true);
+    m_message->hide();
+    column->addWidget(m_message);
+}
+
+QString FormField::text() const { return m_edit->text(); }
+
+bool FormField::validate()
+{
+    const QString problem = m_check ? m_check(m_edit->text()) : QString();
+    m_message->setText(problem);
+    m_message->setVisible(!problem.isEmpty());
+    // Screen readers hear the message with the field.
+    m_edit->setAccessibleDescription(problem);
+    update();
+    return problem.isEmpty();
+}
+
+QString FormField::message() const { return m_message->text(); }
+
+bool FormField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormField::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool focused = m_edit->hasFocus();
+    QColor color = focused ? m_colors.focusLine : m_colors.line;
+    if (!m_message->text().isEmpty())
+        color = m_colors.error;
+    const int thickness = focused ? 2 : 1;
+    painter.fillRect(QRect(0, kRowHeight - thickness, width(), thickness), color);
+}

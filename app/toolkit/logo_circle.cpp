@@ -1,0 +1,23 @@
+#include "logo_circle.h"
+
+#include <QPainter>
+
+LogoCircle::LogoCircle(int radius, int logoSize, QWidget *parent)
+    : QWidget(parent), m_radius(radius), m_logoSize(logoSize), m_logo(logoPath())
+{
+    setObjectName(QStringLiteral("logoCircle"));
+    setFixedSize(sizeHint());
+    setAccessibleName(tr("Orvotally logo"));
+}
+
+void LogoCircle::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(rect());
+    const QRect logo((width() - m_logoSize) / 2, (height() - m_logoSize) / 2, m_logoSize, m_logoSize);
+    painter.drawPixmap(logo, m_logo);
+}

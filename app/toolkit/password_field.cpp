@@ -1,0 +1,29 @@
+#include "password_field.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+PasswordField::PasswordField(const QString &hint, const Colors &colors, QWidget *parent)
+    : FormField(hint, Glyphs::Kind::Lock, colors, parent), m_eye(new QToolButton)
+{
+    m_eye->setObjectName(QStringLiteral("eyeButton"));
+    m_eye->setAutoRaise(true);
+    m_eye->setIconSize(QSize(22, 22));
+    m_eye->setCursor(Qt::PointingHandCursor);
+    m_eye->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 2px; }"
+                                        "QToolButton:focus { background: rgba(127,127,127,0.25); border-radius: 4px; }"));
+    row()->addWidget(m_eye);
+    connect(m_eye, &QToolButton::clicked, this, [this] { setShown(!m_shown); });
+    setShown(false);
+}
+
+void PasswordField::setShown(bool shown)
+{
+    m_shown = shown;
+    edit()->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    m_eye->setIcon(Glyphs::icon(shown ? Glyphs::Kind::Eye : Glyphs::Kind::EyeOff, colors().icon));
+    const QString action = shown ? tr("Hide password") : tr("Show password");
+    m_eye->setToolTip(action);
+    m_eye->setAccessibleName(action);
+}

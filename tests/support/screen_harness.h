@@ -1,0 +1,72 @@
+#pragma once
+
+#include "fake_service.h"
+#include "modal_layer.h"
+#include "navigator.h"
+#include "service_client.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+// A window of the usual size with a navigator, a scratch store and a service client that talks
+// to a scripted fake service: what a screen test drives a screen in.
+struct ScreenHarness {
+    ScratchStore store;
+    FakeService service;
+    QWidget root;
+    Navigator *navigator = new Navigator(&root);
+    ServiceClient *client = new ServiceClient(service.baseUrl(), 5000, &root);
+
+    ScreenHarness()
+    {
+        root.resize(855, 645);
+        navigator->resize(root.size());
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+    }
+
+    template <typename Screen>
+    Screen *push(Screen *screen)
+    {
+        navigator->push(screen);
+        return screen;
+    }
+
+    template <typename Screen>
+    Screen *top() const
+    {
+        return qobject_cast<Screen *>(navigator->top());
+    }
+
+    // The topmost dialog shown over the routes, if any.
+    ModalLayer *dialog() const
+    {
+        const auto overlays = navigator->overlays();
+        for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+            if (auto *layer = qobject_cast<ModalLayer *>(*it))
+                return layer;
+        }
+        return nullptr;
+    }
+
+    // The text of the snack bar showing now ("" when none).
+    QString snackBarText() const
+    {
+        for (QWidget *overlay : navigator->overlays()) {
+            if (overlay->objectName() == QLatin1String("snackBar"))
+                return static_cast<QLabel *>(overlay)->text();
+        }
+        return {};
+    }
+};
+
+// True when some label beneath `root` shows exactly `text`.
+inline bool showsText(QWidget *root, const QString &text)
+{
+    if (!root)
+        return false;
+    const auto labels = root->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(), [&](QLabel *label) { return label->text() == text; });
+}
