@@ -64,7 +64,8 @@ loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // The page paints its own background; the scroll area and its content let it through.
+    scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *centred = new QVBoxLayout(content);
     centred->setContentsMargins(16, 24, 16, 24);
@@ -72,6 +73,7 @@ loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
     centred->addWidget(new StraddledCard(buildCard(), new LogoCircle(kLogoRadius, 50)), 0, Qt::AlignHCenter);
     centred->addStretch();
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget() turned it on
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -37,7 +37,8 @@ registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(par
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // The page paints its own background; the scroll area and its content let it through.
+    scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *centred = new QVBoxLayout(content);
     centred->setContentsMargins(16, 24, 16, 24);
@@ -45,6 +46,7 @@ registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(par
     centred->addWidget(buildColumn(), 0, Qt::AlignHCenter);
     centred->addStretch();
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget() turned it on
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

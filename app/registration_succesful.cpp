@@ -63,7 +63,8 @@ registrationSuccessful::registrationSuccessful(const QString &email, ServiceClie
         advice->setWordWrap(true);
         advice->setAccessibleName(advice->text());
         advice->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
-        advice->setMinimumWidth(360);
+        advice->setMinimumWidth(300);
+        advice->setMaximumWidth(340);
         Dialogs::showTapOutside(this, advice);
     });
 }
