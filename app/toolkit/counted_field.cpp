@@ -8,27 +8,27 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-namespace {
-
-// Refuses any edit that would make the text longer than the limit; an edit that shortens a text
-// already over it is let through.
-class LengthLimit : public QValidator {
+// Refuses any edit that would make the text longer than the limit, or than the text already is
+// when that is longer (set from outside): such a text can only be shortened.
+class CountedField::LengthLimit : public QValidator {
 public:
-    LengthLimit(int limit, QLineEdit *edit) : QValidator(edit), m_limit(limit), m_edit(edit) {}
+    LengthLimit(int limit, QLineEdit *edit) : QValidator(edit), m_limit(limit), m_allowed(limit)
+    {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString &text) { m_allowed = qMax(m_limit, int(text.size())); });
+    }
 
     State validate(QString &input, int &) const override
     {
-        if (input.size() > m_limit && input.size() > m_edit->text().size())
-            return Invalid;
-        return Acceptable;
+        return input.size() > m_allowed ? Invalid : Acceptable;
     }
+    // The validator sees a text set from outside only after the change, like a typed one.
+    void allowFor(const QString &text) { m_allowed = qMax(m_limit, int(text.size())); }
 
 private:
     int m_limit;
-    QLineEdit *m_edit;
+    int m_allowed;
 };
-
-} // namespace
 
 CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget *parent)
     : QWidget(parent), m_maxLength(maxLength), m_edit(new QLineEdit), m_counter(new QLabel)
@@ -37,7 +37,8 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     m_edit->setAccessibleName(accessibleName);
-    m_edit->setValidator(new LengthLimit(maxLength, m_edit));
+    m_lengthLimit = new LengthLimit(maxLength, m_edit);
+    m_edit->setValidator(m_lengthLimit);
     m_edit->setFont(pixelFont(15));
     m_edit->setMinimumHeight(34);
     layout->addWidget(m_edit);
@@ -52,7 +53,11 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
 
 QString CountedField::text() const { return m_edit->text(); }
 
-void CountedField::setText(const QString &text) { m_edit->setText(text); }
+void CountedField::setText(const QString &text)
+{
+    m_lengthLimit->allowFor(text);
+    m_edit->setText(text);
+}
 
 QString CountedField::counterText() const { return m_counter->text(); }
 

@@ -16,13 +16,16 @@ public:
 
     QLineEdit *edit() const { return m_edit; }
     QString text() const;
+    // Sets the text whole, even beyond the limit (use this rather than edit()->setText()).
     void setText(const QString &text);
     int maxLength() const { return m_maxLength; }
     QString counterText() const;
 
 private:
+    class LengthLimit;
     void updateCounter();
 
+    LengthLimit *m_lengthLimit;
     int m_maxLength;
     QLineEdit *m_edit;
     QLabel *m_counter;

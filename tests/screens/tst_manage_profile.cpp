@@ -1,0 +1,279 @@
+#include "counted_field.h"
+#include "fetch_area.h"
+#include "manage_profile.h"
+#include "screen_harness.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kLoadPath = QStringLiteral("/orvo-api/get-profile-details/");
+const QString kSavePath = QStringLiteral("/orvo-api/edit-profile-details/");
+const QByteArray kProfile = R"({"phone":"+15551234567","timezone":"Central_Time","zipCode":"60601"})";
+
+struct Profile : ScreenHarness {
+    QWidget *opener = push(new QWidget);
+    QPointer<manageProfile> page;
+
+    // Opens the profile as the drawer does, over another screen, and waits for its form area.
+    bool open(const QString &token, int status = 200, const QByteArray &body = kProfile)
+    {
+        if (!token.isEmpty())
+            UserSimplePreferences::setUserToken(token);
+        service.on("GET", kLoadPath, status, body);
+        page = push(new manageProfile(client));
+        return QTest::qWaitFor([&] { return page->formArea()->showing() != FetchArea::Showing::Pending; }, 3000);
+    }
+    void fill(const QString &phone, const QString &zip)
+    {
+        page->phoneField()->setText(phone);
+        page->zipField()->setText(zip);
+    }
+    void tapSave() { QTest::mouseClick(page->saveButton(), Qt::LeftButton); }
+    QList<FakeService::Request> saves() const { return service.requestsTo(kSavePath); }
+};
+
+} // namespace
+
+class tst_manage_profile : public QObject {
+    Q_OBJECT
+private slots:
+    void loadedProfileFillsTheForm()
+    {
+        Profile p;
+        UserSimplePreferences::setUserEmail("ada@orvo.test");
+        QVERIFY(p.open("tok-5"));
+        saveShot(&p.root, "profile");
+        const auto load = p.service.requestsTo(kLoadPath).value(0);
+        QCOMPARE(load.method, QString("GET"));
+        QCOMPARE(load.header("authorization"), QByteArray("Token tok-5"));
+        QVERIFY(showsText(p.page, "ada@orvo.test"));
+        QVERIFY(showsText(p.page, "Edit Profile"));
+        QCOMPARE(p.page->titleLabel()->text(), QString("Manage Your Profile"));
+        QCOMPARE(p.page->phoneField()->text(), QString("5551234567"));
+        QCOMPARE(p.page->phoneField()->counterText(), QString("10/10"));
+        QCOMPARE(p.page->zipField()->text(), QString("60601"));
+        QCOMPARE(p.page->zipField()->counterText(), QString("5/5"));
+        QCOMPARE(p.page->timeZoneList()->currentText(), QString("(GMT-06:00) Central Time (US & Canada)"));
+        QCOMPARE(p.page->timeZoneList()->count(), 8);
+        QVERIFY(!p.page->phoneWarning()->warningStatus());
+        QVERIFY(!p.page->zipWarning()->warningStatus());
+    }
+
+    void formIsEmptyOnHawaiiWithoutAProfile_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("no token: nothing asked") << "" << 200 << 0;
+        QTest::newRow("404") << "tok" << 404 << 1;
+        QTest::newRow("201") << "tok" << 201 << 1;
+    }
+    void formIsEmptyOnHawaiiWithoutAProfile()
+    {
+        QFETCH(QString, token);
+        QFETCH(int, status);
+        QFETCH(int, requests);
+        Profile p;
+        QVERIFY(p.open(token, status));
+        QCOMPARE(p.page->formArea()->showing(), FetchArea::Showing::Content);
+        QCOMPARE(p.service.requests().size(), requests);
+        QCOMPARE(p.page->phoneField()->text(), QString());
+        QCOMPARE(p.page->zipField()->text(), QString());
+        QCOMPARE(p.page->timeZoneList()->currentData().toString(), QString("Hawaii"));
+
+        // Save updates the warnings and sends nothing, even with values of the right lengths.
+        p.fill("123", "12345");
+        p.tapSave();
+        QVERIFY(p.page->phoneWarning()->warningStatus());
+        QVERIFY(!p.page->zipWarning()->warningStatus());
+        p.fill("1234567890", "12345");
+        p.tapSave();
+        QVERIFY(!p.page->phoneWarning()->warningStatus());
+        QTest::qWait(50);
+        QVERIFY(p.saves().isEmpty());
+    }
+
+    void unreadableProfileShowsTheFailureText_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not JSON") << QByteArray("<html>oops</html>");
+        QTest::newRow("a number for the zip") << QByteArray(R"({"phone":"+1","timezone":"Alaska","zipCode":60601})");
+        QTest::newRow("a key missing") << QByteArray(R"({"phone":"+1","zipCode":"60601"})");
+    }
+    void unreadableProfileShowsTheFailureText()
+    {
+        QFETCH(QByteArray, body);
+        Profile p;
+        QVERIFY(p.open("tok", 200, body));
+        QCOMPARE(p.page->formArea()->showing(), FetchArea::Showing::Failure);
+        QVERIFY(showsText(p.page, "Unable to load payment details!"));
+        QVERIFY(!p.page->saveButton());
+    }
+
+    void mobileNumberFromTheStoredPhone_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("+1 and ten digits") << "+15551234567" << "5551234567";
+        QTest::newRow("another country code") << "+445551234567" << "45551234567";
+        QTest::newRow("plus signs anywhere") << "+1+555+1234567" << "5551234567";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("only a plus") << "+" << "";
+        QTest::newRow("only the code") << "+1" << "";
+    }
+    void mobileNumberFromTheStoredPhone()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, field);
+        QCOMPARE(manageProfile::mobileNumberOf(phone), field);
+    }
+
+    void saveChecksLengthsOnlyAndSendsTheThreeFields()
+    {
+        Profile p;
+        p.service.on("POST", kSavePath, 200, R"({"verdict":"ok"})");
+        QVERIFY(p.open("tok-5"));
+        p.fill("555123456", "60601"); // nine characters
+        p.tapSave();
+        QVERIFY(p.page->phoneWarning()->warningStatus());
+        QVERIFY(!p.page->zipWarning()->warningStatus());
+        QVERIFY(showsText(p.page, "Enter a valid mobile number!"));
+        p.fill("555123456", "606");
+        p.tapSave();
+        QVERIFY(p.page->zipWarning()->warningStatus());
+        saveShot(&p.root, "profile-warnings");
+        QTest::qWait(50);
+        QVERIFY(p.saves().isEmpty());
+
+        // Corrected, with characters that are not digits: both warnings go and the save is sent.
+        p.fill("(555)12-34", "6O6O1");
+        p.page->timeZoneList()->setCurrentIndex(p.page->timeZoneList()->findData("Alaska"));
+        p.tapSave();
+        QVERIFY(!p.page->phoneWarning()->warningStatus());
+        QVERIFY(!p.page->zipWarning()->warningStatus());
+        QVERIFY(p.service.waitForRequests(2));
+        const auto sent = p.saves().value(0);
+        QCOMPARE(sent.header("authorization"), QByteArray("Token tok-5"));
+        QCOMPARE(sent.fieldNames(), QStringList({"phone_number", "time_zone", "customer_zip_code"}));
+        QCOMPARE(sent.field("phone_number"), QString("+1(555)12-34"));
+        QCOMPARE(sent.field("time_zone"), QString("Alaska"));
+        QCOMPARE(sent.field("customer_zip_code"), QString("6O6O1"));
+    }
+
+    void typingStopsAtTheLimitButAStoredLongerNumberIsShownWhole()
+    {
+        Profile p;
+        QVERIFY(p.open("tok", 200, R"({"phone":"+4412345678901","timezone":"Hawaii","zipCode":"1234567"})"));
+        QCOMPARE(p.page->phoneField()->text(), QString("412345678901"));
+        QCOMPARE(p.page->phoneField()->counterText(), QString("12/10"));
+        QCOMPARE(p.page->zipField()->text(), QString("1234567"));
+        QLineEdit *zip = p.page->zipField()->edit();
+        zip->setFocus();
+        zip->end(false);
+        QTest::keyClicks(zip, "8");
+        QCOMPARE(zip->text(), QString("1234567")); // no longer by typing
+        QTest::keyClick(zip, Qt::Key_Backspace);
+        QCOMPARE(zip->text(), QString("123456"));
+        zip->clear();
+        QTest::keyClicks(zip, "9876543");
+        QCOMPARE(zip->text(), QString("98765"));
+        QCOMPARE(p.page->zipField()->counterText(), QString("5/5"));
+        // Saving it as it came would need a number of the right length.
+        p.tapSave();
+        QVERIFY(p.page->phoneWarning()->warningStatus());
+    }
+
+    void successClosesTheScreenAfterItsDialog()
+    {
+        Profile p;
+        p.service.on("POST", kSavePath, 200, R"({"verdict":"ok"})");
+        QVERIFY(p.open("tok"));
+        p.tapSave();
+        QTRY_VERIFY(p.dialog());
+        QPointer<ModalLayer> dialog = p.dialog();
+        QCOMPARE(p.snackBarText(), QString("Saving..."));
+        QVERIFY(showsText(dialog, "Profile Updated Successfully!"));
+        saveShot(&p.root, "profile-saved");
+        QCOMPARE(p.navigator->top(), p.page.data()); // open until the dialog goes
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(p.page.isNull());
+        QCOMPARE(p.navigator->top(), p.opener);
+    }
+
+    void otherAnswersLeaveTheScreenOpen_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("snackBar");
+        QTest::addColumn<QString>("dialogText");
+        QTest::newRow("another verdict") << 200 << QByteArray(R"({"verdict":"not ok"})") << "Saving..." << "";
+        QTest::newRow("no verdict") << 200 << QByteArray(R"({"result":"ok"})") << "Saving..." << "";
+        QTest::newRow("400") << 400 << QByteArray(R"({"error":"bad zip"})") << ""
+                             << "Error updating profile. Please try again!";
+    }
+    void otherAnswersLeaveTheScreenOpen()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, snackBar);
+        QFETCH(QString, dialogText);
+        Profile p;
+        p.service.on("POST", kSavePath, status, body);
+        QVERIFY(p.open("tok"));
+        p.fill("9998887777", "11111");
+        p.tapSave();
+        QVERIFY(p.service.waitForRequests(2));
+        QTRY_COMPARE(p.snackBarText(), snackBar);
+        if (dialogText.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(!p.dialog());
+        } else {
+            QTRY_VERIFY(p.dialog());
+            QVERIFY(showsText(p.dialog(), dialogText));
+            saveShot(&p.root, "profile-error");
+            QTest::mouseClick(p.dialog(), Qt::LeftButton, {}, QPoint(3, 3));
+            QTRY_VERIFY(!p.dialog());
+        }
+        QCOMPARE(p.navigator->top(), p.page.data());
+        QCOMPARE(p.page->phoneField()->text(), QString("9998887777"));
+    }
+
+    void unknownTimeZoneIsKeptUntilAnotherIsPicked()
+    {
+        Profile p;
+        p.service.on("POST", kSavePath, 200, R"({"verdict":"ok"})");
+        QVERIFY(p.open("tok", 200, R"({"phone":"+15551234567","timezone":"America/Denver","zipCode":"80202"})"));
+        QCOMPARE(p.page->timeZoneList()->currentText(), QString("America/Denver"));
+        p.tapSave();
+        QVERIFY(p.service.waitForRequests(2));
+        QCOMPARE(p.saves().value(0).field("time_zone"), QString("America/Denver"));
+        QTRY_VERIFY(p.dialog());
+        p.dialog()->dismiss();
+        QTRY_VERIFY(p.page.isNull());
+
+        QVERIFY(p.open("tok", 200, R"({"phone":"+15551234567","timezone":"America/Denver","zipCode":"80202"})"));
+        p.page->timeZoneList()->setCurrentIndex(p.page->timeZoneList()->findData("Mountain_Time"));
+        QCOMPARE(p.page->profile()->time_zone, QString("Mountain_Time"));
+        p.tapSave();
+        QVERIFY(p.service.waitForRequests(4));
+        QCOMPARE(p.saves().value(1).field("time_zone"), QString("Mountain_Time"));
+    }
+
+    void saveWithoutATokenIsSentWithAnEmptyOne()
+    {
+        Profile p;
+        QVERIFY(p.open("tok"));
+        p.service.on("POST", kSavePath, 200, R"({"verdict":"ok"})");
+        // A logout in another window of time: the token is gone by the time of the save.
+        QVERIFY(waitFor(UserSimplePreferences::removeUserToken()));
+        p.tapSave();
+        QVERIFY(p.service.waitForRequests(2));
+        QCOMPARE(p.saves().value(0).header("authorization"), QByteArray("Token "));
+    }
+};
+
+QTEST_MAIN(tst_manage_profile)
+#include "tst_manage_profile.moc"
