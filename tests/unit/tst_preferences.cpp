@@ -79,6 +79,27 @@ private slots:
         QVERIFY(!UserSimplePreferences::getNumberOfBillers());
     }
 
+    void removingTheTokenLeavesTheOtherValues()
+    {
+        ScratchStore store;
+        QVERIFY(waitFor(UserSimplePreferences::setUserEmail("ada@orvotally.test")));
+        QVERIFY(waitFor(UserSimplePreferences::setUserRegistered()));
+        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
+        Task<Unit> removed = UserSimplePreferences::removeUserToken();
+        QVERIFY(!UserSimplePreferences::getUserToken()); // at once
+        QVERIFY(waitFor(removed));
+        QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+        QVERIFY(!file.contains("userToken"));
+        store.reopen();
+        QVERIFY(!UserSimplePreferences::getUserToken());
+        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
+        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(true));
+        // Removing what is not there is harmless, and a new sign-in stores a token again.
+        QVERIFY(waitFor(UserSimplePreferences::removeUserToken()));
+        QVERIFY(waitFor(UserSimplePreferences::setUserToken("next-token")));
+        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("next-token"));
+    }
+
     // Without a session bus the keychain answers with an error at once; a locked keyring would
     // never answer. Either way the store opens quickly and keeps the token in its own file.
     void keychainThatDoesNotAnswerFallsBackQuickly()
