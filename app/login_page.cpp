@@ -64,6 +64,7 @@ loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the first field, not the frame, takes the first Tab stop
     // The page paints its own background; the scroll area and its content let it through.
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
@@ -174,6 +175,14 @@ void loginPage::signedIn(const QString &email, const QString &token)
                [this, token] { checkVerification(token); });
 }
 
+void loginPage::open(QWidget *screen)
+{
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->push(screen);
+    else
+        delete screen;
+}
+
 void loginPage::checkVerification(const QString &token)
 {
     fetchVerificationStatus(m_client, token, this)
@@ -181,18 +190,13 @@ void loginPage::checkVerification(const QString &token)
             if (!answer.isDone() || !answer.value())
                 return;
             const UserVerificationandPkResponse status = *answer.value();
-            Navigator *navigator = Navigator::of(this);
             if (status.verified == QLatin1String("true")) {
                 runInOrder(this,
                            {[] { return UserSimplePreferences::setUserEmailVerified(); },
                             [pk = status.userPK] { return UserSimplePreferences::setUserPk(pk); }},
-                           [this] {
-                               if (Navigator *navigator = Navigator::of(this))
-                                   navigator->push(new Payments(m_client));
-                           });
-            } else if (status.verified == QLatin1String("false") && navigator) {
-                navigator->push(
-                    new registrationSuccessful(UserSimplePreferences::getUserEmail().value_or(QString()), m_client));
+                           [this] { open(new Payments(m_client)); });
+            } else if (status.verified == QLatin1String("false")) {
+                open(new registrationSuccessful(UserSimplePreferences::getUserEmail().value_or(QString()), m_client));
             }
         });
 }

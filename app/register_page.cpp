@@ -37,6 +37,7 @@ registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(par
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the first field, not the frame, takes the first Tab stop
     // The page paints its own background; the scroll area and its content let it through.
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
