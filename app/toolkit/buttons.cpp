@@ -1,19 +1,63 @@
 #include "buttons.h"
 
+#include "text.h"
+
+#include <QPainter>
 #include <QPushButton>
+
+namespace {
+
+// Drawn here rather than by a style sheet: style sheets draw a pill whose radius is half its
+// height in three visibly different pieces.
+class PillButton : public QPushButton {
+public:
+    PillButton(const QString &text, QColor background, QColor foreground)
+        : QPushButton(text), m_background(std::move(background)), m_foreground(std::move(foreground))
+    {
+        setAttribute(Qt::WA_Hover);
+        setFont(pixelFont(16, QFont::Medium));
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+        return {text.width() + 56, 44};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = m_background;
+        if (isDown())
+            fill = m_background.darker(115);
+        else if (underMouse())
+            fill = m_background.lighter(112);
+        if (!isEnabled())
+            fill.setAlphaF(0.5);
+        const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const qreal radius = pill.height() / 2;
+        painter.setPen(hasFocus() ? QPen(m_background.lighter(150), 2) : Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(pill, radius, radius);
+        painter.setPen(m_foreground);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor m_background;
+    QColor m_foreground;
+};
+
+} // namespace
 
 QPushButton *pillButton(const QString &text, const QColor &background, const QColor &foreground)
 {
-    auto *button = new QPushButton(text);
+    auto *button = new PillButton(text, background, foreground);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(44);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
-                                         " font-size: 16px; font-weight: 500; padding: 0 28px; }"
-                                         "QPushButton:hover { background: %3; }"
-                                         "QPushButton:pressed { background: %4; }"
-                                         "QPushButton:focus { border: 2px solid %5; }")
-                              .arg(background.name(), foreground.name(), background.lighter(112).name(),
-                                   background.darker(115).name(), background.lighter(150).name()));
     return button;
 }
 
