@@ -105,7 +105,7 @@ QWidget *loginPage::buildCard()
     m_banner = new ErrorBanner;
     layout->addWidget(m_banner);
 
-    m_email = new FormField(QStringLiteral("Enter Email"), Glyphs::Kind::Email, FormField::onLight());
+    m_email = new FormField(QStringLiteral("Enter Email"), Icons::Kind::Mail, FormField::onLight());
     m_email->setObjectName(QStringLiteral("emailField"));
     m_email->setCheck(validateEmail);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);

@@ -4,7 +4,7 @@
 #include "counted_field.h"
 #include "dialogs.h"
 #include "fetch_area.h"
-#include "glyphs.h"
+#include "icons.h"
 #include "navigator.h"
 #include "rounded_panel.h"
 #include "service_answer.h"
@@ -41,7 +41,7 @@ manageProfile::manageProfile(ServiceClient *client, QWidget *parent)
 {
     setObjectName(QStringLiteral("manageProfile"));
     auto *account = new QLabel;
-    account->setPixmap(Glyphs::icon(Glyphs::Kind::AccountCircle, Theme::headerStrip).pixmap(96, 96));
+    account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::headerStrip).pixmap(96, 96));
     account->setAlignment(Qt::AlignCenter);
     body()->addWidget(account);
     auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), 15, QFont::Normal, kInk);
@@ -166,7 +166,7 @@ void manageProfile::save()
 void manageProfile::saved(const ServiceReply &reply)
 {
     if (!reply.ok()) {
-        Dialogs::showMessage(this, Glyphs::icon(Glyphs::Kind::Close, kRed), kRed,
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed,
                              QStringLiteral("Error updating profile. Please try again!"));
         return;
     }
@@ -174,7 +174,7 @@ void manageProfile::saved(const ServiceReply &reply)
     const auto answer = readAnswer<postProfile>(reply);
     if (!answer.isDone() || !answer.value() || answer.value()->verdict != QLatin1String("ok"))
         return;
-    ModalLayer *dialog = Dialogs::showMessage(this, Glyphs::icon(Glyphs::Kind::CheckCircle, kGreen), kGreen,
+    ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, kGreen), kGreen,
                                               QStringLiteral("Profile Updated Successfully!"));
     connect(dialog, &ModalLayer::dismissed, this, [this] {
         Navigator *navigator = Navigator::of(this);

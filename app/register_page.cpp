@@ -74,7 +74,7 @@ QWidget *registerPage::buildColumn()
     m_banner = new ErrorBanner;
     layout->addWidget(m_banner);
 
-    m_email = new FormField(QStringLiteral("Enter Email"), Glyphs::Kind::Email, FormField::onDark());
+    m_email = new FormField(QStringLiteral("Enter Email"), Icons::Kind::Mail, FormField::onDark());
     m_email->setObjectName(QStringLiteral("emailField"));
     m_email->setCheck(validateEmail);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);

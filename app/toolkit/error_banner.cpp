@@ -1,6 +1,6 @@
 #include "error_banner.h"
 
-#include "glyphs.h"
+#include "icons.h"
 #include "text.h"
 #include "theme.h"
 
@@ -53,7 +53,7 @@ ErrorBanner::ErrorBanner(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(10, 8, 4, 8);
     layout->setSpacing(8);
     auto *icon = new QLabel;
-    icon->setPixmap(Glyphs::icon(Glyphs::Kind::Error, QColor(33, 33, 33)).pixmap(22, 22));
+    icon->setPixmap(Icons::icon(Icons::Kind::Error, QColor(33, 33, 33)).pixmap(22, 22));
     layout->addWidget(icon, 0, Qt::AlignTop);
     m_label = styledLabel(QString(), 14, QFont::Normal, QColor(33, 33, 33));
     m_label->setObjectName(QStringLiteral("errorBannerText"));
@@ -62,7 +62,7 @@ ErrorBanner::ErrorBanner(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_label, 1);
     m_close = new QToolButton;
     m_close->setObjectName(QStringLiteral("errorBannerClose"));
-    m_close->setIcon(Glyphs::icon(Glyphs::Kind::Close, QColor(33, 33, 33)));
+    m_close->setIcon(Icons::icon(Icons::Kind::Close, QColor(33, 33, 33)));
     m_close->setIconSize(QSize(18, 18));
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close error message"));

@@ -25,7 +25,7 @@ FormField::Colors FormField::onDark()
             QColor(255, 255, 255, 210), QColor(255, 138, 128)};
 }
 
-FormField::FormField(const QString &hint, Glyphs::Kind leading, const Colors &colors, QWidget *parent)
+FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &colors, QWidget *parent)
     : QWidget(parent), m_colors(colors)
 {
     auto *column = new QVBoxLayout(this);
@@ -38,7 +38,7 @@ FormField::FormField(const QString &hint, Glyphs::Kind leading, const Colors &co
     m_row->setContentsMargins(2, 0, 2, 2);
     m_row->setSpacing(10);
     auto *icon = new QLabel;
-    icon->setPixmap(Glyphs::icon(leading, colors.icon).pixmap(22, 22));
+    icon->setPixmap(Icons::icon(leading, colors.icon).pixmap(22, 22));
     m_row->addWidget(icon);
 
     m_edit = new QLineEdit;

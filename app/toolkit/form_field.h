@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glyphs.h"
+#include "icons.h"
 
 #include <QColor>
 #include <QWidget>
@@ -31,7 +31,7 @@ public:
     // Returns the message to show, or an empty text when the value is accepted.
     using Check = std::function<QString(const QString &)>;
 
-    FormField(const QString &hint, Glyphs::Kind leading, const Colors &colors, QWidget *parent = nullptr);
+    FormField(const QString &hint, Icons::Kind leading, const Colors &colors, QWidget *parent = nullptr);
 
     QLineEdit *edit() const { return m_edit; }
     QString text() const;

@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 namespace {
 
@@ -36,6 +37,27 @@ QPainterPath bubble(qreal x, qreal y, qreal w, qreal h, bool tailLeft)
     const qreal inner = tailLeft ? tailX + 4 : tailX - 4;
     path = path.united(polygon({{tailX, y + h - 1}, {tailX, y + h + 3.5}, {inner, y + h - 1}}));
     return path;
+}
+
+// A line turned into a filled shape, so that it can be cut out of another.
+QPainterPath stroked(const QPainterPath &line, qreal width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line);
+}
+
+QPainterPath eye()
+{
+    QPainterPath outline;
+    outline.moveTo(2, 12);
+    outline.cubicTo(5, 6, 9, 5, 12, 5);
+    outline.cubicTo(15, 5, 19, 6, 22, 12);
+    outline.cubicTo(19, 18, 15, 19, 12, 19);
+    outline.cubicTo(9, 19, 5, 18, 2, 12);
+    return stroked(outline, 2).united(circle(12, 12, 3.5));
 }
 
 QPainterPath gear()
@@ -94,6 +116,40 @@ QPainterPath filledShape(Icons::Kind kind)
         return roundedRect(10.8, 4.5, 2.4, 15, 1).united(roundedRect(4.5, 10.8, 15, 2.4, 1));
     case Kind::DropDown:
         return polygon({{7, 10}, {17, 10}, {12, 15}});
+    case Kind::Lock: {
+        QPainterPath shackle;
+        shackle.moveTo(8, 10.5);
+        shackle.lineTo(8, 7);
+        shackle.arcTo(8, 3, 8, 8, 180, -180);
+        shackle.lineTo(16, 10.5);
+        return roundedRect(5, 10, 14, 11, 2).subtracted(circle(12, 15.5, 1.6)).united(stroked(shackle, 2));
+    }
+    case Kind::Eye:
+        return eye();
+    case Kind::EyeOff: {
+        QPainterPath slash;
+        slash.moveTo(4, 3);
+        slash.lineTo(20, 21);
+        // A gap on either side of the slash keeps it readable over the eye.
+        return eye().subtracted(stroked(slash, 4.5)).united(stroked(slash, 2));
+    }
+    case Kind::Error:
+        return circle(12, 12, 10).subtracted(roundedRect(11, 6.5, 2, 7.5, 1)).subtracted(circle(12, 17, 1.25));
+    case Kind::Close: {
+        QPainterPath cross;
+        cross.moveTo(6, 6);
+        cross.lineTo(18, 18);
+        cross.moveTo(18, 6);
+        cross.lineTo(6, 18);
+        return stroked(cross, 2.2);
+    }
+    case Kind::CheckCircle: {
+        QPainterPath tick;
+        tick.moveTo(7, 12.5);
+        tick.lineTo(10.5, 16);
+        tick.lineTo(17, 9);
+        return circle(12, 12, 10).subtracted(stroked(tick, 2.2));
+    }
     default:
         return {};
     }

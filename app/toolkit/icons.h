@@ -31,6 +31,12 @@ enum class Kind {
     Delete,   // a bin
     Search,   // a magnifying glass
     DropDown, // a solid downward triangle
+    Lock,        // a padlock
+    Eye,         // an open eye: hidden text is shown
+    EyeOff,      // a crossed-out eye: the text is hidden
+    Error,       // a solid circle with an exclamation mark
+    Close,       // a cross
+    CheckCircle, // a solid circle with a tick
 };
 
 QIcon icon(Kind kind, const QColor &color);

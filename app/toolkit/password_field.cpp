@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 PasswordField::PasswordField(const QString &hint, const Colors &colors, QWidget *parent)
-    : FormField(hint, Glyphs::Kind::Lock, colors, parent), m_eye(new QToolButton)
+    : FormField(hint, Icons::Kind::Lock, colors, parent), m_eye(new QToolButton)
 {
     m_eye->setObjectName(QStringLiteral("eyeButton"));
     m_eye->setAutoRaise(true);
@@ -22,7 +22,7 @@ void PasswordField::setShown(bool shown)
 {
     m_shown = shown;
     edit()->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    m_eye->setIcon(Glyphs::icon(shown ? Glyphs::Kind::Eye : Glyphs::Kind::EyeOff, colors().icon));
+    m_eye->setIcon(Icons::icon(shown ? Icons::Kind::Eye : Icons::Kind::EyeOff, colors().icon));
     const QString action = shown ? tr("Hide password") : tr("Show password");
     m_eye->setToolTip(action);
     m_eye->setAccessibleName(action);

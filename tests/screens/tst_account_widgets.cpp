@@ -104,7 +104,7 @@ private slots:
 
     void fieldMessageStaysUntilTheNextCheck()
     {
-        FormField field("Enter Email", Glyphs::Kind::Email, FormField::onLight());
+        FormField field("Enter Email", Icons::Kind::Mail, FormField::onLight());
         field.setCheck([](const QString &text) { return text.isEmpty() ? QString("Needed!") : QString(); });
         QCOMPARE(field.message(), QString());
         QVERIFY(!field.validate());

@@ -198,16 +198,19 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("Manage Profile") << "Manage Profile" << "manageProfile";
-        QTest::newRow("FAQs") << "FAQs" << "Faqs";
-        QTest::newRow("How it Works") << "How it Works" << "howItWorks";
-        QTest::newRow("Support") << "Support" << "Support";
-        QTest::newRow("Logout") << "Logout" << "logOutSplash";
+        QTest::addColumn<bool>("keepsBeneath");
+        QTest::newRow("Manage Profile") << "Manage Profile" << "manageProfile" << true;
+        QTest::newRow("FAQs") << "FAQs" << "Faqs" << true;
+        QTest::newRow("How it Works") << "How it Works" << "howItWorks" << true;
+        QTest::newRow("Support") << "Support" << "Support" << true;
+        // Logging out leaves nothing signed-in beneath it to go back to.
+        QTest::newRow("Logout") << "Logout" << "logOutSplash" << false;
     }
     void drawerEntriesCloseTheDrawerThenPush()
     {
         QFETCH(QString, entry);
         QFETCH(QString, screen);
+        QFETCH(bool, keepsBeneath);
         Host host;
         MainScaffold *scaffold = host.open();
         MyDrawer *drawer = host.openDrawer(scaffold);
@@ -218,8 +221,12 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!sheet || !sheet->isVisible());
         QCOMPARE(host.topClass(), screen);
-        QCOMPARE(host.navigator()->depth(), 2);
-        QCOMPARE(host.navigator()->routes().first(), scaffold); // pushed over, not replaced
+        if (keepsBeneath) {
+            QCOMPARE(host.navigator()->depth(), 2);
+            QCOMPARE(host.navigator()->routes().first(), scaffold); // pushed over, not replaced
+        } else {
+            QCOMPARE(host.navigator()->depth(), 1);
+        }
         QTRY_VERIFY(sheet.isNull());
     }
 
