@@ -1,5 +1,6 @@
 #include "secondary_page.h"
 
+#include "elided_label.h"
 #include "icons.h"
 #include "navigator.h"
 #include "rounded_panel.h"
@@ -41,7 +42,12 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     m_back->setIconSize(QSize(24, 24));
     m_back->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; padding: 4px; }"
                                          "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
-    m_title = styledLabel(title, 20, QFont::DemiBold, Qt::white);
+    // A long title (a biller's name) is cut with an ellipsis rather than widening the window.
+    m_title = new ElidedLabel(title);
+    m_title->setFont(pixelFont(20, QFont::DemiBold));
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    m_title->setPalette(titlePalette);
     m_title->setTextInteractionFlags(Qt::NoTextInteraction);
     row->addWidget(m_back);
     row->addWidget(m_title, 1);

@@ -1,0 +1,105 @@
+#include "card_checkout_page.h"
+
+#include "bills_profile.h"
+#include "credit_card_widget.h"
+#include "dialogs.h"
+#include "navigator.h"
+#include "rounded_panel.h"
+#include "text.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QColor CardCheckoutPage::failureColor{211, 47, 47};
+
+CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, QWidget *parent)
+    : SecondaryPage(setup.title, parent), m_client(client), m_setup(std::move(setup)),
+      m_form(new CreditCardForm(m_card)), m_preview(new CreditCardWidget), m_pay(new QPushButton(m_setup.payButtonText))
+{
+    setBackHandled(true);
+    connect(this, &SecondaryPage::backRequested, this, [this] {
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->push(new BillsProfile(m_client));
+    });
+
+    auto *column = new QWidget;
+    column->setObjectName(QStringLiteral("checkoutColumn"));
+    column->setFixedWidth(600);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(m_preview, 0, Qt::AlignHCenter);
+    auto *card = new RoundedPanel(Qt::white, 10);
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(20, 16, 20, 20);
+    cardLayout->addWidget(m_form);
+    layout->addWidget(card);
+
+    m_pay->setObjectName(QStringLiteral("payButton"));
+    m_pay->setCursor(Qt::PointingHandCursor);
+    m_pay->setMinimumHeight(44);
+    m_pay->setStyleSheet(QStringLiteral("QPushButton { background: #0d2a5c; color: white; border: none; border-radius: 8px;"
+                                        " font-size: 16px; font-weight: 600; padding: 8px 24px; }"
+                                        "QPushButton:focus { border: 2px solid #90caf9; }"));
+    layout->addWidget(m_pay);
+    body()->addWidget(column, 0, Qt::AlignHCenter);
+    body()->addStretch(1);
+
+    connect(m_form, &CreditCardForm::modelChanged, this, &CardCheckoutPage::onCreditCardModelChange);
+    connect(m_pay, &QPushButton::clicked, this, &CardCheckoutPage::pay);
+}
+
+CardCheckoutPage::~CardCheckoutPage()
+{
+    m_card.clear();
+    if (m_progress)
+        m_progress->deleteLater();
+}
+
+void CardCheckoutPage::onCreditCardModelChange(const CreditCardModel &model)
+{
+    m_card = model;
+    m_preview->setModel(m_card);
+}
+
+void CardCheckoutPage::pay()
+{
+    if (!m_form->validate())
+        return;
+    m_card.cardNumber.remove(QLatin1Char(' '));
+    const qsizetype slash = m_card.expiryDate.indexOf(QLatin1Char('/'));
+    CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1), m_card.cvvCode};
+    const auto sending = [this] { m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ...")); };
+    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<QString> &verdict) {
+        showVerdict(verdict.isDone() ? verdict.value() : cardChargeFailed);
+    });
+    details = {};
+}
+
+void CardCheckoutPage::showVerdict(const QString &verdict)
+{
+    if (m_progress) {
+        m_progress->hide();
+        m_progress->deleteLater();
+    }
+    if (verdict != cardChargeSucceeded) {
+        Dialogs::showTapOutside(this, verdictLabel(m_setup.failureMessage, failureColor));
+        return;
+    }
+    ModalLayer *dialog = Dialogs::showTapOutside(this, verdictLabel(m_setup.successMessage, m_setup.successColor));
+    connect(dialog, &ModalLayer::dismissed, this, [this] {
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->push(m_setup.destination());
+    });
+}
+
+QLabel *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color) const
+{
+    QLabel *label = styledLabel(text, 14, QFont::Normal, color);
+    label->setObjectName(QStringLiteral("verdictMessage"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(text);
+    return label;
+}

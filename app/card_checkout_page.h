@@ -1,0 +1,67 @@
+#pragma once
+
+#include "async_result.h"
+#include "card_payments.h"
+#include "credit_card_form.h"
+#include "secondary_page.h"
+
+#include <QColor>
+#include <QPointer>
+
+#include <functional>
+
+class CreditCardWidget;
+class ModalLayer;
+class QPushButton;
+class ServiceClient;
+
+// What one card checkout says and does; the rest of the page is shared.
+struct CheckoutSetup {
+    QString title;
+    QString payButtonText;
+    // Sends the charge for the card as typed (spaces out of the number, the expiry split at "/").
+    std::function<Task<QString>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
+    QString successMessage;
+    QColor successColor;
+    QString failureMessage;
+    // The screen pushed once the success dialog has been closed.
+    std::function<QWidget *()> destination;
+};
+
+// A page on which the user pays by card: a live card preview over the card form, and a pay
+// button that validates the form, charges the card under the progress dialog "Processing payment
+// ..." and shows the verdict. Success leads on, once its dialog is closed, to the setup's
+// destination; a failure leaves the card in the form for another try. The back button leads to a
+// new bill profile.
+//
+// The card lives only here and in the one request; it is overwritten when the page goes.
+class CardCheckoutPage : public SecondaryPage {
+    Q_OBJECT
+public:
+    CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, QWidget *parent = nullptr);
+    ~CardCheckoutPage() override;
+
+    // Copies the form's model after every change, so that the preview follows the typing.
+    void onCreditCardModelChange(const CreditCardModel &model);
+
+    CreditCardForm *form() const { return m_form; }
+    CreditCardWidget *preview() const { return m_preview; }
+    QPushButton *payButton() const { return m_pay; }
+
+    static const QColor failureColor;
+
+protected:
+    ServiceClient *m_client;
+
+private:
+    void pay();
+    void showVerdict(const QString &verdict);
+    QLabel *verdictLabel(const QString &text, const QColor &color) const;
+
+    CheckoutSetup m_setup;
+    CreditCardModel m_card;
+    CreditCardForm *m_form;
+    CreditCardWidget *m_preview;
+    QPushButton *m_pay;
+    QPointer<ModalLayer> m_progress;
+};

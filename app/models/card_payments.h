@@ -1,0 +1,45 @@
+#pragma once
+
+#include "async_result.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+class ServiceClient;
+
+// The verdict of a card charge (a bill payment or a wallet top-up).
+struct stripeCard {
+    QString verdict;
+
+    static AsyncResult<stripeCard> fromJson(const QJsonObject &object);
+};
+
+// The one success verdict of a card charge; any other text, in any letter case, is a failure.
+inline const QString cardChargeSucceeded = QStringLiteral("succeeded");
+// What a charge yields when it was not sent, not answered with 200, or not readable.
+inline const QString cardChargeFailed = QStringLiteral("charge failed");
+
+// The card as typed: the number without spaces, the expiry month and year as typed ("07", "26").
+struct CardDetails {
+    QString number;
+    QString expiryMonth;
+    QString expiryYear;
+    QString cvc;
+};
+
+// Runs just before a charge leaves, never when it is not sent; the checkouts cover the screen
+// with their progress dialog from there.
+using ChargeSending = std::function<void()>;
+
+// POST pay-via-card-desktop/. The task always ends with a verdict: without a stored token nothing
+// is sent and the verdict is "charge failed", as it is for a status other than 200, a transport
+// failure or an unreadable answer.
+Task<QString> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
+                                const QString &lastName, const QString &firstName, const QString &billingAccnt,
+                                const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);
+
+// POST top-up-wallet-via-card-desktop/, by the same rules.
+Task<QString> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
+                                        const CardDetails &card, const ChargeSending &sending);

@@ -1,0 +1,32 @@
+#include "stripe_checkout.h"
+
+#include "bills_profile.h"
+
+namespace {
+
+CheckoutSetup billCheckout(ServiceClient *client, const QString &billerName, const QString &billerId,
+                           const QString &firstName, const QString &lastName, const QString &billingAccountNumber,
+                           const QString &amount)
+{
+    CheckoutSetup setup;
+    setup.title = QStringLiteral("Pay ") + billerName;
+    setup.payButtonText = QStringLiteral("Pay $") + amount;
+    setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
+        return payViaCardDesktop(client, context, billerId, lastName, firstName, billingAccountNumber, amount, card, sending);
+    };
+    setup.successMessage = billerName + QStringLiteral(" Payment Successful");
+    setup.successColor = QColor(46, 125, 50);
+    setup.failureMessage = QStringLiteral("Payment unsuccessful, please try again!");
+    setup.destination = [client] { return new BillsProfile(client); };
+    return setup;
+}
+
+} // namespace
+
+stripeCheckout::stripeCheckout(ServiceClient *client, const QString &billerName, const QString &billerId,
+                               const QString &firstName, const QString &lastName, const QString &billingAccountNumber,
+                               const QString &amount, QWidget *parent)
+    : CardCheckoutPage(client, billCheckout(client, billerName, billerId, firstName, lastName, billingAccountNumber, amount), parent)
+{
+    setObjectName(QStringLiteral("stripeCheckout"));
+}

@@ -1,0 +1,169 @@
+#include "credit_card_form.h"
+
+#include "card_rules.h"
+#include "text.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+void CreditCardModel::clear()
+{
+    for (QString *text : {&cardNumber, &expiryDate, &cardHolderName, &cvvCode}) {
+        text->fill(QLatin1Char(' '));
+        text->clear();
+    }
+    isCvvFocused = false;
+}
+
+namespace {
+
+// Where the cursor goes after a reshape: behind as many digits as stood before it.
+int cursorAfterDigits(const QString &text, int digits)
+{
+    int seen = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (seen == digits)
+            return i;
+        if (text.at(i).isDigit())
+            ++seen;
+    }
+    return int(text.size());
+}
+
+void showMessage(QLabel *label, bool invalid)
+{
+    label->setVisible(invalid);
+}
+
+} // namespace
+
+CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) : QWidget(parent), m_model(initial)
+{
+    setObjectName(QStringLiteral("creditCardForm"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    auto *numberBox = new QWidget;
+    m_number = addField(numberBox, QStringLiteral("Card Number"), QStringLiteral("XXXX XXXX XXXX XXXX"), &m_numberMessage);
+    m_numberMessage->setText(QStringLiteral("Please input a valid number"));
+    column->addWidget(numberBox);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(16);
+    auto *expiryBox = new QWidget;
+    m_expiry = addField(expiryBox, QStringLiteral("Expired Date"), QStringLiteral("XX/XX"), &m_expiryMessage);
+    m_expiryMessage->setText(QStringLiteral("Please input a valid date"));
+    auto *cvvBox = new QWidget;
+    m_cvv = addField(cvvBox, QStringLiteral("CVV"), QStringLiteral("XXX"), &m_cvvMessage);
+    m_cvvMessage->setText(QStringLiteral("Please input a valid CVV"));
+    row->addWidget(expiryBox, 1);
+    row->addWidget(cvvBox, 1);
+    column->addLayout(row);
+
+    auto *holderBox = new QWidget;
+    m_holder = addField(holderBox, QStringLiteral("Card Holder"), QString(), nullptr);
+    column->addWidget(holderBox);
+
+    m_number->setObjectName(QStringLiteral("cardNumberField"));
+    m_expiry->setObjectName(QStringLiteral("expiryDateField"));
+    m_cvv->setObjectName(QStringLiteral("cvvCodeField"));
+    m_holder->setObjectName(QStringLiteral("cardHolderField"));
+    m_number->setEchoMode(QLineEdit::Password);
+    m_cvv->setEchoMode(QLineEdit::Password);
+    m_number->setText(CardRules::groupCardNumber(initial.cardNumber));
+    m_expiry->setText(CardRules::formatExpiry(initial.expiryDate));
+    m_cvv->setText(CardRules::limitCvv(initial.cvvCode));
+    m_holder->setText(initial.cardHolderName);
+
+    shapeAsTyped(m_number, &CardRules::groupCardNumber);
+    shapeAsTyped(m_expiry, &CardRules::formatExpiry);
+    shapeAsTyped(m_cvv, &CardRules::limitCvv);
+    connect(m_holder, &QLineEdit::textEdited, this, [this] { report(); });
+
+    connect(m_number, &QLineEdit::returnPressed, m_expiry, [this] { m_expiry->setFocus(Qt::TabFocusReason); });
+    connect(m_expiry, &QLineEdit::returnPressed, m_cvv, [this] { m_cvv->setFocus(Qt::TabFocusReason); });
+    connect(m_cvv, &QLineEdit::returnPressed, m_holder, [this] { m_holder->setFocus(Qt::TabFocusReason); });
+    connect(m_holder, &QLineEdit::returnPressed, m_holder, [this] { m_holder->clearFocus(); });
+    m_cvv->installEventFilter(this);
+}
+
+QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QString &hint, QLabel **message)
+{
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto *caption = styledLabel(label, 14, QFont::Medium, Qt::black);
+    auto *field = new QLineEdit;
+    caption->setBuddy(field);
+    field->setPlaceholderText(hint);
+    field->setAccessibleName(label);
+    field->setMinimumHeight(40);
+    // One grey border whether or not the field has the focus; the caret shows where typing goes.
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid rgba(158, 158, 158, 179); border-radius: 6px;"
+                                        " padding: 0 8px; background: white; color: black; font-size: 15px; }"));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    field->setPalette(palette);
+    layout->addWidget(caption);
+    layout->addWidget(field);
+    if (message) {
+        *message = styledLabel(QString(), 12, QFont::Normal, QColor(211, 47, 47));
+        (*message)->setObjectName(QStringLiteral("fieldMessage"));
+        (*message)->hide();
+        layout->addWidget(*message);
+    }
+    return field;
+}
+
+void CreditCardForm::shapeAsTyped(QLineEdit *field, QString (*shape)(const QString &))
+{
+    connect(field, &QLineEdit::textEdited, this, [this, field, shape](const QString &typed) {
+        const bool atEnd = field->cursorPosition() == typed.size();
+        const int digitsBefore = int(std::count_if(typed.begin(), typed.begin() + field->cursorPosition(),
+                                                   [](QChar c) { return c.isDigit(); }));
+        const QString shaped = shape(typed);
+        if (shaped != typed) {
+            field->setText(shaped);
+            field->setCursorPosition(atEnd ? int(shaped.size()) : cursorAfterDigits(shaped, digitsBefore));
+        }
+        report();
+    });
+}
+
+bool CreditCardForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cvv && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool focused = event->type() == QEvent::FocusIn;
+        if (focused != m_model.isCvvFocused) {
+            m_model.isCvvFocused = focused;
+            emit modelChanged(m_model);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CreditCardForm::report()
+{
+    m_model.cardNumber = m_number->text();
+    m_model.expiryDate = m_expiry->text();
+    m_model.cvvCode = m_cvv->text();
+    m_model.cardHolderName = m_holder->text();
+    emit modelChanged(m_model);
+}
+
+bool CreditCardForm::validate()
+{
+    const bool number = CardRules::isValidCardNumber(m_number->text());
+    const bool expiry = CardRules::isValidExpiry(m_expiry->text(), QDateTime::currentDateTime());
+    const bool cvv = CardRules::isValidCvv(m_cvv->text());
+    showMessage(m_numberMessage, !number);
+    showMessage(m_expiryMessage, !expiry);
+    showMessage(m_cvvMessage, !cvv);
+    return number && expiry && cvv;
+}

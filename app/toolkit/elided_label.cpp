@@ -1,0 +1,68 @@
+#include "elided_label.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+ElidedLabel::ElidedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setWordWrap(false);
+}
+
+void ElidedLabel::setMaxLines(int lines)
+{
+    m_maxLines = qMax(1, lines);
+    updateGeometry();
+    update();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right(),
+                 fontMetrics().lineSpacing() * m_maxLines + margins.top() + margins.bottom());
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("…")) * 2, sizeHint().height());
+}
+
+QStringList ElidedLabel::shownLines() const
+{
+    const int width = contentsRect().width();
+    const QFontMetrics metrics = fontMetrics();
+    if (m_maxLines == 1)
+        return {metrics.elidedText(text(), Qt::ElideRight, width)};
+    QTextLayout layout(text(), font());
+    layout.beginLayout();
+    QStringList lines;
+    while (lines.size() < m_maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == m_maxLines - 1) {
+            lines << metrics.elidedText(text().mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    const int lineHeight = fontMetrics().lineSpacing();
+    const QStringList lines = shownLines();
+    const int blockTop = (alignment() & Qt::AlignVCenter) ? box.top() + (box.height() - lineHeight * int(lines.size())) / 2 : box.top();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect lineBox(box.left(), blockTop + i * lineHeight, box.width(), lineHeight);
+        style()->drawItemText(&painter, lineBox, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, palette(),
+                              isEnabled(), lines.at(i), foregroundRole());
+    }
+}

@@ -1,0 +1,253 @@
+#include "app_settings.h"
+#include "bills_profile.h"
+#include "credit_card_widget.h"
+#include "fake_service.h"
+#include "main_window.h"
+#include "modal_layer.h"
+#include "navigator.h"
+#include "service_client.h"
+#include "stripe_checkout.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString payPath = "/orvo-api/pay-via-card-desktop/";
+
+struct Checkout {
+    ScratchStore store;
+    FakeService service;
+    ServiceClient client{service.baseUrl()};
+    MainWindow window{AppSettings::current()};
+    QPointer<stripeCheckout> page;
+
+    explicit Checkout(const QString &amount = "12.50", const QString &token = "tok", const QUrl &url = {})
+        : client(url.isEmpty() ? service.baseUrl() : url)
+    {
+        if (!token.isEmpty())
+            waitFor(UserSimplePreferences::setUserToken(token));
+        window.present();
+        window.navigator()->push(new QLabel("opener"));
+        page = new stripeCheckout(&client, "City Power", "7", "Jane", "Doe", "EL-448123", amount);
+        window.navigator()->push(page);
+    }
+    Navigator *navigator() const { return window.navigator(); }
+    CreditCardForm *form() const { return page->form(); }
+
+    void type(const QString &number, const QString &expiry, const QString &cvv, const QString &holder = "Jane Doe")
+    {
+        for (QLineEdit *field : {form()->numberField(), form()->expiryField(), form()->cvvField(), form()->holderField()})
+            field->clear();
+        QTest::keyClicks(form()->numberField(), number);
+        QTest::keyClicks(form()->expiryField(), expiry);
+        QTest::keyClicks(form()->cvvField(), cvv);
+        QTest::keyClicks(form()->holderField(), holder);
+    }
+    // The overlay whose accessible name or verdict text is `text`, if one is showing.
+    ModalLayer *overlay(const QString &text) const
+    {
+        for (QWidget *widget : navigator()->overlays()) {
+            auto *layer = qobject_cast<ModalLayer *>(widget);
+            if (!layer || !layer->isVisible())
+                continue;
+            auto *verdict = layer->findChild<QLabel *>("verdictMessage");
+            if (layer->accessibleName() == text || (verdict && verdict->text() == text))
+                return layer;
+        }
+        return nullptr;
+    }
+    QStringList shownMessages() const
+    {
+        QStringList shown;
+        for (QLabel *label : form()->findChildren<QLabel *>("fieldMessage"))
+            if (label->isVisibleTo(form()))
+                shown << label->text();
+        return shown;
+    }
+};
+
+QString nextYear()
+{
+    return QString("%1").arg(QDate::currentDate().year() % 100 + 1, 2, 10, QChar('0'));
+}
+
+} // namespace
+
+class tst_card_checkout : public QObject {
+    Q_OBJECT
+private slots:
+    void headerButtonAndPreviewFollowTheTyping()
+    {
+        Checkout c;
+        QCOMPARE(c.page->titleLabel()->text(), QString("Pay City Power"));
+        QCOMPARE(c.page->payButton()->text(), QString("Pay $12.50"));
+        CreditCardWidget *preview = c.page->preview();
+        QCOMPARE(preview->size(), QSize(350, 150));
+        QCOMPARE(preview->shownNumber(), QString("XXXX XXXX XXXX XXXX"));
+        QCOMPARE(preview->shownCvv(), QString("XXX"));
+
+        QTest::keyClicks(c.form()->numberField(), "4242424242424242");
+        QCOMPARE(c.form()->numberField()->text(), QString("4242 4242 4242 4242"));
+        QCOMPARE(c.form()->numberField()->echoMode(), QLineEdit::Password);
+        QCOMPARE(c.form()->cvvField()->echoMode(), QLineEdit::Password);
+        QCOMPARE(preview->shownNumber(), QString("4242 **** **** 4242"));
+        QVERIFY(!preview->accessibleDescription().contains("4242 4242"));
+        QTest::keyClicks(c.form()->expiryField(), "3");
+        QCOMPARE(c.form()->expiryField()->text(), QString("03"));
+        QTest::keyClicks(c.form()->holderField(), "jane doe");
+        QCOMPARE(preview->shownHolder(), QString("JANE DOE"));
+
+        // Enter walks the fields in order and leaves the last one.
+        c.form()->numberField()->setFocus();
+        QTest::keyClick(c.form()->numberField(), Qt::Key_Return);
+        QTRY_VERIFY(c.form()->expiryField()->hasFocus());
+        QTest::keyClick(c.form()->expiryField(), Qt::Key_Return);
+        QTRY_VERIFY(c.form()->cvvField()->hasFocus());
+        QVERIFY(preview->isTurning());
+        QTRY_VERIFY(!preview->isTurning());
+        QVERIFY(preview->showsBack());
+        QTest::keyClicks(c.form()->cvvField(), "1234");
+        QCOMPARE(preview->shownCvv(), QString("****"));
+        saveShot(&c.window, "card_checkout_back");
+        QTest::keyClick(c.form()->cvvField(), Qt::Key_Return);
+        QTRY_VERIFY(c.form()->holderField()->hasFocus());
+        QTRY_VERIFY(!preview->showsBack());
+        QTest::keyClick(c.form()->holderField(), Qt::Key_Return);
+        QVERIFY(!c.form()->holderField()->hasFocus());
+        QTRY_VERIFY(!preview->isTurning());
+        saveShot(&c.window, "card_checkout_front");
+    }
+
+    void anEmptyAmountStillShowsTheButton()
+    {
+        Checkout c("");
+        QCOMPARE(c.page->payButton()->text(), QString("Pay $"));
+    }
+
+    void invalidFieldsShowTheirMessagesAndSendNothing_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("expiry");
+        QTest::addColumn<QString>("cvv");
+        QTest::addColumn<QStringList>("messages");
+        const QString y = nextYear();
+        QTest::newRow("12 digits") << "424242424242" << "12" + y << "123" << QStringList{"Please input a valid number"};
+        QTest::newRow("last month") << "4242424242424242" << QDate::currentDate().addMonths(-1).toString("MMyy") << "123"
+                                    << QStringList{"Please input a valid date"};
+        QTest::newRow("month 00") << "4242424242424242" << "00" + y << "123" << QStringList{"Please input a valid date"};
+        QTest::newRow("month 13") << "4242424242424242" << "13" + y << "123" << QStringList{"Please input a valid date"};
+        QTest::newRow("two cvv digits") << "4242424242424242" << "12" + y << "12" << QStringList{"Please input a valid CVV"};
+        QTest::newRow("everything empty") << "" << "" << ""
+            << QStringList{"Please input a valid number", "Please input a valid date", "Please input a valid CVV"};
+    }
+    void invalidFieldsShowTheirMessagesAndSendNothing()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, expiry);
+        QFETCH(QString, cvv);
+        QFETCH(QStringList, messages);
+        Checkout c;
+        c.type(number, expiry, cvv);
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QCOMPARE(c.shownMessages(), messages);
+        QTest::qWait(50);
+        QVERIFY(c.service.requests().isEmpty());
+        QVERIFY(!c.overlay("Processing payment ..."));
+    }
+
+    void successShowsTheDialogThenANewBillProfile()
+    {
+        Checkout c;
+        c.service.on("POST", payPath, 200, R"({"verdict": "succeeded"})");
+        c.service.hold();
+        c.type("4242 4242 4242 4242", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QVERIFY(c.service.waitForRequests(1));
+        QPointer<ModalLayer> progress = c.overlay("Processing payment ...");
+        QVERIFY(progress);
+        QVERIFY(!progress->isDismissible());
+        saveShot(&c.window, "card_checkout_progress");
+        const auto &request = c.service.requests().first();
+        QCOMPARE(request.field("cardNumber"), QString("4242424242424242"));
+        QCOMPARE(request.field("expiryMonth"), QString("07"));
+        QCOMPARE(request.field("expiryYear"), nextYear());
+        QCOMPARE(request.field("paidAmount"), QString("12.50"));
+        QCOMPARE(request.field("billingAccnt"), QString("EL-448123"));
+        c.service.release();
+        QTRY_VERIFY(progress.isNull());
+        QPointer<ModalLayer> dialog = c.overlay("City Power Payment Successful");
+        QVERIFY(dialog);
+        saveShot(&c.window, "card_checkout_success");
+        QCOMPARE(c.navigator()->top(), c.page.data());
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(qobject_cast<BillsProfile *>(c.navigator()->top()));
+        const auto routes = c.navigator()->routes();
+        QCOMPARE(routes.at(routes.size() - 2), c.page.data());
+    }
+
+    // Whatever goes wrong, the failure dialog shows, the card stays, and a corrected card is sent.
+    void failuresKeepTheCardForAnotherTry_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("declined") << 200 << QByteArray(R"({"verdict": "charge failed"})") << false;
+        QTest::newRow("letter case") << 200 << QByteArray(R"({"verdict": "Succeeded"})") << false;
+        QTest::newRow("status 500") << 500 << QByteArray(R"({"verdict": "succeeded"})") << false;
+        QTest::newRow("unreadable") << 200 << QByteArray("oops") << false;
+        QTest::newRow("no connection") << 200 << QByteArray() << true;
+    }
+    void failuresKeepTheCardForAnotherTry()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, refused);
+        Checkout c("12.50", "tok", refused ? refusingServiceUrl() : QUrl());
+        c.service.on("POST", payPath, status, body);
+        c.type("4000000000000002", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(c.overlay("Payment unsuccessful, please try again!"));
+        QPointer<ModalLayer> dialog = c.overlay("Payment unsuccessful, please try again!");
+        QVERIFY(!c.overlay("Processing payment ..."));
+        saveShot(&c.window, "card_checkout_failure");
+        QCOMPARE(c.form()->numberField()->text(), QString("4000 0000 0000 0002"));
+        QCOMPARE(c.form()->cvvField()->text(), QString("123"));
+        dialog->dismiss();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(c.navigator()->top(), c.page.data());
+        if (refused)
+            return;
+        c.form()->numberField()->clear();
+        QTest::keyClicks(c.form()->numberField(), "4242424242424242");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QVERIFY(c.service.waitForRequests(2));
+        QCOMPARE(c.service.requests().last().field("cardNumber"), QString("4242424242424242"));
+    }
+
+    void withoutATokenNothingIsSent()
+    {
+        Checkout c("12.50", "");
+        c.type("4242424242424242", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(c.overlay("Payment unsuccessful, please try again!"));
+        QVERIFY(c.service.requests().isEmpty());
+    }
+
+    void backLeadsToANewBillProfile()
+    {
+        Checkout c;
+        c.page->backButton()->click();
+        QVERIFY(qobject_cast<BillsProfile *>(c.navigator()->top()));
+        QCOMPARE(c.navigator()->depth(), 3);
+    }
+};
+
+QTEST_MAIN(tst_card_checkout)
+#include "tst_card_checkout.moc"

@@ -1,0 +1,139 @@
+// The whole road of a card payment, from the make payment screen to the payment history, against
+// the sandbox executable of this build. Skipped when the sandbox has not been built.
+#include "app_settings.h"
+#include "bills_profile.h"
+#include "enter_amount_card.h"
+#include "hero_dialog_route.h"
+#include "main_window.h"
+#include "make_payments.h"
+#include "modal_layer.h"
+#include "navigator.h"
+#include "payment_history.h"
+#include "service_client.h"
+#include "stripe_checkout.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString sandboxExecutable()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("../../sandbox/orvotally-sandbox");
+    return QFileInfo(path).isExecutable() ? QFileInfo(path).canonicalFilePath() : QString();
+}
+
+QString shownVerdict(Navigator *navigator)
+{
+    for (QWidget *overlay : navigator->overlays()) {
+        if (auto *label = overlay ? overlay->findChild<QLabel *>("verdictMessage") : nullptr; label && overlay->isVisible())
+            return label->text();
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_card_payment_sandbox : public QObject {
+    Q_OBJECT
+    QProcess m_sandbox;
+    QUrl m_base;
+
+private slots:
+    void initTestCase()
+    {
+        const QString exe = sandboxExecutable();
+        if (exe.isEmpty())
+            QSKIP("the sandbox is not built");
+        m_sandbox.start(exe, {"--memory", "--port", "0", "--auto-verify"});
+        QVERIFY(m_sandbox.waitForStarted());
+        QVERIFY(QTest::qWaitFor([this] { return m_sandbox.canReadLine(); }, 10000));
+        const QString first = QString::fromUtf8(m_sandbox.readLine()).trimmed();
+        QVERIFY2(first.startsWith("Listening on "), qPrintable(first));
+        m_base = QUrl(first.mid(QStringLiteral("Listening on ").size()));
+    }
+    void cleanupTestCase()
+    {
+        m_sandbox.terminate();
+        m_sandbox.waitForFinished(3000);
+    }
+
+    void payABillByCardThenFailWithADeclinedCard()
+    {
+        ScratchStore store;
+        ServiceClient client(m_base);
+        const Task<ServiceReply> login = client.post("login/", {{"username", "demo@orvotally.test"}, {"password", "Demo-pass1"}}, TokenRule::None);
+        QVERIFY(waitFor(login));
+        QCOMPARE(login.result().value().status, 200);
+        waitFor(UserSimplePreferences::setUserToken(QJsonDocument::fromJson(login.result().value().body).object().value("token").toString()));
+        const Task<ServiceReply> profile = client.get("bill-profile/", TokenRule::Stored);
+        QVERIFY(waitFor(profile));
+        const QJsonObject biller = QJsonDocument::fromJson(profile.result().value().body).array().first().toObject();
+        const QString billerName = biller.value("biller_name").toString();
+
+        MainWindow window(AppSettings::current());
+        window.present();
+        Navigator *navigator = window.navigator();
+        navigator->push(new QLabel("bill profile"));
+        auto *page = new makePayment(&client, billerName, qint64(biller.value("biller_id").toDouble()),
+                                     biller.value("biller_logo_url").toString(), biller.value("biller_category").toString(),
+                                     biller.value("billing_account_number").toString());
+        navigator->push(page);
+        QTest::keyClicks(page->firstNameField(), "Jane");
+        QTest::keyClicks(page->lastNameField(), "Doe");
+        page->methodField()->setCurrentText("Card");
+        QTest::mouseClick(page->payButton(), Qt::LeftButton);
+        auto *route = qobject_cast<HeroDialogRoute *>(navigator->top());
+        QVERIFY(route);
+        auto *card = qobject_cast<enterAmountCard *>(route->card());
+        QTest::keyClicks(card->amountField(), "12.34");
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        QPointer<stripeCheckout> checkout = qobject_cast<stripeCheckout *>(navigator->top());
+        QVERIFY(checkout);
+
+        const QString expiry = "12" + QString::number(QDate::currentDate().year() % 100 + 2);
+        const auto payWith = [&](const QString &number) {
+            checkout->form()->numberField()->clear();
+            checkout->form()->expiryField()->clear();
+            checkout->form()->cvvField()->clear();
+            QTest::keyClicks(checkout->form()->numberField(), number);
+            QTest::keyClicks(checkout->form()->expiryField(), expiry);
+            QTest::keyClicks(checkout->form()->cvvField(), "123");
+            QTest::mouseClick(checkout->payButton(), Qt::LeftButton);
+        };
+
+        payWith("4000000000000002");
+        QTRY_COMPARE_WITH_TIMEOUT(shownVerdict(navigator), QString("Payment unsuccessful, please try again!"), 10000);
+        saveShot(&window, "sandbox_declined");
+        navigator->escape();
+        QTRY_VERIFY(shownVerdict(navigator).isEmpty());
+        QCOMPARE(navigator->top(), checkout.data());
+
+        payWith("4242 4242 4242 4242");
+        QTRY_COMPARE_WITH_TIMEOUT(shownVerdict(navigator), billerName + " Payment Successful", 10000);
+        saveShot(&window, "sandbox_paid");
+        navigator->escape();
+        QTRY_VERIFY(qobject_cast<BillsProfile *>(navigator->top()));
+
+        const Task<QList<paymentHistory>> history = getPaymentHistory(&client, this);
+        QVERIFY(waitFor(history, 10000));
+        const auto payments = history.result().value();
+        QVERIFY(std::any_of(payments.begin(), payments.end(), [&](const paymentHistory &p) {
+            return p.biller == billerName && p.paid_amount == "12.34" && p.date_paid == QDate::currentDate().toString(Qt::ISODate);
+        }));
+    }
+};
+
+QTEST_MAIN(tst_card_payment_sandbox)
+#include "tst_card_payment_sandbox.moc"

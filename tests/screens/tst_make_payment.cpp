@@ -1,0 +1,261 @@
+#include "app_settings.h"
+#include "bills_profile.h"
+#include "elided_label.h"
+#include "enter_amount_card.h"
+#include "fake_service.h"
+#include "hero_dialog_route.h"
+#include "main_window.h"
+#include "make_payments.h"
+#include "navigator.h"
+#include "network_image.h"
+#include "orvo_wallet_stripe_card_topup.h"
+#include "pay_via_orvo_wallet.h"
+#include "service_client.h"
+#include "stripe_checkout.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct Screen {
+    ScratchStore store;
+    FakeService service;
+    ServiceClient client{service.baseUrl()};
+    MainWindow window{AppSettings::current()};
+    QPointer<makePayment> page;
+
+    explicit Screen(const QString &billerName = "City Power")
+    {
+        window.present();
+        window.navigator()->push(new QLabel("bill profile"));
+        page = new makePayment(&client, billerName, 7, "no_media", "Electricity", "EL-448123");
+        window.navigator()->push(page);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    Navigator *navigator() const { return window.navigator(); }
+
+    void fill(const QString &first, const QString &last, const QString &method)
+    {
+        QTest::keyClicks(page->firstNameField(), first);
+        QTest::keyClicks(page->lastNameField(), last);
+        page->methodField()->setCurrentText(method);
+    }
+    QStringList shownMessages() const
+    {
+        QStringList shown;
+        for (QLabel *label : page->findChildren<QLabel *>("fieldMessage"))
+            if (label->isVisibleTo(page))
+                shown << label->text();
+        return shown;
+    }
+    // Taps "Pay this Bill" and answers the popup that opens (or nullptr).
+    HeroDialogRoute *payThisBill()
+    {
+        QTest::mouseClick(page->payButton(), Qt::LeftButton);
+        return qobject_cast<HeroDialogRoute *>(navigator()->top());
+    }
+};
+
+enterAmountCard *cardOf(HeroDialogRoute *route)
+{
+    return route ? qobject_cast<enterAmountCard *>(route->card()) : nullptr;
+}
+
+} // namespace
+
+class tst_make_payment : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheBillerAndTheForm()
+    {
+        Screen s;
+        QCOMPARE(s.page->titleLabel()->text(), QString("City Power"));
+        QVERIFY(s.page->findChild<NetworkImage *>("billerLogo")->showsPlaceholder());
+        QCOMPARE(s.page->findChild<NetworkImage *>("billerLogo")->size(), QSize(100, 50));
+        QCOMPARE(s.page->accountField()->text(), QString("EL-448123"));
+        QCOMPARE(s.page->firstNameField()->maxLength(), 20);
+        QCOMPARE(s.page->methodField()->currentText(), QString("Choose preferred payment method"));
+        QCOMPARE(s.page->methodField()->count(), 4);
+        QCOMPARE(s.page->payButton()->property("heroTag").toString(), QString("Payment PopUp"));
+        saveShot(&s.window, "make_payment");
+    }
+
+    void aLongNameIsCutInTheHeader()
+    {
+        Screen s(QString("Metropolitan Water and Sewer Authority of the Greater Valley District ").repeated(3));
+        auto *title = qobject_cast<ElidedLabel *>(s.page->titleLabel());
+        QVERIFY(title);
+        QVERIFY(title->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(s.window.width() <= AppSettings::current().windowSize.width() + 1);
+    }
+
+    void validationStopsThePopup_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("placeholder method") << "EL-1" << "Jane" << "Doe" << "Choose preferred payment method"
+                                            << QStringList{"Payment method not selected!"};
+        QTest::newRow("digit names") << "EL-1" << "123" << "Doe" << "Card" << QStringList{"Enter a valid name!"};
+        QTest::newRow("empty account") << "" << "Jane" << "Doe" << "Card" << QStringList{"Enter billing account number!"};
+        QTest::newRow("account without digits") << "ELEC" << "Jane" << "Doe" << "Card"
+                                                << QStringList{"Account number must contain at least an integer!"};
+        QTest::newRow("all at once") << "" << "" << "" << "Choose preferred payment method"
+            << QStringList{"Enter billing account number!", "Enter your first name!", "Enter your last name!",
+                           "Payment method not selected!"};
+    }
+    void validationStopsThePopup()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, method);
+        QFETCH(QStringList, messages);
+        Screen s;
+        s.page->accountField()->setText(account);
+        s.fill(first, last, method);
+        QCOMPARE(s.payThisBill(), nullptr);
+        QCOMPARE(s.shownMessages(), messages);
+        QCOMPARE(s.navigator()->top(), s.page.data());
+    }
+
+    // The popup grows out of the button, and "Proceed to Checkout" replaces it with the card
+    // checkout, which gets the corrected account number and the cleaned amount.
+    void cardLeadsToTheCheckoutInPlaceOfThePopup()
+    {
+        Screen s;
+        s.page->accountField()->setText("EL-999");
+        s.fill("Jane", "Doe", "Card");
+        HeroDialogRoute *route = s.payThisBill();
+        QVERIFY(route);
+        QCOMPARE(route->arguments(), QVariant::fromValue<qint64>(7));
+        QCOMPARE(route->heroSource(), s.page->payButton());
+        enterAmountCard *card = cardOf(route);
+        QVERIFY(card);
+        QTRY_VERIFY(!route->isFlying());
+        QCOMPARE(card->width(), 600);
+        saveShot(&s.window, "amount_popup");
+        QTest::keyClicks(card->amountField(), "1,250.00");
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        auto *checkout = qobject_cast<stripeCheckout *>(s.navigator()->top());
+        QVERIFY(checkout);
+        QCOMPARE(checkout->payButton()->text(), QString("Pay $1250.00"));
+        QCOMPARE(checkout->titleLabel()->text(), QString("Pay City Power"));
+        const auto routes = s.navigator()->routes();
+        QCOMPARE(routes.at(routes.size() - 2), s.page.data());
+
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        s.service.on("POST", "/orvo-api/pay-via-card-desktop/", 200, R"({"verdict": "succeeded"})");
+        QTest::keyClicks(checkout->form()->numberField(), "4242424242424242");
+        QTest::keyClicks(checkout->form()->expiryField(), "12" + QString::number(QDate::currentDate().year() % 100 + 1));
+        QTest::keyClicks(checkout->form()->cvvField(), "123");
+        QTest::mouseClick(checkout->payButton(), Qt::LeftButton);
+        QVERIFY(s.service.waitForRequests(1));
+        const auto &request = s.service.requests().first();
+        QCOMPARE(request.fieldNames(), (QStringList{"billId", "lastName", "firstName", "billingAccnt", "paidAmount",
+                                                    "cardNumber", "expiryMonth", "expiryYear", "cardCVC"}));
+        QCOMPARE(request.field("billId"), QString("7"));
+        QCOMPARE(request.field("billingAccnt"), QString("EL-999"));
+        QCOMPARE(request.field("firstName"), QString("Jane"));
+        QCOMPARE(request.field("paidAmount"), QString("1250.00"));
+    }
+
+    void otherMethods_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("wallet");
+        QTest::newRow("orvo wallet") << "Orvo Wallet" << true;
+        QTest::newRow("bank") << "Bank" << false;
+    }
+    void otherMethods()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, wallet);
+        Screen s;
+        s.fill("Jane", "Doe", method);
+        HeroDialogRoute *route = s.payThisBill();
+        enterAmountCard *card = cardOf(route);
+        QVERIFY(card);
+        QTRY_VERIFY(!route->isFlying());
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton); // an empty amount is handed on as it is
+        if (wallet) {
+            QVERIFY(qobject_cast<payViaOrvoWallet *>(s.navigator()->top()));
+            const auto routes = s.navigator()->routes();
+            QCOMPARE(routes.at(routes.size() - 2), s.page.data());
+        } else {
+            QCOMPARE(s.navigator()->top(), route);
+            QVERIFY(card->note()->isVisibleTo(card));
+            QCOMPARE(card->note()->text(), enterAmountCard::bankNote());
+            saveShot(&s.window, "amount_popup_bank");
+        }
+    }
+
+    void anEmptyFieldKeepsTheLastAmount()
+    {
+        Screen s;
+        s.fill("Jane", "Doe", "Bank");
+        enterAmountCard *card = cardOf(s.payThisBill());
+        QTest::keyClicks(card->amountField(), "-20");
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        QCOMPARE(card->amount(), QString("20"));
+        card->amountField()->clear();
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        QCOMPARE(card->amount(), QString("20"));
+    }
+
+    void backLeadsToANewBillProfile()
+    {
+        Screen s;
+        s.page->backButton()->click();
+        QVERIFY(qobject_cast<BillsProfile *>(s.navigator()->top()));
+        QCOMPARE(s.navigator()->depth(), 3);
+    }
+
+    void walletTopUpOpensItsCheckoutAboveThePopup_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("zero in decimals") << "0.00" << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("minus removed") << "-5" << true;
+        QTest::newRow("12.5") << "12.5" << true;
+        QTest::newRow("thousands") << "1,000" << true;
+    }
+    void walletTopUpOpensItsCheckoutAboveThePopup()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        Screen s;
+        auto *wallet = new QLabel("wallet"); // holds no tagged element
+        s.navigator()->push(wallet);
+        QPointer<HeroDialogRoute> route = enterAmountCard::openWalletTopUp(wallet, &s.client);
+        QVERIFY(route);
+        QCOMPARE(route->arguments(), QVariant(QString("orvo-wallet")));
+        QCOMPARE(route->heroSource(), nullptr);
+        enterAmountCard *card = cardOf(route);
+        QCOMPARE(card->actionButton()->text(), QString("Top Up Orvo Wallet"));
+        QTest::keyClicks(card->amountField(), typed);
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        if (!opens) {
+            QCOMPARE(s.navigator()->top(), route.data());
+            return;
+        }
+        QVERIFY(qobject_cast<walletStripeCheckout *>(s.navigator()->top()));
+        const auto routes = s.navigator()->routes();
+        QCOMPARE(routes.at(routes.size() - 2), route.data());
+    }
+};
+
+QTEST_MAIN(tst_make_payment)
+#include "tst_make_payment.moc"
