@@ -100,6 +100,8 @@ QLabel *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color)
     label->setObjectName(QStringLiteral("verdictMessage"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
+    // One line where the window allows; a long biller name wraps rather than widening the dialog.
+    label->setMinimumWidth(qMin(label->fontMetrics().horizontalAdvance(text) + 4, 480));
     label->setAccessibleName(text);
     return label;
 }
