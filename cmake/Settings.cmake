@@ -6,6 +6,7 @@ set(ORVO_STRIPE_PUBLISHABLE_KEY "pk_test_orvotally_local_placeholder" CACHE STRI
 set(ORVO_WEBSITE_HOST "www.orvotally.com" CACHE STRING "Host of the web site (how-it-works page)")
 set(ORVO_SUPPORT_EMAIL "support@orvotally.com" CACHE STRING "Support e-mail address")
 set(ORVO_SUPPORT_PHONE "+1 (800) 555-0142" CACHE STRING "Support telephone number")
+set(ORVO_PLAID_LINK_URL "" CACHE STRING "Bank-linking (Plaid Link) page; empty: <service>/plaid-link/")
 set(ORVO_WINDOW_TITLE "Orvotally" CACHE STRING "Main window title")
 set(ORVO_WINDOW_WIDTH 855 CACHE STRING "Main window width")
 set(ORVO_WINDOW_HEIGHT 645 CACHE STRING "Main window height")

@@ -18,6 +18,7 @@ const Option kStripeKey{"stripe-key", "ORVO_STRIPE_PUBLISHABLE_KEY", "Stripe pub
 const Option kWebsiteHost{"website-host", "ORVO_WEBSITE_HOST", "Host of the Orvotally web site."};
 const Option kSupportEmail{"support-email", "ORVO_SUPPORT_EMAIL", "Support e-mail address."};
 const Option kSupportPhone{"support-phone", "ORVO_SUPPORT_PHONE", "Support telephone number."};
+const Option kLinkPage{"plaid-link-url", "ORVO_PLAID_LINK_URL", "Address of the bank-linking (Plaid Link) page; default: the service's /plaid-link/."};
 const Option kWindowTitle{"window-title", "ORVO_WINDOW_TITLE", "Title of the main window."};
 const Option kWindowSize{"window-size", "ORVO_WINDOW_SIZE", "Size and minimum size of the main window, WIDTHxHEIGHT."};
 const Option kTimeout{"request-timeout", "ORVO_REQUEST_TIMEOUT_MS", "Transfer time-out of every service request, in milliseconds."};
@@ -50,6 +51,7 @@ AppSettings AppSettings::buildDefaults()
     s.websiteHost = QStringLiteral(ORVO_WEBSITE_HOST);
     s.supportEmail = QStringLiteral(ORVO_SUPPORT_EMAIL);
     s.supportPhone = QStringLiteral(ORVO_SUPPORT_PHONE);
+    s.plaidLinkUrl = QUrl(QStringLiteral(ORVO_PLAID_LINK_URL));
     s.windowTitle = QStringLiteral(ORVO_WINDOW_TITLE);
     s.windowSize = QSize(ORVO_WINDOW_WIDTH, ORVO_WINDOW_HEIGHT);
     s.requestTimeoutMs = ORVO_REQUEST_TIMEOUT_MS;
@@ -66,6 +68,26 @@ AppSettings &currentSettings()
 
 const AppSettings &AppSettings::current() { return currentSettings(); }
 void AppSettings::setCurrent(const AppSettings &settings) { currentSettings() = settings; }
+
+QUrl AppSettings::linkPageUrl() const
+{
+    if (!plaidLinkUrl.isEmpty())
+        return plaidLinkUrl;
+    return QUrl(serviceBaseUrl.toString() + QStringLiteral("/plaid-link/"));
+}
+
+QString checkLinkPageUrl(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const bool web = url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLoopbackHost(url.host())));
+    if (!web)
+        return QStringLiteral("the Link page \"%1\" must be an https address (plain http is allowed only for "
+                              "127.0.0.1, ::1 or localhost)").arg(text);
+    if (url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
+        return QStringLiteral("the Link page \"%1\" must not carry a query, fragment or user name").arg(text);
+    return {};
+}
 
 QString checkServiceBaseUrl(const QString &text)
 {
@@ -97,7 +119,7 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
                                                     "named in brackets."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QList<Option> valued{kServiceUrl, kStripeKey, kWebsiteHost, kSupportEmail, kSupportPhone,
+    const QList<Option> valued{kServiceUrl, kStripeKey, kWebsiteHost, kSupportEmail, kSupportPhone, kLinkPage,
                                kWindowTitle, kWindowSize, kTimeout, kStoreDir};
     const QList<Option> flags{kPreventClose, kNoKeychain, kExitOnFirstFrame};
     auto describe = [](const Option &o) {
@@ -145,6 +167,14 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
     s.supportEmail = valueOf(kSupportEmail).value_or(s.supportEmail);
     s.supportPhone = valueOf(kSupportPhone).value_or(s.supportPhone);
     s.windowTitle = valueOf(kWindowTitle).value_or(s.windowTitle);
+    const QString linkPage = valueOf(kLinkPage).value_or(s.plaidLinkUrl.toString());
+    if (!linkPage.isEmpty()) {
+        if (const QString problem = checkLinkPageUrl(linkPage); !problem.isEmpty()) {
+            parsed.error = problem;
+            return parsed;
+        }
+    }
+    s.plaidLinkUrl = QUrl(linkPage);
     s.storeDir = valueOf(kStoreDir).value_or(QString());
 
     if (const auto size = valueOf(kWindowSize)) {

@@ -14,6 +14,8 @@ struct AppSettings {
     QString websiteHost;
     QString supportEmail;
     QString supportPhone;
+    // The bank-linking (Plaid Link) page; empty: the service's own, at <serviceBaseUrl>/plaid-link/.
+    QUrl plaidLinkUrl;
     QString windowTitle;
     QSize windowSize;
     int requestTimeoutMs = 30000;
@@ -21,6 +23,9 @@ struct AppSettings {
     QString storeDir;
     bool useKeychain = true;
     bool exitOnFirstFrame = false;
+
+    // The Link page in use: plaidLinkUrl, or the service's own page when none is set.
+    QUrl linkPageUrl() const;
 
     // The values compiled into this build.
     static AppSettings buildDefaults();
@@ -43,3 +48,6 @@ struct AppSettings::Parsed {
 
 // Empty when the address may be used as the service's base; otherwise why not.
 QString checkServiceBaseUrl(const QString &text);
+// Empty when the address may be used as the bank-linking page (https, or http to a loopback host;
+// a path is allowed, a query or fragment is not); otherwise why not.
+QString checkLinkPageUrl(const QString &text);

@@ -150,6 +150,10 @@ QPainterPath filledShape(Icons::Kind kind)
         tick.lineTo(17, 9);
         return circle(12, 12, 10).subtracted(stroked(tick, 2.2));
     }
+    case Kind::Wallet:
+        return roundedRect(2.5, 5, 17, 15, 2.2)
+            .subtracted(roundedRect(13, 9.5, 9, 6, 1.5))
+            .united(roundedRect(14.5, 10.8, 7.5, 3.4, 1).subtracted(circle(17.2, 12.5, 1.1)));
     default:
         return {};
     }

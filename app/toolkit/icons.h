@@ -37,6 +37,7 @@ enum class Kind {
     Error,       // a solid circle with an exclamation mark
     Close,       // a cross
     CheckCircle, // a solid circle with a tick
+    Wallet,
 };
 
 QIcon icon(Kind kind, const QColor &color);

@@ -38,6 +38,31 @@ private slots:
             QVERIFY(parsed.error.contains(address));
     }
 
+    // The Link page may have a path; without a setting it is the service's own page.
+    void linkPage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("page"); // empty: refused
+        QTest::newRow("default") << QStringList{"--service-url", "https://api.orvotally.com"}
+                                 << "https://api.orvotally.com/plaid-link/";
+        QTest::newRow("https with a path") << QStringList{"--plaid-link-url", "https://link.orvotally.com/bank/link.html"}
+                                           << "https://link.orvotally.com/bank/link.html";
+        QTest::newRow("http loopback") << QStringList{"--plaid-link-url", "http://127.0.0.1:8765/plaid-link/"}
+                                       << "http://127.0.0.1:8765/plaid-link/";
+        QTest::newRow("http elsewhere") << QStringList{"--plaid-link-url", "http://link.orvotally.com/"} << "";
+        QTest::newRow("a query of its own") << QStringList{"--plaid-link-url", "https://link.orvotally.com/?token=x"} << "";
+        QTest::newRow("a file") << QStringList{"--plaid-link-url", "file:///tmp/link.html"} << "";
+    }
+    void linkPage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, page);
+        const auto parsed = AppSettings::fromCommandLine(QStringList{"orvotally"} + arguments, {});
+        QCOMPARE(parsed.error.isEmpty(), !page.isEmpty());
+        if (!page.isEmpty())
+            QCOMPARE(parsed.settings.linkPageUrl(), QUrl(page));
+    }
+
     void optionBeatsEnvironmentBeatsBuild()
     {
         QProcessEnvironment environment;

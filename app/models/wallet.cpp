@@ -1,0 +1,101 @@
+#include "wallet.h"
+
+#include "record_reader.h"
+#include "service_client.h"
+#include "user_simple_preferences.h"
+
+namespace {
+
+// The one text field every wallet answer carries.
+template <typename Record>
+AsyncResult<Record> readText(const QJsonObject &object, const char *key)
+{
+    RecordReader reader(object);
+    Record record{reader.string(key)};
+    if (!reader.ok())
+        return AsyncResult<Record>::failed(reader.error());
+    return AsyncResult<Record>::done(record);
+}
+
+// Follows a request through to its record: done only for a 200 answer that reads as a Record.
+template <typename Record>
+Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request, const QString &what)
+{
+    Task<Record> answer;
+    request.onFinished(client, [answer, what](const AsyncResult<ServiceReply> &reply) {
+        if (reply.isFailed()) {
+            answer.fail(reply.error());
+            return;
+        }
+        if (!reply.value().ok()) {
+            answer.fail(reply.value().skipped ? QStringLiteral("not sent: no token stored")
+                                              : QStringLiteral("status %1").arg(reply.value().status));
+            return;
+        }
+        const AsyncResult<QJsonObject> body = decodeJsonObject(reply.value().body);
+        const AsyncResult<Record> record = body.isDone() ? Record::fromJson(body.value())
+                                                         : AsyncResult<Record>::failed(body.error());
+        if (record.isFailed()) {
+            qCDebug(lcService) << what << "unreadable answer:" << record.error();
+            answer.fail(record.error());
+            return;
+        }
+        answer.succeed(record.value());
+    });
+    return answer;
+}
+
+} // namespace
+
+AsyncResult<payViaWalletResponse> payViaWalletResponse::fromJson(const QJsonObject &object)
+{
+    return readText<payViaWalletResponse>(object, "verdict");
+}
+
+AsyncResult<plaidToken> plaidToken::fromJson(const QJsonObject &object)
+{
+    return readText<plaidToken>(object, "link_token");
+}
+
+AsyncResult<mywalletBalance> mywalletBalance::fromJson(const QJsonObject &object)
+{
+    return readText<mywalletBalance>(object, "wallet_balance");
+}
+
+Task<payViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment)
+{
+    const FormFields fields{
+        {QStringLiteral("product_id"), payment.billerId},
+        {QStringLiteral("first_name"), payment.firstName},
+        {QStringLiteral("last_name"), payment.lastName},
+        {QStringLiteral("account_for_bill"), payment.billingAccountNumber},
+        {QStringLiteral("amount_total"), payment.amount},
+    };
+    const QString endpoint = QStringLiteral("pay-via-wallet/");
+    return readAnswer<payViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty), endpoint);
+}
+
+Task<QString> getLinkToken(ServiceClient *client)
+{
+    const QString endpoint = QStringLiteral("get-link-token/");
+    Task<QString> token;
+    readAnswer<plaidToken>(client, client->get(endpoint, TokenRule::Stored), endpoint)
+        .onFinished(client, [token](const AsyncResult<plaidToken> &answer) {
+            if (answer.isFailed())
+                token.fail(answer.error());
+            else if (answer.value().link_token == plaidToken::creationError)
+                token.fail(plaidToken::creationError);
+            else
+                token.succeed(answer.value().link_token);
+        });
+    return token;
+}
+
+Task<QString> getWalletBalance(ServiceClient *client)
+{
+    if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
+        return Task<QString>::resolved(QStringLiteral("0.00"));
+    const QString endpoint = QStringLiteral("get-orvo-wallet-balance/");
+    return readAnswer<mywalletBalance>(client, client->get(endpoint, TokenRule::Stored), endpoint)
+        .map(client, [](const mywalletBalance &balance) { return balance.wallet_balance; });
+}

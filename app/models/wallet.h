@@ -1,0 +1,54 @@
+#pragma once
+
+#include "async_result.h"
+
+#include <QJsonObject>
+#include <QString>
+
+class ServiceClient;
+
+// The answer to a wallet payment: "payment successful" when the bill was paid from the wallet.
+struct payViaWalletResponse {
+    QString verdict;
+
+    static inline const QString success = QStringLiteral("payment successful");
+    bool succeeded() const { return verdict == success; }
+    static AsyncResult<payViaWalletResponse> fromJson(const QJsonObject &object);
+};
+
+// A link token for opening bank linking, or the literal below when the service could not make one.
+struct plaidToken {
+    QString link_token;
+
+    static inline const QString creationError = QStringLiteral("error creating link token");
+    static AsyncResult<plaidToken> fromJson(const QJsonObject &object);
+};
+
+// The wallet balance as display text ("25.00"); never read as a number.
+struct mywalletBalance {
+    QString wallet_balance;
+
+    static AsyncResult<mywalletBalance> fromJson(const QJsonObject &object);
+};
+
+// What the payer and the bill of a wallet payment are.
+struct WalletPayment {
+    QString billerId;
+    QString firstName;
+    QString lastName;
+    QString billingAccountNumber;
+    QString amount;
+};
+
+// POST pay-via-wallet/, sent even without a stored token. Done with the service's verdict when it
+// answered 200 with a readable body; failed otherwise (another status, no answer, unreadable).
+Task<payViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment);
+
+// GET get-link-token/. Done with a usable link token; failed without a stored token (nothing is
+// sent), on another status than 200, on a transport failure, on an unreadable body and on the
+// service's "error creating link token".
+Task<QString> getLinkToken(ServiceClient *client);
+
+// GET get-orvo-wallet-balance/. Without a stored token the balance is "0.00" and nothing is sent;
+// any status but 200, a transport failure or an unreadable body fails the task.
+Task<QString> getWalletBalance(ServiceClient *client);

@@ -1,0 +1,61 @@
+#include "browser_plaid_link.h"
+
+#include "link_redirect_receiver.h"
+#include "url_launcher.h"
+
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+namespace {
+
+QJsonObject jsonField(const QUrlQuery &fields, const QString &name)
+{
+    return QJsonDocument::fromJson(fields.queryItemValue(name, QUrl::FullyDecoded).toUtf8()).object();
+}
+
+QJsonObject failure(const QString &code, const QString &message)
+{
+    return QJsonObject{{QStringLiteral("error_code"), code}, {QStringLiteral("error_message"), message}};
+}
+
+} // namespace
+
+BrowserPlaidLink::BrowserPlaidLink(QUrl linkPage, QObject *parent)
+    : QObject(parent), m_linkPage(std::move(linkPage)), m_receiver(new LinkRedirectReceiver(this))
+{
+    connect(m_receiver, &LinkRedirectReceiver::reported, this, &BrowserPlaidLink::takeReport);
+}
+
+QUrl BrowserPlaidLink::pageFor(const QUrl &linkPage, const LinkTokenConfiguration &configuration, const QUrl &redirect)
+{
+    QUrl page = linkPage;
+    QUrlQuery query(page);
+    query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(configuration.token)));
+    query.addQueryItem(QStringLiteral("redirect_uri"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(redirect.toString(QUrl::FullyEncoded))));
+    page.setQuery(query);
+    return page;
+}
+
+void BrowserPlaidLink::open(const LinkTokenConfiguration &configuration)
+{
+    const QUrl redirect = m_receiver->beginAttempt();
+    if (redirect.isEmpty() || !UrlLauncher::launch(pageFor(m_linkPage, configuration, redirect))) {
+        m_receiver->endAttempt();
+        qCWarning(lcPlaid) << "bank linking could not be opened in the browser";
+        reportExit(failure(QStringLiteral("LINK_NOT_OPENED"), QStringLiteral("The Link page could not be opened.")), {});
+        return;
+    }
+    reportEvent(QStringLiteral("OPEN"), {});
+}
+
+void BrowserPlaidLink::takeReport(const QString &kind, const QUrlQuery &fields)
+{
+    const QJsonObject metadata = jsonField(fields, QStringLiteral("metadata"));
+    if (kind == QLatin1String("connected"))
+        reportSuccess(fields.queryItemValue(QStringLiteral("public_token"), QUrl::FullyDecoded), metadata);
+    else if (kind == QLatin1String("exit"))
+        reportExit(jsonField(fields, QStringLiteral("error")), metadata);
+    else if (kind == QLatin1String("event"))
+        reportEvent(fields.queryItemValue(QStringLiteral("event_name"), QUrl::FullyDecoded), metadata);
+}

@@ -1,0 +1,90 @@
+#include "link_redirect_receiver.h"
+
+#include <QRandomGenerator>
+#include <QTcpSocket>
+
+namespace {
+
+// A request head larger than this is not a Link report.
+constexpr qsizetype kMaxHead = 16 * 1024;
+
+QByteArray response(int status, const char *reason, const QByteArray &body = {})
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
+    out += "Content-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\nConnection: close\r\n";
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return out;
+}
+
+const QByteArray kDonePage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Orvotally</title></head>"
+                             "<body style=\"font-family: sans-serif; text-align: center; margin-top: 80px\">"
+                             "<p>You can close this page and return to Orvotally.</p></body></html>";
+
+} // namespace
+
+LinkRedirectReceiver::LinkRedirectReceiver(QObject *parent) : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        }
+    });
+}
+
+QUrl LinkRedirectReceiver::beginAttempt()
+{
+    if (!m_server.isListening() && !m_server.listen(QHostAddress::LocalHost, 0))
+        return {};
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    m_secret = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(m_server.serverPort()).arg(m_secret));
+}
+
+void LinkRedirectReceiver::readFrom(QTcpSocket *socket)
+{
+    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (head.size() > kMaxHead) {
+            socket->write(response(431, "Request Header Fields Too Large"));
+            socket->disconnectFromHost();
+        } else {
+            socket->setProperty("head", head);
+        }
+        return;
+    }
+    answer(socket, head.left(head.indexOf("\r\n")));
+    socket->disconnectFromHost();
+}
+
+void LinkRedirectReceiver::answer(QTcpSocket *socket, const QByteArray &requestLine)
+{
+    const QList<QByteArray> parts = requestLine.split(' ');
+    if (parts.size() != 3 || parts[0] != "GET") {
+        socket->write(response(405, "Method Not Allowed"));
+        return;
+    }
+    const QUrl target(QString::fromUtf8(parts[1]), QUrl::StrictMode);
+    const QStringList segments = target.path().split(QLatin1Char('/'));
+    // "/<secret>/<kind>": the empty segment before the first slash, the secret, the kind.
+    if (m_secret.isEmpty() || segments.size() != 3 || segments[1] != m_secret || segments[2].isEmpty()) {
+        socket->write(response(404, "Not Found"));
+        return;
+    }
+    const QString kind = segments[2];
+    const bool outcome = kind == QLatin1String("connected") || kind == QLatin1String("exit");
+    if (!outcome && kind != QLatin1String("event")) {
+        socket->write(response(404, "Not Found"));
+        return;
+    }
+    // Events come while Link is still open; an outcome ends the attempt.
+    if (outcome) {
+        socket->write(response(200, "OK", kDonePage));
+        endAttempt();
+    } else {
+        socket->write(response(204, "No Content"));
+    }
+    emit reported(kind, QUrlQuery(target));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+#include <QUrlQuery>
+
+class QTcpSocket;
+
+// Where a Link page in the system's browser reports back: a listener on the loopback interface
+// that takes GET requests to <address>/<kind>?<fields> and hands on (kind, fields). Its address
+// carries a fresh secret for each attempt, so another program or web page on this machine cannot
+// make up an outcome, and a report for an earlier attempt is refused.
+class LinkRedirectReceiver : public QObject {
+    Q_OBJECT
+public:
+    explicit LinkRedirectReceiver(QObject *parent = nullptr);
+
+    // Starts listening if need be and returns the address of a new attempt (ending in "/"); the
+    // address of the attempt before stops working. Empty when no loopback port could be had.
+    QUrl beginAttempt();
+    // Refuses every report until the next attempt.
+    void endAttempt() { m_secret.clear(); }
+    bool isListening() const { return m_server.isListening(); }
+
+signals:
+    void reported(const QString &kind, const QUrlQuery &fields);
+
+private:
+    void readFrom(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const QByteArray &requestLine);
+
+    QString m_secret;
+    QTcpServer m_server;
+};

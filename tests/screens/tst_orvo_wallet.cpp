@@ -1,0 +1,148 @@
+#include "app_settings.h"
+#include "fake_service.h"
+#include "hero_dialog_route.h"
+#include "main_scaffold.h"
+#include "main_window.h"
+#include "my_bottom_bar.h"
+#include "navigator.h"
+#include "orvo_wallet.h"
+#include "service_client.h"
+#include "test_support.h"
+#include "theme.h"
+#include "wallet_balance.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QString kBalance = QStringLiteral("/orvo-api/get-orvo-wallet-balance/");
+
+struct Screen {
+    ScratchStore store;
+    FakeService service;
+    ServiceClient client{service.baseUrl()};
+    MainWindow window{AppSettings::current()};
+    orvoWallet *wallet = nullptr;
+
+    explicit Screen(const QString &token = QStringLiteral("tok"))
+    {
+        UserSimplePreferences::setUserToken(token);
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    void open()
+    {
+        wallet = new orvoWallet(&client);
+        window.navigator()->push(wallet);
+    }
+    QStringList balances() const { return {wallet->headerBalance()->text(), wallet->cardBalance()->text()}; }
+    bool settled() const { return !balances().contains(walletBalance::loadingText); }
+};
+
+} // namespace
+
+class tst_orvo_wallet : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheWalletWithItsChrome()
+    {
+        Screen s;
+        s.service.on("GET", kBalance, 200, R"({"wallet_balance": "125.50"})");
+        s.open();
+        QCOMPARE(s.wallet->scaffold()->current(), QString("wallet"));
+        QVERIFY(s.wallet->scaffold()->bottomBar()->button("wallet")->property("current").toBool());
+        QStringList texts;
+        for (QLabel *label : s.wallet->findChildren<QLabel *>())
+            texts << label->text();
+        for (const char *text : {"Orvo Wallet", "Balance: ", "Add funds to your Orvo Wallet to make payments \nsmooth and easy.",
+                                 "My Orvo Wallet Balance", "Available:"})
+            QVERIFY2(texts.contains(text), text);
+        QCOMPARE(s.wallet->findChild<QWidget *>("balanceCard")->height(), 165);
+        QCOMPARE(s.wallet->headerAddFunds()->text(), QString("Add Funds"));
+        QCOMPARE(s.wallet->cardAddFunds()->text(), QString("Add Funds"));
+        QVERIFY(s.wallet->headerAddFunds()->focusPolicy() & Qt::TabFocus);
+        QVERIFY(s.wallet->cardAddFunds()->focusPolicy() & Qt::TabFocus);
+        QVERIFY(QTest::qWaitFor([&] { return s.settled(); }));
+        saveShot(&s.window, "orvo_wallet");
+    }
+
+    // "0.00" while loading; then the balance as received, or "00.00" when the fetch fails.
+    void bothDisplaysFollowTheirFetch_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12.50") << 200 << QByteArray(R"({"wallet_balance": "12.50"})") << "$ 12.50";
+        QTest::newRow("text kept as received") << 200 << QByteArray(R"({"wallet_balance": "1,250.5"})") << "$ 1,250.5";
+        QTest::newRow("500") << 500 << QByteArray(R"({"wallet_balance": "12.50"})") << "00.00";
+        QTest::newRow("unreadable") << 200 << QByteArray(R"({"wallet_balance": 12.5})") << "00.00";
+    }
+    void bothDisplaysFollowTheirFetch()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        Screen s;
+        s.service.on("GET", kBalance, status, body);
+        s.service.hold();
+        s.open();
+        QVERIFY(s.service.waitForRequests(1));
+        QCOMPARE(s.balances(), (QStringList{"0.00", "0.00"}));
+        s.service.release();
+        QVERIFY(QTest::qWaitFor([&] { return s.settled(); }));
+        QCOMPARE(s.balances(), (QStringList{shown, shown}));
+        // Each display asked for itself.
+        QCOMPARE(s.service.requestsTo(kBalance).size(), 2);
+    }
+
+    void looksOfTheTwoDisplays()
+    {
+        Screen s;
+        s.open();
+        QCOMPARE(s.wallet->cardBalance()->palette().color(QPalette::WindowText), Theme::linkBlue);
+        QCOMPARE(s.wallet->cardBalance()->font().pixelSize(), 18);
+        QCOMPARE(s.wallet->headerBalance()->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(s.wallet->headerBalance()->font().pixelSize(), 15);
+        QCOMPARE(s.wallet->headerBalance()->font().weight(), QFont::Medium);
+    }
+
+    void withoutATokenBothReadZeroAndNothingIsAsked()
+    {
+        Screen s{QString()};
+        s.open();
+        QVERIFY(QTest::qWaitFor([&] { return s.settled(); }));
+        QCOMPARE(s.balances(), (QStringList{"$ 0.00", "$ 0.00"}));
+        QVERIFY(s.service.requestsTo(kBalance).isEmpty());
+    }
+
+    void theServiceOutOfReachReadsAsAFailure()
+    {
+        ScratchStore store;
+        UserSimplePreferences::setUserToken("tok");
+        ServiceClient client{refusingServiceUrl()};
+        walletBalance balance(&client, "white");
+        QVERIFY(QTest::qWaitFor([&] { return balance.text() != walletBalance::loadingText; }));
+        QCOMPARE(balance.text(), QString("00.00"));
+    }
+
+    // Both controls open the same popup, with the top-up's argument, and neither is its hero.
+    void bothAddFundsOpenTheTopUpPopup()
+    {
+        Screen s;
+        s.open();
+        for (QAbstractButton *control : {s.wallet->headerAddFunds(), s.wallet->cardAddFunds()}) {
+            QTest::mouseClick(control, Qt::LeftButton);
+            auto *route = qobject_cast<HeroDialogRoute *>(s.window.navigator()->top());
+            QVERIFY(route);
+            QCOMPARE(route->arguments().toString(), QString("orvo-wallet"));
+            QVERIFY(route->heroSource() == nullptr);
+            s.window.navigator()->pop();
+            QCOMPARE(s.window.navigator()->top(), s.wallet);
+        }
+    }
+};
+
+QTEST_MAIN(tst_orvo_wallet)
+#include "tst_orvo_wallet.moc"

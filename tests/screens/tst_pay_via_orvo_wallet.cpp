@@ -1,0 +1,160 @@
+#include "app_settings.h"
+#include "bills_profile.h"
+#include "fake_service.h"
+#include "main_window.h"
+#include "modal_layer.h"
+#include "navigator.h"
+#include "pay_via_orvo_wallet.h"
+#include "service_client.h"
+#include "test_support.h"
+#include "wallet_balance.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kPay = QStringLiteral("/orvo-api/pay-via-wallet/");
+const QString kBalance = QStringLiteral("/orvo-api/get-orvo-wallet-balance/");
+
+struct Screen {
+    ScratchStore store;
+    FakeService service;
+    ServiceClient client{service.baseUrl()};
+    MainWindow window{AppSettings::current()};
+    QWidget *below = new QWidget;
+    payViaOrvoWallet *page = nullptr;
+
+    Screen()
+    {
+        UserSimplePreferences::setUserToken("tok");
+        service.on("GET", kBalance, 200, R"({"wallet_balance": "40.00"})");
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.navigator()->push(below);
+        page = new payViaOrvoWallet(&client, "EL-448123", "7", "Jane", "Doe", "25", "Bright <b>Power</b>");
+        window.navigator()->push(page);
+    }
+    Navigator *navigator() const { return window.navigator(); }
+    ModalLayer *dialog() const
+    {
+        const auto overlays = navigator()->overlays();
+        for (QWidget *overlay : overlays)
+            if (auto *layer = qobject_cast<ModalLayer *>(overlay); layer && layer->isVisible())
+                return layer;
+        return nullptr;
+    }
+    QString dialogText() const
+    {
+        ModalLayer *layer = dialog();
+        auto *label = layer ? layer->findChild<QLabel *>("verdictText") : nullptr;
+        return label ? label->text() : QString();
+    }
+    void pay() const { QTest::mouseClick(page->payButton(), Qt::LeftButton); }
+};
+
+} // namespace
+
+class tst_pay_via_orvo_wallet : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheBalanceTheBillerAndTheButton()
+    {
+        Screen s;
+        QCOMPARE(s.page->titleLabel()->text(), QString("Pay With Orvo Wallet"));
+        QVERIFY(QTest::qWaitFor([&] { return s.page->balance()->text() == "$ 40.00"; }));
+        auto *biller = s.page->findChild<QLabel *>("billerName");
+        QCOMPARE(biller->text(), QString("Bright <b>Power</b>"));
+        QCOMPARE(biller->textFormat(), Qt::PlainText);
+        QCOMPARE(s.page->payButton()->accessibleName(), QString("Proceed to Pay $ 25 for this bill?"));
+        QCOMPARE(s.page->findChild<QLabel *>("payAmount")->text(), QString(" $ 25"));
+        QCOMPARE(s.page->findChild<QLabel *>("payAmount")->font().weight(), QFont::Bold);
+        saveShot(&s.window, "pay_via_orvo_wallet");
+    }
+
+    void anyVerdictButSuccessFailsAndTheScreenStays_data()
+    {
+        QTest::addColumn<QByteArray>("verdict");
+        QTest::newRow("insufficient") << QByteArray("insufficient wallet balance");
+        QTest::newRow("other case") << QByteArray("Payment successful");
+        QTest::newRow("empty") << QByteArray("");
+    }
+    void anyVerdictButSuccessFailsAndTheScreenStays()
+    {
+        QFETCH(QByteArray, verdict);
+        Screen s;
+        s.service.on("POST", kPay, 200, R"({"verdict": ")" + verdict + R"("})");
+        s.pay();
+        QVERIFY(QTest::qWaitFor([&] { return s.dialog() != nullptr; }));
+        QCOMPARE(s.dialogText(), QString("Payment Unsuccessfull...Try Again!"));
+        QVERIFY(s.dialog()->isDismissible());
+        saveShot(&s.window, "pay_via_orvo_wallet_failed");
+        s.dialog()->dismiss();
+        QTest::qWait(50);
+        QCOMPARE(s.navigator()->top(), s.page);
+        QVERIFY(s.page->payButton()->isEnabled());
+    }
+
+    void successSaysSoThenOpensTheBillProfile()
+    {
+        Screen s;
+        s.service.on("POST", kPay, 200, R"({"verdict": "payment successful"})");
+        s.pay();
+        QVERIFY(QTest::qWaitFor([&] { return s.dialog() != nullptr; }));
+        QCOMPARE(s.dialogText(), QString("Bill Paid Successfully"));
+        QCOMPARE(s.dialog()->findChild<QLabel *>("verdictNote")->text(),
+                 QString("Please note that it may take up to 48 hours for the payment to reflect on your service "
+                         "provider's side"));
+        saveShot(&s.window, "pay_via_orvo_wallet_paid");
+        QCOMPARE(s.navigator()->top(), s.page); // nothing moves until the dialog is closed
+        s.dialog()->dismiss();
+        QVERIFY(QTest::qWaitFor([&] { return qobject_cast<BillsProfile *>(s.navigator()->top()) != nullptr; }));
+        QVERIFY(s.navigator()->routes().contains(s.page)); // left under the bill profile
+        // The balance line was not fetched again.
+        QCOMPARE(s.service.requestsTo(kBalance).size(), 1);
+    }
+
+    void aStatusOtherThan200ShowsNothing()
+    {
+        Screen s;
+        s.service.on("POST", kPay, 500, R"({"verdict": "payment successful"})");
+        s.pay();
+        QVERIFY(s.service.waitForRequests(2));
+        QTest::qWait(100);
+        QVERIFY(s.dialog() == nullptr);
+        QCOMPARE(s.navigator()->top(), s.page);
+        QVERIFY(s.page->payButton()->isEnabled());
+    }
+
+    // A second tap while the payment is under way would take the money twice.
+    void tapsWhileAPaymentIsUnderWayAreIgnored()
+    {
+        Screen s;
+        QVERIFY(QTest::qWaitFor([&] { return s.page->balance()->text() == "$ 40.00"; }));
+        s.service.on("POST", kPay, 200, R"({"verdict": "payment successful"})");
+        s.service.hold();
+        s.pay();
+        QVERIFY(QTest::qWaitFor([&] { return s.service.requestsTo(kPay).size() == 1; }));
+        QVERIFY(s.page->isPaying());
+        QVERIFY(!s.page->payButton()->isEnabled());
+        s.page->payButton()->click();
+        QTest::qWait(100);
+        QCOMPARE(s.service.requestsTo(kPay).size(), 1);
+        s.service.release();
+        QVERIFY(QTest::qWaitFor([&] { return s.dialog() != nullptr; }));
+        QVERIFY(!s.page->isPaying());
+        QCOMPARE(s.service.requestsTo(kPay).size(), 1);
+    }
+
+    void backReturnsToTheScreenBelow()
+    {
+        Screen s;
+        QTest::mouseClick(s.page->backButton(), Qt::LeftButton);
+        QCOMPARE(s.navigator()->top(), s.below);
+    }
+};
+
+QTEST_MAIN(tst_pay_via_orvo_wallet)
+#include "tst_pay_via_orvo_wallet.moc"
