@@ -36,7 +36,6 @@ QWidget *barCard(const QString &text)
 proceedToPlaid::proceedToPlaid(ServiceClient *client, QWidget *parent) : SecondaryPage(QString(), parent), m_client(client)
 {
     setObjectName(QStringLiteral("proceedToPlaid"));
-    titleLabel()->hide();
     body()->setSpacing(16);
     QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), 22, QFont::DemiBold, QColor(33, 33, 33));
     heading->setWordWrap(true);

@@ -65,6 +65,8 @@ private slots:
         QVERIFY(s.wallet->headerAddFunds()->focusPolicy() & Qt::TabFocus);
         QVERIFY(s.wallet->cardAddFunds()->focusPolicy() & Qt::TabFocus);
         QVERIFY(QTest::qWaitFor([&] { return s.settled(); }));
+        QTest::qWait(20);
+        QVERIFY(s.wallet->headerBalance()->width() >= s.wallet->headerBalance()->sizeHint().width());
         saveShot(&s.window, "orvo_wallet");
     }
 

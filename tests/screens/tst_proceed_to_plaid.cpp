@@ -67,7 +67,7 @@ private slots:
         Screen s;
         QStringList texts;
         for (QLabel *label : s.page->findChildren<QLabel *>())
-            if (label->isVisibleTo(s.page))
+            if (label->isVisibleTo(s.page) && !label->text().isEmpty())
                 texts << label->text();
         QCOMPARE(texts, (QStringList{
             "Link bank account to Orvotally",
