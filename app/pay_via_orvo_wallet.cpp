@@ -112,11 +112,15 @@ QPushButton *payViaOrvoWallet::buildPayButton(const QString &amount)
     auto *parts = new QHBoxLayout(m_pay);
     parts->setContentsMargins(18, 10, 18, 10);
     parts->setSpacing(4);
+    // A light blue, so that the amount stands out on the green.
+    const QColor amountBlue(144, 202, 249);
     QList<QLabel *> labels{plainLabel(QStringLiteral("Proceed to Pay"), 15, QFont::Medium, Qt::white),
-                           plainLabel(amountPart, 15, QFont::Bold, Theme::linkBlue.lighter(150)),
+                           plainLabel(amountPart, 15, QFont::Bold, amountBlue),
                            plainLabel(QStringLiteral("for this bill?"), 15, QFont::Medium, Qt::white)};
     labels[1]->setObjectName(QStringLiteral("payAmount"));
     for (QLabel *label : labels) {
+        // The button's style sheet would otherwise draw its labels in the default text colour.
+        label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(label->palette().color(QPalette::WindowText).name()));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         parts->addWidget(label);
     }

@@ -8,9 +8,9 @@
 
 namespace {
 
-QJsonObject jsonField(const QUrlQuery &fields, const QString &name)
+QJsonObject jsonField(const QHash<QString, QString> &fields, const QString &name)
 {
-    return QJsonDocument::fromJson(fields.queryItemValue(name, QUrl::FullyDecoded).toUtf8()).object();
+    return QJsonDocument::fromJson(fields.value(name).toUtf8()).object();
 }
 
 QJsonObject failure(const QString &code, const QString &message)
@@ -49,13 +49,13 @@ void BrowserPlaidLink::open(const LinkTokenConfiguration &configuration)
     reportEvent(QStringLiteral("OPEN"), {});
 }
 
-void BrowserPlaidLink::takeReport(const QString &kind, const QUrlQuery &fields)
+void BrowserPlaidLink::takeReport(const QString &kind, const QHash<QString, QString> &fields)
 {
     const QJsonObject metadata = jsonField(fields, QStringLiteral("metadata"));
     if (kind == QLatin1String("connected"))
-        reportSuccess(fields.queryItemValue(QStringLiteral("public_token"), QUrl::FullyDecoded), metadata);
+        reportSuccess(fields.value(QStringLiteral("public_token")), metadata);
     else if (kind == QLatin1String("exit"))
         reportExit(jsonField(fields, QStringLiteral("error")), metadata);
     else if (kind == QLatin1String("event"))
-        reportEvent(fields.queryItemValue(QStringLiteral("event_name"), QUrl::FullyDecoded), metadata);
+        reportEvent(fields.value(QStringLiteral("event_name")), metadata);
 }

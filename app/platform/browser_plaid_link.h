@@ -2,11 +2,11 @@
 
 #include "plaid_link.h"
 
+#include <QHash>
 #include <QObject>
 #include <QUrl>
 
 class LinkRedirectReceiver;
-class QUrlQuery;
 
 // Plaid Link on the desktop: the Link page for the token opens in the system's browser, and the
 // page reports back to a loopback address of this application (see LinkRedirectReceiver):
@@ -29,7 +29,7 @@ public:
     static QUrl pageFor(const QUrl &linkPage, const LinkTokenConfiguration &configuration, const QUrl &redirect);
 
 private:
-    void takeReport(const QString &kind, const QUrlQuery &fields);
+    void takeReport(const QString &kind, const QHash<QString, QString> &fields);
 
     QUrl m_linkPage;
     LinkRedirectReceiver *m_receiver;

@@ -42,6 +42,21 @@ QUrl LinkRedirectReceiver::beginAttempt()
     return QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(m_server.serverPort()).arg(m_secret));
 }
 
+QHash<QString, QString> LinkRedirectReceiver::formFields(const QByteArray &query)
+{
+    QHash<QString, QString> fields;
+    for (const QByteArray &pair : query.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const qsizetype equals = pair.indexOf('=');
+        auto decode = [](QByteArray text) { return QUrl::fromPercentEncoding(text.replace('+', ' ')); };
+        const QString name = decode(pair.left(equals < 0 ? pair.size() : equals));
+        if (!fields.contains(name))
+            fields.insert(name, equals < 0 ? QString() : decode(pair.mid(equals + 1)));
+    }
+    return fields;
+}
+
 void LinkRedirectReceiver::readFrom(QTcpSocket *socket)
 {
     QByteArray head = socket->property("head").toByteArray() + socket->readAll();
@@ -66,14 +81,17 @@ void LinkRedirectReceiver::answer(QTcpSocket *socket, const QByteArray &requestL
         socket->write(response(405, "Method Not Allowed"));
         return;
     }
-    const QUrl target(QString::fromUtf8(parts[1]), QUrl::StrictMode);
-    const QStringList segments = target.path().split(QLatin1Char('/'));
+    // The raw target, so that the fields are decoded once, as the page encoded them.
+    const QByteArray target = parts[1];
+    const qsizetype mark = target.indexOf('?');
+    const QList<QByteArray> segments = target.left(mark < 0 ? target.size() : mark).split('/');
     // "/<secret>/<kind>": the empty segment before the first slash, the secret, the kind.
-    if (m_secret.isEmpty() || segments.size() != 3 || segments[1] != m_secret || segments[2].isEmpty()) {
+    if (m_secret.isEmpty() || segments.size() != 3 || !segments[0].isEmpty() || segments[1] != m_secret.toLatin1()
+        || segments[2].isEmpty()) {
         socket->write(response(404, "Not Found"));
         return;
     }
-    const QString kind = segments[2];
+    const QString kind = QString::fromLatin1(segments[2]);
     const bool outcome = kind == QLatin1String("connected") || kind == QLatin1String("exit");
     if (!outcome && kind != QLatin1String("event")) {
         socket->write(response(404, "Not Found"));
@@ -86,5 +104,5 @@ void LinkRedirectReceiver::answer(QTcpSocket *socket, const QByteArray &requestL
     } else {
         socket->write(response(204, "No Content"));
     }
-    emit reported(kind, QUrlQuery(target));
+    emit reported(kind, formFields(mark < 0 ? QByteArray() : target.mid(mark + 1)));
 }

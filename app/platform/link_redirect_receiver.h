@@ -4,12 +4,13 @@
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
-#include <QUrlQuery>
+#include <QHash>
 
 class QTcpSocket;
 
 // Where a Link page in the system's browser reports back: a listener on the loopback interface
-// that takes GET requests to <address>/<kind>?<fields> and hands on (kind, fields). Its address
+// that takes GET requests to <address>/<kind>?<fields> and hands on (kind, fields). The fields are
+// read as a browser writes a form, "+" for a space. Its address
 // carries a fresh secret for each attempt, so another program or web page on this machine cannot
 // make up an outcome, and a report for an earlier attempt is refused.
 class LinkRedirectReceiver : public QObject {
@@ -25,7 +26,11 @@ public:
     bool isListening() const { return m_server.isListening(); }
 
 signals:
-    void reported(const QString &kind, const QUrlQuery &fields);
+    void reported(const QString &kind, const QHash<QString, QString> &fields);
+
+public:
+    // Decodes "a=1&b=x+y%21" into its fields; a field given twice keeps its first value.
+    static QHash<QString, QString> formFields(const QByteArray &query);
 
 private:
     void readFrom(QTcpSocket *socket);

@@ -1,4 +1,5 @@
 #include "browser_plaid_link.h"
+#include "link_redirect_receiver.h"
 #include "test_support.h"
 #include "url_launcher.h"
 
@@ -74,11 +75,11 @@ private slots:
         f.link.open({"t1", false});
         const QUrl redirect = f.redirect();
         QCOMPARE(f.report(redirect, "event", QUrlQuery{{"event_name", "SELECT_INSTITUTION"}}), 204);
-        QUrlQuery connected{{"public_token", "public-sandbox-1"}};
-        connected.addQueryItem("metadata", QString::fromUtf8(QUrl::toPercentEncoding(R"({"institution":{"name":"Bank & Co"}})")));
-        QCOMPARE(f.report(redirect, "connected", connected), 200);
+        // As a browser sends a form: "+" for a space, the rest %-encoded.
+        const QString metadata = "%7B%22institution%22%3A%7B%22name%22%3A%22Bank+%2B+Co+%26+Sons%22%7D%7D";
+        QCOMPARE(f.report(redirect, "connected", QUrlQuery("public_token=public-sandbox-1&metadata=" + metadata)), 200);
         QCOMPARE(f.heard, (QStringList{"event OPEN", "event SELECT_INSTITUTION",
-                                       R"(success public-sandbox-1 {"institution":{"name":"Bank & Co"}})"}));
+                                       R"(success public-sandbox-1 {"institution":{"name":"Bank + Co & Sons"}})"}));
         // An attempt has one outcome: a second report for it is refused.
         QCOMPARE(f.report(redirect, "exit"), 404);
         QCOMPARE(f.heard.size(), 3);
@@ -114,6 +115,16 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "bank linking could not be opened in the browser");
         link.open({"t1", false});
         QCOMPARE(heard, QStringList{"LINK_NOT_OPENED"});
+    }
+
+    void formFieldsAreReadAsABrowserWritesThem()
+    {
+        const auto fields = LinkRedirectReceiver::formFields("a=x+y%2B1&b=%26%3D&flag&a=second&=v&c=");
+        QCOMPARE(fields.value("a"), QString("x y+1"));
+        QCOMPARE(fields.value("b"), QString("&="));
+        QVERIFY(fields.contains("flag"));
+        QCOMPARE(fields.value(""), QString("v"));
+        QCOMPARE(fields.value("c"), QString(""));
     }
 
     void handlersOfAContextThatIsGoneAreDropped()
