@@ -1,5 +1,6 @@
 #include "orvo_wallet.h"
 
+#include "enter_amount_card.h"
 #include "hero_dialog_route.h"
 #include "icons.h"
 #include "main_scaffold.h"
@@ -126,19 +127,5 @@ QWidget *orvoWallet::buildBalanceCard()
 // Neither control is a hero: the popup appears in place rather than growing out of the control.
 void orvoWallet::openTopUp()
 {
-    Navigator *navigator = Navigator::of(this);
-    if (!navigator)
-        return;
-    ServiceClient *client = m_client;
-    // TOP-UP POPUP: the amount popup for a top-up goes here once it exists; until then a plain card.
-    navigator->push(new HeroDialogRoute(
-        [client] {
-            Q_UNUSED(client)
-            auto *card = new RoundedPanel(Qt::white, 12);
-            auto *layout = new QVBoxLayout(card);
-            layout->setContentsMargins(24, 20, 24, 20);
-            layout->addWidget(new QLabel(QStringLiteral("Please Enter Amount to Pay")));
-            return card;
-        },
-        QString::fromLatin1(topUpArgument)));
+    enterAmountCard::openWalletTopUp(this, m_client);
 }
