@@ -25,6 +25,14 @@ HttpResponse errorAnswer(int status, const QString &message, QJsonObject extra)
     return jsonAnswer(extra, status);
 }
 
+HttpResponse htmlPage(int status, const QString &bodyHtml)
+{
+    const QString html = QStringLiteral("<!doctype html><meta charset=\"utf-8\"><title>Orvotally</title>"
+                                        "<body style=\"font-family:sans-serif\">%1</body>")
+                             .arg(bodyHtml);
+    return HttpResponse{status, "text/html; charset=utf-8", html.toUtf8(), {}};
+}
+
 std::optional<QString> formField(const Call &call, const char *name)
 {
     const QLatin1String key(name);
@@ -110,6 +118,8 @@ HttpResponse Api::handle(const HttpRequest &request)
         return serveVerification(request, segments[2]);
     if (segments.size() == 4 && segments[1] == QLatin1String("media") && segments[2] == QLatin1String("logos"))
         return serveLogo(request, segments[3]);
+    if (segments.size() == 3 && segments[1] == QLatin1String("plaid-link") && segments[2].isEmpty())
+        return serveLinkPage(request);
     if (request.rawPath == "/") {
         return jsonAnswer(QJsonObject{{"service", "orvotally-sandbox"},
                                       {"api", m_base.toString() + QStringLiteral("/orvo-api/")}});
@@ -201,10 +211,7 @@ std::optional<qint64> Api::authenticate(const HttpRequest &request, bool *verifi
 HttpResponse Api::serveVerification(const HttpRequest &request, const QString &key)
 {
     auto page = [](int status, const QString &text) {
-        const QString html = QStringLiteral("<!doctype html><meta charset=\"utf-8\"><title>Orvotally</title>"
-                                            "<p style=\"font-family:sans-serif\">%1</p>")
-                                 .arg(text.toHtmlEscaped());
-        return HttpResponse{status, "text/html; charset=utf-8", html.toUtf8(), {}};
+        return htmlPage(status, QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
     };
     if (request.method != "GET")
         return HttpResponse{405, "text/plain", "use GET\n", {{"Allow", "GET"}}};

@@ -62,6 +62,7 @@ private:
     HttpResponse dispatchApi(const HttpRequest &request, const QList<QString> &segments);
     HttpResponse serveVerification(const HttpRequest &request, const QString &key);
     HttpResponse serveLogo(const HttpRequest &request, const QString &file);
+    HttpResponse serveLinkPage(const HttpRequest &request);
     std::optional<qint64> authenticate(const HttpRequest &request, bool *verified);
 
     // accounts
@@ -104,12 +105,16 @@ private:
     QDate m_today;
     QHash<QString, Endpoint> m_endpoints;
     QHash<qint64, QByteArray> m_logoCache;
+    // Bank-linking tokens handed out, oldest first; only these open the stand-in Link page.
+    QList<QString> m_linkTokens;
 };
 
 // Small builders for answers, shared by the endpoint files.
 HttpResponse jsonAnswer(const QJsonObject &object, int status = 200);
 HttpResponse jsonAnswer(const QJsonArray &array, int status = 200);
 HttpResponse errorAnswer(int status, const QString &message, QJsonObject extra = {});
+// A small browser page; `bodyHtml` is inserted as it stands, so escape outside text first.
+HttpResponse htmlPage(int status, const QString &bodyHtml);
 
 // The named field, or nothing when the form lacks it.
 std::optional<QString> formField(const Call &call, const char *name);

@@ -14,6 +14,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kMaxNameLength = 100;
+// Link tokens stay valid for the Link page until this many newer ones were handed out.
+constexpr qsizetype kLinkTokensKept = 1000;
 
 QString newTransactionId(const char *prefix)
 {
@@ -148,8 +150,11 @@ HttpResponse Api::payViaWallet(Call &call)
 HttpResponse Api::linkToken(Call &)
 {
     // The shape of a bank-linking sandbox token; each call gets a fresh one.
-    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return jsonAnswer(QJsonObject{{"link_token", QStringLiteral("link-sandbox-") + uuid}});
+    const QString token = QStringLiteral("link-sandbox-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_linkTokens.append(token);
+    if (m_linkTokens.size() > kLinkTokensKept)
+        m_linkTokens.removeFirst();
+    return jsonAnswer(QJsonObject{{"link_token", token}});
 }
 
 HttpResponse Api::walletBalance(Call &call)

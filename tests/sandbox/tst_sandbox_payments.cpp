@@ -3,7 +3,9 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <QTest>
+#include <QUrlQuery>
 
 class TestSandboxPayments : public QObject
 {
@@ -23,6 +25,9 @@ private slots:
     void walletPaysOnlyWhatItHolds();
     void historyHasTheClientsTypes();
     void linkTokensAreFresh();
+    void linkPageReportsToTheClient();
+    void linkPageRefusals_data();
+    void linkPageRefusals();
 
 private:
     Fields cardFields(const QString &number = "4242424242424242", const QString &amount = "12.50");
@@ -279,6 +284,74 @@ void TestSandboxPayments::linkTokensAreFresh()
     const QJsonObject second = m_sandbox->get("/orvo-api/get-link-token/", m_token).object();
     QVERIFY(first.value("link_token").toString().startsWith("link-sandbox-"));
     QVERIFY(first.value("link_token") != second.value("link_token"));
+}
+
+namespace {
+
+QString linkPagePath(const QString &token, const QString &redirect)
+{
+    return QStringLiteral("/plaid-link/?token=%1&redirect_uri=%2")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(token)), QString::fromLatin1(QUrl::toPercentEncoding(redirect)));
+}
+
+// The address behind the page's link with this text.
+QUrl linkTarget(const QByteArray &page, const QString &text)
+{
+    const QRegularExpression anchor(QStringLiteral("<a href=\"([^\"]*)\"[^>]*>%1</a>").arg(text));
+    const QString href = anchor.match(QString::fromUtf8(page)).captured(1);
+    return QUrl(QString(href).replace("&amp;", "&"), QUrl::StrictMode);
+}
+
+} // namespace
+
+void TestSandboxPayments::linkPageReportsToTheClient()
+{
+    const QString token = m_sandbox->get("/orvo-api/get-link-token/", m_token).object().value("link_token").toString();
+    const QString redirect = "http://127.0.0.1:40123/0123456789abcdef0123456789abcdef/";
+    const Reply page = m_sandbox->get(linkPagePath(token, redirect));
+    QCOMPARE(page.status, 200);
+
+    const QUrl connected = linkTarget(page.body, "Link account");
+    QVERIFY2(connected.toString().startsWith(redirect + "connected?"), qPrintable(connected.toString()));
+    const QUrlQuery report(connected);
+    QVERIFY(report.queryItemValue("public_token").startsWith("public-sandbox-"));
+    const QJsonObject metadata = QJsonDocument::fromJson(
+        report.queryItemValue("metadata", QUrl::FullyDecoded).toUtf8()).object();
+    QCOMPARE(metadata.value("institution").toObject().value("name").toString(), QString("Orvo Sandbox Bank"));
+    QCOMPARE(metadata.value("accounts").toArray().size(), 1);
+    QVERIFY(!metadata.value("link_session_id").toString().isEmpty());
+
+    const QUrl exit = linkTarget(page.body, "Cancel");
+    QVERIFY2(exit.toString().startsWith(redirect + "exit?error=&metadata="), qPrintable(exit.toString()));
+}
+
+void TestSandboxPayments::linkPageRefusals_data()
+{
+    QTest::addColumn<bool>("issuedToken");
+    QTest::addColumn<QString>("redirect");
+    const QString secret = "0123456789abcdef/";
+    QTest::newRow("token not issued") << false << "http://127.0.0.1:40123/" + secret;
+    QTest::newRow("another host") << true << "http://example.com:40123/" + secret;
+    QTest::newRow("host that starts alike") << true << "http://127.0.0.1.example.com:40123/" + secret;
+    QTest::newRow("https") << true << "https://127.0.0.1:40123/" + secret;
+    QTest::newRow("no port") << true << "http://127.0.0.1/" + secret;
+    QTest::newRow("port too large") << true << "http://127.0.0.1:70000/" + secret;
+    QTest::newRow("no secret") << true << "http://127.0.0.1:40123/";
+    QTest::newRow("path climbs") << true << "http://127.0.0.1:40123/0123456789abcdef/../x/";
+    QTest::newRow("user info") << true << "http://a@127.0.0.1:40123/" + secret;
+    QTest::newRow("missing") << true << "";
+}
+
+void TestSandboxPayments::linkPageRefusals()
+{
+    QFETCH(bool, issuedToken);
+    QFETCH(QString, redirect);
+    const QString token = issuedToken
+        ? m_sandbox->get("/orvo-api/get-link-token/", m_token).object().value("link_token").toString()
+        : QStringLiteral("link-sandbox-00000000-0000-0000-0000-000000000000");
+    const Reply page = m_sandbox->get(linkPagePath(token, redirect));
+    QCOMPARE(page.status, 400);
+    QVERIFY(!page.body.contains("public-sandbox-"));
 }
 
 QTEST_GUILESS_MAIN(TestSandboxPayments)

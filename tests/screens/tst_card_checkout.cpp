@@ -5,6 +5,8 @@
 #include "main_window.h"
 #include "modal_layer.h"
 #include "navigator.h"
+#include "orvo_wallet.h"
+#include "orvo_wallet_stripe_card_topup.h"
 #include "service_client.h"
 #include "stripe_checkout.h"
 #include "test_support.h"
@@ -19,13 +21,15 @@
 namespace {
 
 const QString payPath = "/orvo-api/pay-via-card-desktop/";
+const QString topUpPath = "/orvo-api/top-up-wallet-via-card-desktop/";
+const QString balancePath = "/orvo-api/get-orvo-wallet-balance/";
 
 struct Checkout {
     ScratchStore store;
     FakeService service;
     ServiceClient client{service.baseUrl()};
     MainWindow window{AppSettings::current()};
-    QPointer<stripeCheckout> page;
+    QPointer<CardCheckoutPage> page;
 
     explicit Checkout(const QString &amount = "12.50", const QString &token = "tok", const QUrl &url = {})
         : client(url.isEmpty() ? service.baseUrl() : url)
@@ -34,7 +38,11 @@ struct Checkout {
             waitFor(UserSimplePreferences::setUserToken(token));
         window.present();
         window.navigator()->push(new QLabel("opener"));
-        page = new stripeCheckout(&client, "City Power", "7", "Jane", "Doe", "EL-448123", amount);
+        open(new stripeCheckout(&client, "City Power", "7", "Jane", "Doe", "EL-448123", amount));
+    }
+    void open(CardCheckoutPage *checkout)
+    {
+        page = checkout;
         window.navigator()->push(page);
     }
     Navigator *navigator() const { return window.navigator(); }
@@ -238,6 +246,61 @@ private slots:
         QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
         QTRY_VERIFY(c.overlay("Payment unsuccessful, please try again!"));
         QVERIFY(c.service.requests().isEmpty());
+    }
+
+    // The wallet top-up is the same checkout with its own texts, call and destination.
+    void topUpSuccessLeadsToANewWallet()
+    {
+        Checkout c;
+        c.service.on("POST", topUpPath, 200, R"({"verdict": "succeeded"})");
+        c.service.on("GET", balancePath, 200, R"({"wallet_balance": "37.50"})");
+        c.open(new walletStripeCheckout(&c.client, "25"));
+        QCOMPARE(c.page->titleLabel()->text(), QString("Wallet Topup"));
+        QCOMPARE(c.page->payButton()->text(), QString("Add $25 to Wallet"));
+        c.type("4242424242424242", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(c.overlay("$25 Added to Orvo Wallet Successfuly"));
+        QPointer<ModalLayer> dialog = c.overlay("$25 Added to Orvo Wallet Successfuly");
+        saveShot(&c.window, "wallet_top_up_success");
+        const auto &request = c.service.requests().first();
+        QCOMPARE(request.path, topUpPath);
+        QCOMPARE(request.field("paidAmount"), QString("25"));
+        QCOMPARE(request.field("cardNumber"), QString("4242424242424242"));
+        QVERIFY(request.field("billingAccnt").isNull());
+        QVERIFY(c.service.requestsTo(balancePath).isEmpty());
+
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(dialog.isNull());
+        auto *wallet = qobject_cast<orvoWallet *>(c.navigator()->top());
+        QVERIFY(wallet);
+        const auto routes = c.navigator()->routes();
+        QCOMPARE(routes.at(routes.size() - 2), c.page.data());
+        // The new wallet asks for the raised balance.
+        QTRY_VERIFY(!c.service.requestsTo(balancePath).isEmpty());
+    }
+
+    void topUpFailureKeepsTheCheckout_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("status 500") << 500 << QByteArray(R"({"verdict": "succeeded"})");
+        QTest::newRow("declined") << 200 << QByteArray(R"({"verdict": "charge failed"})");
+    }
+    void topUpFailureKeepsTheCheckout()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        Checkout c;
+        c.service.on("POST", topUpPath, status, body);
+        c.open(new walletStripeCheckout(&c.client, "25"));
+        c.type("4000000000000002", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(c.overlay("Wallet Topup unsuccessful, please try again!"));
+        c.overlay("Wallet Topup unsuccessful, please try again!")->dismiss();
+        QTRY_COMPARE(c.navigator()->top(), c.page.data());
+        // Back leads to the bill profile, not to the wallet.
+        c.page->backButton()->click();
+        QVERIFY(qobject_cast<BillsProfile *>(c.navigator()->top()));
     }
 
     void backLeadsToANewBillProfile()

@@ -223,19 +223,19 @@ private slots:
     void walletTopUpOpensItsCheckoutAboveThePopup_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("zero") << "0" << false;
-        QTest::newRow("zero in decimals") << "0.00" << false;
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("minus removed") << "-5" << true;
-        QTest::newRow("12.5") << "12.5" << true;
-        QTest::newRow("thousands") << "1,000" << true;
+        QTest::addColumn<QString>("button"); // empty: the checkout does not open
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("zero") << "0" << "";
+        QTest::newRow("zero in decimals") << "0.00" << "";
+        QTest::newRow("letters") << "abc" << "";
+        QTest::newRow("minus removed") << "-5" << "Add $5 to Wallet";
+        QTest::newRow("12.5") << "12.5" << "Add $12.5 to Wallet";
+        QTest::newRow("thousands") << "1,000" << "Add $1000 to Wallet";
     }
     void walletTopUpOpensItsCheckoutAboveThePopup()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, opens);
+        QFETCH(QString, button);
         Screen s;
         auto *wallet = new QLabel("wallet"); // holds no tagged element
         s.navigator()->push(wallet);
@@ -247,11 +247,13 @@ private slots:
         QCOMPARE(card->actionButton()->text(), QString("Top Up Orvo Wallet"));
         QTest::keyClicks(card->amountField(), typed);
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
-        if (!opens) {
+        if (button.isEmpty()) {
             QCOMPARE(s.navigator()->top(), route.data());
             return;
         }
-        QVERIFY(qobject_cast<walletStripeCheckout *>(s.navigator()->top()));
+        auto *checkout = qobject_cast<walletStripeCheckout *>(s.navigator()->top());
+        QVERIFY(checkout);
+        QCOMPARE(checkout->payButton()->text(), button);
         const auto routes = s.navigator()->routes();
         QCOMPARE(routes.at(routes.size() - 2), route.data());
     }
