@@ -55,26 +55,40 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::processEvents();
 
-    // Answer to drawn tab: decode, read, total, build the cards and paint them once.
-    QElapsedTimer clock;
-    clock.start();
-    const std::clock_t cpuStart = std::clock();
-    const auto object = decodeJsonObject(body);
-    const double parseMs = clock.nsecsElapsed() / 1e6;
-    RecordReader read(object.value());
-    const auto records = readRecords<paymentHistory>(read.array("payment_history"));
-    const double readMs = clock.nsecsElapsed() / 1e6;
-    const PaymentTotals totals = workOutTotals(records.value(), QDate::currentDate());
-    auto *cards = new paymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
-    navigator->push(cards);
-    window.repaint();
-    const double tabMs = clock.nsecsElapsed() / 1e6;
-    // Processor time too: on a busy machine the wall time mostly measures the other processes.
-    const double tabCpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    // Answer to drawn tab: decode, read, total, build the cards and paint them once. Repeated, so
+    // that one slice of time lost to another process does not decide the figure.
+    struct TabRun {
+        double parseMs, readMs, tabMs, cpuMs;
+    };
+    std::vector<TabRun> runs;
+    QList<paymentHistory> history;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t cpuStart = std::clock();
+        const auto object = decodeJsonObject(body);
+        const double parseMs = clock.nsecsElapsed() / 1e6;
+        RecordReader read(object.value());
+        const auto records = readRecords<paymentHistory>(read.array("payment_history"));
+        const double readMs = clock.nsecsElapsed() / 1e6;
+        const PaymentTotals totals = workOutTotals(records.value(), QDate::currentDate());
+        auto *cards = new paymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
+        navigator->push(cards);
+        window.repaint();
+        const double tabMs = clock.nsecsElapsed() / 1e6;
+        // Processor time too: on a busy machine the wall time mostly measures the other processes.
+        runs.push_back({parseMs, readMs - parseMs, tabMs, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC});
+        history = records.value();
+        navigator->pop();
+        QApplication::processEvents();
+    }
+    std::sort(runs.begin(), runs.end(), [](const TabRun &a, const TabRun &b) { return a.tabMs < b.tabMs; });
+    const TabRun &median = runs[runs.size() / 2];
 
     // The history page, scrolled from top to bottom a page at a time.
-    clock.restart();
-    auto *page = new overviewBreakdown(records.value(), QStringLiteral("Payment History"), QStringLiteral("All Payments"));
+    QElapsedTimer clock;
+    clock.start();
+    auto *page = new overviewBreakdown(history, QStringLiteral("Payment History"), QStringLiteral("All Payments"));
     navigator->push(page);
     window.repaint();
     const double pageMs = clock.nsecsElapsed() / 1e6;
@@ -89,9 +103,11 @@ int main(int argc, char *argv[])
     }
 
     std::printf("payments: %d (answer %.1f MB)\n", count, body.size() / 1e6);
-    std::printf("answer to drawn overview tab: %.1f ms (JSON %.1f ms, records %.1f ms)  target < 300 ms: %s\n", tabMs,
-                parseMs, readMs - parseMs, tabMs < 300 ? "PASS" : "FAIL");
-    std::printf("  processor time for it: %.1f ms\n", tabCpuMs);
+    std::printf("answer to drawn overview tab, median of %zu: %.1f ms (JSON %.1f ms, records %.1f ms), slowest %.1f ms"
+                "  target < 300 ms: %s\n",
+                runs.size(), median.tabMs, median.parseMs, median.readMs, runs.back().tabMs,
+                median.tabMs < 300 ? "PASS" : "FAIL");
+    std::printf("  processor time for it: %.1f ms\n", median.cpuMs);
     std::printf("history page opened and drawn: %.1f ms\n", pageMs);
     std::printf("scrolling: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms  (16.7 ms budget): %s\n",
                 frames.size(), percentile(frames, 0.5), percentile(frames, 0.99), percentile(frames, 1.0),
