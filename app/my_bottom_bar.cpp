@@ -94,7 +94,7 @@ MyBottomBar::MyBottomBar(ServiceClient *client, const QString &current, QWidget 
         button->setAccessibleName(button->toolTip());
         connect(button, &QAbstractButton::clicked, this, [this, key] {
             if (Navigator *navigator = Navigator::of(this))
-                navigator->push(screenFor(key, m_client));
+                navigator->pushRestorable(screenFor(key, m_client), [key, client = m_client] { return screenFor(key, client); });
         });
         row->addWidget(button);
         row->addStretch(1);

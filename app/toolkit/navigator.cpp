@@ -10,6 +10,17 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+namespace {
+
+// Keeps the place of a restorable route that was destroyed while covered.
+class DormantRoute : public QWidget {
+public:
+    explicit DormantRoute(Navigator::Rebuild rebuild) : rebuild(std::move(rebuild)) {}
+    Navigator::Rebuild rebuild;
+};
+
+} // namespace
+
 Navigator::Navigator(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("navigator"));
@@ -20,6 +31,8 @@ Navigator::Navigator(QWidget *parent) : QWidget(parent)
 Navigator::~Navigator()
 {
     disconnect(qApp, nullptr, this, nullptr);
+    for (auto it = m_rebuilds.cbegin(); it != m_rebuilds.cend(); ++it)
+        disconnect(it.key(), nullptr, this, nullptr);
     for (const auto &overlay : std::as_const(m_overlays)) {
         if (overlay)
             disconnect(overlay, nullptr, this, nullptr);
@@ -49,6 +62,62 @@ void Navigator::push(QWidget *route)
     updateVisibility();
     focusTop();
     emit routesChanged();
+}
+
+void Navigator::pushRestorable(QWidget *route, Rebuild rebuild)
+{
+    remember(route, std::move(rebuild));
+    push(route);
+    putCoveredToSleep();
+}
+
+void Navigator::remember(QWidget *route, Rebuild rebuild)
+{
+    m_rebuilds.insert(route, std::move(rebuild));
+    connect(route, &QObject::destroyed, this, [this](QObject *gone) { m_rebuilds.remove(gone); });
+}
+
+// Covered screens keep every widget, picture and style cache they built; past the few nearest,
+// the memory is better spent elsewhere, since a fresh screen costs one fetch.
+void Navigator::putCoveredToSleep()
+{
+    int awake = 0;
+    for (qsizetype i = m_routes.size() - 2; i >= 0; --i) {
+        QWidget *route = m_routes[i];
+        const auto found = route ? m_rebuilds.constFind(route) : m_rebuilds.cend();
+        if (found == m_rebuilds.cend() || ++awake <= keptAwake())
+            continue;
+        auto *dormant = new DormantRoute(*found);
+        dormant->setParent(this);
+        dormant->hide();
+        m_routes[i] = dormant;
+        route->hide();
+        route->deleteLater();
+    }
+}
+
+// Builds a dormant route again in its place; any other route is returned as it is.
+QWidget *Navigator::wake(qsizetype index)
+{
+    auto *dormant = dynamic_cast<DormantRoute *>(m_routes[index].data());
+    if (!dormant)
+        return m_routes[index];
+    QWidget *fresh = dormant->rebuild();
+    remember(fresh, dormant->rebuild);
+    fresh->setParent(this);
+    fresh->setGeometry(rect());
+    m_routes[index] = fresh;
+    dormant->deleteLater();
+    if (index + 1 < m_routes.size() && m_routes[index + 1]) {
+        fresh->stackUnder(m_routes[index + 1]);
+    } else {
+        fresh->raise();
+        for (const auto &overlay : std::as_const(m_overlays)) {
+            if (overlay)
+                overlay->raise();
+        }
+    }
+    return fresh;
 }
 
 void Navigator::replace(QWidget *route, Transition transition)
@@ -212,7 +281,7 @@ void Navigator::updateVisibility()
     m_routes.removeIf([](const QPointer<QWidget> &p) { return p.isNull(); });
     bool covered = false;
     for (qsizetype i = m_routes.size() - 1; i >= 0; --i) {
-        QWidget *route = m_routes[i];
+        QWidget *route = covered ? m_routes[i].data() : wake(i);
         route->setVisible(!covered);
         if (!qobject_cast<PopupRoute *>(route))
             covered = true;

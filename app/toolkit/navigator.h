@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QHash>
 #include <QWidget>
+
+#include <functional>
 
 class ModalLayer;
 
@@ -21,6 +24,12 @@ public:
     static Navigator *of(const QWidget *widget);
 
     void push(QWidget *route);
+    // Like push, for a screen that can be built again from nothing (the main screens). While it lies
+    // covered below more than keptAwake() such screens, it is destroyed and a small stand-in keeps
+    // its place; when it would show again, `rebuild` makes a fresh one (which fetches afresh).
+    using Rebuild = std::function<QWidget *()>;
+    void pushRestorable(QWidget *route, Rebuild rebuild);
+    static int keptAwake() { return 2; }
     // Puts `route` in place of the top route, which is destroyed once the transition ends.
     void replace(QWidget *route, Transition transition = Transition::None);
     // Pops the top route; the bottom route is never popped.
@@ -59,7 +68,11 @@ private:
     QWidget *modalTop() const;
     void keepFocusInside(QWidget *now);
     static void animateIn(QWidget *route);
+    void remember(QWidget *route, Rebuild rebuild);
+    void putCoveredToSleep();
+    QWidget *wake(qsizetype index);
 
     QList<QPointer<QWidget>> m_routes;
     QList<QPointer<QWidget>> m_overlays;
+    QHash<const QObject *, Rebuild> m_rebuilds; // the awake restorable routes
 };

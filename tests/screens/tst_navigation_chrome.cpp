@@ -264,6 +264,29 @@ private slots:
         QCOMPARE(host.topClass(), screen);
     }
 
+    // Main screens reached through the bottom bar are rebuilt when the user comes back to one that
+    // lay deep in the stack, so a long walk does not keep every screen it passed.
+    void screensLeftFarBehindAreBuiltAgainOnTheWayBack()
+    {
+        Host host;
+        host.open("calendar");
+        QPointer<QWidget> payments;
+        for (const QString key : {"pay", "wallet", "bill", "calendar"}) {
+            QWidget *top = host.navigator()->top();
+            auto *scaffold = qobject_cast<MainScaffold *>(top) ? qobject_cast<MainScaffold *>(top) : top->findChild<MainScaffold *>();
+            QVERIFY(scaffold);
+            QTest::mouseClick(scaffold->bottomBar()->button(key), Qt::LeftButton);
+            if (key == "pay")
+                payments = host.navigator()->top();
+        }
+        QTRY_VERIFY(payments.isNull());
+        QCOMPARE(host.navigator()->depth(), 5);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(host.navigator()->back());
+        QCOMPARE(host.topClass(), QString("Payments"));
+        QVERIFY(host.navigator()->top()->isVisible());
+    }
+
     void everyControlIsNamedAndReachedWithTab()
     {
         Host host;

@@ -64,6 +64,55 @@ private slots:
         QCOMPARE(w.navigator->depth(), 1);
     }
 
+    // Covered restorable screens past the nearest few give way to stand-ins, and come back fresh
+    // when they would show again, in their place in the stack, under a popup too.
+    void coveredRestorableRoutesSleepAndWakeInTheirPlace()
+    {
+        Window w;
+        w.navigator->push(page("bottom"));
+        int built = 0;
+        auto restorable = [&](const QString &name) {
+            auto rebuild = [&built, name] { ++built; return page(name); };
+            w.navigator->pushRestorable(rebuild(), rebuild);
+        };
+        restorable("a");
+        QPointer<QWidget> a = w.navigator->top();
+        restorable("b");
+        w.navigator->push(page("detail")); // not restorable: neither counted nor put to sleep
+        restorable("c");
+        QVERIFY(!a.isNull());
+        restorable("d");
+        QTRY_VERIFY(a.isNull()); // "a" lies under three restorable screens now
+        QCOMPARE(w.navigator->depth(), 6);
+        QCOMPARE(built, 4);
+
+        for (const QString name : {"d", "c", "detail", "b"}) {
+            QCOMPARE(w.navigator->top()->objectName(), name);
+            QVERIFY(w.navigator->pop());
+        }
+        QWidget *woken = w.navigator->top();
+        QCOMPARE(woken->objectName(), QString("a"));
+        QCOMPARE(built, 5);
+        QVERIFY(woken->isVisible());
+        QCOMPARE(woken->geometry(), w.navigator->rect());
+        QVERIFY(woken->findChild<QPushButton *>("aButton")->hasFocus());
+
+        // A popup above a sleeping screen wakes it, beneath the popup.
+        auto *popup = new PopupRoute(page("card"), {});
+        w.navigator->push(popup);
+        for (const QString name : {"e", "f", "g"})
+            restorable(name);
+        QTRY_VERIFY(!w.navigator->findChild<QWidget *>("a"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(w.navigator->pop());
+        QCOMPARE(w.navigator->top(), popup);
+        QWidget *beneath = w.navigator->findChild<QWidget *>("a");
+        QVERIFY(beneath && beneath->isVisible());
+        const QObjectList order = w.navigator->children();
+        QVERIFY(order.indexOf(beneath) < order.indexOf(popup));
+        QCOMPARE(built, 9);
+    }
+
     void replaceDisposesTheOldRouteAfterItsTransition()
     {
         Window w;
