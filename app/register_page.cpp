@@ -2,6 +2,7 @@
 
 #include "account_records.h"
 #include "buttons.h"
+#include "centred_scroll_page.h"
 #include "colors.h"
 #include "email_validator.h"
 #include "error_banner.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,23 +34,7 @@ const QColor kLightBlue{3, 169, 244};
 registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
     setObjectName(QStringLiteral("registerPage"));
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus); // the first field, not the frame, takes the first Tab stop
-    // The page paints its own background; the scroll area and its content let it through.
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
-    auto *centred = new QVBoxLayout(content);
-    centred->setContentsMargins(16, 24, 16, 24);
-    centred->addStretch();
-    centred->addWidget(buildColumn(), 0, Qt::AlignHCenter);
-    centred->addStretch();
-    scroll->setWidget(content);
-    content->setAutoFillBackground(false); // setWidget() turned it on
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    setCentredScrollContent(this, buildColumn());
 
     setTabOrder(m_email->edit(), m_password->edit());
     setTabOrder(m_password->edit(), m_password->eyeButton());

@@ -36,6 +36,32 @@ QJsonObject chargeFailed(const QString &reason)
     return QJsonObject{{"verdict", "charge failed"}, {"reason", reason}};
 }
 
+// The amount and the card of a charge request as the processor would judge them; `refusal` is
+// the answer to send when either is refused.
+struct JudgedCharge
+{
+    qint64 cents = 0;
+    CardVerdict verdict;
+    std::optional<HttpResponse> refusal;
+};
+
+JudgedCharge judgeCharge(const Call &call, const QDate &today)
+{
+    JudgedCharge judged;
+    const auto cents = parseAmountCents(*formField(call, "paidAmount"));
+    if (!cents) {
+        judged.refusal = jsonAnswer(chargeFailed(QStringLiteral("invalid_amount")));
+        return judged;
+    }
+    judged.cents = *cents;
+    judged.verdict = judgeCard({*formField(call, "cardNumber"), *formField(call, "expiryMonth"),
+                                *formField(call, "expiryYear"), *formField(call, "cardCVC")},
+                               today);
+    if (!judged.verdict.charged)
+        judged.refusal = jsonAnswer(chargeFailed(judged.verdict.reason));
+    return judged;
+}
+
 } // namespace
 
 std::optional<QString> Api::recordCardPayment(Call &call, const char *method, qint64 cents,
@@ -71,17 +97,12 @@ HttpResponse Api::payViaCard(Call &call)
     if (!m_store.scalar("SELECT 1 FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId}).isValid())
         return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"), failed);
 
-    const auto cents = parseAmountCents(*formField(call, "paidAmount"));
-    if (!cents)
-        return jsonAnswer(chargeFailed(QStringLiteral("invalid_amount")));
-    const CardVerdict verdict = judgeCard({*formField(call, "cardNumber"), *formField(call, "expiryMonth"),
-                                           *formField(call, "expiryYear"), *formField(call, "cardCVC")},
-                                          today());
-    if (!verdict.charged)
-        return jsonAnswer(chargeFailed(verdict.reason));
+    const JudgedCharge charge = judgeCharge(call, today());
+    if (charge.refusal)
+        return *charge.refusal;
 
     call.pathId = *billerId;
-    const auto transaction = recordCardPayment(call, "card", *cents, verdict.brand, verdict.lastFour);
+    const auto transaction = recordCardPayment(call, "card", charge.cents, charge.verdict.brand, charge.verdict.lastFour);
     return jsonAnswer(QJsonObject{{"verdict", "succeeded"}, {"transaction_id", *transaction}});
 }
 
@@ -90,22 +111,17 @@ HttpResponse Api::topUpWallet(Call &call)
     const QJsonObject failed = chargeFailed(QStringLiteral("invalid_request"));
     if (auto missing = requireFields(call, {"paidAmount", "cardNumber", "expiryMonth", "expiryYear", "cardCVC"}, failed))
         return *missing;
-    const auto cents = parseAmountCents(*formField(call, "paidAmount"));
-    if (!cents)
-        return jsonAnswer(chargeFailed(QStringLiteral("invalid_amount")));
-    const CardVerdict verdict = judgeCard({*formField(call, "cardNumber"), *formField(call, "expiryMonth"),
-                                           *formField(call, "expiryYear"), *formField(call, "cardCVC")},
-                                          today());
-    if (!verdict.charged)
-        return jsonAnswer(chargeFailed(verdict.reason));
+    const JudgedCharge charge = judgeCharge(call, today());
+    if (charge.refusal)
+        return *charge.refusal;
 
     Transaction tx(m_store);
     const qint64 balance = m_store.scalar("SELECT wallet_cents FROM users WHERE id = ?", {call.userId}).toLongLong();
-    if (balance + *cents > kMaxAmountCents * 10)
+    if (balance + charge.cents > kMaxAmountCents * 10)
         return jsonAnswer(chargeFailed(QStringLiteral("wallet_limit_exceeded")));
-    m_store.run("UPDATE users SET wallet_cents = wallet_cents + ? WHERE id = ?", {*cents, call.userId});
+    m_store.run("UPDATE users SET wallet_cents = wallet_cents + ? WHERE id = ?", {charge.cents, call.userId});
     call.pathId = -1;
-    const auto transaction = recordCardPayment(call, "topup", *cents, verdict.brand, verdict.lastFour);
+    const auto transaction = recordCardPayment(call, "topup", charge.cents, charge.verdict.brand, charge.verdict.lastFour);
     tx.commit();
     return jsonAnswer(QJsonObject{{"verdict", "succeeded"}, {"transaction_id", *transaction}});
 }
