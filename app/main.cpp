@@ -59,6 +59,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Orvotally"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvotally"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
+    // Lets the desktop match the window to the installed entry (its icon and name in task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVO_APP_ID));
 
     // Settings are read before the window system is reached, so that a refused setting or --help
     // is answered on any machine, with or without a display.

@@ -11,3 +11,6 @@ set(ORVO_WINDOW_TITLE "Orvotally" CACHE STRING "Main window title")
 set(ORVO_WINDOW_WIDTH 855 CACHE STRING "Main window width")
 set(ORVO_WINDOW_HEIGHT 645 CACHE STRING "Main window height")
 set(ORVO_REQUEST_TIMEOUT_MS 30000 CACHE STRING "Transfer time-out of every service request, in ms")
+# Reverse-DNS application id: names the installed desktop entry, icon and metainfo, and the client
+# reports it as its desktop file name. Not a cache variable: it is the product's identity.
+set(ORVO_APP_ID "com.orvotally.Orvotally")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, test and run.
+# Installs every Debian package the project needs to build, test, run and package.
 # Idempotent: packages already present are skipped; nothing is fetched outside apt.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth imagemagick librsvg2-bin
   curl
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #   assets/src/NAME.svg        -> assets/images/NAME.png (size from the table below)
 #   assets/src/app-icon.svg    -> also copied as assets/images/app-icon.svg
 #   assets/src/payments.svg.in -> assets/images/payments.gif (frame template, animated)
+#   assets/src/app-icon.svg    -> assets/icons/app-icon-N.png (the installed desktop icon sizes)
 #
 # Tools (Debian packages): rsvg-convert (librsvg2-bin) and ImageMagick 6 (imagemagick).
 # ImageMagick is called as /usr/bin/convert on purpose; other "convert" programs on PATH
@@ -58,6 +59,15 @@ for svg in "$src"/*.svg; do
 done
 cp "$src/app-icon.svg" "$out/app-icon.svg"
 echo "  app-icon.svg"
+
+# The desktop icon in the fixed sizes that launchers and task bars ask for; the installed icon
+# theme also gets the SVG itself, so any other size is drawn from the drawing, not scaled pixels.
+icons=$root/assets/icons
+mkdir -p "$icons"
+for px in 16 24 32 48 64 128 256 512; do
+  render "$src/app-icon.svg" "$px" "$px" "$icons/app-icon-$px.png"
+done
+echo "  icons/app-icon-{16..512}.png"
 
 # payments.gif: each frame is the template with its tokens filled in, rendered over a pale
 # olive matte close to the intro page's background; afterwards exactly that matte colour is

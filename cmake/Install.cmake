@@ -1,0 +1,50 @@
+# What `cmake --install` lays out and what `cpack -G DEB` packs: the two programs, the desktop
+# entry, the icon in the hicolor theme and the AppStream metainfo, all under one application id.
+include(GNUInstallDirs)
+
+# ORVO_APP_ID (cmake/Settings.cmake) names the desktop file, the icon and the metainfo.
+set(ORVO_CLIENT_NAME "orvotally")
+set(ORVO_HOMEPAGE "https://${ORVO_WEBSITE_HOST}/")
+# The day this version was released; move it together with project(VERSION).
+set(ORVO_RELEASE_DATE "2026-12-15")
+
+install(TARGETS orvotally orvotally-sandbox RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(ORVO_PACKAGING_OUT ${PROJECT_BINARY_DIR}/packaging)
+configure_file(packaging/${ORVO_APP_ID}.desktop.in ${ORVO_PACKAGING_OUT}/${ORVO_APP_ID}.desktop @ONLY)
+configure_file(packaging/${ORVO_APP_ID}.metainfo.xml.in ${ORVO_PACKAGING_OUT}/${ORVO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${ORVO_PACKAGING_OUT}/${ORVO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ORVO_PACKAGING_OUT}/${ORVO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The drawing for any size, and the sizes rendered by scripts/make-assets.sh for crisp small icons.
+set(ORVO_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES assets/src/app-icon.svg DESTINATION ${ORVO_ICON_DIR}/scalable/apps RENAME ${ORVO_APP_ID}.svg)
+file(GLOB ORVO_ICON_PNGS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/icons/app-icon-*.png)
+foreach(png IN LISTS ORVO_ICON_PNGS)
+  string(REGEX REPLACE ".*app-icon-([0-9]+)\\.png$" "\\1" px "${png}")
+  install(FILES ${png} DESTINATION ${ORVO_ICON_DIR}/${px}x${px}/apps RENAME ${ORVO_APP_ID}.png)
+endforeach()
+
+# --- Debian package -----------------------------------------------------------------------------
+set(CPACK_PACKAGE_NAME ${ORVO_CLIENT_NAME})
+set(CPACK_PACKAGE_VENDOR "Orvotally")
+set(CPACK_PACKAGE_CONTACT "Orvotally <${ORVO_SUPPORT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop client for paying bills with Orvotally")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Keep a bill profile of billers with their due dates, see them on a calendar, and pay a bill by "
+  "card or from the Orvo Wallet. Includes orvotally-sandbox, a local stand-in of the Orvotally "
+  "service with demo data.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVO_HOMEPAGE})
+# Linked libraries are found by dpkg-shlibdeps. Qt loads plugins at run time, out of its sight; the
+# X11 platform plugin, OpenSSL and a font come with the Qt libraries' own dependencies, the SQLite
+# driver of the sandbox does not. Biller logos in rarer formats and a native Wayland window only
+# need the recommended plugins.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-wayland")
+include(CPack)
