@@ -30,11 +30,12 @@ set(CPACK_PACKAGE_NAME ${ORVO_CLIENT_NAME})
 set(CPACK_PACKAGE_VENDOR "Orvotally")
 set(CPACK_PACKAGE_CONTACT "Orvotally <${ORVO_SUPPORT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop client for paying bills with Orvotally")
+# Lines of the package's long description, as dpkg shows them (kept under 80 columns).
 set(CPACK_PACKAGE_DESCRIPTION
-  "Keep a bill profile of billers with their due dates, see them on a calendar, and pay a bill by "
-  "card or from the Orvo Wallet. Includes orvotally-sandbox, a local stand-in of the Orvotally "
-  "service with demo data.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+"Keep a bill profile of billers with their due dates, see them on a calendar,
+and pay a bill by card or from the Orvo Wallet.
+Includes orvotally-sandbox, a local stand-in of the Orvotally service with
+demo data.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -42,9 +43,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVO_HOMEPAGE})
 # Linked libraries are found by dpkg-shlibdeps. Qt loads plugins at run time, out of its sight; the
 # X11 platform plugin, OpenSSL and a font come with the Qt libraries' own dependencies, the SQLite
-# driver of the sandbox does not. Biller logos in rarer formats and a native Wayland window only
-# need the recommended plugins.
+# driver of the sandbox does not. Biller logos in rarer formats need the recommended plug-ins; without
+# the suggested Wayland plug-in the window opens through XWayland, which Qt Quick need not come for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 include(CPack)
