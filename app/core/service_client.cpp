@@ -95,15 +95,26 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
     return track(reply, method + QLatin1Char(' ') + endpoint);
 }
 
+namespace {
+// The connection, proxy and protocol errors; the content and server ones (201-299, 401-499) come
+// with a 4xx or 5xx status and a whole body.
+bool brokeInTransit(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ConnectionRefusedError && error < QNetworkReply::ContentAccessDenied)
+        || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure);
+}
+} // namespace
+
 Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &what)
 {
     Task<ServiceReply> task;
     connect(reply, &QNetworkReply::finished, this, [reply, task, what] {
         reply->deleteLater();
         // A 4xx or 5xx also sets error(), but its body is a real answer: only a reply without
-        // any HTTP status is a transport failure.
+        // any HTTP status, or one whose connection broke after the status (closed mid-body, timed
+        // out), is a transport failure: its body is only part of what was sent.
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) {
+        if (!status.isValid() || brokeInTransit(reply->error())) {
             qCDebug(lcService) << what << "failed:" << reply->errorString();
             task.fail(reply->errorString());
             return;

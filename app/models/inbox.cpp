@@ -24,12 +24,24 @@ AsyncResult<myMessagesResponse> myMessagesResponse::fromJson(const QJsonObject &
 namespace {
 
 template <typename Record>
-Task<QList<Record>> fetchInbox(ServiceClient *client, const QString &endpoint, const char *member, const QString &action)
+AsyncResult<QList<Record>> readInbox(const QByteArray &body, const char *member)
+{
+    const AsyncResult<QJsonObject> object = decodeJsonObject(body);
+    if (object.isFailed())
+        return AsyncResult<QList<Record>>::failed(object.error());
+    RecordReader reader(object.value());
+    const QJsonArray entries = reader.array(member);
+    return reader.ok() ? readRecords<Record>(entries) : AsyncResult<QList<Record>>::failed(reader.error());
+}
+
+template <typename Record>
+Task<QList<Record>> fetchInbox(ServiceClient *client, const QString &endpoint,
+                               AsyncResult<QList<Record>> (*read)(const QByteArray &), const QString &action)
 {
     Task<QList<Record>> inbox;
     const QString what = endpoint;
     client->post(endpoint, {{QStringLiteral("action"), action}}, TokenRule::Stored)
-        .onFinished(client, [inbox, member, what](const AsyncResult<ServiceReply> &reply) {
+        .onFinished(client, [inbox, read, what](const AsyncResult<ServiceReply> &reply) {
             if (reply.isFailed()) {
                 inbox.fail(reply.error());
                 return;
@@ -38,22 +50,10 @@ Task<QList<Record>> fetchInbox(ServiceClient *client, const QString &endpoint, c
                 inbox.succeed({});
                 return;
             }
-            const AsyncResult<QJsonObject> body = decodeJsonObject(reply.value().body);
-            if (body.isFailed()) {
-                qCDebug(lcService) << what << "unreadable answer:" << body.error();
-                inbox.fail(body.error());
-                return;
-            }
-            RecordReader reader(body.value());
-            const QJsonArray entries = reader.array(member);
-            const AsyncResult<QList<Record>> records =
-                reader.ok() ? readRecords<Record>(entries) : AsyncResult<QList<Record>>::failed(reader.error());
-            if (records.isFailed()) {
+            const AsyncResult<QList<Record>> records = read(reply.value().body);
+            if (records.isFailed())
                 qCDebug(lcService) << what << "unreadable answer:" << records.error();
-                inbox.fail(records.error());
-                return;
-            }
-            inbox.succeed(records.value());
+            inbox.finish(records);
         });
     return inbox;
 }
@@ -62,10 +62,20 @@ Task<QList<Record>> fetchInbox(ServiceClient *client, const QString &endpoint, c
 
 Task<QList<myNotificationsResponse>> getMyNotifications(ServiceClient *client, const QString &action)
 {
-    return fetchInbox<myNotificationsResponse>(client, QStringLiteral("get-notifications/"), "my_notifications", action);
+    return fetchInbox<myNotificationsResponse>(client, QStringLiteral("get-notifications/"), readNotifications, action);
 }
 
 Task<QList<myMessagesResponse>> getMyMessages(ServiceClient *client, const QString &action)
 {
-    return fetchInbox<myMessagesResponse>(client, QStringLiteral("get-messages/"), "my_messages", action);
+    return fetchInbox<myMessagesResponse>(client, QStringLiteral("get-messages/"), readMessages, action);
+}
+
+AsyncResult<QList<myNotificationsResponse>> readNotifications(const QByteArray &body)
+{
+    return readInbox<myNotificationsResponse>(body, "my_notifications");
+}
+
+AsyncResult<QList<myMessagesResponse>> readMessages(const QByteArray &body)
+{
+    return readInbox<myMessagesResponse>(body, "my_messages");
 }

@@ -35,6 +35,10 @@ struct myMessagesResponse {
 Task<QList<myNotificationsResponse>> getMyNotifications(ServiceClient *client, const QString &action);
 Task<QList<myMessagesResponse>> getMyMessages(ServiceClient *client, const QString &action);
 
+// Reads a 200 answer's body: an object whose "my_notifications" / "my_messages" lists the entries.
+AsyncResult<QList<myNotificationsResponse>> readNotifications(const QByteArray &body);
+AsyncResult<QList<myMessagesResponse>> readMessages(const QByteArray &body);
+
 // How many entries are unread, for a badge.
 template <typename Entry>
 int unreadCount(const QList<Entry> &entries)

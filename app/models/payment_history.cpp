@@ -33,16 +33,21 @@ Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *co
                 return history.fail(reply.error());
             if (!reply.value().ok())
                 return history.succeed({});
-            const auto object = decodeJsonObject(reply.value().body);
-            if (object.isFailed())
-                return history.fail(object.error());
-            RecordReader read(object.value());
-            const QJsonArray array = read.array("payment_history");
-            if (!read.ok())
-                return history.fail(read.error());
-            history.finish(readRecords<paymentHistory>(array));
+            history.finish(readPaymentHistory(reply.value().body));
         });
     return history;
+}
+
+AsyncResult<QList<paymentHistory>> readPaymentHistory(const QByteArray &body)
+{
+    const auto object = decodeJsonObject(body);
+    if (object.isFailed())
+        return AsyncResult<QList<paymentHistory>>::failed(object.error());
+    RecordReader read(object.value());
+    const QJsonArray array = read.array("payment_history");
+    if (!read.ok())
+        return AsyncResult<QList<paymentHistory>>::failed(read.error());
+    return readRecords<paymentHistory>(array);
 }
 
 std::optional<QDate> paidDate(const QString &text)

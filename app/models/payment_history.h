@@ -22,6 +22,8 @@ struct paymentHistory {
 // GET get-payment-history/. No token, or an answer other than 200: an empty history. A transport
 // failure, a body that is not JSON or a record that breaks the reading rules: a failed task.
 Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context);
+// Reads a 200 answer's body: an object whose "payment_history" lists the payments.
+AsyncResult<QList<paymentHistory>> readPaymentHistory(const QByteArray &body);
 
 // What the overview shows, worked out from one history.
 struct PaymentTotals {

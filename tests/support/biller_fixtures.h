@@ -20,7 +20,9 @@ struct BillerScreenFixture {
     QWidget root;
     Navigator *navigator = new Navigator(&root);
 
-    explicit BillerScreenFixture(const QString &token = QStringLiteral("tok-123"), QSize size = {1000, 760})
+    explicit BillerScreenFixture(const QString &token = QStringLiteral("tok-123"), QSize size = {1000, 760},
+                                 int transferTimeoutMs = 30000)
+        : client(service.baseUrl(), transferTimeoutMs)
     {
         waitFor(UserSimplePreferences::setUserToken(token));
         root.resize(size);

@@ -36,6 +36,14 @@ FakeService::FakeService(QObject *parent) : QObject(parent)
     });
 }
 
+FakeService::~FakeService()
+{
+    for (const QPointer<QTcpSocket> &socket : std::as_const(m_silent)) {
+        if (socket)
+            socket->abort();
+    }
+}
+
 QUrl FakeService::baseUrl() const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
@@ -44,6 +52,11 @@ QUrl FakeService::baseUrl() const
 void FakeService::on(const QString &method, const QString &path, int status, const QByteArray &body)
 {
     on(method, path, [status, body](const Request &) { return Response{status, body, "application/json"}; });
+}
+
+void FakeService::on(const QString &method, const QString &path, const Response &response)
+{
+    on(method, path, [response](const Request &) { return response; });
 }
 
 void FakeService::on(const QString &method, const QString &path, Handler handler)
@@ -128,11 +141,15 @@ void FakeService::answer(QTcpSocket *socket, const Request &request)
     Response response{404, R"({"detail":"not scripted"})", "application/json"};
     if (const auto it = m_handlers.constFind(request.method + QLatin1Char(' ') + request.path); it != m_handlers.constEnd())
         response = (*it)(request);
+    if (response.delivery == Delivery::Never) {
+        m_silent.append(socket);
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
-    out += response.body;
+    out += response.delivery == Delivery::CutShort ? response.body.left(response.cutAfter) : response.body;
     socket->write(out);
     socket->disconnectFromHost();
 }

@@ -30,20 +30,28 @@ public:
         QString field(const QString &name) const;
         QStringList fieldNames() const;
     };
+    // How an answer leaves: whole; cut short (the status line, the headers announcing the whole
+    // body, `cutAfter` bytes of it, then the connection closed); or never (the request is read
+    // and the connection stays open and silent, for the client's time-out).
+    enum class Delivery { Whole, CutShort, Never };
     struct Response {
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        Delivery delivery = Delivery::Whole;
+        qsizetype cutAfter = 0;
     };
     using Handler = std::function<Response(const Request &)>;
 
     explicit FakeService(QObject *parent = nullptr);
+    ~FakeService() override;
 
     QUrl baseUrl() const;
 
     // Answers every request to method + path (path as in "/orvo-api/login/").
     void on(const QString &method, const QString &path, int status, const QByteArray &body);
     void on(const QString &method, const QString &path, Handler handler);
+    void on(const QString &method, const QString &path, const Response &response);
     // While held, answers wait until release() is called.
     void hold() { m_holding = true; }
     void release();
@@ -63,6 +71,7 @@ private:
     QHash<QString, Handler> m_handlers;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<QPointer<QTcpSocket>> m_silent; // answered never; closed when the service goes
     bool m_holding = false;
     QList<QPair<QPointer<QTcpSocket>, Request>> m_held;
     QTcpServer m_server; // last, so its sockets go while the buffers above still exist

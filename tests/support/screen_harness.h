@@ -19,7 +19,8 @@ struct ScreenHarness {
     Navigator *navigator = new Navigator(&root);
     ServiceClient *client = new ServiceClient(service.baseUrl(), 5000, &root);
 
-    ScreenHarness()
+    explicit ScreenHarness(int transferTimeoutMs = 5000)
+        : client(new ServiceClient(service.baseUrl(), transferTimeoutMs, &root))
     {
         root.resize(855, 645);
         navigator->resize(root.size());

@@ -1,0 +1,12 @@
+// Sign-in, registration and the verification status.
+#include "account_records.h"
+#include "fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body = inputBytes(data, size);
+    readEveryWay<UserLoggedIn>(body);
+    readEveryWay<UserVerificationandPkResponse>(body);
+    readEveryWay<UserRegistrationResponse>(body);
+    return 0;
+}

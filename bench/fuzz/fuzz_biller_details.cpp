@@ -1,0 +1,12 @@
+// A biller's payment details, and the answers of saving them and of deleting a biller.
+#include "biller_details.h"
+#include "fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body = inputBytes(data, size);
+    readEveryWay<BillerPaymentsDetails>(body);
+    readEveryWay<postBiller>(body);
+    readEveryWay<deletedBiller>(body);
+    return 0;
+}

@@ -1,0 +1,17 @@
+// The bill profile, the catalogue of categories and a search's answer.
+#include "billers.h"
+#include "category.h"
+#include "fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body = inputBytes(data, size);
+    readEveryWay<MyBillers>(body);
+    const auto catalogue = readRecordList<Category>(answered(body));
+    if (catalogue.isDone()) {
+        checkRoundTrip(catalogue.value());
+        for (const Category &category : catalogue.value())
+            checkRoundTrip(category.category_billers);
+    }
+    return 0;
+}

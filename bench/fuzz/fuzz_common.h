@@ -1,0 +1,44 @@
+#pragma once
+
+// What every fuzzer shares: the input as a service answer, read the way the screens read one.
+#include "reply_reading.h"
+#include "service_answer.h"
+
+#include <QJsonDocument>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+inline QByteArray inputBytes(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+inline AsyncResult<ServiceReply> answered(const QByteArray &body)
+{
+    ServiceReply reply;
+    reply.status = 200;
+    reply.body = body;
+    return AsyncResult<ServiceReply>::done(reply);
+}
+
+// Reads the body both as a list of Records and as one Record, as the screens' calls do.
+template <typename Record>
+void readEveryWay(const QByteArray &body)
+{
+    const AsyncResult<ServiceReply> reply = answered(body);
+    (void)readRecordList<Record>(reply);
+    (void)readOneRecord<Record>(reply);
+    (void)readAnswer<Record>(reply.value());
+}
+
+// A record that writes itself back as JSON must read back from what it wrote.
+template <typename Record>
+void checkRoundTrip(const QList<Record> &records)
+{
+    for (const Record &record : records) {
+        if (Record::fromJson(record.toJson()).isFailed())
+            std::abort();
+    }
+}

@@ -1,0 +1,14 @@
+// The calendar's due dates, each with the names of its bills.
+#include "due_dates.h"
+#include "fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const auto dates = readRecordList<myCalendarDataResponse>(answered(inputBytes(data, size)));
+    if (dates.isDone()) {
+        checkRoundTrip(dates.value());
+        for (const myCalendarDataResponse &date : dates.value())
+            checkRoundTrip(date.bill_name);
+    }
+    return 0;
+}

@@ -1,0 +1,19 @@
+// The payment history and the overview's totals worked out from it, down to the text shown.
+#include "fuzz_common.h"
+#include "number_text.h"
+#include "payment_history.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const auto history = readPaymentHistory(inputBytes(data, size));
+    if (history.isFailed())
+        return 0;
+    const PaymentTotals totals = workOutTotals(history.value(), QDate(2023, 5, 15));
+    if (totals.lastMonth.size() + totals.unreadable.size() > history.value().size())
+        std::abort();
+    (void)shortestDecimal(totals.totalPaid);
+    (void)shortestDecimal(totals.lastMonthTotal);
+    return 0;
+}

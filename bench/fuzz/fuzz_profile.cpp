@@ -1,0 +1,11 @@
+// The profile and the answer of saving it.
+#include "fuzz_common.h"
+#include "profile_records.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body = inputBytes(data, size);
+    readEveryWay<profileData>(body);
+    readEveryWay<postProfile>(body);
+    return 0;
+}

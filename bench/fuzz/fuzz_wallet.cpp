@@ -1,0 +1,13 @@
+// The wallet's balance, a payment from it, and the bank-linking token.
+#include "fuzz_common.h"
+#include "wallet.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body = inputBytes(data, size);
+    readEveryWay<mywalletBalance>(body);
+    readEveryWay<plaidToken>(body);
+    if (const auto paid = readAnswer<payViaWalletResponse>(answered(body).value()); paid.isDone() && paid.value())
+        (void)paid.value()->succeeded();
+    return 0;
+}

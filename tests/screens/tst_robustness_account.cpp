@@ -1,0 +1,169 @@
+// The account screens (sign-in, registration, the verification wait, the profile) against a
+// broken or hostile service: each answer leaves the screen where it was and the store as it was.
+#include "counted_field.h"
+#include "error_banner.h"
+#include "fetch_area.h"
+#include "hostile_answers.h"
+#include "login_page.h"
+#include "manage_profile.h"
+#include "password_field.h"
+#include "register_page.h"
+#include "registration_succesful.h"
+#include "screen_harness.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kLogin = QStringLiteral("/orvo-api/login/");
+const QString kStatus = QStringLiteral("/orvo-api/get-verification-status/");
+const QString kRegister = QStringLiteral("/orvo-api/register/");
+const QString kProfile = QStringLiteral("/orvo-api/get-profile-details/");
+const QString kSaveProfile = QStringLiteral("/orvo-api/edit-profile-details/");
+
+const QByteArray loginSound = R"({"token":"tok-new"})";
+const QByteArray statusSound = R"({"verified":"true","userPK":"77"})";
+const QByteArray registerSound = R"({"error":"false","user_id":"9"})";
+const QByteArray profileSound = R"({"phone":"+15551234567","timezone":"Hawaii","zipCode":"12345"})";
+
+struct Hostiles : ScreenHarness {
+    ReplyWatch watch{client};
+    StoredValues before;
+
+    // A store with every value (and `token`), or when `fill` is false an empty one.
+    explicit Hostiles(const QString &token = QStringLiteral("tok-keep"), bool fill = true)
+        : ScreenHarness(hostileTimeoutMs)
+    {
+        if (fill)
+            storeEveryValue(token);
+        before = StoredValues::now();
+    }
+    bool storeKept() const { return StoredValues::now() == before; }
+};
+
+void signIn(loginPage *page)
+{
+    page->emailField()->edit()->setText("ada@orvo.test");
+    page->passwordField()->edit()->setText("secret");
+    QTest::mouseClick(page->loginButton(), Qt::LeftButton);
+}
+
+} // namespace
+
+class tst_robustness_account : public QObject {
+    Q_OBJECT
+private slots:
+    // A status other than 200 is the service saying no: the banner; anything else leaves the
+    // sign-in as it was.
+    void login_data() { addHostileRows(); }
+    void login()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h(QString{});
+        h.service.on("POST", kLogin, hostileAnswer(kind, loginSound));
+        auto *page = h.push(new loginPage(h.client));
+        signIn(page);
+        QVERIFY(h.watch.waitFor(kLogin));
+        QCOMPARE(h.navigator->top(), page);
+        QCOMPARE(page->errorBanner()->text(),
+                 kind == Hostile::ServerError ? QString("Unable to login. Your email or password may be incorrect") : QString());
+        QCOMPARE(page->passwordField()->text(), QString("secret"));
+        QVERIFY(h.storeKept());
+    }
+
+    // Signed in, but the status cannot be read: the sign-in's own values are stored, nothing
+    // verified is, and the user stays on sign-in.
+    void verificationAfterLogin_data() { addHostileRows(); }
+    void verificationAfterLogin()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h(QString{}, false); // nothing verified yet
+        UserSimplePreferences::setNumberOfBillers(4);
+        h.service.on("POST", kLogin, 200, loginSound);
+        h.service.on("POST", kStatus, hostileAnswer(kind, statusSound));
+        auto *page = h.push(new loginPage(h.client));
+        signIn(page);
+        QVERIFY(h.watch.waitFor(kStatus));
+        QCOMPARE(h.navigator->top(), page);
+        QVERIFY(StoredValues::now() == (StoredValues{"tok-new", "ada@orvo.test", true, std::nullopt, 4}));
+    }
+
+    void registration_data() { addHostileRows(); }
+    void registration()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h(QString{});
+        h.service.on("POST", kRegister, hostileAnswer(kind, registerSound));
+        auto *page = h.push(new registerPage(h.client));
+        page->emailField()->edit()->setText("new@orvo.test");
+        page->passwordField()->edit()->setText("abcd123@");
+        page->confirmationField()->edit()->setText("abcd123@");
+        QTest::mouseClick(page->registerButton(), Qt::LeftButton);
+        QVERIFY(h.watch.waitFor(kRegister));
+        QCOMPARE(h.navigator->top(), page);
+        QCOMPARE(page->errorBanner()->text(), QString());
+        QCOMPARE(page->emailField()->text(), QString("new@orvo.test"));
+        QVERIFY(h.storeKept());
+    }
+
+    void verificationOnTheWaitScreen_data() { addHostileRows(); }
+    void verificationOnTheWaitScreen()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h(QString{}, false); // nothing verified yet
+        UserSimplePreferences::setUserToken("tok-keep");
+        UserSimplePreferences::setUserEmail("new@orvo.test");
+        h.before = StoredValues::now();
+        h.service.on("POST", kStatus, hostileAnswer(kind, statusSound));
+        auto *page = h.push(new registrationSuccessful("new@orvo.test", h.client));
+        QTest::mouseClick(page->gotItButton(), Qt::LeftButton);
+        QVERIFY(h.watch.waitFor(kStatus));
+        QCOMPARE(h.navigator->top(), page);
+        QVERIFY(h.storeKept());
+    }
+
+    // A status other than 200 reads as "no profile": the form shows without one.
+    void profile_data() { addHostileRows(); }
+    void profile()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        h.service.on("GET", kProfile, hostileAnswer(kind, profileSound));
+        auto *page = h.push(new manageProfile(h.client));
+        QTRY_VERIFY_WITH_TIMEOUT(page->formArea()->showing() != FetchArea::Showing::Pending, 5000);
+        if (kind == Hostile::ServerError) {
+            QCOMPARE(page->formArea()->showing(), FetchArea::Showing::Content);
+        } else {
+            QCOMPARE(page->formArea()->showing(), FetchArea::Showing::Failure);
+            QVERIFY(showsText(page, "Unable to load payment details!"));
+        }
+        QVERIFY(h.storeKept());
+    }
+
+    // Not saved: the error dialog for a refusal, nothing for an answer that never came whole;
+    // the form keeps what was typed either way.
+    void saveProfile_data() { addHostileRows(); }
+    void saveProfile()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        h.service.on("GET", kProfile, 200, profileSound);
+        h.service.on("POST", kSaveProfile, hostileAnswer(kind, R"({"verdict":"ok"})"));
+        auto *page = h.push(new manageProfile(h.client));
+        QTRY_VERIFY(page->saveButton());
+        page->zipField()->setText("54321");
+        QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QVERIFY(h.watch.waitFor(kSaveProfile));
+        QCOMPARE(h.navigator->top(), page);
+        ModalLayer *dialog = h.dialog();
+        QCOMPARE(bool(dialog), kind == Hostile::ServerError);
+        if (dialog)
+            QVERIFY(showsText(dialog, "Error updating profile. Please try again!"));
+        QCOMPARE(page->zipField()->text(), QString("54321"));
+        QVERIFY(h.storeKept());
+    }
+};
+
+QTEST_MAIN(tst_robustness_account)
+#include "tst_robustness_account.moc"

@@ -1,0 +1,221 @@
+// The biller screens against a broken or hostile service: every fetch and action, every kind of
+// bad answer. Each must leave the screen alive in its own failure state and the store as it was.
+#include "add_billers.h"
+#include "biller_fixtures.h"
+#include "bills_profile.h"
+#include "calendar.h"
+#include "catalogue_widgets.h"
+#include "edit_biller.h"
+#include "fetch_area.h"
+#include "hostile_answers.h"
+#include "lazy_list.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kProfile = QStringLiteral("/orvo-api/bill-profile/");
+const QString kDelete = QStringLiteral("/orvo-api/delete-biller/");
+const QString kCatalogue = QStringLiteral("/orvo-api/add-biller/");
+const QString kAdd = QStringLiteral("/orvo-api/add-single-biller/");
+const QString kSearch = QStringLiteral("/orvo-api/search-biller/");
+const QString kDetails = QStringLiteral("/orvo-api/get-biller-payment-details/17/");
+const QString kSave = QStringLiteral("/orvo-api/post-biller-payment-details/17/");
+const QString kCalendar = QStringLiteral("/orvo-api/get-biller-calendar/");
+
+const QByteArray profileSound = jsonBody(QJsonArray{profileEntry(17, "City Water", "2023-04-30", "no_media", "CW-1")});
+const QByteArray catalogueSound =
+    jsonBody(QJsonArray{category("1", "Water", QJsonArray{catalogueBiller("100", "Water 0")})});
+const QByteArray detailsSound =
+    jsonBody(QJsonObject{{"next_due_date", "2023-04-30"}, {"billing_frequency", "Monthly"},
+                         {"billing_account_number", "CW-1"}, {"automatic_payments", false},
+                         {"send_email_reminder", true}});
+const QByteArray calendarSound = R"([{"due_date":"2023-04-30","bill_name":[{"name":"City Water"}]}])";
+
+// Redrawn parts are replaced at once but deleted later: the one on show is the visible one.
+template <typename W>
+W *shown(QWidget *root, const QString &name)
+{
+    for (W *widget : root->findChildren<W *>(name)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+struct Hostiles : BillerScreenFixture {
+    ReplyWatch watch{&client};
+    StoredValues before;
+
+    Hostiles() : BillerScreenFixture(QStringLiteral("tok-keep"), {1000, 760}, hostileTimeoutMs)
+    {
+        storeEveryValue();
+        before = StoredValues::now();
+    }
+
+    template <typename Screen>
+    Screen *open(Screen *screen)
+    {
+        navigator->push(screen);
+        return screen;
+    }
+    bool storeKept() const { return StoredValues::now() == before; }
+};
+
+// A fetch shown in a FetchArea: the screen's failure text, or for a status other than 200 (which
+// the screens read as "nothing") the area's content.
+void checkArea(FetchArea *area, Hostile kind, const QString &failureText)
+{
+    QVERIFY(area);
+    QTRY_VERIFY_WITH_TIMEOUT(area->showing() != FetchArea::Showing::Pending, 5000);
+    if (kind == Hostile::ServerError) {
+        QCOMPARE(area->showing(), FetchArea::Showing::Content);
+        return;
+    }
+    QCOMPARE(area->showing(), FetchArea::Showing::Failure);
+    QCOMPARE(findWidget<QLabel>(area, "fetchFailure")->text(), failureText);
+}
+
+QStringList cardNames(QWidget *screen)
+{
+    QStringList names;
+    if (auto *grid = shown<BillerGrid>(screen, "billerGrid")) {
+        for (BillerCard *card : grid->cards())
+            names << card->biller().biller_name;
+    }
+    return names;
+}
+
+} // namespace
+
+class tst_robustness_billers : public QObject {
+    Q_OBJECT
+private slots:
+    void billProfile_data() { addHostileRows(); }
+    void billProfile()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kProfile, hostileAnswer(kind, profileSound));
+        auto *screen = f.open(new BillsProfile(&f.client));
+        checkArea(findWidget<FetchArea>(screen, "billersArea"), kind, "Unable to load biller profile. Try Again!");
+        if (kind == Hostile::ServerError)
+            QCOMPARE(findWidget<LazyList>(screen, "billersList")->count(), 0);
+        QVERIFY(f.storeKept());
+    }
+
+    void deleteBiller_data() { addHostileRows(); }
+    void deleteBiller()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kProfile, 200, profileSound);
+        f.service.on("POST", kDelete, hostileAnswer(kind, R"({"verdict":"delete successful"})"));
+        auto *screen = f.open(new BillsProfile(&f.client));
+        auto *list = findWidget<LazyList>(screen, "billersList");
+        QTRY_COMPARE(list->count(), 1);
+        QTRY_COMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
+        f.before = StoredValues::now();
+        QTest::mouseClick(findWidget<QToolButton>(list->row(0), "deleteButton"), Qt::LeftButton);
+        QVERIFY(f.watch.waitFor(kDelete));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(findWidget<QLabel>(screen, "billersTotal")->text(), QString("1 Biller"));
+        QVERIFY(f.storeKept());
+    }
+
+    void catalogue_data() { addHostileRows(); }
+    void catalogue()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kCatalogue, hostileAnswer(kind, catalogueSound));
+        auto *screen = f.open(new AddBillers(&f.client));
+        checkArea(findWidget<FetchArea>(screen, "catalogueArea"), kind, "Unable to load biller profile!");
+        QVERIFY(f.storeKept());
+    }
+
+    // The service has taken the biller on any JSON answer with status 200: that one counts.
+    void addBiller_data() { addHostileRows(); }
+    void addBiller()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kCatalogue, 200, catalogueSound);
+        f.service.on("POST", kAdd, hostileAnswer(kind, catalogueSound));
+        auto *screen = f.open(new AddBillers(&f.client));
+        QTRY_COMPARE(cardNames(screen), QStringList{"Water 0"});
+        QTest::mouseClick(shown<BillerGrid>(screen, "billerGrid")->cards().at(0), Qt::LeftButton);
+        QVERIFY(f.watch.waitFor(kAdd));
+        QCOMPARE(cardNames(screen), QStringList{"Water 0"});
+        const bool counts = kind == Hostile::WrongShape || kind == Hostile::NullTexts || kind == Hostile::Huge;
+        if (counts)
+            f.before.numberOfBillers = *f.before.numberOfBillers + 1;
+        QVERIFY(f.storeKept());
+    }
+
+    void searchBillers_data() { addHostileRows(); }
+    void searchBillers()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kCatalogue, 200, catalogueSound);
+        f.service.on("POST", kSearch, hostileAnswer(kind, catalogueSound));
+        auto *screen = f.open(new AddBillers(&f.client));
+        QTRY_COMPARE(cardNames(screen), QStringList{"Water 0"});
+        QTest::keyClicks(shown<QLineEdit>(screen, "searchField"), "W");
+        QVERIFY(f.watch.waitFor(kSearch));
+        if (kind == Hostile::ServerError) // read as "nothing found"
+            QTRY_VERIFY(shown<QLabel>(screen, "noBillers"));
+        else
+            QCOMPARE(cardNames(screen), QStringList{"Water 0"});
+        QCOMPARE(shown<QLineEdit>(screen, "searchField")->text(), QString("W"));
+        QVERIFY(f.storeKept());
+    }
+
+    void billerDetails_data() { addHostileRows(); }
+    void billerDetails()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kDetails, hostileAnswer(kind, detailsSound));
+        auto *screen = f.open(new EditBiller(17, "City Water", &f.client));
+        checkArea(findWidget<FetchArea>(screen, "detailsArea"), kind, "Unable to load biller details!");
+        if (kind == Hostile::ServerError)
+            QVERIFY(findWidget<QLabel>(screen, "noDetails"));
+        QVERIFY(f.storeKept());
+    }
+
+    void saveBillerDetails_data() { addHostileRows(); }
+    void saveBillerDetails()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kDetails, 200, detailsSound);
+        f.service.on("POST", kSave, hostileAnswer(kind, R"({"actionStatus":"Ok"})"));
+        auto *screen = f.open(new EditBiller(17, "City Water", &f.client));
+        QTRY_VERIFY(findWidget<QPushButton>(screen, "saveButton"));
+        QTest::mouseClick(findWidget<QPushButton>(screen, "saveButton"), Qt::LeftButton);
+        QVERIFY(f.watch.waitFor(kSave));
+        QCOMPARE(f.navigator->top(), screen); // not saved: the editor stays, with what was typed
+        QCOMPARE(findWidget<QLineEdit>(screen, "accountField")->text(), QString("CW-1"));
+        QVERIFY(f.storeKept());
+    }
+
+    void calendar_data() { addHostileRows(); }
+    void calendar()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles f;
+        f.service.on("GET", kCalendar, hostileAnswer(kind, calendarSound));
+        auto *screen = f.open(new calendarBills(&f.client));
+        checkArea(findWidget<FetchArea>(screen, "calendarArea"), kind, "Unable to load calendar! Try Again!");
+        QVERIFY(f.storeKept());
+    }
+};
+
+QTEST_MAIN(tst_robustness_billers)
+#include "tst_robustness_billers.moc"

@@ -1,0 +1,164 @@
+// Money against a broken or hostile service: the wallet balance, paying from the wallet or by
+// card, the card top-up, bank linking and the payment history. No bad answer may read as money
+// moved, and none may touch the store.
+#include "card_payments.h"
+#include "credit_card_form.h"
+#include "hostile_answers.h"
+#include "info_card.h"
+#include "orvo_wallet.h"
+#include "pay_via_orvo_wallet.h"
+#include "payment_overview.h"
+#include "plaid_link.h"
+#include "proceed_to_plaid.h"
+#include "screen_harness.h"
+#include "stripe_checkout.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kBalance = QStringLiteral("/orvo-api/get-orvo-wallet-balance/");
+const QString kPayWallet = QStringLiteral("/orvo-api/pay-via-wallet/");
+const QString kLinkToken = QStringLiteral("/orvo-api/get-link-token/");
+const QString kPayCard = QStringLiteral("/orvo-api/pay-via-card-desktop/");
+const QString kTopUp = QStringLiteral("/orvo-api/top-up-wallet-via-card-desktop/");
+const QString kHistory = QStringLiteral("/orvo-api/get-payment-history/");
+
+const QByteArray historySound =
+    R"({"payment_history":[{"date_paid":"2023-04-30","paid_amount":"10.5","biller":"Skyway","transaction_id":"ch_a"}]})";
+
+class RecordingPlaidLink : public PlaidLink {
+public:
+    int opened = 0;
+    void open(const LinkTokenConfiguration &) override { ++opened; }
+};
+
+struct Hostiles : ScreenHarness {
+    ReplyWatch watch{client};
+    StoredValues before;
+
+    Hostiles() : ScreenHarness(hostileTimeoutMs)
+    {
+        storeEveryValue();
+        before = StoredValues::now();
+    }
+    bool storeKept() const { return StoredValues::now() == before; }
+    // The text of the verdict in the dialog on show ("" when none).
+    QString verdict() const
+    {
+        ModalLayer *layer = dialog();
+        if (!layer)
+            return {};
+        for (const char *name : {"verdictText", "verdictMessage"}) {
+            if (auto *label = layer->findChild<QLabel *>(name))
+                return label->text();
+        }
+        return layer->accessibleName();
+    }
+};
+
+QString nextYear() { return QString("%1").arg(QDate::currentDate().year() % 100 + 1, 2, 10, QChar('0')); }
+
+} // namespace
+
+class tst_robustness_wallet : public QObject {
+    Q_OBJECT
+private slots:
+    void balance_data() { addHostileRows(); }
+    void balance()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        h.service.on("GET", kBalance, hostileAnswer(kind, R"({"wallet_balance":"12.50"})"));
+        auto *screen = h.push(new orvoWallet(h.client));
+        QVERIFY(h.watch.waitFor(kBalance));
+        QTRY_COMPARE(findWidget<QLabel>(screen, "walletBalance")->text(), QString("00.00"));
+        QVERIFY(h.storeKept());
+    }
+
+    // Nothing reads as paid: no dialog, the pay button ready for another try.
+    void payFromWallet_data() { addHostileRows(); }
+    void payFromWallet()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        h.service.on("GET", kBalance, 200, R"({"wallet_balance":"40.00"})");
+        h.service.on("POST", kPayWallet, hostileAnswer(kind, R"({"verdict":"payment successful"})"));
+        auto *page = h.push(new payViaOrvoWallet(h.client, "EL-4", "7", "Jane", "Doe", "25", "Bright Power"));
+        QTest::mouseClick(page->payButton(), Qt::LeftButton);
+        QVERIFY(h.watch.waitFor(kPayWallet));
+        QCOMPARE(h.verdict(), QString());
+        QCOMPARE(h.navigator->top(), page);
+        QVERIFY(page->payButton()->isEnabled());
+        QVERIFY(h.storeKept());
+    }
+
+    void bankLinking_data() { addHostileRows(); }
+    void bankLinking()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        RecordingPlaidLink link;
+        PlaidLink::TestPlatform platform(&link);
+        h.service.on("GET", kLinkToken, hostileAnswer(kind, R"({"link_token":"link-sandbox-1"})"));
+        auto *page = h.push(new proceedToPlaid(h.client));
+        QTest::mouseClick(page->proceedButton(), Qt::LeftButton);
+        QVERIFY(h.watch.waitFor(kLinkToken));
+        QCOMPARE(link.opened, 0);
+        QCOMPARE(h.navigator->top(), page);
+        QVERIFY(h.storeKept());
+    }
+
+    // The failure dialog, the card kept for another try.
+    void payByCard_data() { addHostileRows(); }
+    void payByCard()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        h.service.on("POST", kPayCard, hostileAnswer(kind, R"({"verdict":"succeeded"})"));
+        auto *page = h.push(new stripeCheckout(h.client, "City Power", "7", "Jane", "Doe", "EL-4", "12.50"));
+        QTest::keyClicks(page->form()->numberField(), "4242424242424242");
+        QTest::keyClicks(page->form()->expiryField(), "07" + nextYear());
+        QTest::keyClicks(page->form()->cvvField(), "123");
+        QTest::keyClicks(page->form()->holderField(), "Jane Doe");
+        QTest::mouseClick(page->payButton(), Qt::LeftButton);
+        QVERIFY(h.watch.waitFor(kPayCard));
+        QTRY_COMPARE(h.verdict(), QString("Payment unsuccessful, please try again!"));
+        QCOMPARE(h.navigator->top(), page);
+        QCOMPARE(page->form()->numberField()->text(), QString("4242 4242 4242 4242"));
+        QVERIFY(h.storeKept());
+    }
+
+    // No screen charges a top-up yet: the call's own verdict is what a screen would show.
+    void topUpByCard_data() { addHostileRows(); }
+    void topUpByCard()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        h.service.on("POST", kTopUp, hostileAnswer(kind, R"({"verdict":"succeeded"})"));
+        const Task<QString> verdict =
+            topUpWalletViaCardDesktop(h.client, &h.root, "20", CardDetails{"4242424242424242", "07", nextYear(), "123"}, {});
+        QVERIFY(waitFor(verdict));
+        QCOMPARE(verdict.result().value(), cardChargeFailed);
+        QVERIFY(h.storeKept());
+    }
+
+    // The totals read zero and the history is empty: nothing made up from a bad answer.
+    void history_data() { addHostileRows(); }
+    void history()
+    {
+        QFETCH(Hostile, kind);
+        Hostiles h;
+        h.service.on("GET", kHistory, hostileAnswer(kind, historySound));
+        auto *tab = h.push(new paymentOverviewTab(h.client, 645));
+        QVERIFY(h.watch.waitFor(kHistory));
+        QTRY_VERIFY(tab->findChild<InfoCard *>("totalPaidCard"));
+        QCOMPARE(tab->findChild<InfoCard *>("totalPaidCard")->valueLabel()->text(), QString("$ 0.0"));
+        QCOMPARE(tab->findChild<InfoCard *>("lastMonthCard")->valueLabel()->text(), QString("$ 0.0"));
+        QVERIFY(h.storeKept());
+    }
+};
+
+QTEST_MAIN(tst_robustness_wallet)
+#include "tst_robustness_wallet.moc"

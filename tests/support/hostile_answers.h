@@ -1,0 +1,155 @@
+#pragma once
+
+#include "fake_service.h"
+#include "service_client.h"
+#include "user_simple_preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaType>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
+#include <optional>
+
+// What a broken or hostile service answers in place of a call's sound answer.
+enum class Hostile {
+    NotJson,     // 200 with an HTML error page
+    WrongShape,  // 200 with JSON of the other kind (an object for a list, a list for an object)
+    NullTexts,   // 200 with the sound answer, every text in it turned into null
+    Huge,        // 200 with a 10 MB JSON object holding none of the expected keys
+    CutShort,    // 200, the headers, half the body, then the connection closed
+    Silent,      // the request is read and never answered (the client's time-out ends it)
+    ServerError, // 500 with the sound answer as its body
+};
+Q_DECLARE_METATYPE(Hostile)
+
+// The transfer time-out the robustness tests give their clients, so a silent service costs little.
+inline constexpr int hostileTimeoutMs = 300;
+
+namespace hostile_detail {
+inline QJsonValue withNullTexts(const QJsonValue &value)
+{
+    if (value.isString())
+        return QJsonValue(QJsonValue::Null);
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &element : value.toArray())
+            out.append(withNullTexts(element));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            out.insert(it.key(), withNullTexts(it.value()));
+        return out;
+    }
+    return value;
+}
+
+inline QByteArray compact(const QJsonDocument &document) { return document.toJson(QJsonDocument::Compact); }
+} // namespace hostile_detail
+
+// The hostile answer of kind `kind` to a call whose sound 200 answer is `sound` (a JSON object or
+// array).
+inline FakeService::Response hostileAnswer(Hostile kind, const QByteArray &sound)
+{
+    using namespace hostile_detail;
+    const QJsonDocument document = QJsonDocument::fromJson(sound);
+    FakeService::Response response{200, {}, "application/json"};
+    switch (kind) {
+    case Hostile::NotJson:
+        response.body = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+        response.contentType = "text/html";
+        break;
+    case Hostile::WrongShape:
+        response.body = document.isArray() ? compact(QJsonDocument(QJsonObject{{"results", document.array()}}))
+                                            : compact(QJsonDocument(QJsonArray{document.object()}));
+        break;
+    case Hostile::NullTexts:
+        response.body = document.isArray() ? compact(QJsonDocument(withNullTexts(document.array()).toArray()))
+                                           : compact(QJsonDocument(withNullTexts(document.object()).toObject()));
+        break;
+    case Hostile::Huge:
+        response.body = "{\"padding\":\"" + QByteArray(10 * 1024 * 1024, 'x') + "\"}";
+        break;
+    case Hostile::CutShort:
+        response.body = sound;
+        response.delivery = FakeService::Delivery::CutShort;
+        response.cutAfter = sound.size() / 2;
+        break;
+    case Hostile::Silent:
+        response.delivery = FakeService::Delivery::Never;
+        break;
+    case Hostile::ServerError:
+        response.status = 500;
+        response.body = sound;
+        break;
+    }
+    return response;
+}
+
+// One data row per hostile answer, in a column named "kind".
+inline void addHostileRows()
+{
+    QTest::addColumn<Hostile>("kind");
+    QTest::newRow("not JSON") << Hostile::NotJson;
+    QTest::newRow("wrong shape") << Hostile::WrongShape;
+    QTest::newRow("null texts") << Hostile::NullTexts;
+    QTest::newRow("10 MB body") << Hostile::Huge;
+    QTest::newRow("closed mid-answer") << Hostile::CutShort;
+    QTest::newRow("never answers") << Hostile::Silent;
+    QTest::newRow("status 500") << Hostile::ServerError;
+}
+
+// Every value the store keeps, to show that a hostile answer lost or changed none of them.
+struct StoredValues {
+    std::optional<QString> token;
+    std::optional<QString> email;
+    std::optional<bool> registered;
+    std::optional<bool> emailVerified;
+    std::optional<int> numberOfBillers;
+
+    static StoredValues now()
+    {
+        return {UserSimplePreferences::getUserToken(), UserSimplePreferences::getUserEmail(),
+                UserSimplePreferences::getUserRegistered(), UserSimplePreferences::getUserEmailVerified(),
+                UserSimplePreferences::getNumberOfBillers()};
+    }
+    bool operator==(const StoredValues &) const = default;
+};
+
+// A store holding a value for each key, so that a loss shows.
+inline void storeEveryValue(const QString &token = QStringLiteral("tok-keep"))
+{
+    UserSimplePreferences::setUserEmail(QStringLiteral("kept@orvo.test"));
+    UserSimplePreferences::setUserRegistered();
+    UserSimplePreferences::setUserEmailVerified();
+    UserSimplePreferences::setNumberOfBillers(4);
+    if (!token.isEmpty())
+        UserSimplePreferences::setUserToken(token);
+}
+
+// Notes each reply the client has finished with (answered, broken or timed out), by path, so an
+// action with nothing on screen to wait for can be waited for all the same.
+class ReplyWatch : public QObject {
+public:
+    explicit ReplyWatch(ServiceClient *client)
+    {
+        connect(client->network(), &QNetworkAccessManager::finished, this,
+                [this](QNetworkReply *reply) { m_paths << reply->url().path(); });
+    }
+    // Waits for `count` replies to `path`, then lets the screen handle them.
+    bool waitFor(const QString &path, int count = 1, int timeoutMs = 5000)
+    {
+        const bool finished = QTest::qWaitFor([&] { return m_paths.count(path) >= count; }, timeoutMs);
+        QTest::qWait(50);
+        return finished;
+    }
+
+private:
+    QStringList m_paths;
+};
