@@ -116,6 +116,7 @@ private slots:
         f.service.on("GET", kProfile, 200, profileSound);
         f.service.on("POST", kDelete, hostileAnswer(kind, R"({"verdict":"delete successful"})"));
         auto *screen = f.open(new BillsProfile(&f.client));
+        QTRY_VERIFY(findWidget<LazyList>(screen, "billersList"));
         auto *list = findWidget<LazyList>(screen, "billersList");
         QTRY_COMPARE(list->count(), 1);
         QTRY_COMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
@@ -157,6 +158,7 @@ private slots:
         QVERIFY(f.storeKept());
     }
 
+    // A 500 reads as no answer at all: the category keeps its billers, as for the others.
     void searchBillers_data() { addHostileRows(); }
     void searchBillers()
     {
@@ -168,10 +170,7 @@ private slots:
         QTRY_COMPARE(cardNames(screen), QStringList{"Water 0"});
         QTest::keyClicks(shown<QLineEdit>(screen, "searchField"), "W");
         QVERIFY(f.watch.waitFor(kSearch));
-        if (kind == Hostile::ServerError) // read as "nothing found"
-            QTRY_VERIFY(shown<QLabel>(screen, "noBillers"));
-        else
-            QCOMPARE(cardNames(screen), QStringList{"Water 0"});
+        QCOMPARE(cardNames(screen), QStringList{"Water 0"});
         QCOMPARE(shown<QLineEdit>(screen, "searchField")->text(), QString("W"));
         QVERIFY(f.storeKept());
     }

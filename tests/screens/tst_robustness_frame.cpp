@@ -89,7 +89,7 @@ private slots:
     {
         QFETCH(Hostile, kind);
         Hostiles h;
-        h.service.on("GET", "/media/logo.png", hostileAnswer(kind, R"({"logo":"https://example.test/a.png"})"));
+        h.service.on("GET", "/media/logo.png", hostileAnswer(kind, "{\"logo\":\"no_media\"}"));
         auto *image = new NetworkImage(h.client, h.service.baseUrl().toString() + "/media/logo.png", {40, 40});
         h.push(image);
         QVERIFY(h.watch.waitFor("/media/logo.png"));

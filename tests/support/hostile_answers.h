@@ -142,10 +142,14 @@ public:
         connect(client->network(), &QNetworkAccessManager::finished, this,
                 [this](QNetworkReply *reply) { m_paths << reply->url().path(); });
     }
-    // Waits for `count` replies to `path`, then lets the screen handle them.
+    // Waits for `count` replies to `path`, then lets the screen handle them: the listeners of a
+    // reply run one after the other from the event loop, each possibly slow (a 10 MB body), so
+    // the queue is drained round by round rather than for a fixed time.
     bool waitFor(const QString &path, int count = 1, int timeoutMs = 5000)
     {
         const bool finished = QTest::qWaitFor([&] { return m_paths.count(path) >= count; }, timeoutMs);
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
         QTest::qWait(50);
         return finished;
     }

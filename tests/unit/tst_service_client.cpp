@@ -131,6 +131,30 @@ private slots:
         QVERIFY(waiting.result().isFailed());
     }
 
+    // The status came, but the connection closed before the whole body: what arrived is not
+    // the answer, whatever its status.
+    void aReplyCutShortFails_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("200") << 200;
+        QTest::newRow("500") << 500;
+    }
+    void aReplyCutShortFails()
+    {
+        QFETCH(int, status);
+        ScratchStore store;
+        UserSimplePreferences::setUserToken("abc");
+        FakeService service;
+        FakeService::Response cut{status, R"([{"kept":"body"}])", "application/json"};
+        cut.delivery = FakeService::Delivery::CutShort;
+        cut.cutAfter = 8;
+        service.on("GET", "/orvo-api/bill-profile/", cut);
+        ServiceClient client(service.baseUrl());
+        Task<ServiceReply> task = client.get("bill-profile/", TokenRule::Stored);
+        QVERIFY(waitFor(task));
+        QVERIFY(task.result().isFailed());
+    }
+
     void aReplyForAClosedScreenIsDropped()
     {
         ScratchStore store;
