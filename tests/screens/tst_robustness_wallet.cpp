@@ -1,11 +1,11 @@
 // Money against a broken or hostile service: the wallet balance, paying from the wallet or by
 // card, the card top-up, bank linking and the payment history. No bad answer may read as money
 // moved, and none may touch the store.
-#include "card_payments.h"
 #include "credit_card_form.h"
 #include "hostile_answers.h"
 #include "info_card.h"
 #include "orvo_wallet.h"
+#include "orvo_wallet_stripe_card_topup.h"
 #include "pay_via_orvo_wallet.h"
 #include "payment_overview.h"
 #include "plaid_link.h"
@@ -110,37 +110,41 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // The failure dialog, the card kept for another try.
-    void payByCard_data() { addHostileRows(); }
+    // Both card checkouts: their failure dialog, the card kept for another try.
+    void payByCard_data()
+    {
+        QTest::addColumn<bool>("topUp");
+        QTest::addColumn<Hostile>("kind");
+        const QList<QPair<const char *, Hostile>> kinds{
+            {"not JSON", Hostile::NotJson},       {"wrong shape", Hostile::WrongShape},
+            {"null texts", Hostile::NullTexts},   {"10 MB body", Hostile::Huge},
+            {"closed mid-answer", Hostile::CutShort}, {"never answers", Hostile::Silent},
+            {"status 500", Hostile::ServerError}};
+        for (const bool topUp : {false, true}) {
+            for (const auto &[name, kind] : kinds)
+                QTest::newRow(qPrintable(QString(topUp ? "top-up: %1" : "bill: %1").arg(name))) << topUp << kind;
+        }
+    }
     void payByCard()
     {
+        QFETCH(bool, topUp);
         QFETCH(Hostile, kind);
         Hostiles h;
-        h.service.on("POST", kPayCard, hostileAnswer(kind, R"({"verdict":"succeeded"})"));
-        auto *page = h.push(new stripeCheckout(h.client, "City Power", "7", "Jane", "Doe", "EL-4", "12.50"));
+        const QString path = topUp ? kTopUp : kPayCard;
+        h.service.on("POST", path, hostileAnswer(kind, R"({"verdict":"succeeded"})"));
+        CardCheckoutPage *page = topUp ? static_cast<CardCheckoutPage *>(new walletStripeCheckout(h.client, "20"))
+                                       : new stripeCheckout(h.client, "City Power", "7", "Jane", "Doe", "EL-4", "12.50");
+        h.push(page);
         QTest::keyClicks(page->form()->numberField(), "4242424242424242");
         QTest::keyClicks(page->form()->expiryField(), "07" + nextYear());
         QTest::keyClicks(page->form()->cvvField(), "123");
         QTest::keyClicks(page->form()->holderField(), "Jane Doe");
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
-        QVERIFY(h.watch.waitFor(kPayCard));
-        QTRY_COMPARE(h.verdict(), QString("Payment unsuccessful, please try again!"));
+        QVERIFY(h.watch.waitFor(path));
+        QTRY_COMPARE(h.verdict(), topUp ? QString("Wallet Topup unsuccessful, please try again!")
+                                        : QString("Payment unsuccessful, please try again!"));
         QCOMPARE(h.navigator->top(), page);
         QCOMPARE(page->form()->numberField()->text(), QString("4242 4242 4242 4242"));
-        QVERIFY(h.storeKept());
-    }
-
-    // No screen charges a top-up yet: the call's own verdict is what a screen would show.
-    void topUpByCard_data() { addHostileRows(); }
-    void topUpByCard()
-    {
-        QFETCH(Hostile, kind);
-        Hostiles h;
-        h.service.on("POST", kTopUp, hostileAnswer(kind, R"({"verdict":"succeeded"})"));
-        const Task<QString> verdict =
-            topUpWalletViaCardDesktop(h.client, &h.root, "20", CardDetails{"4242424242424242", "07", nextYear(), "123"}, {});
-        QVERIFY(waitFor(verdict));
-        QCOMPARE(verdict.result().value(), cardChargeFailed);
         QVERIFY(h.storeKept());
     }
 
