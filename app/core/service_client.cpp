@@ -96,12 +96,13 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
 }
 
 namespace {
-// The connection, proxy and protocol errors; the content and server ones (201-299, 401-499) come
-// with a 4xx or 5xx status and a whole body.
+// The connection errors (closed, timed out, cancelled) and a reply that could not be parsed. Other
+// errors come with a status and a whole body: Qt names 4xx and 5xx answers with them (400 as a
+// protocol error, 407 as a proxy one).
 bool brokeInTransit(QNetworkReply::NetworkError error)
 {
-    return (error >= QNetworkReply::ConnectionRefusedError && error < QNetworkReply::ContentAccessDenied)
-        || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure);
+    return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError)
+        || error == QNetworkReply::ProtocolFailure;
 }
 } // namespace
 

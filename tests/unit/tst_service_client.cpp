@@ -88,7 +88,10 @@ private slots:
         QTest::newRow("200") << 200;
         QTest::newRow("201") << 201;
         QTest::newRow("204") << 204;
+        QTest::newRow("400") << 400;
         QTest::newRow("401") << 401;
+        QTest::newRow("407") << 407;
+        QTest::newRow("418") << 418;
         QTest::newRow("500") << 500;
     }
     void onlyStatus200Succeeds()
