@@ -5,35 +5,35 @@
 
 #include <cmath>
 
-std::optional<QJsonValue> RecordReader::take(const char *key, QJsonValue::Type type, const char *typeName)
+QJsonObject::const_iterator RecordReader::take(const char *key, QJsonValue::Type type, const char *typeName)
 {
     if (!ok())
-        return std::nullopt;
+        return m_object.constEnd();
     const QLatin1String name(key);
     const auto it = m_object.constFind(name);
     if (it == m_object.constEnd()) {
         m_error = QStringLiteral("\"%1\" is missing").arg(name);
-        return std::nullopt;
+        return it;
     }
-    if (it->type() != type) {
+    if (it.value().type() != type) {
         m_error = QStringLiteral("\"%1\" is not a %2").arg(name, QLatin1String(typeName));
-        return std::nullopt;
+        return m_object.constEnd();
     }
-    return *it;
+    return it;
 }
 
 QString RecordReader::string(const char *key)
 {
-    const auto value = take(key, QJsonValue::String, "string");
-    return value ? value->toString() : QString();
+    const auto it = take(key, QJsonValue::String, "string");
+    return it != m_object.constEnd() ? it.value().toString() : QString();
 }
 
 qint64 RecordReader::integer(const char *key)
 {
-    const auto value = take(key, QJsonValue::Double, "number");
-    if (!value)
+    const auto it = take(key, QJsonValue::Double, "number");
+    if (it == m_object.constEnd())
         return 0;
-    const double number = value->toDouble();
+    const double number = it.value().toDouble();
     if (number != std::floor(number) || std::abs(number) > 9007199254740992.0) {
         m_error = QStringLiteral("\"%1\" is not an integer").arg(QString::fromLatin1(key));
         return 0;
@@ -43,14 +43,14 @@ qint64 RecordReader::integer(const char *key)
 
 bool RecordReader::boolean(const char *key)
 {
-    const auto value = take(key, QJsonValue::Bool, "boolean");
-    return value && value->toBool();
+    const auto it = take(key, QJsonValue::Bool, "boolean");
+    return it != m_object.constEnd() && it.value().toBool();
 }
 
 QJsonArray RecordReader::array(const char *key)
 {
-    const auto value = take(key, QJsonValue::Array, "array");
-    return value ? value->toArray() : QJsonArray();
+    const auto it = take(key, QJsonValue::Array, "array");
+    return it != m_object.constEnd() ? it.value().toArray() : QJsonArray();
 }
 
 void RecordReader::fail(const QString &error)

@@ -36,7 +36,9 @@ public:
     void fail(const QString &error);
 
 private:
-    std::optional<QJsonValue> take(const char *key, QJsonValue::Type type, const char *typeName);
+    // The key's place in the object when it holds a value of `type`, else the end (and the error).
+    // Values are read in place: copying a string out as a QJsonValue first costs a container each.
+    QJsonObject::const_iterator take(const char *key, QJsonValue::Type type, const char *typeName);
 
     QJsonObject m_object;
     QString m_error;
