@@ -1,13 +1,9 @@
 #include "app_settings.h"
 #include "build_settings.h"
+#include "client_start.h"
 #include "main_window.h"
-#include "my_animated_screen.h"
-#include "navigator.h"
-#include "stripe.h"
-#include "user_simple_preferences.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QProcessEnvironment>
 #include <QTimer>
 
@@ -78,24 +74,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const AppSettings &settings = parsed.settings;
-    AppSettings::setCurrent(settings);
-
-    MainWindow window(settings);
-    window.present();
-    Stripe::setPublishableKey(settings.stripePublishableKey);
-
-    PreferencesOptions store;
-    store.storeDir = settings.storeDir;
-    store.useKeychain = settings.useKeychain;
     QuitOnFirstPaint quitOnFirstPaint;
-    // No screen exists before the store is open, so every screen may read it at once.
-    UserSimplePreferences::init(store).onFinished(&window, [&](const AsyncResult<Unit> &) {
-        auto *start = new myAnimatedScreen(&window);
+    const std::unique_ptr<MainWindow> window = startClient(settings, [&](QWidget *start) {
         if (settings.exitOnFirstFrame)
             start->installEventFilter(&quitOnFirstPaint);
-        window.navigator()->push(start);
     });
     return app.exec();
 }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPair>
+#include <QPointer>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+class MainWindow;
+class Navigator;
+class QWidget;
+
+// The sandbox executable of this build as a child process, on a free port, with a fresh in-memory
+// database. The tests ask it over HTTP what it stored, as a second client of the same service.
+class SandboxProcess {
+public:
+    SandboxProcess() = default;
+    ~SandboxProcess();
+    SandboxProcess(const SandboxProcess &) = delete;
+    SandboxProcess &operator=(const SandboxProcess &) = delete;
+
+    // Empty when the sandbox listens; otherwise why it does not.
+    QString start(const QStringList &options = {});
+    const QUrl &baseUrl() const { return m_base; }
+
+    // The verification link printed for `email`, waiting up to `timeoutMs` for it.
+    QUrl verificationLink(const QString &email, int timeoutMs = 5000);
+
+    struct Answer {
+        int status = 0; // 0: no answer at all
+        QJsonDocument json;
+    };
+    using Fields = QList<QPair<QString, QString>>;
+    Answer get(const QString &endpoint, const QString &token);
+    Answer post(const QString &endpoint, const Fields &fields, const QString &token = {});
+    Answer open(const QUrl &url);
+    // Signs in and gives the token ("" when refused).
+    QString signIn(const QString &email, const QString &password);
+
+private:
+    Answer send(const QUrl &url, const QByteArray &method, const QByteArray &body, const QString &token);
+    void readOutput();
+
+    QProcess m_process;
+    QUrl m_base;
+    QStringList m_lines;
+    QNetworkAccessManager m_network;
+};
+
+// The real client, built as start-up builds it, against the sandbox, over one store folder
+// without the keychain. A restart tears the window down and builds it again over the same folder.
+class ClientRun {
+public:
+    explicit ClientRun(const QUrl &service);
+    ~ClientRun();
+
+    void start();
+    void restart();
+    void stop();
+
+    QString storeDir() const { return m_store.path(); }
+    MainWindow *window() const { return m_window.get(); }
+    Navigator *navigator() const;
+    QWidget *top() const;
+
+    // Waits until the top route is a `Screen` that shows, and gives it (nullptr after `timeoutMs`).
+    template <typename Screen>
+    Screen *waitForTop(int timeoutMs = 10000) const;
+
+    // The class names of the top routes seen while waiting, in order, without repeats (to tell
+    // which screens a road went through).
+    const QStringList &topsSeen() const { return m_topsSeen; }
+    void noteTop() const;
+    void forgetTopsSeen() { m_topsSeen.clear(); }
+
+private:
+    QUrl m_service;
+    QTemporaryDir m_store;
+    std::unique_ptr<MainWindow> m_window;
+    mutable QStringList m_topsSeen;
+};
+
+// ---- Acting on the window as a user would: by what a control says (its text, accessible name or
+// object name), on visible widgets only.
+
+// The first visible, enabled button beneath `root` that says `name`.
+class QAbstractButton *findButton(QWidget *root, const QString &name);
+// The first visible text field beneath `root` named `name` (accessible name, hint or object name).
+class QLineEdit *findField(QWidget *root, const QString &name);
+// The first visible drop-down beneath `root` named `name`.
+class QComboBox *findChoice(QWidget *root, const QString &name);
+// True when a visible label beneath `root` shows `text`, or a visible widget is named `text`.
+bool showsText(QWidget *root, const QString &text);
+// Every visible label text beneath `root`, for failure messages.
+QStringList visibleTexts(QWidget *root);
+
+void click(QWidget *widget);
+// Focuses the field, empties it and types `text` key by key.
+void typeInto(class QLineEdit *field, const QString &text);
+// Presses a key on the widget that has the keyboard focus in `window`.
+void pressKey(QWidget *window, int key);
+
+template <typename Screen>
+Screen *ClientRun::waitForTop(int timeoutMs) const
+{
+    const auto shown = [this] {
+        noteTop();
+        auto *screen = qobject_cast<Screen *>(top());
+        return screen && screen->isVisible() ? screen : nullptr;
+    };
+    QTest::qWaitFor([&] { return shown() != nullptr; }, timeoutMs);
+    return shown();
+}

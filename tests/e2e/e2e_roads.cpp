@@ -1,0 +1,84 @@
+#include "e2e_roads.h"
+
+#include "count_badge.h"
+#include "login_page.h"
+#include "main_window.h"
+#include "modal_layer.h"
+#include "navigator.h"
+#include "payments.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+Payments *signIn(ClientRun &run, const QString &email, const QString &password)
+{
+    auto *login = run.waitForTop<loginPage>(15000);
+    if (!login) {
+        qWarning() << "no sign-in screen; screens:" << run.topsSeen();
+        return nullptr;
+    }
+    typeInto(findField(login, QStringLiteral("Enter Email")), email);
+    typeInto(findField(login, QStringLiteral("Enter Password")), password);
+    click(findButton(login, QStringLiteral("Login")));
+    return run.waitForTop<Payments>();
+}
+
+QWidget *tapBottomBar(ClientRun &run, const QString &destination, const char *screenClass)
+{
+    QWidget *before = run.top();
+    click(findButton(before, destination));
+    QWidget *reached = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            run.noteTop();
+            QWidget *now = run.top();
+            if (now != before && now && now->isVisible() && now->inherits(screenClass))
+                reached = now;
+            return reached != nullptr;
+        },
+        10000);
+    return reached;
+}
+
+bool tapDrawerEntry(ClientRun &run, const QString &entry)
+{
+    click(findButton(run.top(), QStringLiteral("Open navigation menu")));
+    QAbstractButton *button = nullptr;
+    QTest::qWaitFor([&] { return (button = findButton(run.window(), entry)) != nullptr; }, 5000);
+    if (!button)
+        return false;
+    click(button);
+    return true;
+}
+
+CountBadge *appBarCounter(ClientRun &run, const QString &objectName)
+{
+    QWidget *top = run.top();
+    return top ? top->findChild<CountBadge *>(objectName) : nullptr;
+}
+
+QString dialogText(ClientRun &run)
+{
+    const auto overlays = run.navigator()->overlays();
+    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+        auto *layer = qobject_cast<ModalLayer *>(*it);
+        if (!layer || !layer->isVisible())
+            continue;
+        QStringList texts = visibleTexts(layer);
+        return texts.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+
+void dismissDialog(ClientRun &run)
+{
+    const auto overlays = run.navigator()->overlays();
+    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+        if (auto *layer = qobject_cast<ModalLayer *>(*it); layer && layer->isVisible()) {
+            QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+            return;
+        }
+    }
+}

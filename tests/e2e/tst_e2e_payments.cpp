@@ -1,0 +1,221 @@
+// Paying a bill through the real client against the sandbox: by card (declined, then charged),
+// from the wallet (short of money, then paid), and both payments in the overview and history.
+#include "bills_profile.h"
+#include "card_checkout_page.h"
+#include "e2e_roads.h"
+#include "enter_amount_card.h"
+#include "info_card.h"
+#include "make_payments.h"
+#include "orvo_wallet.h"
+#include "overview_breakdown.h"
+#include "pay_via_orvo_wallet.h"
+#include "payments.h"
+#include "stripe_checkout.h"
+#include "test_support.h"
+#include "user_simple_preferences.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+namespace {
+
+const QString kEmail = QStringLiteral("buyer@example.com");
+const QString kPassword = QStringLiteral("Buyer-pass1");
+const QString kAccount = QStringLiteral("EL-448123");
+
+QString expiryInTwoYears()
+{
+    return QStringLiteral("12") + QString::number(QDate::currentDate().year() % 100 + 2);
+}
+
+} // namespace
+
+class tst_e2e_payments : public QObject {
+    Q_OBJECT
+    SandboxProcess m_sandbox;
+    std::unique_ptr<ClientRun> m_run;
+    QString m_token;
+    QString m_biller;
+
+    QString walletBalance()
+    {
+        return m_sandbox.get("get-orvo-wallet-balance/", m_token).json.object().value("wallet_balance").toString();
+    }
+    QJsonArray history()
+    {
+        return m_sandbox.get("get-payment-history/", m_token).json.object().value("payment_history").toArray();
+    }
+
+    // From a fresh bill profile: "Pay" on the biller's row, the payer's names, the method, the
+    // amount, and on to the page the method leads to.
+    QWidget *startPayment(const QString &method, const QString &amount)
+    {
+        ClientRun &run = *m_run;
+        QWidget *profile = tapBottomBar(run, QStringLiteral("Bill Profile"), "BillsProfile");
+        if (!profile)
+            return nullptr;
+        QAbstractButton *pay = nullptr;
+        QTest::qWaitFor([&] { return (pay = findButton(profile, QStringLiteral("Pay"))) != nullptr; }, 5000);
+        click(pay);
+        auto *form = run.waitForTop<makePayment>();
+        if (!form)
+            return nullptr;
+        // The account number comes from the bill profile.
+        if (findField(form, QStringLiteral("Billing Account Number"))->text() != kAccount)
+            qWarning() << "account number not handed over";
+        typeInto(findField(form, QStringLiteral("First Name")), QStringLiteral("Jane"));
+        typeInto(findField(form, QStringLiteral("Last Name")), QStringLiteral("Doe"));
+        QComboBox *methods = findChoice(form, QStringLiteral("Payment Method"));
+        methods->setFocus(Qt::TabFocusReason);
+        while (methods->currentText() != method && methods->currentIndex() < methods->count() - 1)
+            QTest::keyClick(methods, Qt::Key_Down);
+        click(findButton(form, QStringLiteral("Pay this Bill")));
+        QLineEdit *field = nullptr;
+        QTest::qWaitFor([&] { return (field = findField(run.window(), QStringLiteral("Amount in $"))) != nullptr; }, 5000);
+        typeInto(field, amount);
+        click(findButton(run.window(), QStringLiteral("Proceed to Checkout")));
+        QWidget *next = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                run.noteTop();
+                next = run.top();
+                return next && next->isVisible() && (next->inherits("stripeCheckout") || next->inherits("payViaOrvoWallet"));
+            },
+            5000);
+        return next;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString problem = m_sandbox.start({"--auto-verify"});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        m_sandbox.post("register/", {{"username", kEmail}, {"email", kEmail}, {"password", kPassword}});
+        m_token = m_sandbox.signIn(kEmail, kPassword);
+        QVERIFY(!m_token.isEmpty());
+        // One biller in the bill profile, with its account number.
+        const QJsonObject category = m_sandbox.get("add-biller/", m_token).json.array().first().toObject();
+        const QJsonObject biller = category.value("category_billers").toArray().first().toObject();
+        m_biller = biller.value("biller_name").toString();
+        const QString id = biller.value("biller_id").toString();
+        QCOMPARE(m_sandbox.post("add-single-biller/", {{"catId", category.value("category_id").toString()}, {"billId", id}}, m_token).status, 200);
+        const auto details = m_sandbox.post("post-biller-payment-details/" + id + "/",
+                                            {{"billing_frequency", "Monthly"}, {"automatic_payments", "false"},
+                                             {"send_email_reminder", "false"}, {"next_due", "Not Set"},
+                                             {"billing_accnt_number", kAccount}},
+                                            m_token);
+        QCOMPARE(details.status, 200);
+
+        m_run = std::make_unique<ClientRun>(m_sandbox.baseUrl());
+        PreferencesOptions store;
+        store.storeDir = m_run->storeDir();
+        store.useKeychain = false;
+        QVERIFY(waitFor(UserSimplePreferences::init(store)));
+        QVERIFY(waitFor(UserSimplePreferences::setUserRegistered()));
+        QVERIFY(waitFor(UserSimplePreferences::setUserEmailVerified()));
+        m_run->start();
+        ClientRun &run = *m_run;
+        E2E_REACHED(signIn(run, kEmail, kPassword));
+        m_token = UserSimplePreferences::getUserToken().value_or(QString());
+    }
+    void cleanupTestCase() { m_run.reset(); }
+
+    void payByCardDeclinedThenCharged()
+    {
+        ClientRun &run = *m_run;
+        auto *checkout = qobject_cast<CardCheckoutPage *>(startPayment(QStringLiteral("Card"), QStringLiteral("12.34")));
+        E2E_REACHED(checkout);
+        const auto payWith = [&](const QString &number) {
+            typeInto(findField(checkout, QStringLiteral("Card Number")), number);
+            typeInto(findField(checkout, QStringLiteral("Expired Date")), expiryInTwoYears());
+            typeInto(findField(checkout, QStringLiteral("CVV")), QStringLiteral("123"));
+            click(findButton(checkout, QStringLiteral("Pay $12.34")));
+        };
+
+        payWith(QStringLiteral("4000 0000 0000 0002"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), QStringLiteral("Payment unsuccessful, please try again!"), 10000);
+        dismissDialog(run);
+        QTRY_VERIFY(dialogText(run).isEmpty());
+        QCOMPARE(run.top(), checkout);
+        QCOMPARE(history().size(), 0);
+
+        payWith(QStringLiteral("4242 4242 4242 4242"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), m_biller + QStringLiteral(" Payment Successful"), 10000);
+        dismissDialog(run);
+        E2E_REACHED(run.waitForTop<BillsProfile>());
+
+        const QJsonArray paid = history();
+        QCOMPARE(paid.size(), 1);
+        const QJsonObject payment = paid.first().toObject();
+        QCOMPARE(payment.value("biller").toString(), m_biller);
+        QCOMPARE(payment.value("paid_amount").toString(), QStringLiteral("12.34"));
+        QCOMPARE(payment.value("date_paid").toString(), QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    void payFromTheWalletShortThenPaid()
+    {
+        ClientRun &run = *m_run;
+        QCOMPARE(walletBalance(), QStringLiteral("0.00"));
+        auto *page = qobject_cast<payViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
+        E2E_REACHED(page);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 0.00")), 5000);
+        click(findButton(page, QStringLiteral("payButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Payment Unsuccessfull...Try Again!")), 10000);
+        dismissDialog(run);
+        QCOMPARE(walletBalance(), QStringLiteral("0.00"));
+
+        // Money in the wallet (the top-up of another device), seen on the wallet screen.
+        const auto topUp = m_sandbox.post("top-up-wallet-via-card-desktop/",
+                                          {{"paidAmount", "50.00"}, {"cardNumber", "4242424242424242"}, {"expiryMonth", "12"},
+                                           {"expiryYear", expiryInTwoYears().mid(2)}, {"cardCVC", "123"}},
+                                          m_token);
+        QCOMPARE(topUp.json.object().value("verdict").toString(), QStringLiteral("succeeded"));
+        auto *wallet = tapBottomBar(run, QStringLiteral("Orvo Wallet"), "orvoWallet");
+        E2E_REACHED(wallet);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(wallet, QStringLiteral("$ 50.00")), 5000);
+
+        page = qobject_cast<payViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
+        E2E_REACHED(page);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 50.00")), 5000);
+        click(findButton(page, QStringLiteral("payButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Bill Paid Successfully")), 10000);
+        dismissDialog(run);
+        E2E_REACHED(run.waitForTop<BillsProfile>());
+        QCOMPARE(walletBalance(), QStringLiteral("30.00"));
+        QCOMPARE(history().first().toObject().value("paid_amount").toString(), QStringLiteral("20.00"));
+    }
+
+    void bothPaymentsInTheOverviewAndHistory()
+    {
+        ClientRun &run = *m_run;
+        auto *payments = tapBottomBar(run, QStringLiteral("Payments"), "Payments");
+        E2E_REACHED(payments);
+        InfoCard *total = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((total = payments->findChild<InfoCard *>(QStringLiteral("totalPaidCard"))) && total->isVisible(), 5000);
+        QCOMPARE(total->valueLabel()->text(), QStringLiteral("$ 32.34"));
+
+        click(findButton(payments, QStringLiteral("View all payments")));
+        auto *breakdown = run.waitForTop<overviewBreakdown>();
+        E2E_REACHED(breakdown);
+        QVERIFY(showsText(breakdown, QStringLiteral("All Payments")));
+        const QAbstractItemModel *rows = breakdown->list()->model();
+        QCOMPARE(rows->rowCount(), 2);
+        QStringList amounts;
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            const QStringList cells = rows->index(i, 0).data(Qt::UserRole).toStringList();
+            QVERIFY2(cells.contains(m_biller), qPrintable(cells.join(" | ")));
+            amounts << cells;
+        }
+        QVERIFY2(amounts.filter(QStringLiteral("12.34")).size() == 1 && amounts.filter(QStringLiteral("20.00")).size() == 1,
+                 qPrintable(amounts.join(" | ")));
+        click(findButton(breakdown, QStringLiteral("Back")));
+        QTRY_COMPARE_WITH_TIMEOUT(run.top(), payments, 5000);
+    }
+};
+
+QTEST_MAIN(tst_e2e_payments)
+#include "tst_e2e_payments.moc"
