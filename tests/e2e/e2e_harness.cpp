@@ -13,7 +13,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
+
+#include <functional>
 
 // ---- SandboxProcess
 
@@ -32,7 +33,7 @@ QString SandboxProcess::start(const QStringList &options)
     m_process.start(QStringLiteral(ORVO_SANDBOX_EXECUTABLE), QStringList{"--memory", "--port", "0"} + options);
     if (!m_process.waitForStarted(10000))
         return QStringLiteral("the sandbox did not start: ") + m_process.errorString();
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [this] {
             readOutput();
             return !m_lines.isEmpty() || m_process.state() == QProcess::NotRunning;
@@ -57,7 +58,7 @@ QUrl SandboxProcess::verificationLink(const QString &email, int timeoutMs)
 {
     const QString prefix = QStringLiteral("Verification link for %1: ").arg(email);
     QUrl link;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             m_process.waitForReadyRead(0);
             readOutput();
@@ -81,7 +82,7 @@ SandboxProcess::Answer SandboxProcess::send(const QUrl &url, const QByteArray &m
     if (method == "POST")
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = method == "POST" ? m_network.post(request, body) : m_network.get(request);
-    QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000);
+    (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000);
     Answer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.json = QJsonDocument::fromJson(reply->readAll());

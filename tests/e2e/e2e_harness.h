@@ -1,6 +1,13 @@
 #pragma once
 
+#include "main_window.h"
+#include "navigator.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QPair>
@@ -12,10 +19,6 @@
 #include <QUrl>
 
 #include <memory>
-
-class MainWindow;
-class Navigator;
-class QWidget;
 
 // The sandbox executable of this build as a child process, on a free port, with a fresh in-memory
 // database. The tests ask it over HTTP what it stored, as a second client of the same service.
@@ -91,11 +94,11 @@ private:
 // object name), on visible widgets only.
 
 // The first visible, enabled button beneath `root` that says `name`.
-class QAbstractButton *findButton(QWidget *root, const QString &name);
+QAbstractButton *findButton(QWidget *root, const QString &name);
 // The first visible text field beneath `root` named `name` (accessible name, hint or object name).
-class QLineEdit *findField(QWidget *root, const QString &name);
+QLineEdit *findField(QWidget *root, const QString &name);
 // The first visible drop-down beneath `root` named `name`.
-class QComboBox *findChoice(QWidget *root, const QString &name);
+QComboBox *findChoice(QWidget *root, const QString &name);
 // True when a visible label beneath `root` shows `text`, or a visible widget is named `text`.
 bool showsText(QWidget *root, const QString &text);
 // Every visible label text beneath `root`, for failure messages.
@@ -103,7 +106,7 @@ QStringList visibleTexts(QWidget *root);
 
 void click(QWidget *widget);
 // Focuses the field, empties it and types `text` key by key.
-void typeInto(class QLineEdit *field, const QString &text);
+void typeInto(QLineEdit *field, const QString &text);
 // Presses a key on the widget that has the keyboard focus in `window`.
 void pressKey(QWidget *window, int key);
 
@@ -115,6 +118,6 @@ Screen *ClientRun::waitForTop(int timeoutMs) const
         auto *screen = qobject_cast<Screen *>(top());
         return screen && screen->isVisible() ? screen : nullptr;
     };
-    QTest::qWaitFor([&] { return shown() != nullptr; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return shown() != nullptr; }, timeoutMs);
     return shown();
 }

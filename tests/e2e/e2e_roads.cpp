@@ -4,6 +4,7 @@
 #include "login_page.h"
 #include "main_window.h"
 #include "modal_layer.h"
+#include "my_bottom_bar.h"
 #include "navigator.h"
 #include "payments.h"
 
@@ -30,7 +31,7 @@ QWidget *tapBottomBar(ClientRun &run, const QString &destination, const char *sc
     QWidget *before = run.top();
     click(findButton(before, destination));
     QWidget *reached = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             run.noteTop();
             QWidget *now = run.top();
@@ -42,11 +43,30 @@ QWidget *tapBottomBar(ClientRun &run, const QString &destination, const char *sc
     return reached;
 }
 
+QWidget *backToMainScreen(ClientRun &run)
+{
+    for (int step = 0; step < 5; ++step) {
+        QWidget *page = run.top();
+        if (!page)
+            return nullptr;
+        if (page->findChild<MyBottomBar *>())
+            return page;
+        QAbstractButton *back = findButton(page, QStringLiteral("Back"));
+        if (!back)
+            return nullptr;
+        click(back);
+        if (!QTest::qWaitFor([&] { return run.top() != page && run.top() && run.top()->isVisible(); }, 5000))
+            return nullptr;
+        run.noteTop();
+    }
+    return nullptr;
+}
+
 bool tapDrawerEntry(ClientRun &run, const QString &entry)
 {
     click(findButton(run.top(), QStringLiteral("Open navigation menu")));
     QAbstractButton *button = nullptr;
-    QTest::qWaitFor([&] { return (button = findButton(run.window(), entry)) != nullptr; }, 5000);
+    (void)QTest::qWaitFor([&] { return (button = findButton(run.window(), entry)) != nullptr; }, 5000);
     if (!button)
         return false;
     click(button);

@@ -13,6 +13,8 @@ Payments *signIn(ClientRun &run, const QString &email, const QString &password);
 // Taps a destination of the bottom bar of the top screen ("Payments", "Orvo Wallet",
 // "Bill Profile", "Calendar") and waits for the fresh screen of type `Screen` on top.
 QWidget *tapBottomBar(ClientRun &run, const QString &destination, const char *screenClass);
+// Taps "Back" on secondary pages until a main screen (one with the bottom bar) is on top.
+QWidget *backToMainScreen(ClientRun &run);
 // Opens the drawer from the top screen's menu button and taps one of its entries.
 bool tapDrawerEntry(ClientRun &run, const QString &entry);
 // The unread counter of the top screen's app bar ("messagesButton" or "notificationsButton").

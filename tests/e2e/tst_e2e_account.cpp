@@ -9,6 +9,7 @@
 #include "manage_profile.h"
 #include "my_animated_screen.h"
 #include "notification_card.h"
+#include "pager.h"
 #include "payments.h"
 #include "register_page.h"
 #include "registration_succesful.h"
@@ -84,8 +85,8 @@ private slots:
         fill(kEmail);
         auto *waiting = run.waitForTop<registrationSuccessful>();
         E2E_REACHED(waiting);
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>(kEmail));
-        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(true));
+        QCOMPARE(UserSimplePreferences::getUserEmail().value_or(QString()), kEmail);
+        QCOMPARE(UserSimplePreferences::getUserRegistered().value_or(false), true);
         QVERIFY(storedToken().isEmpty());
         const QUrl link = m_sandbox.verificationLink(kEmail);
         QVERIFY2(link.isValid(), "the sandbox printed no verification link");
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(m_sandbox.open(link).status, 200);
         click(findButton(waiting, QStringLiteral("Got It")));
         QVERIFY(run.waitForTop<loginPage>());
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(true));
+        QCOMPARE(UserSimplePreferences::getUserEmailVerified().value_or(false), true);
 
         auto *payments = signIn(run, kEmail, kPassword);
         E2E_REACHED(payments);
@@ -190,7 +191,7 @@ private slots:
         QFile file(UserSimplePreferences::storeFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains(token.toUtf8()));
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>(kEmail));
+        QCOMPARE(UserSimplePreferences::getUserEmail().value_or(QString()), kEmail);
 
         // The next start still knows the account: sign-in, not the introduction.
         run.restart();

@@ -180,7 +180,7 @@ private slots:
             click(findButton(row, QStringLiteral("Set Date")));
             auto *editor = run.waitForTop<EditBiller>();
             if (editor)
-                QTest::qWaitFor([&] { return findField(editor, QStringLiteral("Billing Account Number")) != nullptr; }, 5000);
+                (void)QTest::qWaitFor([&] { return findField(editor, QStringLiteral("Billing Account Number")) != nullptr; }, 5000);
             return editor;
         };
 

@@ -1,5 +1,6 @@
 // Paying a bill through the real client against the sandbox: by card (declined, then charged),
-// from the wallet (short of money, then paid), and both payments in the overview and history.
+// from the wallet (short of money, topped up by card, then paid), and both payments in the
+// overview and history.
 #include "bills_profile.h"
 #include "card_checkout_page.h"
 #include "e2e_roads.h"
@@ -32,6 +33,15 @@ QString expiryInTwoYears()
     return QStringLiteral("12") + QString::number(QDate::currentDate().year() % 100 + 2);
 }
 
+// Types a card into a checkout page and taps its pay button.
+void payWithCard(QWidget *checkout, const QString &number, const QString &payButton)
+{
+    typeInto(findField(checkout, QStringLiteral("Card Number")), number);
+    typeInto(findField(checkout, QStringLiteral("Expired Date")), expiryInTwoYears());
+    typeInto(findField(checkout, QStringLiteral("CVV")), QStringLiteral("123"));
+    click(findButton(checkout, payButton));
+}
+
 } // namespace
 
 class tst_e2e_payments : public QObject {
@@ -59,7 +69,7 @@ class tst_e2e_payments : public QObject {
         if (!profile)
             return nullptr;
         QAbstractButton *pay = nullptr;
-        QTest::qWaitFor([&] { return (pay = findButton(profile, QStringLiteral("Pay"))) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return (pay = findButton(profile, QStringLiteral("Pay"))) != nullptr; }, 5000);
         click(pay);
         auto *form = run.waitForTop<makePayment>();
         if (!form)
@@ -75,11 +85,11 @@ class tst_e2e_payments : public QObject {
             QTest::keyClick(methods, Qt::Key_Down);
         click(findButton(form, QStringLiteral("Pay this Bill")));
         QLineEdit *field = nullptr;
-        QTest::qWaitFor([&] { return (field = findField(run.window(), QStringLiteral("Amount in $"))) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return (field = findField(run.window(), QStringLiteral("Amount in $"))) != nullptr; }, 5000);
         typeInto(field, amount);
         click(findButton(run.window(), QStringLiteral("Proceed to Checkout")));
         QWidget *next = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 run.noteTop();
                 next = run.top();
@@ -129,12 +139,7 @@ private slots:
         ClientRun &run = *m_run;
         auto *checkout = qobject_cast<CardCheckoutPage *>(startPayment(QStringLiteral("Card"), QStringLiteral("12.34")));
         E2E_REACHED(checkout);
-        const auto payWith = [&](const QString &number) {
-            typeInto(findField(checkout, QStringLiteral("Card Number")), number);
-            typeInto(findField(checkout, QStringLiteral("Expired Date")), expiryInTwoYears());
-            typeInto(findField(checkout, QStringLiteral("CVV")), QStringLiteral("123"));
-            click(findButton(checkout, QStringLiteral("Pay $12.34")));
-        };
+        const auto payWith = [&](const QString &number) { payWithCard(checkout, number, QStringLiteral("Pay $12.34")); };
 
         payWith(QStringLiteral("4000 0000 0000 0002"));
         QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), QStringLiteral("Payment unsuccessful, please try again!"), 10000);
@@ -156,7 +161,7 @@ private slots:
         QCOMPARE(payment.value("date_paid").toString(), QDate::currentDate().toString(Qt::ISODate));
     }
 
-    void payFromTheWalletShortThenPaid()
+    void payFromTheWalletShortThenToppedUpAndPaid()
     {
         ClientRun &run = *m_run;
         QCOMPARE(walletBalance(), QStringLiteral("0.00"));
@@ -168,15 +173,27 @@ private slots:
         dismissDialog(run);
         QCOMPARE(walletBalance(), QStringLiteral("0.00"));
 
-        // Money in the wallet (the top-up of another device), seen on the wallet screen.
-        const auto topUp = m_sandbox.post("top-up-wallet-via-card-desktop/",
-                                          {{"paidAmount", "50.00"}, {"cardNumber", "4242424242424242"}, {"expiryMonth", "12"},
-                                           {"expiryYear", expiryInTwoYears().mid(2)}, {"cardCVC", "123"}},
-                                          m_token);
-        QCOMPARE(topUp.json.object().value("verdict").toString(), QStringLiteral("succeeded"));
+        // A top-up by card from the wallet screen; the wallet screen shows the new balance.
+        E2E_REACHED(backToMainScreen(run));
         auto *wallet = tapBottomBar(run, QStringLiteral("Orvo Wallet"), "orvoWallet");
         E2E_REACHED(wallet);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(wallet, QStringLiteral("$ 0.00")), 5000);
+        click(findButton(wallet, QStringLiteral("Add Funds")));
+        QLineEdit *amount = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((amount = findField(run.window(), QStringLiteral("Amount in $"))), 5000);
+        typeInto(amount, QStringLiteral("50.00"));
+        click(findButton(run.window(), QStringLiteral("Top Up Orvo Wallet")));
+        auto *topUp = run.waitForTop<CardCheckoutPage>();
+        E2E_REACHED(topUp);
+        payWithCard(topUp, QStringLiteral("5555 5555 5555 4444"), QStringLiteral("Add $50.00 to Wallet"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), QStringLiteral("$50.00 Added to Orvo Wallet Successfuly"), 10000);
+        dismissDialog(run);
+        wallet = run.waitForTop<orvoWallet>();
+        E2E_REACHED(wallet);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(wallet, QStringLiteral("$ 50.00")), 5000);
+        QCOMPARE(walletBalance(), QStringLiteral("50.00"));
+        // A top-up is not a bill payment: the history still holds the card payment only.
+        QCOMPARE(history().size(), 1);
 
         page = qobject_cast<payViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
         E2E_REACHED(page);
