@@ -18,11 +18,18 @@ LazyList::LazyList(int rowHeight, RowBuilder build, QWidget *parent)
     verticalScrollBar()->setSingleStep(qMax(1, m_rowHeight / 3));
     // A row reached by the keyboard scrolls fully into sight. Not one pressed with the mouse: it
     // would slide away under the pointer before the button is released, and the click be lost.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         const int index = rowOf(now);
         if (index >= 0 && QApplication::mouseButtons() == Qt::NoButton)
             scrollToRow(index);
     });
+}
+
+// The focus leaves a row while ~QWidget deletes it, after this list's members are gone: the watch
+// must end here, not in ~QObject.
+LazyList::~LazyList()
+{
+    disconnect(m_focusWatch);
 }
 
 void LazyList::reset(int count)

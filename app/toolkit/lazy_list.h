@@ -16,6 +16,7 @@ public:
     using RowBuilder = std::function<QWidget *(int index)>;
 
     LazyList(int rowHeight, RowBuilder build, QWidget *parent = nullptr);
+    ~LazyList() override;
 
     // Drops every built row and builds the rows in sight of a list of `count` entries.
     void reset(int count);
@@ -44,4 +45,5 @@ private:
     RowBuilder m_build;
     int m_count = 0;
     QMap<int, QWidget *> m_rows;
+    QMetaObject::Connection m_focusWatch;
 };

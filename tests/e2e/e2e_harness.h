@@ -11,7 +11,6 @@
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QPair>
-#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -81,7 +80,6 @@ public:
     // which screens a road went through).
     const QStringList &topsSeen() const { return m_topsSeen; }
     void noteTop() const;
-    void forgetTopsSeen() { m_topsSeen.clear(); }
 
 private:
     QUrl m_service;

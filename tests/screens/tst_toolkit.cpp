@@ -2,6 +2,7 @@
 #include "fake_service.h"
 #include "fetch_area.h"
 #include "icons.h"
+#include "lazy_list.h"
 #include "navigator.h"
 #include "network_image.h"
 #include "popup_route.h"
@@ -9,6 +10,7 @@
 #include "snack_bar.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QPointer>
@@ -271,6 +273,23 @@ private slots:
         QVERIFY(none.showsPlaceholder());
         QVERIFY(broken.showsPlaceholder());
         QCOMPARE(service.requests().size(), 2);
+    }
+
+    // Deleting a list whose row holds the focus moves the focus while the list is half gone; the
+    // list must not hear of it (the sanitizer build reports the read of its freed rows).
+    void lazyListGoesWithAFocusedRow()
+    {
+        Window w;
+        auto *list = new LazyList(40, [](int index) { return new QPushButton(QString::number(index)); }, &w.root);
+        list->resize(300, 200);
+        list->show();
+        list->reset(3);
+        QPointer<QWidget> button = list->row(1);
+        QVERIFY(button);
+        button->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), button.data());
+        delete list;
+        QVERIFY(!button);
     }
 
     void drawnIconsAreDrawnInTheirColourOnly()
