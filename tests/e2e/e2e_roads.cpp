@@ -7,6 +7,8 @@
 #include "my_bottom_bar.h"
 #include "navigator.h"
 #include "payments.h"
+#include "test_support.h"
+#include "user_simple_preferences.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,6 +26,20 @@ Payments *signIn(ClientRun &run, const QString &email, const QString &password)
     typeInto(findField(login, QStringLiteral("Enter Password")), password);
     click(findButton(login, QStringLiteral("Login")));
     return run.waitForTop<Payments>();
+}
+
+Payments *startSignedIn(ClientRun &run, const QString &email, const QString &password)
+{
+    PreferencesOptions store;
+    store.storeDir = run.storeDir();
+    store.useKeychain = false;
+    if (!waitFor(UserSimplePreferences::init(store)) || !waitFor(UserSimplePreferences::setUserEmail(email))
+        || !waitFor(UserSimplePreferences::setUserRegistered()) || !waitFor(UserSimplePreferences::setUserEmailVerified())) {
+        qWarning() << "the store could not be prepared";
+        return nullptr;
+    }
+    run.start();
+    return signIn(run, email, password);
 }
 
 QWidget *tapBottomBar(ClientRun &run, const QString &destination, const char *screenClass)

@@ -10,6 +10,9 @@ class Payments;
 
 // From the sign-in screen (waiting for it), signs in and waits for the payments screen.
 Payments *signIn(ClientRun &run, const QString &email, const QString &password);
+// The client of someone who registered and verified earlier: its store says so, so it opens at
+// sign-in; signs in there and waits for the payments screen.
+Payments *startSignedIn(ClientRun &run, const QString &email, const QString &password);
 // Taps a destination of the bottom bar of the top screen ("Payments", "Orvo Wallet",
 // "Bill Profile", "Calendar") and waits for the fresh screen of type `Screen` on top.
 QWidget *tapBottomBar(ClientRun &run, const QString &destination, const char *screenClass);

@@ -105,16 +105,8 @@ private slots:
 
         // Someone who registered earlier: the client starts at sign-in.
         m_run = std::make_unique<ClientRun>(m_sandbox.baseUrl());
-        PreferencesOptions store;
-        store.storeDir = m_run->storeDir();
-        store.useKeychain = false;
-        QVERIFY(waitFor(UserSimplePreferences::init(store)));
-        QVERIFY(waitFor(UserSimplePreferences::setUserEmail(kEmail)));
-        QVERIFY(waitFor(UserSimplePreferences::setUserRegistered()));
-        QVERIFY(waitFor(UserSimplePreferences::setUserEmailVerified()));
-        m_run->start();
         ClientRun &run = *m_run;
-        E2E_REACHED(signIn(run, kEmail, kPassword));
+        E2E_REACHED(startSignedIn(run, kEmail, kPassword));
         m_token = UserSimplePreferences::getUserToken().value_or(QString());
     }
     void cleanupTestCase() { m_run.reset(); }

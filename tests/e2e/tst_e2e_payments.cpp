@@ -121,15 +121,8 @@ private slots:
         QCOMPARE(details.status, 200);
 
         m_run = std::make_unique<ClientRun>(m_sandbox.baseUrl());
-        PreferencesOptions store;
-        store.storeDir = m_run->storeDir();
-        store.useKeychain = false;
-        QVERIFY(waitFor(UserSimplePreferences::init(store)));
-        QVERIFY(waitFor(UserSimplePreferences::setUserRegistered()));
-        QVERIFY(waitFor(UserSimplePreferences::setUserEmailVerified()));
-        m_run->start();
         ClientRun &run = *m_run;
-        E2E_REACHED(signIn(run, kEmail, kPassword));
+        E2E_REACHED(startSignedIn(run, kEmail, kPassword));
         m_token = UserSimplePreferences::getUserToken().value_or(QString());
     }
     void cleanupTestCase() { m_run.reset(); }
