@@ -42,17 +42,6 @@ FakeService::Response searchAnswer(const FakeService::Request &request)
     return {404, "{}", "application/json"};
 }
 
-// Redrawn parts are replaced at once but deleted later: the one on show is the visible one.
-template <typename W>
-W *shown(QWidget *root, const QString &name)
-{
-    for (W *widget : root->findChildren<W *>(name)) {
-        if (widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
 struct Catalogue : BillerScreenFixture {
     using BillerScreenFixture::BillerScreenFixture;
 

@@ -27,20 +27,7 @@ const QByteArray statusSound = R"({"verified":"true","userPK":"77"})";
 const QByteArray registerSound = R"({"error":"false","user_id":"9"})";
 const QByteArray profileSound = R"({"phone":"+15551234567","timezone":"Hawaii","zipCode":"12345"})";
 
-struct Hostiles : ScreenHarness {
-    ReplyWatch watch{client};
-    StoredValues before;
-
-    // A store with every value (and `token`), or when `fill` is false an empty one.
-    explicit Hostiles(const QString &token = QStringLiteral("tok-keep"), bool fill = true)
-        : ScreenHarness(hostileTimeoutMs)
-    {
-        if (fill)
-            storeEveryValue(token);
-        before = StoredValues::now();
-    }
-    bool storeKept() const { return StoredValues::now() == before; }
-};
+using Hostiles = HostileScreenHarness;
 
 void signIn(loginPage *page)
 {

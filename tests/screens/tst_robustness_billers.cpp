@@ -36,17 +36,6 @@ const QByteArray detailsSound =
                          {"send_email_reminder", true}});
 const QByteArray calendarSound = R"([{"due_date":"2023-04-30","bill_name":[{"name":"City Water"}]}])";
 
-// Redrawn parts are replaced at once but deleted later: the one on show is the visible one.
-template <typename W>
-W *shown(QWidget *root, const QString &name)
-{
-    for (W *widget : root->findChildren<W *>(name)) {
-        if (widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
 struct Hostiles : BillerScreenFixture {
     ReplyWatch watch{&client};
     StoredValues before;

@@ -11,17 +11,7 @@
 
 namespace {
 
-struct Hostiles : ScreenHarness {
-    ReplyWatch watch{client};
-    StoredValues before;
-
-    Hostiles() : ScreenHarness(hostileTimeoutMs)
-    {
-        storeEveryValue();
-        before = StoredValues::now();
-    }
-    bool storeKept() const { return StoredValues::now() == before; }
-};
+using Hostiles = HostileScreenHarness;
 
 void addInboxRows()
 {

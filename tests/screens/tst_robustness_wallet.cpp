@@ -34,16 +34,7 @@ public:
     void open(const LinkTokenConfiguration &) override { ++opened; }
 };
 
-struct Hostiles : ScreenHarness {
-    ReplyWatch watch{client};
-    StoredValues before;
-
-    Hostiles() : ScreenHarness(hostileTimeoutMs)
-    {
-        storeEveryValue();
-        before = StoredValues::now();
-    }
-    bool storeKept() const { return StoredValues::now() == before; }
+struct Hostiles : HostileScreenHarness {
     // The text of the verdict in the dialog on show ("" when none).
     QString verdict() const
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_service.h"
+#include "screen_harness.h"
 #include "service_client.h"
 #include "user_simple_preferences.h"
 
@@ -156,4 +157,20 @@ public:
 
 private:
     QStringList m_paths;
+};
+
+// A screen harness for hostile answers: the short transfer time-out, a store with every value
+// (and `token`; an empty store when `fill` is false), a snapshot of it, and a watch on the replies.
+struct HostileScreenHarness : ScreenHarness {
+    ReplyWatch watch{client};
+    StoredValues before;
+
+    explicit HostileScreenHarness(const QString &token = QStringLiteral("tok-keep"), bool fill = true)
+        : ScreenHarness(hostileTimeoutMs)
+    {
+        if (fill)
+            storeEveryValue(token);
+        before = StoredValues::now();
+    }
+    bool storeKept() const { return StoredValues::now() == before; }
 };

@@ -33,6 +33,17 @@ struct ScratchStore {
     }
 };
 
+// Redrawn parts are replaced at once but deleted later: the one on show is the visible one.
+template <typename W>
+W *shown(QWidget *root, const QString &name)
+{
+    for (W *widget : root->findChildren<W *>(name)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
 // The first widget of type W named `name` beneath `root` (or of any name when empty).
 template <typename W>
 W *findWidget(QObject *root, const QString &name = {})
