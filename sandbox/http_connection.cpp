@@ -37,20 +37,43 @@ bool isFieldValue(const QByteArray &s)
     return true;
 }
 
+// Qt's read buffer for one socket: a request head and body fit in a few chunks.
+constexpr qint64 kReadChunkBytes = 64 * 1024;
+
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, const HttpServer::Handler &handler, QObject *parent)
-    : QObject(parent), m_socket(socket), m_handler(handler)
+HttpConnection::HttpConnection(QTcpSocket *socket, const HttpServer::Handler &handler,
+                               const HttpServer::Limits &limits, QObject *parent)
+    : QObject(parent), m_socket(socket), m_handler(handler), m_limits(limits)
 {
     m_socket->setParent(this);
+    // A bounded read buffer is what lets a pause hold the peer back: once it is full, Qt stops
+    // reading and TCP tells the peer to wait. Without it Qt would read everything sent.
+    m_socket->setReadBufferSize(kReadChunkBytes);
     m_idle.setSingleShot(true);
-    m_idle.setInterval(HttpServer::kIdleTimeoutMs);
-    connect(&m_idle, &QTimer::timeout, this, &HttpConnection::close);
+    m_idle.setInterval(m_limits.idleTimeoutMs);
+    m_requestDeadline.setSingleShot(true);
+    m_requestDeadline.setInterval(m_limits.requestTimeoutMs);
+    connect(&m_idle, &QTimer::timeout, this, &HttpConnection::onIdleTimeout);
+    connect(&m_requestDeadline, &QTimer::timeout, this, [this] {
+        fail(408, "the request did not arrive whole within " + QByteArray::number(m_limits.requestTimeoutMs / 1000.0)
+                      + " s");
+    });
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onBytesWritten);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::close);
-    m_idle.start();
+}
+
+void HttpConnection::start()
+{
+    updateTimers();
     if (m_socket->bytesAvailable() > 0)
         onReadyRead();
+}
+
+qint64 HttpConnection::bufferedBytes() const
+{
+    return m_buffer.size() + m_socket->bytesAvailable() + m_socket->bytesToWrite();
 }
 
 void HttpConnection::onReadyRead()
@@ -59,21 +82,44 @@ void HttpConnection::onReadyRead()
         m_socket->readAll(); // discard what follows a refused request
         return;
     }
+    if (m_paused)
+        return; // left in the socket's bounded buffer, so that TCP holds the peer back
     m_buffer.append(m_socket->readAll());
-    m_idle.start();
     processBuffer();
+}
+
+void HttpConnection::onBytesWritten()
+{
+    if (!m_paused || m_closing)
+        return;
+    m_idle.start(); // the peer is taking its answers: not stalled
+    // Half the limit, so that a peer reading steadily does not flip the pause on every answer.
+    if (m_socket->bytesToWrite() > m_limits.maxUnsentBytes / 2)
+        return;
+    m_paused = false;
+    processBuffer();
+    if (!m_paused && m_socket->bytesAvailable() > 0)
+        onReadyRead(); // what arrived during the pause brings no new readyRead
+}
+
+void HttpConnection::onIdleTimeout()
+{
+    if (m_paused)
+        drop(); // the peer has taken none of its answers for a whole idle period
+    else
+        close();
 }
 
 void HttpConnection::processBuffer()
 {
-    while (!m_closing) {
+    while (!m_closing && !m_paused) {
         if (!m_headParsed) {
             const Parse result = parseHead();
             if (result != Parse::Done)
-                return;
+                break;
         }
         if (m_buffer.size() < m_contentLength)
-            return;
+            break;
         m_request.body = m_buffer.left(m_contentLength);
         m_buffer.remove(0, m_contentLength);
 
@@ -96,7 +142,32 @@ void HttpConnection::processBuffer()
         m_headParsed = false;
         m_sentContinue = false;
         m_request = HttpRequest();
+        m_requestDeadline.stop(); // the next request, if one has begun, gets its own time
+        emit served();
         respond(response, keepAlive);
+        if (!m_closing && m_socket->bytesToWrite() > m_limits.maxUnsentBytes) {
+            // The peer sends requests faster than it reads the answers.
+            m_paused = true;
+            m_idle.start();
+        }
+    }
+    updateTimers();
+}
+
+void HttpConnection::updateTimers()
+{
+    if (m_closing || m_paused) {
+        // m_idle times the drain or the stall; a request waiting behind a pause is not late.
+        m_requestDeadline.stop();
+        return;
+    }
+    if (m_headParsed || !m_buffer.isEmpty()) {
+        m_idle.stop();
+        if (!m_requestDeadline.isActive())
+            m_requestDeadline.start();
+    } else {
+        m_requestDeadline.stop();
+        m_idle.start();
     }
 }
 
@@ -221,6 +292,7 @@ void HttpConnection::respond(const HttpResponse &response, bool keepAlive)
     m_socket->write(out);
     if (!keepAlive) {
         m_closing = true;
+        m_requestDeadline.stop();
         m_idle.start();
         m_socket->disconnectFromHost();
     }
@@ -240,19 +312,29 @@ void HttpConnection::close()
 {
     if (m_finished)
         return;
-    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
-        if (!m_closing) {
-            // Let pending answers drain first; the idle timer aborts a peer that never reads.
-            m_closing = true;
-            m_socket->disconnectFromHost();
-            m_idle.start();
-            return;
-        }
-        m_socket->abort();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState && !m_closing) {
+        // Let pending answers drain first; the idle timer aborts a peer that never reads.
+        m_closing = true;
+        m_requestDeadline.stop();
+        m_idle.start();
+        m_socket->disconnectFromHost(); // may come back here through disconnected()
+        return;
     }
+    drop();
+}
+
+void HttpConnection::drop()
+{
+    if (m_finished)
+        return;
     m_finished = true;
+    m_closing = true;
     m_idle.stop();
+    m_requestDeadline.stop();
+    // Cut before abort(), which emits disconnected(): the server must hear finished() once only,
+    // or it would count the connection out twice.
     disconnect(m_socket, nullptr, this, nullptr);
+    m_socket->abort();
     emit finished();
 }
 

@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace sandbox {
 
 QByteArray reasonPhrase(int status)
@@ -38,6 +40,12 @@ HttpServer::HttpServer(Handler handler, QObject *parent)
     connect(m_server, &QTcpServer::newConnection, this, &HttpServer::acceptConnections);
 }
 
+void HttpServer::setLimits(const Limits &limits)
+{
+    m_limits = limits;
+    m_limits.maxConnections = std::max(1, m_limits.maxConnections);
+}
+
 bool HttpServer::listen(quint16 port)
 {
     return m_server->listen(QHostAddress::LocalHost, port);
@@ -53,20 +61,33 @@ QString HttpServer::errorString() const
     return m_server->errorString();
 }
 
+qint64 HttpServer::bufferedBytes() const
+{
+    qint64 total = 0;
+    for (const HttpConnection *connection : m_connections)
+        total += connection->bufferedBytes();
+    return total;
+}
+
 void HttpServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (m_openConnections >= kMaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        ++m_openConnections;
-        auto *connection = new HttpConnection(socket, m_handler, this);
+        // At the cap, the connection that has gone longest without an answer makes room: a
+        // client trickling its request, or an idle keep-alive one. Refusing the newcomer instead
+        // would let a few hundred slow clients lock everyone else out.
+        if (m_connections.size() >= m_limits.maxConnections)
+            m_connections.first()->drop(); // leaves the list at once, through finished()
+        auto *connection = new HttpConnection(socket, m_handler, m_limits, this);
+        m_connections.append(connection);
+        connect(connection, &HttpConnection::served, this, [this, connection] {
+            if (m_connections.removeOne(connection))
+                m_connections.append(connection);
+        });
         connect(connection, &HttpConnection::finished, this, [this, connection] {
-            --m_openConnections;
+            m_connections.removeOne(connection);
             connection->deleteLater();
         });
+        connection->start();
     }
 }
 
