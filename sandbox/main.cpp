@@ -53,6 +53,14 @@ int main(int argc, char *argv[])
             ? parser.value(dbOption)
             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sandbox.sqlite");
         QDir().mkpath(QFileInfo(options.databasePath).absolutePath());
+        // A new file is created for the owner alone (Store::open). An existing one keeps its
+        // mode, which its owner may have chosen, but a file others can read is worth a word.
+        const QFileInfo existing(options.databasePath);
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+            | QFileDevice::WriteOther;
+        if (existing.isFile() && (existing.permissions() & others))
+            err << "orvotally-sandbox: warning: other users can read or change " << existing.filePath()
+                << "; chmod 600 it to keep the accounts in it private" << Qt::endl;
     }
 
     sandbox::SandboxService service(options);

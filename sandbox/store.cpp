@@ -1,6 +1,7 @@
 #include "store.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QSqlError>
 
 namespace sandbox {
@@ -89,6 +90,8 @@ Store::~Store()
 
 bool Store::open(const QString &path, QString *error)
 {
+    if (path != QLatin1String(":memory:") && !createPrivateFile(path, error))
+        return false;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
@@ -109,6 +112,25 @@ bool Store::open(const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+bool Store::createPrivateFile(const QString &path, QString *error)
+{
+    // SQLite would create the file 0644 less the umask. Created here first, it is the owner's
+    // alone whatever the umask, and SQLite gives its -wal, -shm and -journal files the same mode.
+    // An existing file keeps the mode its owner gave it.
+    QFile file(path);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
+        if (file.setPermissions(ownerOnly)) // the umask may have taken bits away
+            return true;
+        file.remove();
+    } else if (file.exists()) {
+        return true;
+    }
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 void Store::close()

@@ -26,7 +26,8 @@ public:
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;
 
-    // path ":memory:" keeps everything in memory. Creates the schema when it is missing.
+    // path ":memory:" keeps everything in memory. A new file is created readable and writable
+    // by its owner only. Creates the schema when it is missing.
     bool open(const QString &path, QString *error);
     void close();
 
@@ -52,6 +53,7 @@ public:
     void rollback();
 
 private:
+    static bool createPrivateFile(const QString &path, QString *error);
     void createSchema();
 
     QString m_connection;

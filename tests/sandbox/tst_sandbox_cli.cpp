@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #ifndef SANDBOX_EXE
 #error "SANDBOX_EXE must name the orvotally-sandbox executable"
 #endif
@@ -129,6 +131,7 @@ private slots:
     void registrationPrintsAVerificationLink();
     void autoVerifyPrintsNoLink();
     void databaseFileKeepsDataUntilReset();
+    void newDatabaseFilesAreTheOwnersAlone();
     void refusesBadArguments_data();
     void refusesBadArguments();
 };
@@ -225,6 +228,48 @@ void TestSandboxCli::databaseFileKeepsDataUntilReset()
         QCOMPARE(child.call("GET", "/orvo-api/get-orvo-wallet-balance/", {}, demo).body,
                  QByteArray(R"({"wallet_balance":"125.50"})"));
     }
+}
+
+void TestSandboxCli::newDatabaseFilesAreTheOwnersAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString db = dir.filePath("private.sqlite");
+    const auto groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther;
+    {
+        // With no umask at all, SQLite alone would create the files readable by everyone.
+        const mode_t umaskBefore = ::umask(0);
+        Child child({"--db", db, "--port", "0"});
+        ::umask(umaskBefore);
+        QVERIFY(child.waitUntilListening());
+        QCOMPARE(child.call("POST", "/orvo-api/register/", "username=p%40example.com&email=p%40example.com&password=Secret-pass1")
+                     .status,
+                 200);
+        int checked = 0;
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+            const QFileInfo file(db + suffix);
+            if (!file.exists())
+                continue;
+            ++checked;
+            QVERIFY2(!(file.permissions() & groupOrOthers), qPrintable(file.fileName()));
+            QVERIFY(file.permissions() & QFileDevice::WriteOwner);
+        }
+        QVERIFY(checked >= 2); // the database and its write-ahead log
+        QVERIFY(!child.allOutput().contains("warning"));
+    }
+
+    // A file that exists keeps the mode its owner gave it; the sandbox says it is readable.
+    const QString shared = dir.filePath("shared.sqlite");
+    QFile file(shared);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(file.setPermissions(mode));
+    Child child({"--db", shared, "--port", "0"});
+    QVERIFY(child.waitUntilListening());
+    QTRY_VERIFY(child.allOutput().contains("warning: other users can read or change " + shared));
+    QCOMPARE(QFileInfo(shared).permissions() & (mode | groupOrOthers), mode);
 }
 
 void TestSandboxCli::refusesBadArguments_data()
