@@ -27,14 +27,6 @@ const Option kPreventClose{"prevent-close", "ORVO_PREVENT_CLOSE", "Ask before th
 const Option kNoKeychain{"no-keychain", "ORVO_NO_KEYCHAIN", "Keep the token in the store file, not in the keychain."};
 const Option kExitOnFirstFrame{"exit-on-first-frame", "ORVO_EXIT_ON_FIRST_FRAME", "Quit once the first frame is painted (start-up benchmark)."};
 
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
-}
-
 bool isTrue(const QString &text)
 {
     return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
@@ -42,6 +34,14 @@ bool isTrue(const QString &text)
 }
 
 } // namespace
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
 
 AppSettings AppSettings::buildDefaults()
 {

@@ -46,6 +46,8 @@ struct AppSettings::Parsed {
     QString output;       // what --help or --version prints
 };
 
+// localhost, or an address in 127.0.0.0/8 or ::1: the hosts plain http may be used with.
+bool isLoopbackHost(const QString &host);
 // Empty when the address may be used as the service's base; otherwise why not.
 QString checkServiceBaseUrl(const QString &text);
 // Empty when the address may be used as the bank-linking page (https, or http to a loopback host;

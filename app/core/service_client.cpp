@@ -1,10 +1,13 @@
 #include "service_client.h"
 
+#include "app_settings.h"
 #include "user_simple_preferences.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcService, "orvotally.service", QtInfoMsg)
 
@@ -12,7 +15,8 @@ ServiceClient::ServiceClient(QUrl baseUrl, int transferTimeoutMs, QObject *paren
     : QObject(parent), m_baseUrl(std::move(baseUrl)), m_transferTimeoutMs(transferTimeoutMs),
       m_network(new QNetworkAccessManager(this))
 {
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each request sets its own policy; this default only covers a request that forgets to.
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 QUrl ServiceClient::endpointUrl(const QString &endpoint, std::optional<qint64> id) const
@@ -82,6 +86,9 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
         return Task<ServiceReply>::resolved(skipped);
     }
     QNetworkRequest req = request(endpointUrl(endpoint, id));
+    // Qt copies every header of the request, and for a 307 or 308 the form too, to the address a
+    // redirect names: the token and card fields must never go anywhere but the service.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!authorization->isEmpty())
         req.setRawHeader("authorization", *authorization);
     QNetworkReply *reply = nullptr;
@@ -104,13 +111,58 @@ bool brokeInTransit(QNetworkReply::NetworkError error)
     return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError)
         || error == QNetworkReply::ProtocolFailure;
 }
+
+// Why the client itself gave up on a reply, when it did; empty while it has not.
+using Refusal = std::shared_ptr<QString>;
+
+void refuse(QNetworkReply *reply, const Refusal &refusal, const QString &why)
+{
+    if (refusal->isEmpty())
+        *refusal = why;
+    reply->abort();
+}
+
+// Qt keeps a whole reply in memory until it is read: an answer is cut off as soon as its
+// announced length, or what has arrived of it, passes `limit`.
+Refusal boundSize(QNetworkReply *reply, qint64 limit)
+{
+    auto refusal = std::make_shared<QString>();
+    const QString tooLarge = QStringLiteral("The answer is larger than %1 bytes").arg(limit);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refusal, limit, tooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limit)
+            refuse(reply, refusal, tooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, refusal, limit, tooLarge] {
+        if (reply->bytesAvailable() > limit)
+            refuse(reply, refusal, tooLarge);
+    });
+    return refusal;
+}
 } // namespace
+
+bool ServiceClient::downloadRedirectAllowed(const QUrl &from, const QUrl &to)
+{
+    if (!to.isValid() || to.host().isEmpty() || !to.userInfo().isEmpty())
+        return false;
+    if (to.scheme() == QLatin1String("https"))
+        return true;
+    // Plain http only between loopback hosts: a logo server elsewhere must not be able to send
+    // the client to a local port.
+    return to.scheme() == QLatin1String("http") && isLoopbackHost(to.host()) && isLoopbackHost(from.host());
+}
 
 Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &what)
 {
     Task<ServiceReply> task;
-    connect(reply, &QNetworkReply::finished, this, [reply, task, what] {
+    const Refusal refusal = boundSize(reply, m_limits.answerBytes);
+    connect(reply, &QNetworkReply::finished, this, [reply, task, what, refusal] {
         reply->deleteLater();
+        if (!refusal->isEmpty()) {
+            qCDebug(lcService) << what << "failed:" << *refusal;
+            task.fail(*refusal);
+            return;
+        }
         // A 4xx or 5xx also sets error(), but its body is a real answer: only a reply without
         // any HTTP status, or one whose connection broke after the status (closed mid-body, timed
         // out), is a transport failure: its body is only part of what was sent.
@@ -120,8 +172,15 @@ Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &wha
             task.fail(reply->errorString());
             return;
         }
+        // Not followed (see send), so it is no answer at all: the callers read it as none came.
+        const int code = status.toInt();
+        if (code >= 300 && code < 400) {
+            qCDebug(lcService) << what << "failed: redirect" << code;
+            task.fail(QStringLiteral("The service answered with a redirect"));
+            return;
+        }
         ServiceReply answer;
-        answer.status = status.toInt();
+        answer.status = code;
         answer.body = reply->readAll();
         qCDebug(lcService) << what << "answered" << answer.status;
         task.succeed(answer);
@@ -131,18 +190,46 @@ Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &wha
 
 Task<QByteArray> ServiceClient::download(const QUrl &url)
 {
-    Task<QByteArray> task;
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         return Task<QByteArray>::rejected(QStringLiteral("not a web address"));
     }
-    QNetworkReply *reply = m_network->get(request(url));
-    connect(reply, &QNetworkReply::finished, this, [reply, task] {
+    Task<QByteArray> task;
+    fetchPicture(url, kMaxDownloadRedirects, task);
+    return task;
+}
+
+// Redirects are followed here, one fresh request per hop, rather than by Qt: the next request
+// then carries nothing but what is set below, whatever the redirect says. (Qt 6.4's own
+// user-verified following also sends the request of a second hop several times over.)
+void ServiceClient::fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task)
+{
+    QNetworkRequest req = request(url);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // No credentials Qt may have cached for a host are offered to it unasked.
+    req.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    QNetworkReply *reply = m_network->get(req);
+    const Refusal refusal = boundSize(reply, m_limits.logoBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, task, refusal, url, redirectsLeft] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!refusal->isEmpty()) {
+            task.fail(*refusal);
+            return;
+        }
+        const QVariant location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+        if (location.isValid() && status >= 300 && status < 400 && reply->error() == QNetworkReply::NoError) {
+            const QUrl target = url.resolved(location.toUrl());
+            if (redirectsLeft <= 0 || !downloadRedirectAllowed(url, target)) {
+                qCDebug(lcService) << "picture download: redirect" << status << "not followed";
+                task.fail(QStringLiteral("The picture's address redirects where it may not be followed"));
+                return;
+            }
+            fetchPicture(target, redirectsLeft - 1, task);
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError || status != 200)
             task.fail(reply->errorString());
         else
             task.succeed(reply->readAll());
     });
-    return task;
 }

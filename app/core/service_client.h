@@ -31,6 +31,13 @@ struct ServiceReply {
     bool ok() const { return status == 200; }
 };
 
+// How much one reply may bring. An answer announced or received past its limit is cut off at
+// once and fails its task like a broken answer, so a runaway or hostile reply costs bounded memory.
+struct TransferLimits {
+    qint64 answerBytes = 64 * 1024 * 1024; // a service answer; the longest biller list is a few MB
+    qint64 logoBytes = 5 * 1024 * 1024;    // one logo
+};
+
 // How a call authenticates itself.
 enum class TokenRule {
     None,            // login and registration: no authorization header at all
@@ -41,6 +48,9 @@ enum class TokenRule {
 // The one object that talks to the service. It forms addresses from the base URL, adds the
 // authorization header by the token rules, posts URL-encoded UTF-8 forms, and hands back the
 // status and body. A reply without an HTTP status (refused, broken, timed out) fails the task.
+// Service calls never follow a redirect: the request carries the token and, for payments, card
+// fields, which must reach no other address and never be posted twice; a 3xx answer fails the
+// task. Logo downloads follow a few redirects to https (or loopback http) addresses.
 class ServiceClient : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +66,14 @@ public:
 
     // A plain GET of an absolute address (logos), never carrying the token.
     Task<QByteArray> download(const QUrl &url);
+    // Redirects a download follows at most.
+    static constexpr int kMaxDownloadRedirects = 5;
+    // Whether a download at `from` may follow a redirect to `to`: https, or plain http to a
+    // loopback host when `from` is on a loopback host too, and never with a user name.
+    static bool downloadRedirectAllowed(const QUrl &from, const QUrl &to);
+
+    const TransferLimits &limits() const { return m_limits; }
+    void setLimits(const TransferLimits &limits) { m_limits = limits; }
 
     static QByteArray encodeForm(const FormFields &fields);
 
@@ -68,8 +86,10 @@ private:
     Task<ServiceReply> send(const QString &method, const QString &endpoint, std::optional<qint64> id,
                             const std::optional<QByteArray> &authorization, const QByteArray *form);
     Task<ServiceReply> track(QNetworkReply *reply, const QString &what);
+    void fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task);
 
     QUrl m_baseUrl;
     int m_transferTimeoutMs;
+    TransferLimits m_limits;
     QNetworkAccessManager *m_network;
 };

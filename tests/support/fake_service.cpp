@@ -147,9 +147,36 @@ void FakeService::answer(QTcpSocket *socket, const Request &request)
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (response.delivery != Delivery::Endless)
+        out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    else if (response.announcedLength > 0)
+        out += "Content-Length: " + QByteArray::number(response.announcedLength) + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        out += name + ": " + value + "\r\n";
     out += "Connection: close\r\n\r\n";
+    if (response.delivery == Delivery::Endless) {
+        socket->write(out);
+        stream(socket, response.body.isEmpty() ? QByteArray(64 * 1024, 'x') : response.body);
+        return;
+    }
     out += response.delivery == Delivery::CutShort ? response.body.left(response.cutAfter) : response.body;
     socket->write(out);
     socket->disconnectFromHost();
+}
+
+void FakeService::stream(QTcpSocket *socket, const QByteArray &chunk)
+{
+    m_silent.append(socket);
+    // Topped up as the client takes it, so the fake itself holds little while the client reads.
+    auto topUp = [this, socket, chunk] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * chunk.size()) {
+            socket->write(chunk);
+            m_endlessBytes += chunk.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, topUp);
+    // While the service lives, only the client ends an endless answer.
+    connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_endlessClosed; });
+    connect(socket, &QAbstractSocket::errorOccurred, socket, [socket] { socket->abort(); });
+    topUp();
 }

@@ -31,15 +31,19 @@ public:
         QStringList fieldNames() const;
     };
     // How an answer leaves: whole; cut short (the status line, the headers announcing the whole
-    // body, `cutAfter` bytes of it, then the connection closed); or never (the request is read
-    // and the connection stays open and silent, for the client's time-out).
-    enum class Delivery { Whole, CutShort, Never };
+    // body, `cutAfter` bytes of it, then the connection closed); never (the request is read
+    // and the connection stays open and silent, for the client's time-out); or endless (the
+    // headers, announcing `announcedLength` bytes or no length at all when it is 0, then `body`
+    // over and over until the client closes the connection).
+    enum class Delivery { Whole, CutShort, Never, Endless };
     struct Response {
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
         Delivery delivery = Delivery::Whole;
         qsizetype cutAfter = 0;
+        qint64 announcedLength = 0;
+        QList<QPair<QByteArray, QByteArray>> headers = {}; // more headers, after the usual ones
     };
     using Handler = std::function<Response(const Request &)>;
 
@@ -64,14 +68,21 @@ public:
     // Waits (spinning the event loop) until `count` requests have arrived.
     bool waitForRequests(int count, int timeoutMs = 5000);
 
+    // Endless answers the client has closed, and the bytes of body sent in all of them.
+    int endlessClosedByClient() const { return m_endlessClosed; }
+    qint64 endlessBytesSent() const { return m_endlessBytes; }
+
 private:
     void readFrom(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request);
+    void stream(QTcpSocket *socket, const QByteArray &chunk);
 
     QHash<QString, Handler> m_handlers;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
-    QList<QPointer<QTcpSocket>> m_silent; // answered never; closed when the service goes
+    QList<QPointer<QTcpSocket>> m_silent; // answered never or endlessly; closed when the service goes
+    int m_endlessClosed = 0;
+    qint64 m_endlessBytes = 0;
     bool m_holding = false;
     QList<QPair<QPointer<QTcpSocket>, Request>> m_held;
     QTcpServer m_server; // last, so its sockets go while the buffers above still exist

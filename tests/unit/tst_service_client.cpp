@@ -2,8 +2,19 @@
 #include "service_client.h"
 #include "test_support.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTest>
+
+namespace {
+FakeService::Response redirectTo(int status, const QUrl &target)
+{
+    FakeService::Response response{status, "<a>moved</a>", "text/html"};
+    response.headers = {{"Location", target.toEncoded()}};
+    return response;
+}
+} // namespace
 
 class tst_service_client : public QObject {
     Q_OBJECT
@@ -156,6 +167,222 @@ private slots:
         Task<ServiceReply> task = client.get("bill-profile/", TokenRule::Stored);
         QVERIFY(waitFor(task));
         QVERIFY(task.result().isFailed());
+    }
+
+    // The token, and for payments the card fields, must reach no address but the service's, and
+    // a form must never be posted twice: a redirect is not followed and counts as no answer.
+    void serviceCallsFollowNoRedirect_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("toItself"); // the Location names the service itself, not another one
+        QTest::newRow("GET 302") << "get" << 302 << false;
+        QTest::newRow("GET 307") << "get" << 307 << false;
+        QTest::newRow("POST 302") << "post" << 302 << false;
+        QTest::newRow("POST 307") << "post" << 307 << false;
+        QTest::newRow("POST 308 to itself") << "post" << 308 << true;
+        QTest::newRow("POST with a new token 307") << "postWithToken" << 307 << false;
+    }
+    void serviceCallsFollowNoRedirect()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, status);
+        QFETCH(bool, toItself);
+        ScratchStore store;
+        UserSimplePreferences::setUserToken("abc");
+        FakeService elsewhere;
+        FakeService service;
+        FakeService &target = toItself ? service : elsewhere;
+        for (const char *method : {"GET", "POST"})
+            target.on(method, "/taken/", 200, R"({"verdict":"ok"})");
+        const QString path = "/orvo-api/pay-with-card/";
+        service.on(call == "get" ? "GET" : "POST", path, redirectTo(status, target.baseUrl().resolved(QUrl("/taken/"))));
+        ServiceClient client(service.baseUrl());
+
+        const FormFields card{{"card_number", "4242424242424242"}, {"cvc", "123"}};
+        Task<ServiceReply> task = call == "get"    ? client.get("pay-with-card/", TokenRule::Stored)
+                                  : call == "post" ? client.post("pay-with-card/", card, TokenRule::Stored)
+                                                   : client.postWithToken("pay-with-card/", card, "fresh");
+        QVERIFY(waitFor(task));
+        QVERIFY(task.result().isFailed());
+        QVERIFY2(task.result().error().contains("redirect"), qPrintable(task.result().error()));
+        QCOMPARE(service.requests().size(), 1);
+        QCOMPARE(service.requests().first().path, path);
+        if (!toItself)
+            QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    // An answer that would not end, or announces more than the limit, is cut off; the service
+    // sees the connection closed instead of being read to the end.
+    void anAnswerPastTheLimitIsCutOff_data()
+    {
+        QTest::addColumn<bool>("logo");
+        QTest::addColumn<qint64>("announced"); // the Content-Length; 0: none, sent until closed
+        QTest::newRow("service answer, no length") << false << qint64(0);
+        QTest::newRow("service answer, 100 MB announced") << false << qint64(100) * 1024 * 1024;
+        QTest::newRow("logo, no length") << true << qint64(0);
+        QTest::newRow("logo, 100 MB announced") << true << qint64(100) * 1024 * 1024;
+    }
+    void anAnswerPastTheLimitIsCutOff()
+    {
+        QFETCH(bool, logo);
+        QFETCH(qint64, announced);
+        ScratchStore store;
+        UserSimplePreferences::setUserToken("abc");
+        FakeService service;
+        FakeService::Response endless{200, {}, logo ? "image/png" : "application/json"};
+        endless.delivery = FakeService::Delivery::Endless;
+        endless.announcedLength = announced;
+        service.on("GET", logo ? "/media/huge.png" : "/orvo-api/bill-profile/", endless);
+        ServiceClient client(service.baseUrl());
+        const qint64 limit = 256 * 1024;
+        client.setLimits({limit, limit});
+
+        bool failed = false;
+        if (logo) {
+            Task<QByteArray> task = client.download(service.baseUrl().resolved(QUrl("/media/huge.png")));
+            QVERIFY(waitFor(task, 10000));
+            failed = task.result().isFailed();
+        } else {
+            Task<ServiceReply> task = client.get("bill-profile/", TokenRule::Stored);
+            QVERIFY(waitFor(task, 10000));
+            failed = task.result().isFailed();
+        }
+        QVERIFY(failed);
+        QTRY_COMPARE(service.endlessClosedByClient(), 1);
+        // Whatever the socket buffers held on the way, far from all that was announced.
+        QVERIFY2(service.endlessBytesSent() < 32 * 1024 * 1024, qPrintable(QString::number(service.endlessBytesSent())));
+    }
+
+    // A small compressed body that unpacks past the limit is cut off all the same.
+    void aCompressedAnswerIsBoundedByWhatItUnpacksTo_data()
+    {
+        QTest::addColumn<bool>("logo");
+        QTest::newRow("service answer") << false;
+        QTest::newRow("logo") << true;
+    }
+    void aCompressedAnswerIsBoundedByWhatItUnpacksTo()
+    {
+        QFETCH(bool, logo);
+        ScratchStore store;
+        FakeService service;
+        FakeService::Response packed{200, qCompress(QByteArray(8 * 1000 * 1000, '0')).mid(4), "application/json"};
+        packed.headers = {{"Content-Encoding", "deflate"}};
+        service.on("GET", "/orvo-api/terms/", packed);
+        service.on("GET", "/media/logo.png", packed);
+        ServiceClient client(service.baseUrl());
+        client.setLimits({256 * 1024, 256 * 1024});
+        if (logo) {
+            Task<QByteArray> task = client.download(service.baseUrl().resolved(QUrl("/media/logo.png")));
+            QVERIFY(waitFor(task));
+            QVERIFY(task.result().isFailed());
+        } else {
+            Task<ServiceReply> task = client.get("terms/", TokenRule::None);
+            QVERIFY(waitFor(task));
+            QVERIFY(task.result().isFailed());
+        }
+    }
+
+    void anAnswerOfExactlyTheLimitArrivesWhole()
+    {
+        ScratchStore store;
+        const QByteArray body(100 * 1024, 'b');
+        FakeService service;
+        service.on("GET", "/orvo-api/terms/", 200, body);
+        service.on("GET", "/media/logo.png", 200, body);
+        ServiceClient client(service.baseUrl());
+        client.setLimits({body.size(), body.size()});
+        const ServiceReply reply = replyOf(client.get("terms/", TokenRule::None));
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body, body);
+        Task<QByteArray> logo = client.download(service.baseUrl().resolved(QUrl("/media/logo.png")));
+        QVERIFY(waitFor(logo));
+        QVERIFY(logo.result().isDone());
+        QCOMPARE(logo.result().value(), body);
+    }
+
+    void logoRedirectTargets_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("followed");
+        const QString loopback = "http://127.0.0.1:8000/media/logo.png";
+        QTest::newRow("https elsewhere") << loopback << "https://cdn.example.com/logo.png" << true;
+        QTest::newRow("https to https") << "https://api.orvotally.com/m/a.png" << "https://cdn.example.com/a.png" << true;
+        QTest::newRow("http 127.0.0.1") << loopback << "http://127.0.0.1:9000/logo.png" << true;
+        QTest::newRow("http in 127/8") << loopback << "http://127.4.5.6/logo.png" << true;
+        QTest::newRow("http ::1") << loopback << "http://[::1]:9000/logo.png" << true;
+        QTest::newRow("http localhost") << "http://localhost:8000/a.png" << "http://LOCALHOST:9000/logo.png" << true;
+        QTest::newRow("http elsewhere") << loopback << "http://cdn.example.com/logo.png" << false;
+        QTest::newRow("http private network") << loopback << "http://192.168.1.10/logo.png" << false;
+        QTest::newRow("http localhost lookalike") << loopback << "http://localhost.example.com/logo.png" << false;
+        QTest::newRow("remote host to a local port") << "https://cdn.example.com/a.png" << "http://127.0.0.1:631/" << false;
+        QTest::newRow("user name") << loopback << "https://user:pw@cdn.example.com/logo.png" << false;
+        QTest::newRow("file") << loopback << "file:///etc/passwd" << false;
+        QTest::newRow("ftp") << loopback << "ftp://cdn.example.com/logo.png" << false;
+    }
+    void logoRedirectTargets()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, followed);
+        QCOMPARE(ServiceClient::downloadRedirectAllowed(QUrl(from), QUrl(to)), followed);
+    }
+
+    void aLogoFollowsARedirectToAnotherLoopbackServiceWithoutTheToken_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("302") << 302;
+        QTest::newRow("307") << 307;
+    }
+    void aLogoFollowsARedirectToAnotherLoopbackServiceWithoutTheToken()
+    {
+        QFETCH(int, status);
+        ScratchStore store;
+        UserSimplePreferences::setUserToken("abc");
+        FakeService logos;
+        logos.on("GET", "/logo.png", {200, "png-bytes", "image/png"});
+        FakeService service;
+        service.on("GET", "/media/logo.png", redirectTo(status, logos.baseUrl().resolved(QUrl("/logo.png"))));
+        ServiceClient client(service.baseUrl());
+        Task<QByteArray> task = client.download(service.baseUrl().resolved(QUrl("/media/logo.png")));
+        QVERIFY(waitFor(task));
+        QVERIFY2(task.result().isDone(), qPrintable(task.result().error()));
+        QCOMPARE(task.result().value(), QByteArray("png-bytes"));
+        QCOMPARE(logos.requests().size(), 1);
+        QVERIFY(!service.requests().first().hasHeader("authorization"));
+        QVERIFY(!logos.requests().first().hasHeader("authorization"));
+    }
+
+    // A host that is not loopback can only be reached here through a proxy: the fake plays one,
+    // and so sees whatever request the client would send to that host.
+    void aLogoRedirectToPlainHttpElsewhereFails()
+    {
+        FakeService proxy;
+        const QString start = "http://127.0.0.1:8000/media/logo.png";
+        const QString elsewhere = "http://cdn.example.com/logo.png";
+        proxy.on("GET", start, redirectTo(302, QUrl(elsewhere)));
+        proxy.on("GET", elsewhere, {200, "png-bytes", "image/png"});
+        ServiceClient client(proxy.baseUrl());
+        client.network()->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.baseUrl().port()));
+        Task<QByteArray> task = client.download(QUrl(start));
+        QVERIFY(waitFor(task));
+        QVERIFY(task.result().isFailed());
+        QCOMPARE(proxy.requests().size(), 1);
+        QCOMPARE(proxy.requests().first().path, start);
+    }
+
+    void logoRedirectsStopAfterAFewHops()
+    {
+        FakeService service;
+        const auto hop = [&](int n) { return service.baseUrl().resolved(QUrl(QString("/hop/%1").arg(n))); };
+        for (int n = 0; n < 3 * ServiceClient::kMaxDownloadRedirects; ++n)
+            service.on("GET", hop(n).path(), redirectTo(302, hop(n + 1)));
+        ServiceClient client(service.baseUrl());
+        Task<QByteArray> task = client.download(hop(0));
+        QVERIFY(waitFor(task));
+        QVERIFY(task.result().isFailed());
+        QCOMPARE(service.requests().size(), 1 + ServiceClient::kMaxDownloadRedirects);
     }
 
     void aReplyForAClosedScreenIsDropped()
