@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSettings>
@@ -32,6 +33,9 @@ struct Store {
     std::unique_ptr<QSettings> file;
     QHash<QString, QVariant> values;
     bool keychain = false;
+    // The folder lets other users read or write it: the token stays out of the file.
+    bool sharedFolder = false;
+    bool toldShared = false;
 };
 
 std::unique_ptr<Store> &store()
@@ -46,11 +50,33 @@ Store &openStore()
     return *store();
 }
 
+constexpr QFile::Permissions kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kOthersMayReadOrWrite =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+
+// Creates the folder and any missing parents owner-only. The mode is set after mkdir because the
+// umask may have taken bits from it; only folders made here are changed: a folder the user
+// already had keeps the mode the user gave it.
+void makeOwnerOnlyPath(const QString &dir)
+{
+    const QString absolute = QDir::cleanPath(QDir(dir).absolutePath());
+    QStringList missing;
+    for (QString at = absolute; !QFileInfo::exists(at); at = QFileInfo(at).path()) {
+        missing.prepend(at);
+        if (QFileInfo(at).path() == at)
+            break;
+    }
+    for (const QString &folder : std::as_const(missing)) {
+        // Fails when the folder appeared meanwhile: then it is not ours to change either.
+        if (QDir().mkdir(folder, kOwnerOnlyFolder))
+            QFile::setPermissions(folder, kOwnerOnlyFolder);
+    }
+}
+
 // The file may hold the token, so it is created owner-only before anything is written to it.
 QString prepareStoreFile(const QString &dir)
 {
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    makeOwnerOnlyPath(dir);
     const QString path = QDir(dir).filePath(QStringLiteral("preferences.ini"));
     QFile file(path);
     if (!file.exists() && file.open(QIODevice::WriteOnly))
@@ -94,6 +120,26 @@ Task<Unit> persistToFile(const QString &key, const QVariant &value)
     return Task<Unit>::resolved({});
 }
 
+// The token is kept in the clear, so it goes to the file only in a folder no one else may read
+// or write: QSettings writes a new file and renames it into place, so the file's own mode guards
+// it only as far as the folder's does. Elsewhere the token is kept for this run only, unless the
+// keychain holds it.
+Task<Unit> persistTokenToFile(const QVariant &token)
+{
+    Store &s = openStore();
+    if (!s.sharedFolder)
+        return persistToFile(kUserToken, token);
+    if (!s.toldShared) {
+        s.toldShared = true;
+        const QString dir = QFileInfo(s.file->fileName()).absolutePath();
+        qCWarning(lcPreferences).noquote()
+            << "the store folder" << dir << "can be read or written by other users, so the sign-in token is"
+            << "not saved in it and you will have to sign in again next time; make the folder yours"
+            << "only (chmod 700" << dir + QStringLiteral(") or use the keychain");
+    }
+    return Task<Unit>::resolved({});
+}
+
 Task<Unit> write(const QString &key, const QVariant &value)
 {
     openStore().values.insert(key, value);
@@ -119,6 +165,7 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
                             ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                             : options.storeDir;
     s->file = std::make_unique<QSettings>(prepareStoreFile(dir), QSettings::IniFormat);
+    s->sharedFolder = (QFileInfo(dir).permissions() & kOthersMayReadOrWrite) != QFile::Permissions();
     s->values.insert(kUserEmail, loadTyped(*s->file, kUserEmail, QMetaType::QString));
     s->values.insert(kUserPk, loadTyped(*s->file, kUserPk, QMetaType::QString));
     s->values.insert(kIsUserRegistered, loadTyped(*s->file, kIsUserRegistered, QMetaType::Bool));
@@ -164,7 +211,7 @@ Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
     Store &s = openStore();
     s.values.insert(kUserToken, token);
     if (!s.keychain)
-        return persistToFile(kUserToken, token);
+        return persistTokenToFile(token);
 
     Task<Unit> written;
     Store *current = &s;
@@ -179,7 +226,7 @@ Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
                     current->keychain = false;
                     // Unless a logout has removed the token while the keychain was asked.
                     if (current->values.contains(kUserToken))
-                        persistToFile(kUserToken, current->values.value(kUserToken));
+                        persistTokenToFile(current->values.value(kUserToken));
                 }
             }
             written.succeed({});

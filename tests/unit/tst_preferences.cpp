@@ -3,8 +3,27 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+PreferencesOptions fileOnly(const QString &dir)
+{
+    PreferencesOptions options;
+    options.storeDir = dir;
+    options.useKeychain = false;
+    return options;
+}
+} // namespace
 
 class tst_preferences : public QObject {
     Q_OBJECT
@@ -98,6 +117,69 @@ private slots:
         QVERIFY(waitFor(UserSimplePreferences::removeUserToken()));
         QVERIFY(waitFor(UserSimplePreferences::setUserToken("next-token")));
         QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("next-token"));
+    }
+
+    void aMissingStoreFolderIsMadeOwnerOnlyWhateverTheUmask_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::newRow("umask 000: everyone everything") << 0;
+        QTest::newRow("umask 277: not even the owner may write") << 0277;
+    }
+    void aMissingStoreFolderIsMadeOwnerOnlyWhateverTheUmask()
+    {
+        QFETCH(int, umask);
+        QTemporaryDir root;
+        const QString parent = root.filePath("profiles");
+        const QString dir = parent + "/work";
+        const mode_t umaskBefore = ::umask(mode_t(umask));
+        const bool opened = waitFor(UserSimplePreferences::init(fileOnly(dir)));
+        ::umask(umaskBefore);
+        QVERIFY(opened);
+        QCOMPARE(modeOf(parent), mode_t(0700));
+        QCOMPARE(modeOf(dir), mode_t(0700));
+        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
+        QCOMPARE(QSettings(UserSimplePreferences::storeFilePath(), QSettings::IniFormat).value("userToken").toString(),
+                 QString("secret-token"));
+    }
+
+    // A folder the user already had keeps its mode. The file is replaced on every write, so only
+    // the folder guards it: where others may read or write the folder, the token stays out of it.
+    void anExistingStoreFolderKeepsItsMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("tokenInFile");
+        QTest::newRow("0700") << 0700 << true;
+        QTest::newRow("0711: others may only pass") << 0711 << true;
+        QTest::newRow("0750: the group may read") << 0750 << false;
+        QTest::newRow("0755") << 0755 << false;
+        QTest::newRow("0733: others may write") << 0733 << false;
+    }
+    void anExistingStoreFolderKeepsItsMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, tokenInFile);
+        QTemporaryDir root;
+        const QString dir = root.filePath("store");
+        QVERIFY(QDir().mkdir(dir));
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), mode_t(mode)), 0);
+        const QRegularExpression refusal("other users");
+        if (!tokenInFile)
+            QTest::ignoreMessage(QtWarningMsg, refusal); // said once, however often the token is set
+        QTest::failOnWarning(refusal);
+
+        QVERIFY(waitFor(UserSimplePreferences::init(fileOnly(dir))));
+        QVERIFY(waitFor(UserSimplePreferences::setUserEmail("ada@orvotally.test")));
+        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
+        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token-2")));
+        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("secret-token-2")); // for this run
+        QCOMPARE(modeOf(dir), mode_t(mode));
+
+        QFile file(UserSimplePreferences::storeFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().contains("secret-token"), tokenInFile);
+        QVERIFY(waitFor(UserSimplePreferences::init(fileOnly(dir))));
+        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
+        QCOMPARE(UserSimplePreferences::getUserToken().has_value(), tokenInFile);
     }
 
     // Without a session bus the keychain answers with an error at once; a locked keyring would
