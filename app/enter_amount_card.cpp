@@ -2,7 +2,6 @@
 
 #include "hero_dialog_route.h"
 #include "navigator.h"
-#include "number_text.h"
 #include "orvo_wallet_stripe_card_topup.h"
 #include "pay_via_orvo_wallet.h"
 #include "payment_rules.h"
@@ -58,6 +57,11 @@ void enterAmountCard::build(const QString &buttonText)
     row->addWidget(m_field, 1);
     column->addWidget(box);
 
+    m_amountMessage = styledLabel(PaymentRules::amountError(), 13, QFont::Normal, QColor(183, 28, 28));
+    m_amountMessage->setObjectName(QStringLiteral("amountMessage"));
+    m_amountMessage->hide();
+    column->addWidget(m_amountMessage);
+
     m_note = styledLabel(bankNote(), 14, QFont::Normal, QColor(183, 28, 28));
     m_note->setObjectName(QStringLiteral("amountNote"));
     m_note->setWordWrap(true);
@@ -94,17 +98,36 @@ void enterAmountCard::takeAmount()
     m_amount = PaymentRules::takeAmount(m_field->text(), m_amount);
 }
 
-void enterAmountCard::proceedToCheckout()
+// Takes the amount and says under the field when it cannot be paid; the screen reader hears it
+// through the field's description.
+bool enterAmountCard::takePayableAmount()
 {
     takeAmount();
-    if (m_paymentMethod == QLatin1String("Card")) {
-        leadOn(new stripeCheckout(m_client, m_billerName, m_billerId, m_firstName, m_lastName, m_billingAccountNumber, m_amount));
-    } else if (m_paymentMethod == QLatin1String("Orvo Wallet")) {
-        leadOn(new payViaOrvoWallet(m_client, m_billingAccountNumber, m_billerId, m_firstName, m_lastName, m_amount, m_billerName));
-    } else {
+    const bool payable = PaymentRules::payableAmount(m_amount).has_value();
+    m_amountMessage->setVisible(!payable);
+    m_field->setAccessibleDescription(payable ? QString() : PaymentRules::amountError());
+    if (!payable)
+        m_field->setFocus();
+    updateGeometry();
+    return payable;
+}
+
+void enterAmountCard::proceedToCheckout()
+{
+    const bool card = m_paymentMethod == QLatin1String("Card");
+    const bool wallet = m_paymentMethod == QLatin1String("Orvo Wallet");
+    if (!card && !wallet) {
+        takeAmount();
         m_note->show();
         updateGeometry();
+        return;
     }
+    if (!takePayableAmount())
+        return;
+    if (card)
+        leadOn(new stripeCheckout(m_client, m_billerName, m_billerId, m_firstName, m_lastName, m_billingAccountNumber, m_amount));
+    else
+        leadOn(new payViaOrvoWallet(m_client, m_billingAccountNumber, m_billerId, m_firstName, m_lastName, m_amount, m_billerName));
 }
 
 // The card closes first, so the make payment screen lies directly under the new page.
@@ -122,9 +145,7 @@ void enterAmountCard::leadOn(QWidget *screen)
 
 void enterAmountCard::topUp()
 {
-    takeAmount();
-    const std::optional<double> value = readDecimal(m_amount);
-    if (!value || *value <= 0)
+    if (!takePayableAmount())
         return;
     if (Navigator *navigator = Navigator::of(this))
         navigator->push(new walletStripeCheckout(m_client, m_amount));

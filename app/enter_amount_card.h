@@ -31,6 +31,8 @@ public:
     QPushButton *actionButton() const { return m_button; }
     // Says why nothing opens for a bank payment; hidden otherwise.
     QLabel *note() const { return m_note; }
+    // Says that the amount cannot be paid; hidden until a tap on the button refuses one.
+    QLabel *amountMessage() const { return m_amountMessage; }
 
     QSize sizeHint() const override;
 
@@ -39,6 +41,7 @@ public:
 private:
     void build(const QString &buttonText);
     void takeAmount();
+    bool takePayableAmount();
     void proceedToCheckout();
     void topUp();
     void leadOn(QWidget *screen);
@@ -55,4 +58,5 @@ private:
     QLineEdit *m_field = nullptr;
     QPushButton *m_button = nullptr;
     QLabel *m_note = nullptr;
+    QLabel *m_amountMessage = nullptr;
 };

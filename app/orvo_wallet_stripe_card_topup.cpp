@@ -1,5 +1,6 @@
 #include "orvo_wallet_stripe_card_topup.h"
 
+#include "money.h"
 #include "orvo_wallet.h"
 
 namespace {
@@ -8,11 +9,11 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
 {
     CheckoutSetup setup;
     setup.title = QStringLiteral("Wallet Topup");
-    setup.payButtonText = QStringLiteral("Add $") + amount + QStringLiteral(" to Wallet");
+    setup.payButtonText = QStringLiteral("Add $") + moneyText(amount) + QStringLiteral(" to Wallet");
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
         return topUpWalletViaCardDesktop(client, context, amount, card, sending);
     };
-    setup.successMessage = QStringLiteral("$") + amount + QStringLiteral(" Added to Orvo Wallet Successfuly");
+    setup.successMessage = QStringLiteral("$") + moneyText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
     setup.successColor = QColor(27, 94, 32);
     setup.failureMessage = QStringLiteral("Wallet Topup unsuccessful, please try again!");
     setup.destination = [client] { return new orvoWallet(client); };

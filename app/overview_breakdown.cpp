@@ -1,5 +1,6 @@
 #include "overview_breakdown.h"
 
+#include "money.h"
 #include "text.h"
 
 #include <QAbstractListModel>
@@ -16,7 +17,8 @@ namespace {
 const QStringList kColumns{QStringLiteral("Payment Id"), QStringLiteral("Biller"), QStringLiteral("Date"),
                            QStringLiteral("Amount")};
 
-QStringList cellsOf(const paymentHistory &p) { return {p.transaction_id, p.biller, p.date_paid, p.paid_amount}; }
+// Amounts with two decimals; an amount that is not a number is shown as it came.
+QStringList cellsOf(const paymentHistory &p) { return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)}; }
 
 class HistoryModel : public QAbstractListModel {
 public:

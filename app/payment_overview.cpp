@@ -4,7 +4,6 @@
 #include "icons.h"
 #include "info_card.h"
 #include "navigator.h"
-#include "number_text.h"
 #include "overview_breakdown.h"
 #include "text.h"
 #include "theme.h"
@@ -16,9 +15,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcHistory)
 
-QString paymentOverview::totalText(double total) { return QStringLiteral("$ ") + shortestDecimal(total); }
-
-paymentOverview::paymentOverview(double totalPaid, double lastMonthTotal, const QList<paymentHistory> &all,
+paymentOverview::paymentOverview(Money totalPaid, Money lastMonthTotal, const QList<paymentHistory> &all,
                                  const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent)
     : QWidget(parent)
 {
@@ -35,12 +32,12 @@ paymentOverview::paymentOverview(double totalPaid, double lastMonthTotal, const 
         column->addWidget(c);
         return c;
     };
-    InfoCard *total = card("totalPaidCard", QStringLiteral("Total Paid"), totalText(totalPaid), tr("View all payments"));
+    InfoCard *total = card("totalPaidCard", QStringLiteral("Total Paid"), totalPaid.withDollarSpace(), tr("View all payments"));
     total->addBadge(Icons::Kind::Check, Theme::teal);
     total->addBadge(Icons::Kind::Check, Theme::indigo);
     connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
 
-    InfoCard *month = card("lastMonthCard", QStringLiteral("Last Month"), totalText(lastMonthTotal),
+    InfoCard *month = card("lastMonthCard", QStringLiteral("Last Month"), lastMonthTotal.withDollarSpace(),
                            tr("View last month's payments"));
     month->addBadge(Icons::Kind::Check, Theme::teal);
     connect(month, &InfoCard::actionTriggered, this, [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });

@@ -12,11 +12,9 @@ class ServiceClient;
 class paymentOverview : public QWidget {
     Q_OBJECT
 public:
-    paymentOverview(double totalPaid, double lastMonthTotal, const QList<paymentHistory> &all,
+    paymentOverview(Money totalPaid, Money lastMonthTotal, const QList<paymentHistory> &all,
                     const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent = nullptr);
 
-    // A total as shown on a card: "$ " and the shortest decimal of the sum.
-    static QString totalText(double total);
     void setWindowHeight(double windowHeight);
 
 private:
@@ -42,7 +40,7 @@ private:
     ServiceClient *m_client;
     FetchArea *m_area;
     QList<paymentHistory> m_history;
-    double m_totalPaid = 0;
-    double m_lastMonthTotal = 0;
+    Money m_totalPaid;
+    Money m_lastMonthTotal;
     int m_windowHeight;
 };

@@ -1,5 +1,6 @@
 #include "stripe_checkout.h"
 
+#include "money.h"
 #include "bills_profile.h"
 
 namespace {
@@ -10,7 +11,7 @@ CheckoutSetup billCheckout(ServiceClient *client, const QString &billerName, con
 {
     CheckoutSetup setup;
     setup.title = QStringLiteral("Pay ") + billerName;
-    setup.payButtonText = QStringLiteral("Pay $") + amount;
+    setup.payButtonText = QStringLiteral("Pay $") + moneyText(amount);
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
         return payViaCardDesktop(client, context, billerId, lastName, firstName, billingAccountNumber, amount, card, sending);
     };

@@ -1,5 +1,6 @@
 #include "wallet_balance.h"
 
+#include "money.h"
 #include "text.h"
 #include "theme.h"
 #include "wallet.h"
@@ -16,6 +17,6 @@ walletBalance::walletBalance(ServiceClient *client, const QString &look, QWidget
     setPalette(palette);
 
     getWalletBalance(client).onFinished(this, [this](const AsyncResult<QString> &balance) {
-        setText(balance.isDone() ? QStringLiteral("$ ") + balance.value() : QString::fromLatin1(failureText));
+        setText(balance.isDone() ? QStringLiteral("$ ") + moneyText(balance.value()) : QString::fromLatin1(failureText));
     });
 }

@@ -43,4 +43,17 @@ QString takeAmount(const QString &typed, const QString &previous)
     return amount;
 }
 
+std::optional<Money> payableAmount(const QString &taken)
+{
+    const qsizetype point = taken.indexOf(QLatin1Char('.'));
+    if (point >= 0 && taken.size() - point - 1 > 2)
+        return std::nullopt;
+    const std::optional<Money> amount = Money::fromText(taken);
+    if (!amount || !amount->isPositive())
+        return std::nullopt;
+    return amount;
+}
+
+QString amountError() { return QStringLiteral("Enter an amount greater than $0.00"); }
+
 } // namespace PaymentRules

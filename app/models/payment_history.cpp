@@ -1,6 +1,5 @@
 #include "payment_history.h"
 
-#include "number_text.h"
 #include "record_reader.h"
 #include "service_client.h"
 
@@ -72,18 +71,21 @@ PaymentTotals workOutTotals(const QList<paymentHistory> &history, const QDate &t
     const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
     PaymentTotals totals;
     for (const paymentHistory &payment : history) {
-        const auto amount = readDecimal(payment.paid_amount);
+        const auto amount = Money::fromText(payment.paid_amount);
         const auto date = paidDate(payment.date_paid);
-        if (!amount || !date) {
-            qCDebug(lcHistory) << "payment" << payment.transaction_id << "left out of the totals: unreadable"
-                               << (!amount ? "amount" : "date");
+        const bool lastMonth = date && date->year() == previous.year() && date->month() == previous.month();
+        const auto total = amount ? totals.totalPaid.plus(*amount) : std::nullopt;
+        const auto monthTotal = amount && lastMonth ? totals.lastMonthTotal.plus(*amount) : std::nullopt;
+        if (!amount || !date || !total || (lastMonth && !monthTotal)) {
+            qCDebug(lcHistory) << "payment" << payment.transaction_id << "left out of the totals:"
+                               << (!amount ? "unreadable amount" : !date ? "unreadable date" : "total too large");
             totals.unreadable.append(payment);
             continue;
         }
-        totals.totalPaid += *amount;
-        if (date->year() == previous.year() && date->month() == previous.month()) {
+        totals.totalPaid = *total;
+        if (lastMonth) {
             totals.lastMonth.append(payment);
-            totals.lastMonthTotal += *amount;
+            totals.lastMonthTotal = *monthTotal;
         }
     }
     return totals;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async_result.h"
+#include "money.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -27,10 +28,12 @@ AsyncResult<QList<paymentHistory>> readPaymentHistory(const QByteArray &body);
 
 // What the overview shows, worked out from one history.
 struct PaymentTotals {
-    double totalPaid = 0;
-    double lastMonthTotal = 0;
+    Money totalPaid;
+    Money lastMonthTotal;
     QList<paymentHistory> lastMonth;   // in the history's order
-    QList<paymentHistory> unreadable;  // listed, but left out of both totals
+    // Listed, but left out of both totals: an amount that is not a plain decimal number (or would
+    // carry a total past what can be shown), or a date that cannot be read.
+    QList<paymentHistory> unreadable;
 };
 
 // `today` is the current local date: "last month" is the calendar month before it.

@@ -1,9 +1,6 @@
 // The payment history and the overview's totals worked out from it, down to the text shown.
 #include "fuzz_common.h"
-#include "number_text.h"
 #include "payment_history.h"
-
-#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -13,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const PaymentTotals totals = workOutTotals(history.value(), QDate(2023, 5, 15));
     if (totals.lastMonth.size() + totals.unreadable.size() > history.value().size())
         std::abort();
-    (void)shortestDecimal(totals.totalPaid);
-    (void)shortestDecimal(totals.lastMonthTotal);
+    (void)totals.totalPaid.toText();
+    (void)totals.lastMonthTotal.toText();
     return 0;
 }

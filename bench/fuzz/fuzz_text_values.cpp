@@ -1,10 +1,8 @@
 // The texts the records carry and the client reads further: dates and amounts.
 #include "fuzz_common.h"
 #include "iso_date.h"
-#include "number_text.h"
+#include "money.h"
 #include "payment_history.h"
-
-#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -12,11 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const auto moment = parseIsoDateTime(text); moment && !moment->isValid())
         std::abort(); // a date is given only when it is a real one
     (void)paidDate(text);
-    if (const auto amount = readDecimal(text)) {
-        if (!std::isfinite(*amount))
-            std::abort();
-        // What is shown reads back as the same number.
-        if (readDecimal(shortestDecimal(*amount)) != amount)
+    if (const auto amount = Money::fromText(text)) {
+        // What is shown reads back as the same amount.
+        if (Money::fromText(amount->toText()) != amount)
             std::abort();
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "count_badge.h"
 #include "e2e_roads.h"
 #include "error_banner.h"
+#include "info_card.h"
 #include "login_page.h"
 #include "logout_splash.h"
 #include "manage_profile.h"
@@ -14,14 +15,17 @@
 #include "register_page.h"
 #include "registration_succesful.h"
 #include "splash_page.h"
+#include "test_support.h"
 #include "user_simple_preferences.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -204,7 +208,23 @@ private slots:
     {
         ClientRun &run = *m_run;
         // The demo account has unread entries in both inboxes.
-        E2E_REACHED(signIn(run, kDemoEmail, kDemoPassword));
+        Payments *payments = signIn(run, kDemoEmail, kDemoPassword);
+        E2E_REACHED(payments);
+
+        // Its overview adds its payments exactly and shows the sum with two decimals.
+        qint64 cents = 0;
+        const QJsonArray history =
+            m_sandbox.get("get-payment-history/", storedToken()).json.object().value("payment_history").toArray();
+        for (const QJsonValue &payment : history)
+            cents += payment.toObject().value("paid_amount").toString().remove('.').toLongLong();
+        QCOMPARE(history.size(), 9);
+        const QString expected = QStringLiteral("$ %1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+        InfoCard *total = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((total = payments->findChild<InfoCard *>(QStringLiteral("totalPaidCard"))), 5000);
+        QCOMPARE(total->valueLabel()->text(), expected);
+        const QString lastMonth = payments->findChild<InfoCard *>(QStringLiteral("lastMonthCard"))->valueLabel()->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\$ \\d+\\.\\d\\d$")).match(lastMonth).hasMatch(), qPrintable(lastMonth));
+        saveShot(run.window(), "e2e_demo_overview");
         QTRY_COMPARE_WITH_TIMEOUT(appBarCounter(run, "notificationsButton")->count(), QStringLiteral("2"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(appBarCounter(run, "messagesButton")->count(), QStringLiteral("1"), 5000);
 

@@ -186,7 +186,8 @@ private slots:
         enterAmountCard *card = cardOf(route);
         QVERIFY(card);
         QTRY_VERIFY(!route->isFlying());
-        QTest::mouseClick(card->actionButton(), Qt::LeftButton); // an empty amount is handed on as it is
+        QTest::keyClicks(card->amountField(), "25");
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
         if (wallet) {
             QVERIFY(qobject_cast<payViaOrvoWallet *>(s.navigator()->top()));
             const auto routes = s.navigator()->routes();
@@ -196,6 +197,48 @@ private slots:
             QVERIFY(card->note()->isVisibleTo(card));
             QCOMPARE(card->note()->text(), enterAmountCard::bankNote());
             saveShot(&s.window, "amount_popup_bank");
+        }
+    }
+
+    // An amount that cannot be paid is refused under the field and opens nothing, in both popups.
+    void amountsThatCannotBePaidAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("payable");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("zero in decimals") << "0.00" << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("three decimals") << "12.345" << false;
+        QTest::newRow("three decimals, a zero last") << "12.340" << false;
+        QTest::newRow("a point alone") << "." << false;
+        QTest::newRow("an exponent") << "1e3" << false;
+        QTest::newRow("absurd") << "99999999999999999999" << false;
+        QTest::newRow("one decimal") << "12.3" << true;
+        QTest::newRow("minus removed") << "-20" << true;
+    }
+    void amountsThatCannotBePaidAreRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, payable);
+        for (const QString method : {"Card", "Orvo Wallet"}) {
+            Screen s;
+            s.fill("Jane", "Doe", method);
+            QPointer<HeroDialogRoute> route = s.payThisBill();
+            enterAmountCard *card = cardOf(route);
+            QTRY_VERIFY(!route->isFlying());
+            QTest::keyClicks(card->amountField(), typed);
+            QTest::keyClick(card->amountField(), Qt::Key_Return);
+            QCOMPARE(s.navigator()->top() != route.data(), payable);
+            if (payable)
+                continue;
+            QVERIFY(card->amountMessage()->isVisibleTo(card));
+            QCOMPARE(card->amountMessage()->text(), QString("Enter an amount greater than $0.00"));
+            saveShot(&s.window, "amount_popup_refused");
+            // A payable amount then goes through.
+            card->amountField()->setText("5");
+            QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+            QVERIFY(s.navigator()->top() != route.data());
         }
     }
 
@@ -228,9 +271,9 @@ private slots:
         QTest::newRow("zero") << "0" << "";
         QTest::newRow("zero in decimals") << "0.00" << "";
         QTest::newRow("letters") << "abc" << "";
-        QTest::newRow("minus removed") << "-5" << "Add $5 to Wallet";
-        QTest::newRow("12.5") << "12.5" << "Add $12.5 to Wallet";
-        QTest::newRow("thousands") << "1,000" << "Add $1000 to Wallet";
+        QTest::newRow("minus removed") << "-5" << "Add $5.00 to Wallet";
+        QTest::newRow("12.5") << "12.5" << "Add $12.50 to Wallet";
+        QTest::newRow("thousands") << "1,000" << "Add $1000.00 to Wallet";
     }
     void walletTopUpOpensItsCheckoutAboveThePopup()
     {
@@ -249,6 +292,7 @@ private slots:
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
         if (button.isEmpty()) {
             QCOMPARE(s.navigator()->top(), route.data());
+            QVERIFY(card->amountMessage()->isVisibleTo(card));
             return;
         }
         auto *checkout = qobject_cast<walletStripeCheckout *>(s.navigator()->top());

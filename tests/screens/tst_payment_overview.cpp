@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(screen.tab->findChild<FetchArea *>()->showing(), FetchArea::Showing::Pending);
         screen.service.release();
         QTRY_VERIFY(screen.card("totalPaidCard"));
-        QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.6"));
-        QCOMPARE(screen.value("lastMonthCard"), QString("$ 10.6"));
+        QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.60"));
+        QCOMPARE(screen.value("lastMonthCard"), QString("$ 10.60"));
         QCOMPARE(screen.value("pendingBillsCard"), QString("$ 0.00"));
         saveShot(&screen.window, "payment-overview");
 
@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(page->titleLabel()->text(), QString("Payment History"));
         QAbstractItemModel *rows = page->list()->model();
         QCOMPARE(rows->rowCount(), 2);
-        // Texts as received, in the history's order.
-        QCOMPARE(rows->index(0, 0).data(Qt::UserRole).toStringList().last(), QString("10.5"));
+        // In the history's order; the amount with two decimals, the date as received.
+        QCOMPARE(rows->index(0, 0).data(Qt::UserRole).toStringList().last(), QString("10.50"));
         QCOMPARE(rows->index(1, 0).data(Qt::UserRole).toStringList().first(), QString("ch_c"));
         QVERIFY(rows->index(1, 0).data(Qt::UserRole).toStringList().at(2).endsWith("T09:00:00"));
         saveShot(&screen.window, "payment-history");
@@ -111,8 +111,8 @@ private slots:
         screen.service.on("GET", "/orvo-api/get-payment-history/", status, body);
         screen.open();
         QTRY_VERIFY(screen.card("totalPaidCard"));
-        QCOMPARE(screen.value("totalPaidCard"), QString("$ 0.0"));
-        QCOMPARE(screen.value("lastMonthCard"), QString("$ 0.0"));
+        QCOMPARE(screen.value("totalPaidCard"), QString("$ 0.00"));
+        QCOMPARE(screen.value("lastMonthCard"), QString("$ 0.00"));
         screen.card("totalPaidCard")->action()->click();
         auto *page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
         QVERIFY(page);

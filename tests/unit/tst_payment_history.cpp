@@ -1,5 +1,5 @@
 #include "fake_service.h"
-#include "number_text.h"
+#include "money.h"
 #include "payment_history.h"
 #include "service_client.h"
 #include "test_support.h"
@@ -27,46 +27,57 @@ QStringList idsOf(const QList<paymentHistory> &list)
 class tst_payment_history : public QObject {
     Q_OBJECT
 private slots:
-    void totalsAreWrittenInTheirShortestForm_data()
+    void amountsAreReadExactlyAndShownWithTwoDecimals_data()
     {
-        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << 12.0 << "12.0";
-        QTest::newRow("half") << 12.5 << "12.5";
-        QTest::newRow("zero") << 0.0 << "0.0";
-        QTest::newRow("not rounded to cents") << 0.1 + 0.2 << "0.30000000000000004";
-        QTest::newRow("sum of a history") << 10.5 + 20.0 << "30.5";
-        QTest::newRow("large") << 1e21 << "1000000000000000000000.0";
-        QTest::newRow("small") << 1e-7 << "0.0000001";
-        QTest::newRow("many digits") << 1234567.891 << "1234567.891";
-        QTest::newRow("negative") << -45.25 << "-45.25";
+        QTest::addColumn<QString>("shown"); // empty: not an amount
+        QTest::newRow("whole") << "12" << "12.00";
+        QTest::newRow("one decimal") << "30.5" << "30.50";
+        QTest::newRow("two decimals") << "4736.47" << "4736.47";
+        QTest::newRow("zeros past the cents") << "10.500" << "10.50";
+        QTest::newRow("point first") << ".75" << "0.75";
+        QTest::newRow("point last") << "5." << "5.00";
+        QTest::newRow("blanks around") << " 45 " << "45.00";
+        QTest::newRow("plus sign") << "+1.00" << "1.00";
+        QTest::newRow("negative") << "-3.2" << "-3.20";
+        QTest::newRow("largest") << "9999999999999.99" << "9999999999999.99";
+        QTest::newRow("past the largest") << "10000000000000" << "";
+        QTest::newRow("absurd") << QString(400, '9') << "";
+        QTest::newRow("a fraction of a cent") << "10.005" << "";
+        QTest::newRow("exponent") << "1e3" << "";
+        QTest::newRow("currency sign") << "$45" << "";
+        QTest::newRow("comma") << "1,450.00" << "";
+        QTest::newRow("two points") << "1.2.3" << "";
+        QTest::newRow("sign alone") << "-" << "";
+        QTest::newRow("point alone") << "." << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("not a number") << "NaN" << "";
+        QTest::newRow("infinite") << "inf" << "";
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0664\u0665") << "";
     }
-    void totalsAreWrittenInTheirShortestForm()
+    void amountsAreReadExactlyAndShownWithTwoDecimals()
     {
-        QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(shortestDecimal(value), text);
-        QCOMPARE(readDecimal(text), std::optional<double>(value));
+        QFETCH(QString, shown);
+        const std::optional<Money> amount = Money::fromText(text);
+        QCOMPARE(amount.has_value(), !shown.isEmpty());
+        if (amount)
+            QCOMPARE(amount->toText(), shown);
+        QCOMPARE(moneyText(text), shown.isEmpty() ? text : shown);
     }
 
-    void amountsAreReadStrictly_data()
+    void sumsAreExactAndRefuseToOverflow()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("readable");
-        QTest::newRow("plain") << "45.00" << true;
-        QTest::newRow("blanks around") << " 45 " << true;
-        QTest::newRow("exponent") << "1e3" << true;
-        QTest::newRow("currency sign") << "$45" << false;
-        QTest::newRow("comma") << "1,450.00" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("not a number") << "NaN" << false;
-        QTest::newRow("infinite") << "inf" << false;
-    }
-    void amountsAreReadStrictly()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, readable);
-        QCOMPARE(readDecimal(text).has_value(), readable);
+        // Binary doubles give 0.30000000000000004 here and 4736.469999999999 for the demo history.
+        QCOMPARE(Money::fromText(u"0.1")->plus(*Money::fromText(u"0.2"))->toText(), QString("0.30"));
+        std::optional<Money> total = Money();
+        for (const char *amount : {"1450.00", "45.00", "3051.47", "189.99", "0.01"})
+            total = total->plus(*Money::fromText(QString::fromLatin1(amount)));
+        QCOMPARE(total->withDollarSpace(), QString("$ 4736.47"));
+        const Money largest = Money::fromCents(Money::maxCents());
+        QVERIFY(!largest.plus(Money::fromCents(1)));
+        QVERIFY(!Money::fromCents(-Money::maxCents()).plus(Money::fromCents(-1)));
+        QCOMPARE(largest.plus(Money::fromCents(-1))->cents(), Money::maxCents() - 1);
     }
 
     void lastMonthIsTheCalendarMonthBefore_data()
@@ -91,20 +102,23 @@ private slots:
         QFETCH(bool, lastMonth);
         const PaymentTotals totals = workOutTotals({payment(paid, "12.5")}, today);
         QCOMPARE(totals.lastMonth.size(), lastMonth ? 1 : 0);
-        QCOMPARE(totals.lastMonthTotal, lastMonth ? 12.5 : 0.0);
-        QCOMPARE(totals.totalPaid, 12.5);
+        QCOMPARE(totals.lastMonthTotal.cents(), lastMonth ? 1250 : 0);
+        QCOMPARE(totals.totalPaid.cents(), 1250);
     }
 
     void totalsKeepOrderAndSkipUnreadableRecords()
     {
         const QList<paymentHistory> history{
             payment("2026-11-20", "10.5", "a"), payment("2026-03-01", "20", "b"), payment("2026-11-02", "0.1", "c"),
-            payment("yesterday", "99", "d"),     payment("2026-11-03", "lots", "e"), payment("2026-11-04", "0.2", "f")};
+            payment("yesterday", "99", "d"),     payment("2026-11-03", "lots", "e"), payment("2026-11-04", "0.2", "f"),
+            payment("2026-11-05", "1e3", "g"),   payment("2026-11-06", "9999999999000", "h"),
+            payment("2026-11-07", "9999999999000", "i")};
         const PaymentTotals totals = workOutTotals(history, QDate(2026, 12, 15));
-        QCOMPARE(totals.totalPaid, 10.5 + 20 + 0.1 + 0.2);
-        QCOMPARE(totals.lastMonthTotal, 10.5 + 0.1 + 0.2);
-        QCOMPARE(idsOf(totals.lastMonth), (QStringList{"a", "c", "f"}));
-        QCOMPARE(idsOf(totals.unreadable), (QStringList{"d", "e"}));
+        // "h" fits; "i" would carry both totals past the largest amount, so it is left out.
+        QCOMPARE(totals.totalPaid.toText(), QString("9999999999030.80"));
+        QCOMPARE(totals.lastMonthTotal.toText(), QString("9999999999010.80"));
+        QCOMPARE(idsOf(totals.lastMonth), (QStringList{"a", "c", "f", "h"}));
+        QCOMPARE(idsOf(totals.unreadable), (QStringList{"d", "e", "g", "i"}));
     }
 
     void historyCallFollowsTheTokenAndStatusRules()
