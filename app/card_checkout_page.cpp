@@ -4,6 +4,7 @@
 #include "credit_card_widget.h"
 #include "dialogs.h"
 #include "navigator.h"
+#include "payment_outcome.h"
 #include "rounded_panel.h"
 #include "text.h"
 
@@ -18,10 +19,7 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
       m_form(new CreditCardForm(m_card)), m_preview(new CreditCardWidget), m_pay(new QPushButton(m_setup.payButtonText))
 {
     setBackHandled(true);
-    connect(this, &SecondaryPage::backRequested, this, [this] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->push(new BillsProfile(m_client));
-    });
+    connect(this, &SecondaryPage::backRequested, this, [this] { leaveFor(new BillsProfile(m_client)); });
 
     auto *column = new QWidget;
     column->setObjectName(QStringLiteral("checkoutColumn"));
@@ -71,27 +69,66 @@ void CardCheckoutPage::pay()
     const qsizetype slash = m_card.expiryDate.indexOf(QLatin1Char('/'));
     CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1), m_card.cvvCode};
     const auto sending = [this] { m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ...")); };
-    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<QString> &verdict) {
-        showVerdict(verdict.isDone() ? verdict.value() : cardChargeFailed);
-    });
+    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<QString> &verdict) { showVerdict(verdict); });
     details = {};
+    // The request holds the card now; the form keeps it only until the verdict, for another try.
+    m_card.clear();
+    m_preview->setModel(m_card);
 }
 
-void CardCheckoutPage::showVerdict(const QString &verdict)
+void CardCheckoutPage::showVerdict(const AsyncResult<QString> &verdict)
+{
+    closeProgress();
+    if (verdict.isFailed()) {
+        // The card may have been charged: paying again from here could charge it twice.
+        wipeCard();
+        Dialogs::showTapOutside(this, verdictLabel(paymentNotConfirmed, failureColor));
+        return;
+    }
+    if (verdict.value() != cardChargeSucceeded) {
+        onCreditCardModelChange(m_form->model());
+        Dialogs::showTapOutside(this, verdictLabel(m_setup.failureMessage, failureColor));
+        return;
+    }
+    wipeCard();
+    m_pay->setEnabled(false);
+    ModalLayer *dialog = Dialogs::showTapOutside(this, verdictLabel(m_setup.successMessage, m_setup.successColor));
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    // The page leaves the stack now; what follows the dialog belongs to the navigator.
+    connect(dialog, &ModalLayer::dismissed, navigator, [navigator, destination = m_setup.destination] {
+        navigator->push(destination());
+    });
+    navigator->remove(this);
+}
+
+void CardCheckoutPage::closeProgress()
 {
     if (m_progress) {
         m_progress->hide();
         m_progress->deleteLater();
     }
-    if (verdict != cardChargeSucceeded) {
-        Dialogs::showTapOutside(this, verdictLabel(m_setup.failureMessage, failureColor));
+}
+
+void CardCheckoutPage::wipeCard()
+{
+    m_form->clear();
+    m_card.clear();
+    m_preview->setModel(m_card);
+}
+
+// Puts `screen` in this page's place: the card goes with the page.
+void CardCheckoutPage::leaveFor(QWidget *screen)
+{
+    wipeCard();
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator) {
+        delete screen;
         return;
     }
-    ModalLayer *dialog = Dialogs::showTapOutside(this, verdictLabel(m_setup.successMessage, m_setup.successColor));
-    connect(dialog, &ModalLayer::dismissed, this, [this] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->push(m_setup.destination());
-    });
+    navigator->push(screen);
+    navigator->remove(this);
 }
 
 QLabel *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color) const

@@ -30,11 +30,14 @@ struct CheckoutSetup {
 
 // A page on which the user pays by card: a live card preview over the card form, and a pay
 // button that validates the form, charges the card under the progress dialog "Processing payment
-// ..." and shows the verdict. Success leads on, once its dialog is closed, to the setup's
-// destination; a failure leaves the card in the form for another try. The back button leads to a
-// new bill profile.
+// ..." and shows the verdict. A declined card stays in the form for another try. A success, or a
+// charge whose outcome is unknown, wipes the card at once; a success also takes the page out of the
+// navigation stack and leads on, once its dialog is closed, to the setup's destination. The back
+// button leads to a new bill profile in the page's place, so no back action ever returns to a
+// filled, armed checkout.
 //
-// The card lives only here and in the one request; it is overwritten when the page goes.
+// The card lives in the form's fields until the verdict and in the one request; the page's own
+// copy is wiped as soon as the request is built.
 class CardCheckoutPage : public SecondaryPage {
     Q_OBJECT
 public:
@@ -55,7 +58,10 @@ protected:
 
 private:
     void pay();
-    void showVerdict(const QString &verdict);
+    void showVerdict(const AsyncResult<QString> &verdict);
+    void closeProgress();
+    void wipeCard();
+    void leaveFor(QWidget *screen);
     QLabel *verdictLabel(const QString &text, const QColor &color) const;
 
     CheckoutSetup m_setup;

@@ -1,9 +1,11 @@
 #include "pay_via_orvo_wallet.h"
 
+#include "money.h"
 #include "bills_profile.h"
 #include "dialogs.h"
 #include "icons.h"
 #include "navigator.h"
+#include "payment_outcome.h"
 #include "rounded_panel.h"
 #include "spinner.h"
 #include "text.h"
@@ -108,7 +110,7 @@ QPushButton *payViaOrvoWallet::buildPayButton(const QString &amount)
                                         "QPushButton:disabled { background: #81a784; }"
                                         "QPushButton:focus { border: 2px solid #1b5e20; }")
                              .arg(kGreen.name()));
-    const QString amountPart = QStringLiteral(" $ ") + amount;
+    const QString amountPart = QStringLiteral(" $ ") + moneyText(amount);
     auto *parts = new QHBoxLayout(m_pay);
     parts->setContentsMargins(18, 10, 18, 10);
     parts->setSpacing(4);
@@ -140,6 +142,8 @@ void payViaOrvoWallet::pay()
         setPaying(false);
         if (answer.isDone())
             showVerdict(answer.value());
+        else
+            Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Error, QColor(230, 126, 34), paymentNotConfirmed));
     });
 }
 
@@ -162,9 +166,12 @@ void payViaOrvoWallet::showVerdict(const payViaWalletResponse &response)
         this, verdictBody(Icons::Kind::CheckCircle, kGreen, QStringLiteral("Bill Paid Successfully"),
                           QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
                                          "service provider's side")));
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    // The screen leaves the stack now, so no back action returns to its armed pay button.
     ServiceClient *client = m_client;
-    connect(dialog, &ModalLayer::dismissed, this, [this, client] {
-        if (Navigator *navigator = Navigator::of(this))
-            navigator->push(new BillsProfile(client));
-    });
+    connect(dialog, &ModalLayer::dismissed, navigator, [navigator, client] { navigator->push(new BillsProfile(client)); });
+    m_pay->setEnabled(false);
+    navigator->remove(this);
 }

@@ -34,14 +34,17 @@ Task<QString> charge(ServiceClient *client, QObject *context, const QString &end
         sending();
     Task<QString> verdict;
     client->post(endpoint, fields, TokenRule::Stored).onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
-        if (reply.isFailed() || !reply.value().ok())
+        // No answer, or one that cannot be read, says nothing of whether the card was charged.
+        if (reply.isFailed())
+            return verdict.fail(reply.error());
+        if (!reply.value().ok())
             return verdict.succeed(cardChargeFailed);
         const AsyncResult<QJsonObject> object = decodeJsonObject(reply.value().body);
         const AsyncResult<stripeCard> record =
             object.isDone() ? stripeCard::fromJson(object.value()) : AsyncResult<stripeCard>::failed(object.error());
         if (record.isFailed()) {
             qCDebug(lcService) << endpoint << "unreadable answer:" << record.error();
-            return verdict.succeed(cardChargeFailed);
+            return verdict.fail(record.error());
         }
         verdict.succeed(record.value().verdict);
     });

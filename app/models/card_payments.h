@@ -33,9 +33,10 @@ struct CardDetails {
 // with their progress dialog from there.
 using ChargeSending = std::function<void()>;
 
-// POST pay-via-card-desktop/. The task always ends with a verdict: without a stored token nothing
-// is sent and the verdict is "charge failed", as it is for a status other than 200, a transport
-// failure or an unreadable answer.
+// POST pay-via-card-desktop/. Without a stored token nothing is sent and the verdict is "charge
+// failed", as it is for a status other than 200. A charge that was sent but never answered, or
+// answered with something unreadable (a broken body, a redirect), fails the task: whether the
+// card was charged is then unknown.
 Task<QString> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
                                 const QString &lastName, const QString &firstName, const QString &billingAccnt,
                                 const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);

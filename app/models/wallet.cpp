@@ -4,6 +4,8 @@
 #include "service_client.h"
 #include "user_simple_preferences.h"
 
+#include <optional>
+
 namespace {
 
 // The one text field every wallet answer carries.
@@ -17,14 +19,20 @@ AsyncResult<Record> readText(const QJsonObject &object, const char *key)
     return AsyncResult<Record>::done(record);
 }
 
-// Follows a request through to its record: done only for a 200 answer that reads as a Record.
+// Follows a request through to its record: done for a 200 answer that reads as a Record, and with
+// `otherStatus` (where given) for an answer with another status.
 template <typename Record>
-Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request, const QString &what)
+Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request, const QString &what,
+                        const std::optional<Record> &otherStatus = std::nullopt)
 {
     Task<Record> answer;
-    request.onFinished(client, [answer, what](const AsyncResult<ServiceReply> &reply) {
+    request.onFinished(client, [answer, what, otherStatus](const AsyncResult<ServiceReply> &reply) {
         if (reply.isFailed()) {
             answer.fail(reply.error());
+            return;
+        }
+        if (!reply.value().ok() && otherStatus) {
+            answer.succeed(*otherStatus);
             return;
         }
         if (!reply.value().ok()) {
@@ -72,7 +80,10 @@ Task<payViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayme
         {QStringLiteral("amount_total"), payment.amount},
     };
     const QString endpoint = QStringLiteral("pay-via-wallet/");
-    return readAnswer<payViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty), endpoint);
+    // The service refused the payment: a verdict that is not a success.
+    const payViaWalletResponse refused;
+    return readAnswer<payViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty), endpoint,
+                                            refused);
 }
 
 Task<QString> getLinkToken(ServiceClient *client)

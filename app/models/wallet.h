@@ -41,7 +41,9 @@ struct WalletPayment {
 };
 
 // POST pay-via-wallet/, sent even without a stored token. Done with the service's verdict when it
-// answered 200 with a readable body; failed otherwise (another status, no answer, unreadable).
+// answered 200 with a readable body, and with an empty (unsuccessful) verdict for another status.
+// Failed when no answer came or it could not be read (a broken body, a redirect): whether the
+// bill was paid is then unknown.
 Task<payViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment);
 
 // GET get-link-token/. Done with a usable link token; failed without a stored token (nothing is

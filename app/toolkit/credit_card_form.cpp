@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 void CreditCardModel::clear()
@@ -154,6 +155,17 @@ void CreditCardForm::report()
     m_model.expiryDate = m_expiry->text();
     m_model.cvvCode = m_cvv->text();
     m_model.cardHolderName = m_holder->text();
+    emit modelChanged(m_model);
+}
+
+void CreditCardForm::clear()
+{
+    // setText, unlike QLineEdit::clear, also forgets what undo could bring back.
+    const QSignalBlocker blockers[]{QSignalBlocker(m_number), QSignalBlocker(m_expiry), QSignalBlocker(m_cvv),
+                                    QSignalBlocker(m_holder)};
+    for (QLineEdit *field : {m_number, m_expiry, m_cvv, m_holder})
+        field->setText(QString());
+    m_model.clear();
     emit modelChanged(m_model);
 }
 

@@ -30,6 +30,8 @@ public:
     // Checks every field, shows each failing field's message under it and hides the others.
     bool validate();
     const CreditCardModel &model() const { return m_model; }
+    // Empties every field (and its undo history) and the model, and reports the empty model.
+    void clear();
 
     QLineEdit *numberField() const { return m_number; }
     QLineEdit *expiryField() const { return m_expiry; }

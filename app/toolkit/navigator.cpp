@@ -170,6 +170,20 @@ bool Navigator::pop()
     return true;
 }
 
+void Navigator::remove(QWidget *route)
+{
+    const qsizetype index = m_routes.indexOf(route);
+    if (index < 0 || m_routes.size() <= 1)
+        return;
+    m_routes.remove(index);
+    // Deferred: the caller is usually the route itself.
+    route->hide();
+    route->deleteLater();
+    updateVisibility();
+    focusTop();
+    emit routesChanged();
+}
+
 void Navigator::removeRoutesBelow(QWidget *route)
 {
     const qsizetype index = m_routes.indexOf(route);

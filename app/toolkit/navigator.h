@@ -34,6 +34,9 @@ public:
     void replace(QWidget *route, Transition transition = Transition::None);
     // Pops the top route; the bottom route is never popped.
     bool pop();
+    // Takes `route` out of the stack wherever it lies and destroys it (a checkout that must not be
+    // reached again with the back action). The last route left is never removed.
+    void remove(QWidget *route);
     // Destroys every route beneath `route`, which becomes the bottom of the stack (logging out
     // must leave nothing behind that the back action could return to).
     void removeRoutesBelow(QWidget *route);

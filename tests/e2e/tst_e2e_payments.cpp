@@ -132,6 +132,7 @@ private slots:
         ClientRun &run = *m_run;
         auto *checkout = qobject_cast<CardCheckoutPage *>(startPayment(QStringLiteral("Card"), QStringLiteral("12.34")));
         E2E_REACHED(checkout);
+        QPointer<CardCheckoutPage> charged = checkout;
         const auto payWith = [&](const QString &number) { payWithCard(checkout, number, QStringLiteral("Pay $12.34")); };
 
         payWith(QStringLiteral("4000 0000 0000 0002"));
@@ -143,8 +144,30 @@ private slots:
 
         payWith(QStringLiteral("4242 4242 4242 4242"));
         QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), m_biller + QStringLiteral(" Payment Successful"), 10000);
-        dismissDialog(run);
+        // The window's back action closes the dialog, then goes back past the checkout: no filled
+        // card and no armed pay button can be reached again.
+        QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
         E2E_REACHED(run.waitForTop<BillsProfile>());
+        QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
+        E2E_REACHED(run.waitForTop<makePayment>());
+        QTRY_VERIFY(charged.isNull());
+        QVERIFY(run.window()->findChildren<CardCheckoutPage *>().isEmpty());
+        saveShot(run.window(), "e2e_back_after_payment");
+        // Paying again from the make payment screen starts from an empty card.
+        click(findButton(run.top(), QStringLiteral("Pay this Bill")));
+        QLineEdit *amount = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((amount = findField(run.window(), QStringLiteral("Amount in $"))), 5000);
+        typeInto(amount, QStringLiteral("12.34"));
+        click(findButton(run.window(), QStringLiteral("Proceed to Checkout")));
+        auto *again = run.waitForTop<CardCheckoutPage>();
+        E2E_REACHED(again);
+        QVERIFY(findField(again, QStringLiteral("Card Number"))->text().isEmpty());
+        QVERIFY(findField(again, QStringLiteral("CVV"))->text().isEmpty());
+        click(findButton(again, QStringLiteral("Pay $12.34")));
+        QVERIFY(showsText(again, QStringLiteral("Please input a valid number")));
+        QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
+        E2E_REACHED(run.waitForTop<makePayment>());
+        E2E_REACHED(backToMainScreen(run));
 
         const QJsonArray paid = history();
         QCOMPARE(paid.size(), 1);

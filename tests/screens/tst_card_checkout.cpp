@@ -192,15 +192,70 @@ private slots:
         QPointer<ModalLayer> dialog = c.overlay("City Power Payment Successful");
         QVERIFY(dialog);
         saveShot(&c.window, "card_checkout_success");
-        QCOMPARE(c.navigator()->top(), c.page.data());
+        // The checkout has left the stack with its card the moment the charge succeeded.
+        QTRY_VERIFY(c.page.isNull());
+        QCOMPARE(c.navigator()->routes().size(), 1);
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(qobject_cast<BillsProfile *>(c.navigator()->top()));
-        const auto routes = c.navigator()->routes();
-        QCOMPARE(routes.at(routes.size() - 2), c.page.data());
+        // Back from the bill profile, by the window's back action, leads past the checkout.
+        QVERIFY(c.navigator()->back());
+        QCOMPARE(qobject_cast<QLabel *>(c.navigator()->top())->text(), QString("opener"));
+        QCOMPARE(c.service.requests().size(), 1);
     }
 
-    // Whatever goes wrong, the failure dialog shows, the card stays, and a corrected card is sent.
+    // No readable answer says nothing of whether the card was charged: the page says so, and the
+    // card is wiped so that the same click cannot charge it again.
+    void anUnknownOutcomeSaysSoAndWipesTheCard_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("unreadable") << 200 << QByteArray("oops") << false;
+        QTest::newRow("no connection") << 200 << QByteArray() << true;
+        QTest::newRow("redirected") << 307 << QByteArray(R"({"verdict": "succeeded"})") << false;
+    }
+    void anUnknownOutcomeSaysSoAndWipesTheCard()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, refused);
+        Checkout c("12.50", "tok", refused ? refusingServiceUrl() : QUrl());
+        c.service.on("POST", payPath, status, body);
+        c.type("4242424242424242", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        const QString unknown = "We could not confirm this payment. Check your payment history before you pay again.";
+        QTRY_VERIFY(c.overlay(unknown));
+        QVERIFY(!c.overlay("Payment unsuccessful, please try again!"));
+        saveShot(&c.window, "card_checkout_unknown");
+        for (QLineEdit *field : {c.form()->numberField(), c.form()->expiryField(), c.form()->cvvField(), c.form()->holderField()})
+            QVERIFY(field->text().isEmpty());
+        QVERIFY(c.form()->model().cardNumber.isEmpty() && c.form()->model().cvvCode.isEmpty());
+        QCOMPARE(c.page->preview()->shownNumber(), QString("XXXX XXXX XXXX XXXX"));
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QVERIFY(c.shownMessages().contains("Please input a valid number"));
+        QCOMPARE(c.service.requests().size(), refused ? 0 : 1);
+    }
+
+    // Leaving after a failure takes the page and its card out of the stack.
+    void leavingAfterAFailureLeavesNoCardBehind()
+    {
+        Checkout c;
+        c.service.on("POST", payPath, 200, R"({"verdict": "charge failed"})");
+        c.type("4000000000000002", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(c.overlay("Payment unsuccessful, please try again!"));
+        c.overlay("Payment unsuccessful, please try again!")->dismiss();
+        QLineEdit *number = c.form()->numberField();
+        c.page->backButton()->click();
+        QVERIFY(number->text().isEmpty());
+        QVERIFY(qobject_cast<BillsProfile *>(c.navigator()->top()));
+        QTRY_VERIFY(c.page.isNull());
+        QVERIFY(c.navigator()->back());
+        QCOMPARE(qobject_cast<QLabel *>(c.navigator()->top())->text(), QString("opener"));
+    }
+
+    // A refused charge shows the failure dialog, the card stays, and a corrected card is sent.
     void failuresKeepTheCardForAnotherTry_data()
     {
         QTest::addColumn<int>("status");
@@ -209,8 +264,6 @@ private slots:
         QTest::newRow("declined") << 200 << QByteArray(R"({"verdict": "charge failed"})") << false;
         QTest::newRow("letter case") << 200 << QByteArray(R"({"verdict": "Succeeded"})") << false;
         QTest::newRow("status 500") << 500 << QByteArray(R"({"verdict": "succeeded"})") << false;
-        QTest::newRow("unreadable") << 200 << QByteArray("oops") << false;
-        QTest::newRow("no connection") << 200 << QByteArray() << true;
     }
     void failuresKeepTheCardForAnotherTry()
     {
@@ -256,11 +309,11 @@ private slots:
         c.service.on("GET", balancePath, 200, R"({"wallet_balance": "37.50"})");
         c.open(new walletStripeCheckout(&c.client, "25"));
         QCOMPARE(c.page->titleLabel()->text(), QString("Wallet Topup"));
-        QCOMPARE(c.page->payButton()->text(), QString("Add $25 to Wallet"));
+        QCOMPARE(c.page->payButton()->text(), QString("Add $25.00 to Wallet"));
         c.type("4242424242424242", "07" + nextYear(), "123");
         QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
-        QTRY_VERIFY(c.overlay("$25 Added to Orvo Wallet Successfuly"));
-        QPointer<ModalLayer> dialog = c.overlay("$25 Added to Orvo Wallet Successfuly");
+        QTRY_VERIFY(c.overlay("$25.00 Added to Orvo Wallet Successfuly"));
+        QPointer<ModalLayer> dialog = c.overlay("$25.00 Added to Orvo Wallet Successfuly");
         saveShot(&c.window, "wallet_top_up_success");
         const auto &request = c.service.requests().first();
         QCOMPARE(request.path, topUpPath);
@@ -273,8 +326,7 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
         auto *wallet = qobject_cast<orvoWallet *>(c.navigator()->top());
         QVERIFY(wallet);
-        const auto routes = c.navigator()->routes();
-        QCOMPARE(routes.at(routes.size() - 2), c.page.data());
+        QVERIFY(c.page.isNull());
         // The new wallet asks for the raised balance.
         QTRY_VERIFY(!c.service.requestsTo(balancePath).isEmpty());
     }
@@ -308,7 +360,8 @@ private slots:
         Checkout c;
         c.page->backButton()->click();
         QVERIFY(qobject_cast<BillsProfile *>(c.navigator()->top()));
-        QCOMPARE(c.navigator()->depth(), 3);
+        // The checkout gave its place to the bill profile.
+        QCOMPARE(c.navigator()->depth(), 2);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "wallet_balance.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -25,7 +26,7 @@ struct Screen {
     ServiceClient client{service.baseUrl()};
     MainWindow window{AppSettings::current()};
     QWidget *below = new QWidget;
-    payViaOrvoWallet *page = nullptr;
+    QPointer<payViaOrvoWallet> page;
 
     Screen()
     {
@@ -68,8 +69,8 @@ private slots:
         auto *biller = s.page->findChild<QLabel *>("billerName");
         QCOMPARE(biller->text(), QString("Bright <b>Power</b>"));
         QCOMPARE(biller->textFormat(), Qt::PlainText);
-        QCOMPARE(s.page->payButton()->accessibleName(), QString("Proceed to Pay $ 25 for this bill?"));
-        QCOMPARE(s.page->findChild<QLabel *>("payAmount")->text(), QString(" $ 25"));
+        QCOMPARE(s.page->payButton()->accessibleName(), QString("Proceed to Pay $ 25.00 for this bill?"));
+        QCOMPARE(s.page->findChild<QLabel *>("payAmount")->text(), QString(" $ 25.00"));
         QCOMPARE(s.page->findChild<QLabel *>("payAmount")->font().weight(), QFont::Bold);
         saveShot(&s.window, "pay_via_orvo_wallet");
     }
@@ -93,7 +94,7 @@ private slots:
         saveShot(&s.window, "pay_via_orvo_wallet_failed");
         s.dialog()->dismiss();
         QTest::qWait(50);
-        QCOMPARE(s.navigator()->top(), s.page);
+        QCOMPARE(s.navigator()->top(), s.page.data());
         QVERIFY(s.page->payButton()->isEnabled());
     }
 
@@ -108,24 +109,46 @@ private slots:
                  QString("Please note that it may take up to 48 hours for the payment to reflect on your service "
                          "provider's side"));
         saveShot(&s.window, "pay_via_orvo_wallet_paid");
-        QCOMPARE(s.navigator()->top(), s.page); // nothing moves until the dialog is closed
+        // The screen and its armed pay button left the stack with the success.
+        QTRY_VERIFY(s.page.isNull());
+        QCOMPARE(s.navigator()->top(), s.below);
         s.dialog()->dismiss();
         QVERIFY(QTest::qWaitFor([&] { return qobject_cast<BillsProfile *>(s.navigator()->top()) != nullptr; }));
-        QVERIFY(s.navigator()->routes().contains(s.page)); // left under the bill profile
+        QVERIFY(s.navigator()->back());
+        QCOMPARE(s.navigator()->top(), s.below);
         // The balance line was not fetched again.
         QCOMPARE(s.service.requestsTo(kBalance).size(), 1);
+        QCOMPARE(s.service.requestsTo(kPay).size(), 1);
     }
 
-    void aStatusOtherThan200ShowsNothing()
+    void aRefusalSaysSoAndTheScreenStays()
     {
         Screen s;
         s.service.on("POST", kPay, 500, R"({"verdict": "payment successful"})");
         s.pay();
-        QVERIFY(s.service.waitForRequests(2));
-        QTest::qWait(100);
-        QVERIFY(s.dialog() == nullptr);
-        QCOMPARE(s.navigator()->top(), s.page);
+        QTRY_COMPARE(s.dialogText(), QString("Payment Unsuccessfull...Try Again!"));
+        QCOMPARE(s.navigator()->top(), s.page.data());
         QVERIFY(s.page->payButton()->isEnabled());
+    }
+
+    void anUnknownOutcomeSaysSo_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("unreadable") << 200 << QByteArray("<html>");
+        QTest::newRow("redirected") << 302 << QByteArray(R"({"verdict": "payment successful"})");
+    }
+    void anUnknownOutcomeSaysSo()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        Screen s;
+        s.service.on("POST", kPay, status, body);
+        s.pay();
+        QTRY_COMPARE(s.dialogText(),
+                     QString("We could not confirm this payment. Check your payment history before you pay again."));
+        saveShot(&s.window, "pay_via_orvo_wallet_unknown");
+        QCOMPARE(s.service.requestsTo(kPay).size(), 1);
     }
 
     // A second tap while the payment is under way would take the money twice.
@@ -144,7 +167,6 @@ private slots:
         QCOMPARE(s.service.requestsTo(kPay).size(), 1);
         s.service.release();
         QVERIFY(QTest::qWaitFor([&] { return s.dialog() != nullptr; }));
-        QVERIFY(!s.page->isPaying());
         QCOMPARE(s.service.requestsTo(kPay).size(), 1);
     }
 

@@ -7,6 +7,7 @@
 #include "orvo_wallet.h"
 #include "orvo_wallet_stripe_card_topup.h"
 #include "pay_via_orvo_wallet.h"
+#include "payment_outcome.h"
 #include "payment_overview.h"
 #include "plaid_link.h"
 #include "proceed_to_plaid.h"
@@ -68,7 +69,8 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // Nothing reads as paid: no dialog, the pay button ready for another try.
+    // Nothing reads as paid: a refusal says the payment failed, anything else that it could not be
+    // confirmed; the screen stays with its pay button ready.
     void payFromWallet_data() { addHostileRows(); }
     void payFromWallet()
     {
@@ -79,7 +81,8 @@ private slots:
         auto *page = h.push(new payViaOrvoWallet(h.client, "EL-4", "7", "Jane", "Doe", "25", "Bright Power"));
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kPayWallet));
-        QCOMPARE(h.verdict(), QString());
+        QTRY_COMPARE(h.verdict(), kind == Hostile::ServerError ? QString("Payment Unsuccessfull...Try Again!")
+                                                               : QString(paymentNotConfirmed));
         QCOMPARE(h.navigator->top(), page);
         QVERIFY(page->payButton()->isEnabled());
         QVERIFY(h.storeKept());
@@ -101,7 +104,8 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // Both card checkouts: their failure dialog, the card kept for another try.
+    // Both card checkouts: a refusal shows their failure dialog and keeps the card for another
+    // try; any other answer says the payment could not be confirmed and wipes the card.
     void payByCard_data()
     {
         QTest::addColumn<bool>("topUp");
@@ -110,7 +114,7 @@ private slots:
             {"not JSON", Hostile::NotJson},       {"wrong shape", Hostile::WrongShape},
             {"null texts", Hostile::NullTexts},   {"10 MB body", Hostile::Huge},
             {"closed mid-answer", Hostile::CutShort}, {"never answers", Hostile::Silent},
-            {"status 500", Hostile::ServerError}};
+            {"status 500", Hostile::ServerError}, {"redirect", Hostile::Redirect}};
         for (const bool topUp : {false, true}) {
             for (const auto &[name, kind] : kinds)
                 QTest::newRow(qPrintable(QString(topUp ? "top-up: %1" : "bill: %1").arg(name))) << topUp << kind;
@@ -132,10 +136,12 @@ private slots:
         QTest::keyClicks(page->form()->holderField(), "Jane Doe");
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(path));
-        QTRY_COMPARE(h.verdict(), topUp ? QString("Wallet Topup unsuccessful, please try again!")
-                                        : QString("Payment unsuccessful, please try again!"));
+        const bool refused = kind == Hostile::ServerError;
+        const QString failure = topUp ? QString("Wallet Topup unsuccessful, please try again!")
+                                      : QString("Payment unsuccessful, please try again!");
+        QTRY_COMPARE(h.verdict(), refused ? failure : paymentNotConfirmed);
         QCOMPARE(h.navigator->top(), page);
-        QCOMPARE(page->form()->numberField()->text(), QString("4242 4242 4242 4242"));
+        QCOMPARE(page->form()->numberField()->text(), refused ? QString("4242 4242 4242 4242") : QString());
         QVERIFY(h.storeKept());
     }
 
@@ -149,8 +155,8 @@ private slots:
         auto *tab = h.push(new paymentOverviewTab(h.client, 645));
         QVERIFY(h.watch.waitFor(kHistory));
         QTRY_VERIFY(tab->findChild<InfoCard *>("totalPaidCard"));
-        QCOMPARE(tab->findChild<InfoCard *>("totalPaidCard")->valueLabel()->text(), QString("$ 0.0"));
-        QCOMPARE(tab->findChild<InfoCard *>("lastMonthCard")->valueLabel()->text(), QString("$ 0.0"));
+        QCOMPARE(tab->findChild<InfoCard *>("totalPaidCard")->valueLabel()->text(), QString("$ 0.00"));
+        QCOMPARE(tab->findChild<InfoCard *>("lastMonthCard")->valueLabel()->text(), QString("$ 0.00"));
         QVERIFY(h.storeKept());
     }
 };

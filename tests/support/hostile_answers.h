@@ -6,6 +6,7 @@
 #include "user_simple_preferences.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaType>
@@ -24,6 +25,7 @@ enum class Hostile {
     CutShort,    // 200, the headers, half the body, then the connection closed
     Silent,      // the request is read and never answered (the client's time-out ends it)
     ServerError, // 500 with the sound answer as its body
+    Redirect,    // 307 to another address, with the sound answer as its body: never followed
 };
 Q_DECLARE_METATYPE(Hostile)
 
@@ -89,6 +91,11 @@ inline FakeService::Response hostileAnswer(Hostile kind, const QByteArray &sound
         response.status = 500;
         response.body = sound;
         break;
+    case Hostile::Redirect:
+        response.status = 307;
+        response.body = sound;
+        response.headers = {{"Location", "http://127.0.0.1:9/elsewhere/"}};
+        break;
     }
     return response;
 }
@@ -104,6 +111,34 @@ inline void addHostileRows()
     QTest::newRow("closed mid-answer") << Hostile::CutShort;
     QTest::newRow("never answers") << Hostile::Silent;
     QTest::newRow("status 500") << Hostile::ServerError;
+    QTest::newRow("redirect") << Hostile::Redirect;
+}
+
+// Texts from the service that are markup. Shown as plain text they read literally; read as rich
+// text they would draw fake content, or (3,000 nested tags) crash or freeze the label.
+inline void addMarkupRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << QStringLiteral("<b>Bold</b> <a href=\"https://evil.test\">Pay here</a><img src=\"x\">");
+    QTest::newRow("3,000 nested tags")
+        << QStringLiteral("<i>").repeated(3000) + QStringLiteral("Deep") + QStringLiteral("</i>").repeated(3000);
+}
+
+// Some label under `root` shows the start of `text`, and every label showing markup shows it as
+// plain text.
+inline bool showsMarkupLiterally(QWidget *root, const QString &text)
+{
+    bool shown = false;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->text().contains(QLatin1Char('<')))
+            continue;
+        if (label->textFormat() != Qt::PlainText) {
+            qWarning() << "label" << label->objectName() << "reads its text as markup";
+            return false;
+        }
+        shown = shown || label->text().startsWith(text.left(8));
+    }
+    return shown;
 }
 
 // Every value the store keeps, to show that a hostile answer lost or changed none of them.

@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(request.form, fields);
     }
 
-    // Every way a charge can go wrong ends in "charge failed"; another verdict passes unchanged.
+    // A charge that was refused ends in "charge failed" and another verdict passes unchanged; a
+    // charge sent without a readable answer fails the task (empty verdict here): its outcome is unknown.
     void verdicts_data()
     {
         QTest::addColumn<QString>("token");
@@ -98,9 +99,10 @@ private slots:
         QTest::newRow("status 400") << "tok" << 400 << QByteArray(R"({"verdict": "succeeded"})") << false << "charge failed" << 1;
         QTest::newRow("declined") << "tok" << 200 << QByteArray(R"({"verdict": "charge failed", "reason": "card_declined"})") << false << "charge failed" << 1;
         QTest::newRow("letter case is kept") << "tok" << 200 << QByteArray(R"({"verdict": "Succeeded"})") << false << "Succeeded" << 1;
-        QTest::newRow("not json") << "tok" << 200 << QByteArray("<html>") << false << "charge failed" << 1;
-        QTest::newRow("verdict not a string") << "tok" << 200 << QByteArray(R"({"verdict": true})") << false << "charge failed" << 1;
-        QTest::newRow("connection refused") << "tok" << 200 << QByteArray() << true << "charge failed" << 1;
+        QTest::newRow("not json") << "tok" << 200 << QByteArray("<html>") << false << "" << 1;
+        QTest::newRow("verdict not a string") << "tok" << 200 << QByteArray(R"({"verdict": true})") << false << "" << 1;
+        QTest::newRow("connection refused") << "tok" << 200 << QByteArray() << true << "" << 1;
+        QTest::newRow("redirected") << "tok" << 307 << QByteArray(R"({"verdict": "succeeded"})") << false << "" << 1;
     }
     void verdicts()
     {
@@ -121,8 +123,9 @@ private slots:
             int opened = 0;
             const Task<QString> result = call(&client, this, &opened);
             QVERIFY(waitFor(result));
-            QVERIFY(result.result().isDone());
-            QCOMPARE(result.result().value(), verdict);
+            QCOMPARE(result.result().isFailed(), verdict.isEmpty());
+            if (!verdict.isEmpty())
+                QCOMPARE(result.result().value(), verdict);
             QCOMPARE(opened, sent);
             if (!refused)
                 QCOMPARE(service.requests().size(), sent);

@@ -141,21 +141,30 @@ private slots:
         QCOMPARE(sent[0].form, expected);
     }
 
-    void walletPaymentFailsOnAnythingButAReadable200_data()
+    // Another status is a refusal (a verdict that is not a success); an answer that cannot be read
+    // fails the task, since whether the bill was paid is then unknown.
+    void walletPaymentOutcomes_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("500 with a verdict") << 500 << QByteArray(R"({"verdict": "payment successful"})");
-        QTest::newRow("200 without a verdict") << 200 << QByteArray(R"({"result": "ok"})");
-        QTest::newRow("200, an array") << 200 << QByteArray(R"(["payment successful"])");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("500 with a verdict") << 500 << QByteArray(R"({"verdict": "payment successful"})") << true;
+        QTest::newRow("400") << 400 << QByteArray() << true;
+        QTest::newRow("200 without a verdict") << 200 << QByteArray(R"({"result": "ok"})") << false;
+        QTest::newRow("200, an array") << 200 << QByteArray(R"(["payment successful"])") << false;
+        QTest::newRow("302") << 302 << QByteArray(R"({"verdict": "payment successful"})") << false;
     }
-    void walletPaymentFailsOnAnythingButAReadable200()
+    void walletPaymentOutcomes()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(bool, known);
         Fixture f;
         f.service.on("POST", kPay, status, body);
-        QVERIFY(outcome(payViaWallet(&f.client, {"7", "", "", "", "5"})).isFailed());
+        const auto answer = outcome(payViaWallet(&f.client, {"7", "", "", "", "5"}));
+        QCOMPARE(answer.isDone(), known);
+        if (known)
+            QVERIFY(!answer.value().succeeded());
     }
 
     void linkTokenOutcomes_data()
