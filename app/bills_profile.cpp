@@ -3,6 +3,7 @@
 #include "icons.h"
 #include "add_billers.h"
 #include "delete_billers.h"
+#include "dialogs.h"
 #include "edit_biller.h"
 #include "fetch_area.h"
 #include "lazy_list.h"
@@ -18,6 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -228,7 +230,7 @@ QWidget *BillsProfile::buildRow(int index)
     QLabel *category = styledLabel(QString(), 12, QFont::Normal, ink);
     category->setObjectName(QStringLiteral("billerCategory"));
     category->setText(category->fontMetrics().elidedText(entry.biller_category, Qt::ElideRight, categoryWidth - 8));
-    category->setToolTip(entry.biller_category);
+    category->setToolTip(plainToolTip(entry.biller_category));
     category->setAccessibleName(entry.biller_category);
     layout->addWidget(fixedCell(category, categoryWidth));
 
@@ -265,22 +267,57 @@ QWidget *BillsProfile::buildRow(int index)
     layout->addWidget(fixedCell(pay, payWidth));
     layout->addSpacing(gapWidth);
 
-    auto *remove = new QToolButton;
-    remove->setObjectName(QStringLiteral("deleteButton"));
-    remove->setIcon(Icons::icon(Icons::Kind::Delete, QColor(97, 97, 97)));
-    remove->setIconSize(QSize(15, 15));
-    remove->setToolTip(tr("Delete"));
-    remove->setAccessibleName(tr("Delete"));
-    remove->setAccessibleDescription(entry.biller_name);
-    remove->setAutoRaise(true);
-    remove->setCursor(Qt::PointingHandCursor);
-    remove->setFocusPolicy(Qt::StrongFocus);
-    connect(remove, &QToolButton::clicked, this, [this, entry] {
-        m_deleteBillers->billDelete(m_client, QString::number(entry.biller_id), &m_shown, entry);
-    });
-    layout->addWidget(fixedCell(remove, deleteWidth), 0, Qt::AlignVCenter);
+    layout->addWidget(fixedCell(buildBin(entry), deleteWidth), 0, Qt::AlignVCenter);
     layout->addStretch();
     return row;
+}
+
+// The bin asks before it removes. While a biller's delete is under way its bin takes no clicks,
+// in this row or in the row rebuilt for it.
+QToolButton *BillsProfile::buildBin(const MyBillers &entry)
+{
+    auto *bin = new QToolButton;
+    bin->setObjectName(QStringLiteral("deleteButton"));
+    bin->setIcon(Icons::icon(Icons::Kind::Delete, QColor(97, 97, 97)));
+    bin->setIconSize(QSize(15, 15));
+    bin->setToolTip(tr("Delete"));
+    bin->setAccessibleName(tr("Delete"));
+    bin->setAccessibleDescription(entry.biller_name);
+    bin->setAutoRaise(true);
+    bin->setCursor(Qt::PointingHandCursor);
+    bin->setFocusPolicy(Qt::StrongFocus);
+    bin->setEnabled(!m_removing.contains(entry.biller_id));
+    connect(bin, &QToolButton::clicked, this, [this, entry] { askToRemove(entry); });
+    return bin;
+}
+
+void BillsProfile::askToRemove(const MyBillers &entry)
+{
+    if (m_removing.contains(entry.biller_id))
+        return;
+    QPointer<BillsProfile> self(this);
+    Dialogs::showChoice(
+        this, tr("Remove %1 from your bill profile?").arg(entry.biller_name), {tr("Cancel"), tr("Remove")},
+        [self, entry](int chosen) {
+            if (self && chosen == 1)
+                self->removeBiller(entry);
+        },
+        1);
+}
+
+void BillsProfile::removeBiller(const MyBillers &entry)
+{
+    if (m_removing.contains(entry.biller_id))
+        return;
+    m_removing.insert(entry.biller_id);
+    if (m_list)
+        m_list->reset(int(m_shown.size())); // the row's bin shows that it takes no more clicks
+    m_deleteBillers->billDelete(m_client, QString::number(entry.biller_id), &m_shown, entry)
+        .onFinished(this, [this, id = entry.biller_id](const AsyncResult<Unit> &) {
+            m_removing.remove(id);
+            if (m_list)
+                m_list->reset(int(m_shown.size()));
+        });
 }
 
 void BillsProfile::refreshTotal()

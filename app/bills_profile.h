@@ -4,11 +4,13 @@
 #include "billers.h"
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 class FetchArea;
 class LazyList;
 class QLabel;
+class QToolButton;
 class ServiceClient;
 class deleteBillers;
 
@@ -43,10 +45,14 @@ private:
     QWidget *buildRow(int index);
     void refreshTotal();
     void openEditor(const MyBillers &entry);
+    void askToRemove(const MyBillers &entry);
+    void removeBiller(const MyBillers &entry);
+    QToolButton *buildBin(const MyBillers &entry);
 
     ServiceClient *m_client;
     deleteBillers *m_deleteBillers;
     QList<MyBillers> m_shown;
+    QSet<qint64> m_removing; // billers whose delete is sent and not yet answered
     QLabel *m_total = nullptr;
     FetchArea *m_area = nullptr;
     LazyList *m_list = nullptr;

@@ -81,7 +81,7 @@ BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *pa
       m_name(styledLabel(QString(), 11, QFont::Medium, darkGreen, this))
 {
     setAccessibleName(biller.biller_name);
-    setToolTip(biller.biller_name);
+    setToolTip(plainToolTip(biller.biller_name));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     m_logo->setObjectName(QStringLiteral("cardLogo"));

@@ -5,15 +5,19 @@
 #include "service_client.h"
 #include "user_simple_preferences.h"
 
+#include <QScopeGuard>
+
 namespace {
 Q_LOGGING_CATEGORY(lcDelete, "orvotally.billers")
 }
 
-void deleteBillers::billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
-                               const MyBillers &entry)
+Task<Unit> deleteBillers::billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
+                                     const MyBillers &entry)
 {
+    Task<Unit> done;
     client->post(QStringLiteral("delete-biller/"), {{QStringLiteral("billId"), billerId}}, TokenRule::Stored)
-        .onFinished(this, [this, shown, entry](const AsyncResult<ServiceReply> &reply) {
+        .onFinished(this, [this, shown, entry, done](const AsyncResult<ServiceReply> &reply) {
+            const auto finish = qScopeGuard([done] { done.succeed({}); });
             const auto answer = readOneRecord<deletedBiller>(reply);
             if (answer.isFailed()) {
                 qCDebug(lcDelete) << "delete not confirmed:" << answer.error();
@@ -28,4 +32,5 @@ void deleteBillers::billDelete(ServiceClient *client, const QString &billerId, Q
             UserSimplePreferences::setNumberOfBillers(int(shown->size()));
             emit changed();
         });
+    return done;
 }

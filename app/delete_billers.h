@@ -18,5 +18,6 @@ public:
     // must outlive this holder), the stored number become the list's new length, and the
     // listeners redraw. A refusal, another status or a failure changes nothing and shows nothing;
     // so does a confirmation for an entry that has already left the list.
-    void billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown, const MyBillers &entry);
+    // The task finishes once the answer (or its absence) has been dealt with.
+    Task<Unit> billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown, const MyBillers &entry);
 };

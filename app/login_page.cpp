@@ -159,12 +159,17 @@ void loginPage::signedIn(const QString &email, const QString &token)
                [this, token] { checkVerification(token); });
 }
 
-void loginPage::open(QWidget *screen)
+// Signed in, nothing before this moment stays reachable: not this page with the password in it,
+// nor the introduction or registration pages beneath it.
+void loginPage::openSignedIn(QWidget *screen)
 {
-    if (Navigator *navigator = Navigator::of(this))
-        navigator->push(screen);
-    else
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator) {
         delete screen;
+        return;
+    }
+    navigator->push(screen);
+    navigator->removeRoutesBelow(screen);
 }
 
 void loginPage::checkVerification(const QString &token)
@@ -178,9 +183,9 @@ void loginPage::checkVerification(const QString &token)
                 runInOrder(this,
                            {[] { return UserSimplePreferences::setUserEmailVerified(); },
                             [pk = status.userPK] { return UserSimplePreferences::setUserPk(pk); }},
-                           [this] { open(new Payments(m_client)); });
+                           [this] { openSignedIn(new Payments(m_client)); });
             } else if (status.verified == QLatin1String("false")) {
-                open(new registrationSuccessful(UserSimplePreferences::getUserEmail().value_or(QString()), m_client));
+                openSignedIn(new registrationSuccessful(UserSimplePreferences::getUserEmail().value_or(QString()), m_client));
             }
         });
 }

@@ -31,8 +31,8 @@ private:
     void login();
     void signedIn(const QString &email, const QString &token);
     void checkVerification(const QString &token);
-    // Pushes the next screen over this one.
-    void open(QWidget *screen);
+    // Pushes the next screen and removes every route beneath it.
+    void openSignedIn(QWidget *screen);
 
     ServiceClient *m_client;
     ErrorBanner *m_banner;

@@ -60,6 +60,7 @@ registrationSuccessful::registrationSuccessful(const QString &email, ServiceClie
     // No service call stands behind a new link, so the user learns what they can do instead.
     connect(m_resend, &QPushButton::clicked, this, [this] {
         auto *advice = new QLabel(resendAdvice());
+        advice->setTextFormat(Qt::PlainText);
         advice->setWordWrap(true);
         advice->setAccessibleName(advice->text());
         advice->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));

@@ -30,9 +30,17 @@ ModalLayer *present(QWidget *from, QWidget *body, bool dismissible, const QStrin
     return layer;
 }
 
+QLabel *plainLabel(const QString &text)
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
 QLabel *wrappedLabel(const QString &text)
 {
-    auto *label = new QLabel(text);
+    auto *label = plainLabel(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
@@ -64,13 +72,14 @@ ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColo
     return showTapOutside(from, body);
 }
 
-ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &buttons, std::function<void(int)> chosen)
+ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &buttons, std::function<void(int)> chosen,
+                       int focused)
 {
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
-    auto *titleLabel = new QLabel(title);
+    auto *titleLabel = plainLabel(title);
     titleLabel->setWordWrap(true);
     titleLabel->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 18px;"));
     layout->addWidget(titleLabel);
@@ -84,6 +93,7 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
         auto *button = new QPushButton(text);
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(true); // Enter presses it, as in a dialog window
         button->setStyleSheet(QStringLiteral("QPushButton { color: #3f51b5; font-size: 15px; padding: 6px 14px; border: none; }"
                                              "QPushButton:focus { background: #e8eaf6; border-radius: 4px; }"));
         row->addWidget(button);
@@ -101,7 +111,10 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
     // Escape answers the first (the cautious) button rather than leaving the question open.
     layer->setDismissible(true);
     QObject::connect(layer, &ModalLayer::dismissed, layer, [chosen] { if (chosen) chosen(0); });
-    layer->setFocus();
+    if (focused >= 0 && focused < created.size())
+        created[focused]->setFocus(Qt::OtherFocusReason);
+    else
+        layer->setFocus();
     return layer;
 }
 
@@ -112,7 +125,7 @@ ModalLayer *showProgress(QWidget *from, const QString &text)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(new Spinner);
-    auto *label = new QLabel(text);
+    auto *label = plainLabel(text);
     label->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
     layout->addWidget(label);
     body->setAccessibleName(text);

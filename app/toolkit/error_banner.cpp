@@ -105,7 +105,7 @@ void ErrorBanner::updateShownText()
     m_label->setText(fitted.text);
     // The label's own height for its width lags one layout behind; the line count does not.
     m_label->setMinimumHeight(fitted.lines * QFontMetrics(m_label->font()).lineSpacing() + 2);
-    m_label->setToolTip(m_label->text() == m_text ? QString() : m_text);
+    m_label->setToolTip(m_label->text() == m_text ? QString() : plainToolTip(m_text));
 }
 
 void ErrorBanner::paintEvent(QPaintEvent *)

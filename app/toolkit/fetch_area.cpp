@@ -12,6 +12,7 @@ FetchArea::FetchArea(const QString &failureText, SpinnerPlace place, QWidget *pa
     auto *pendingLayout = new QVBoxLayout(m_pending);
     pendingLayout->addWidget(new Spinner, 0, place == SpinnerPlace::Top ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
     m_failure->setObjectName(QStringLiteral("fetchFailure"));
+    m_failure->setTextFormat(Qt::PlainText);
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);
     m_stack->addWidget(m_pending);

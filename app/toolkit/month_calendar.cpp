@@ -57,6 +57,7 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
     m_view.page = pageAround(m_focused, m_view.format);
 
     m_title = new QLabel;
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setObjectName(QStringLiteral("calendarTitle"));
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(17);

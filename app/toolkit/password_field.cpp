@@ -18,6 +18,12 @@ PasswordField::PasswordField(const QString &hint, const Colors &colors, QWidget 
     setShown(false);
 }
 
+// The password does not outlive its page in the field (setText also empties the undo history).
+PasswordField::~PasswordField()
+{
+    edit()->setText(QString());
+}
+
 void PasswordField::setShown(bool shown)
 {
     m_shown = shown;

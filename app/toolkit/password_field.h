@@ -10,6 +10,7 @@ class PasswordField : public FormField {
     Q_OBJECT
 public:
     PasswordField(const QString &hint, const Colors &colors, QWidget *parent = nullptr);
+    ~PasswordField() override;
 
     bool isShown() const { return m_shown; }
     void setShown(bool shown);

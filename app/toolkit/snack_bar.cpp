@@ -17,7 +17,9 @@ QWidget *show(QWidget *from, const QString &text, int durationMs)
         if (overlay->objectName() == QLatin1String("snackBar"))
             overlay->deleteLater();
     }
-    auto *bar = new QLabel(text);
+    auto *bar = new QLabel;
+    bar->setTextFormat(Qt::PlainText);
+    bar->setText(text);
     bar->setObjectName(QStringLiteral("snackBar"));
     bar->setAccessibleName(text);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,7 +8,12 @@ class QLabel;
 class QWidget;
 
 // A label in the given pixel size, weight and colour: the text styles the screens are drawn with.
+// Its text is plain text.
 QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &color,
                     QWidget *parent = nullptr);
 
 QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal);
+
+// Texts from the service are shown as they are, never read as markup: labels take Qt::PlainText,
+// and a tooltip (which Qt reads as rich text when it looks like a tag) takes this form of it.
+QString plainToolTip(const QString &text);

@@ -246,6 +246,9 @@ private slots:
         QWidget *row = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((row = rowOf(profile, m_second.name)), 5000);
         click(findButton(row, QStringLiteral("Delete")));
+        QAbstractButton *remove = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((remove = findButton(run.window(), QStringLiteral("Remove"))), 5000);
+        click(remove);
         QTRY_COMPARE_WITH_TIMEOUT(shownBillerNames(profile), QStringList{m_first.name}, 5000);
         QVERIFY(showsText(profile, QStringLiteral("1 Biller")));
 

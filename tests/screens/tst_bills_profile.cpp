@@ -5,6 +5,7 @@
 #include "fetch_area.h"
 #include "lazy_list.h"
 #include "make_payments.h"
+#include "modal_layer.h"
 #include "network_image.h"
 
 #include <QApplication>
@@ -36,6 +37,30 @@ struct Profile : BillerScreenFixture {
     QString total() const { return findWidget<QLabel>(screen, "billersTotal")->text(); }
     template <typename W>
     W *inRow(int index, const QString &name) const { return findWidget<W>(list()->row(index), name); }
+
+    // The question the bin asks, while it is showing.
+    ModalLayer *question() const
+    {
+        for (QWidget *overlay : navigator->overlays())
+            if (auto *layer = qobject_cast<ModalLayer *>(overlay); layer && layer->isVisible())
+                return layer;
+        return nullptr;
+    }
+    QPushButton *answer(const QString &text) const
+    {
+        ModalLayer *layer = question();
+        for (QPushButton *button : layer ? layer->findChildren<QPushButton *>() : QList<QPushButton *>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+    // A click on the row's bin, and "Remove" in the question it asks.
+    void remove(int row) const
+    {
+        QTest::mouseClick(inRow<QToolButton>(row, "deleteButton"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([this] { return answer("Remove") != nullptr; }));
+        QTest::mouseClick(answer("Remove"), Qt::LeftButton);
+    }
 };
 
 const QByteArray twoBillers = jsonBody(QJsonArray{profileEntry(17, "City Water", "Not Set"),
@@ -173,7 +198,7 @@ private slots:
         f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
         f.open();
         QVERIFY(f.waitUntilShown());
-        QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
+        f.remove(0);
         QTRY_COMPARE(f.list()->count(), 1);
         const auto deletes = f.service.requestsTo("/orvo-api/delete-biller/");
         QCOMPARE(deletes.size(), 1);
@@ -185,7 +210,7 @@ private slots:
         QCOMPARE(f.total(), QString("1 Biller"));
 
         // The last one leaves an empty list.
-        QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
+        f.remove(0);
         QTRY_COMPARE(f.list()->count(), 0);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(0));
         QCOMPARE(f.total(), QString("0 Billers"));
@@ -200,7 +225,7 @@ private slots:
         f.open();
         QVERIFY(f.waitUntilShown());
         waitFor(UserSimplePreferences::setUserToken(""));
-        QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
+        f.remove(0);
         QTest::qWait(150);
         QVERIFY(f.service.requestsTo("/orvo-api/delete-biller/").isEmpty());
         QCOMPARE(f.list()->count(), 2);
@@ -224,7 +249,7 @@ private slots:
         f.service.on("POST", "/orvo-api/delete-biller/", status, body);
         f.open();
         QVERIFY(f.waitUntilShown());
-        QTest::mouseClick(f.inRow<QToolButton>(1, "deleteButton"), Qt::LeftButton);
+        f.remove(1);
         QVERIFY(f.waitForCalls("/orvo-api/delete-biller/", 1));
         QTest::qWait(100);
         QCOMPARE(f.list()->count(), 2);
@@ -233,7 +258,39 @@ private slots:
         QVERIFY(f.navigator->overlays().isEmpty());
     }
 
-    void doubleTapDeletesOnce()
+    // The bin asks first; Escape, a tap outside and "Cancel" keep the biller, Enter removes it.
+    void theBinAsksBeforeItRemoves()
+    {
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        const auto ask = [&f] {
+            QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
+            return QTest::qWaitFor([&f] { return f.question() != nullptr; });
+        };
+        QVERIFY(ask());
+        QCOMPARE(f.question()->accessibleName(), QString("Remove City Water from your bill profile?"));
+        saveShot(f.navigator, "bills_profile_remove_question");
+        QVERIFY(f.navigator->escape());
+        QTRY_VERIFY(!f.question());
+        QVERIFY(ask());
+        QTest::mouseClick(f.answer("Cancel"), Qt::LeftButton);
+        QTRY_VERIFY(!f.question());
+        QCOMPARE(f.service.requestsTo("/orvo-api/delete-biller/").size(), 0);
+
+        QVERIFY(ask());
+        QCOMPARE(QApplication::focusWidget(), f.answer("Remove"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(f.list()->count(), 1);
+        QCOMPARE(f.service.requestsTo("/orvo-api/delete-biller/").size(), 1);
+    }
+
+    // A double click deletes at most one biller: the row takes no clicks while its delete is under
+    // way, and the row that slides under the pointer once it is answered is not hit by the rest of
+    // the same click sequence.
+    void aDoubleClickDeletesOneBiller()
     {
         Profile f;
         f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
@@ -241,14 +298,20 @@ private slots:
         f.open();
         QVERIFY(f.waitUntilShown());
         f.service.hold();
+        f.remove(0);
+        QVERIFY(f.waitForCalls("/orvo-api/delete-biller/", 1));
         QToolButton *bin = f.inRow<QToolButton>(0, "deleteButton");
+        QVERIFY(!bin->isEnabled());
         QTest::mouseClick(bin, Qt::LeftButton);
-        QTest::mouseClick(bin, Qt::LeftButton);
-        QVERIFY(f.waitForCalls("/orvo-api/delete-biller/", 2));
+        QVERIFY(!f.question());
+
+        // The first delete is answered before the second click of the sequence lands.
         f.service.release();
         QTRY_COMPARE(f.list()->count(), 1);
-        QTest::qWait(100);
-        QCOMPARE(f.list()->count(), 1);
+        QToolButton *slid = f.inRow<QToolButton>(0, "deleteButton");
+        QVERIFY(slid->isEnabled());
+        QTest::mouseDClick(slid, Qt::LeftButton);
+        QCOMPARE(f.service.requestsTo("/orvo-api/delete-biller/").size(), 1);
         QCOMPARE(f.screen->shownList().first().biller_id, 18);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
     }
@@ -316,6 +379,8 @@ private slots:
         QTest::mousePress(bin, Qt::LeftButton);
         QCOMPARE(list->verticalScrollBar()->value(), BillsProfile::rowHeight / 2);
         QTest::mouseRelease(bin, Qt::LeftButton);
+        QTRY_VERIFY(f.answer("Remove"));
+        QTest::mouseClick(f.answer("Remove"), Qt::LeftButton);
         QTRY_COMPARE(list->count(), 9999);
     }
 };

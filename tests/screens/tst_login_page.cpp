@@ -6,6 +6,7 @@
 #include "screen_harness.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
@@ -78,8 +79,13 @@ private slots:
         s.type("Ada@Orvo.test", "pa ss+&word");
         s.tapLogin();
         QCOMPARE(s.snackBarText(), QString("Logging in..."));
+        QPointer<QLineEdit> password = s.page->passwordField()->edit();
+        QPointer<loginPage> page = s.page;
         QTRY_VERIFY(s.top<Payments>());
-        QCOMPARE(s.navigator->depth(), 2); // pushed over the sign-in screen
+        // The sign-in screen has gone with the password in it: Back from Payments finds nothing.
+        QCOMPARE(s.navigator->depth(), 1);
+        QVERIFY(!s.navigator->back());
+        QTRY_VERIFY(page.isNull() && password.isNull());
 
         const auto login = s.service.requestsTo(kLoginPath).value(0);
         QCOMPARE(login.fieldNames(), QStringList({"username", "password"}));

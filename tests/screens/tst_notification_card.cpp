@@ -2,6 +2,7 @@
 #include "fake_service.h"
 #include "fetch_area.h"
 #include "hero_dialog_route.h"
+#include "hostile_answers.h"
 #include "inbox_answers.h"
 #include "main_window.h"
 #include "navigator.h"
@@ -68,6 +69,26 @@ private slots:
     }
 
     // An empty inbox, another status and no token all show the bare panel; only a failure says so.
+    void inboxBodiesAreShownAsPlainText_data() { addMarkupRows(); }
+    void inboxBodiesAreShownAsPlainText()
+    {
+        QFETCH(QString, text);
+        ScratchStore store;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        FakeService service;
+        const QJsonObject entry{{"message_body", text}, {"message_read", "false"}};
+        service.on("POST", inboxPath("message"), 200,
+                   QJsonDocument(QJsonObject{{"my_messages", QJsonArray{entry}}}).toJson(QJsonDocument::Compact));
+        ServiceClient client(service.baseUrl());
+        notificationCard card("message", &client);
+        card.resize(480, 400);
+        card.show();
+        QTRY_COMPARE(card.area()->showing(), FetchArea::Showing::Content);
+        QCOMPARE(shownEntries(&card).size(), 1);
+        QCOMPARE(shownEntries(&card).first().first, text);
+        QVERIFY(showsMarkupLiterally(&card, text));
+    }
+
     void emptyAndFailedStates_data()
     {
         QTest::addColumn<QString>("token");

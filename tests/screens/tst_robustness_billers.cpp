@@ -9,6 +9,7 @@
 #include "fetch_area.h"
 #include "hostile_answers.h"
 #include "lazy_list.h"
+#include "make_payments.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,14 @@ void checkArea(FetchArea *area, Hostile kind, const QString &failureText)
     QCOMPARE(findWidget<QLabel>(area, "fetchFailure")->text(), failureText);
 }
 
+QPushButton *findButton(QWidget *root, const QString &text)
+{
+    for (QPushButton *button : root->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text() == text)
+            return button;
+    return nullptr;
+}
+
 QStringList cardNames(QWidget *screen)
 {
     QStringList names;
@@ -111,10 +120,40 @@ private slots:
         QTRY_COMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
         f.before = StoredValues::now();
         QTest::mouseClick(findWidget<QToolButton>(list->row(0), "deleteButton"), Qt::LeftButton);
+        QPushButton *remove = nullptr;
+        QTRY_VERIFY((remove = findButton(f.navigator, "Remove")));
+        remove->click();
         QVERIFY(f.watch.waitFor(kDelete));
         QCOMPARE(list->count(), 1);
         QCOMPARE(findWidget<QLabel>(screen, "billersTotal")->text(), QString("1 Biller"));
         QVERIFY(f.storeKept());
+    }
+
+    // A biller name that is markup reads literally in the list, the remove question, the
+    // catalogue and the payment screen.
+    void billerNamesAreShownAsPlainText_data() { addMarkupRows(); }
+    void billerNamesAreShownAsPlainText()
+    {
+        QFETCH(QString, text);
+        Hostiles f;
+        f.service.on("GET", kProfile, 200, jsonBody(QJsonArray{profileEntry(17, text, "2023-04-30", "no_media", "CW-1")}));
+        f.service.on("GET", kCatalogue, 200,
+                     jsonBody(QJsonArray{category("1", text, QJsonArray{catalogueBiller("100", text)})}));
+        auto *profile = f.open(new BillsProfile(&f.client));
+        QTRY_VERIFY(findWidget<LazyList>(profile, "billersList") && findWidget<LazyList>(profile, "billersList")->count() == 1);
+        QVERIFY(showsMarkupLiterally(profile, text));
+        saveShot(f.navigator, "bills_profile_markup");
+        QTest::mouseClick(findWidget<QToolButton>(findWidget<LazyList>(profile, "billersList")->row(0), "deleteButton"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(findButton(f.navigator, "Cancel"));
+        QVERIFY(showsMarkupLiterally(f.navigator, "Remove " + text));
+        findButton(f.navigator, "Cancel")->click();
+
+        auto *catalogue = f.open(new AddBillers(&f.client));
+        QTRY_COMPARE(cardNames(catalogue), QStringList{text});
+        QVERIFY(showsMarkupLiterally(catalogue, text));
+        auto *payment = f.open(new makePayment(&f.client, text, 17, "no_media", text, "CW-1"));
+        QVERIFY(showsMarkupLiterally(payment, text));
     }
 
     void catalogue_data() { addHostileRows(); }
