@@ -17,6 +17,11 @@
 
 namespace {
 
+const QByteArray twoBillers = jsonBody(QJsonArray{profileEntry(17, "City Water", "Not Set"),
+                                                  profileEntry(18, "Volt Power", "2023-04-30", "no_media", "EL-4")});
+
+QString deleteAnswer(const QString &verdict) { return QString(jsonBody(QJsonObject{{"verdict", verdict}})); }
+
 struct Profile : BillerScreenFixture {
     using BillerScreenFixture::BillerScreenFixture;
 
@@ -54,6 +59,14 @@ struct Profile : BillerScreenFixture {
                 return button;
         return nullptr;
     }
+    // The two billers shown, and every delete confirmed.
+    bool openTwoBillersThatDelete()
+    {
+        service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
+        open();
+        return waitUntilShown();
+    }
     // A click on the row's bin, and "Remove" in the question it asks.
     void remove(int row) const
     {
@@ -63,10 +76,6 @@ struct Profile : BillerScreenFixture {
     }
 };
 
-const QByteArray twoBillers = jsonBody(QJsonArray{profileEntry(17, "City Water", "Not Set"),
-                                                  profileEntry(18, "Volt Power", "2023-04-30", "no_media", "EL-4")});
-
-QString deleteAnswer(const QString &verdict) { return QString(jsonBody(QJsonObject{{"verdict", verdict}})); }
 
 } // namespace
 
@@ -194,10 +203,7 @@ private slots:
     void confirmedDeleteRedrawsWithoutAFetch()
     {
         Profile f;
-        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
-        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
-        f.open();
-        QVERIFY(f.waitUntilShown());
+        QVERIFY(f.openTwoBillersThatDelete());
         f.remove(0);
         QTRY_COMPARE(f.list()->count(), 1);
         const auto deletes = f.service.requestsTo("/orvo-api/delete-biller/");
@@ -220,10 +226,7 @@ private slots:
     void withoutATokenADeleteIsNotSent()
     {
         Profile f;
-        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
-        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
-        f.open();
-        QVERIFY(f.waitUntilShown());
+        QVERIFY(f.openTwoBillersThatDelete());
         waitFor(UserSimplePreferences::setUserToken(""));
         f.remove(0);
         QTest::qWait(150);
@@ -258,14 +261,11 @@ private slots:
         QVERIFY(f.navigator->overlays().isEmpty());
     }
 
-    // The bin asks first; Escape, a tap outside and "Cancel" keep the biller, Enter removes it.
+    // The bin asks first; Escape and "Cancel" keep the biller, Enter removes it.
     void theBinAsksBeforeItRemoves()
     {
         Profile f;
-        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
-        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
-        f.open();
-        QVERIFY(f.waitUntilShown());
+        QVERIFY(f.openTwoBillersThatDelete());
         const auto ask = [&f] {
             QTest::mouseClick(f.inRow<QToolButton>(0, "deleteButton"), Qt::LeftButton);
             return QTest::qWaitFor([&f] { return f.question() != nullptr; });
@@ -293,10 +293,7 @@ private slots:
     void aDoubleClickDeletesOneBiller()
     {
         Profile f;
-        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
-        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
-        f.open();
-        QVERIFY(f.waitUntilShown());
+        QVERIFY(f.openTwoBillersThatDelete());
         f.service.hold();
         f.remove(0);
         QVERIFY(f.waitForCalls("/orvo-api/delete-biller/", 1));
