@@ -39,6 +39,9 @@ bool isFieldValue(const QByteArray &s)
 
 // Qt's read buffer for one socket: a request head and body fit in a few chunks.
 constexpr qint64 kReadChunkBytes = 64 * 1024;
+// Requests answered in one go before the other connections get a turn: one client pipelining
+// small requests would otherwise hold the only thread for a whole read chunk of them.
+constexpr int kRequestsPerTurn = 16;
 
 } // namespace
 
@@ -50,6 +53,10 @@ HttpConnection::HttpConnection(QTcpSocket *socket, const HttpServer::Handler &ha
     // A bounded read buffer is what lets a pause hold the peer back: once it is full, Qt stops
     // reading and TCP tells the peer to wait. Without it Qt would read everything sent.
     m_socket->setReadBufferSize(kReadChunkBytes);
+    // Linux lets a socket's send buffer grow to 4 MiB: for a peer that reads nothing, thousands
+    // of answers computed before the limit on unsent answers is even reached. A fixed one the
+    // size of that limit keeps such a peer to its share; loopback needs no more at full speed.
+    m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, QVariant::fromValue(limits.maxUnsentBytes));
     m_idle.setSingleShot(true);
     m_idle.setInterval(m_limits.idleTimeoutMs);
     m_requestDeadline.setSingleShot(true);
@@ -82,10 +89,17 @@ void HttpConnection::onReadyRead()
         m_socket->readAll(); // discard what follows a refused request
         return;
     }
-    if (m_paused)
+    if (m_paused || m_yielded)
         return; // left in the socket's bounded buffer, so that TCP holds the peer back
     m_buffer.append(m_socket->readAll());
     processBuffer();
+}
+
+void HttpConnection::readMore()
+{
+    // What arrived while the connection held back brings no new readyRead.
+    if (!m_paused && !m_yielded && !m_closing && m_socket->bytesAvailable() > 0)
+        onReadyRead();
 }
 
 void HttpConnection::onBytesWritten()
@@ -98,8 +112,7 @@ void HttpConnection::onBytesWritten()
         return;
     m_paused = false;
     processBuffer();
-    if (!m_paused && m_socket->bytesAvailable() > 0)
-        onReadyRead(); // what arrived during the pause brings no new readyRead
+    readMore();
 }
 
 void HttpConnection::onIdleTimeout()
@@ -112,7 +125,8 @@ void HttpConnection::onIdleTimeout()
 
 void HttpConnection::processBuffer()
 {
-    while (!m_closing && !m_paused) {
+    int answered = 0;
+    while (!m_closing && !m_paused && !m_yielded) {
         if (!m_headParsed) {
             const Parse result = parseHead();
             if (result != Parse::Done)
@@ -145,13 +159,32 @@ void HttpConnection::processBuffer()
         m_requestDeadline.stop(); // the next request, if one has begun, gets its own time
         emit served();
         respond(response, keepAlive);
-        if (!m_closing && m_socket->bytesToWrite() > m_limits.maxUnsentBytes) {
+        if (m_closing)
+            break;
+        if (m_socket->bytesToWrite() > m_limits.maxUnsentBytes) {
             // The peer sends requests faster than it reads the answers.
             m_paused = true;
             m_idle.start();
+        } else if (++answered == kRequestsPerTurn) {
+            yieldTurn();
         }
     }
     updateTimers();
+}
+
+void HttpConnection::yieldTurn()
+{
+    // The rest comes after the events waiting for the other connections; meanwhile this
+    // socket is not read, as in a pause.
+    m_yielded = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_yielded = false;
+            processBuffer();
+            readMore();
+        },
+        Qt::QueuedConnection);
 }
 
 void HttpConnection::updateTimers()

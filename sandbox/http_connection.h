@@ -9,7 +9,8 @@ namespace sandbox {
 // Reads requests from one socket, answers them in order and closes the socket on a
 // protocol error, an oversized message, "Connection: close", a request that does not arrive
 // whole in time, or a long idle time. It stops reading while its peer leaves too many answers
-// unread.
+// unread, and answers a few pipelined requests at a time so that other connections get their
+// turn on the one thread.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -34,10 +35,12 @@ private:
     enum class Parse { NeedMore, Done, Failed };
 
     void onReadyRead();
+    void readMore();
     void onBytesWritten();
     void onIdleTimeout();
     Parse parseHead();
     void processBuffer();
+    void yieldTurn();
     void updateTimers();
     void respond(const HttpResponse &response, bool keepAlive);
     void fail(int status, const QByteArray &message);
@@ -54,7 +57,8 @@ private:
     HttpRequest m_request;
     bool m_headParsed = false;
     bool m_http10 = false;
-    bool m_paused = false; // too many unread answers: requests wait in the socket
+    bool m_paused = false;  // too many unread answers: requests wait in the socket
+    bool m_yielded = false; // its turn is over: the rest waits for the next one
     bool m_closing = false;
     bool m_finished = false;
     bool m_sentContinue = false;

@@ -48,6 +48,11 @@ void HttpServer::setLimits(const Limits &limits)
 
 bool HttpServer::listen(quint16 port)
 {
+    // Qt's default backlog of 50 overflows when hundreds of clients connect at once (as when a
+    // wave of slow clients is cut off at its deadline and comes back): the kernel then drops
+    // SYNs and an ordinary client waits a second for its retry. Connections are accepted as
+    // fast as they come, and room made at the cap, so the queue may be as long as the cap.
+    m_server->setListenBacklogSize(m_limits.maxConnections);
     return m_server->listen(QHostAddress::LocalHost, port);
 }
 

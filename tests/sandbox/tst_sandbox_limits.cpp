@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,10 @@ namespace {
 struct StubServer
 {
     StubServer(const HttpServer::Limits &limits, qsizetype answerBytes)
-        : body(answerBytes, 'x'), server([this](const sandbox::HttpRequest &) {
+        : body(answerBytes, 'x'), server([this](const sandbox::HttpRequest &request) {
               ++handled;
+              if (onRequest)
+                  onRequest(request);
               sandbox::HttpResponse response;
               response.contentType = "text/plain";
               response.body = body;
@@ -34,6 +37,7 @@ struct StubServer
 
     QByteArray body;
     int handled = 0;
+    std::function<void(const sandbox::HttpRequest &)> onRequest;
     HttpServer server;
 };
 
@@ -164,6 +168,7 @@ private slots:
     void aRequestMustArriveWholeWithinTheDeadline();
     void anIdleKeepAliveConnectionIsClosed();
     void aFullServerMakesRoomForANewClient();
+    void aPipelinerTakesTurnsWithTheOthers();
 };
 
 void TestSandboxLimits::aPipelinerThatNeverReadsIsHeldBackThenDropped()
@@ -264,6 +269,29 @@ void TestSandboxLimits::aFullServerMakesRoomForANewClient()
     QTRY_VERIFY(slow[size_t(kSlow - kCap)]->closed());
     QCOMPARE(stub.server.connectionCount(), kCap);
     QCOMPARE(stub.handled, 1);
+}
+
+void TestSandboxLimits::aPipelinerTakesTurnsWithTheOthers()
+{
+    StubServer stub(limits(60000, 60000), 16);
+    Peer pipeliner(stub.server.port());
+    Peer other(stub.server.port());
+    QTRY_VERIFY(pipeliner.connected() && other.connected());
+    QTRY_COMPARE(stub.server.connectionCount(), 2);
+
+    // The other client's request leaves once the pipeliner's batch is being answered.
+    constexpr int kBatch = 1000;
+    QList<QByteArray> order;
+    stub.onRequest = [&](const sandbox::HttpRequest &request) {
+        order.append(request.header("x-who"));
+        if (order.size() == 1)
+            other.socket().write("GET / HTTP/1.1\r\nX-Who: other\r\n\r\n");
+    };
+    pipeliner.socket().write(QByteArray("GET / HTTP/1.1\r\nX-Who: pipeliner\r\n\r\n").repeated(kBatch));
+    QTRY_COMPARE(other.answers(), 1);
+    QTRY_COMPARE(pipeliner.answers(), kBatch);
+    // Answered between two turns of the batch, not after the whole of it.
+    QVERIFY2(order.indexOf("other") < kBatch, QByteArray::number(order.indexOf("other")).constData());
 }
 
 QTEST_GUILESS_MAIN(TestSandboxLimits)
