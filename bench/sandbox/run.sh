@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Sandbox load run: builds the sandbox and the load client in a Release tree (build-release/)
-# and loads GET /orvo-api/bill-profile/ as the demo user for 30 s from a second process.
+# Sandbox load run: builds the sandbox and the load client in a Release tree of their own
+# (build-release-sandbox/, so that it never contends with a build of the client in build-release/)
+# and runs one mode against a sandbox started with --memory:
 #
-# Usage: bench/sandbox/run.sh [--connections N] [--duration S] [--path /orvo-api/<name>/]
-# Exits non-zero when a request failed or the run could not start.
+#   bench/sandbox/run.sh                          # steady: 8 keep-alive connections, 30 s
+#   bench/sandbox/run.sh --mode slow-clients      # 600 trickling clients; fresh requests timed
+#   bench/sandbox/run.sh --mode greedy            # a pipeliner that never reads; sandbox RSS sampled
+#
+# Other options: --connections N, --slow-clients N, --greedy-clients N, --probe-ms MS,
+# --duration S, --path /orvo-api/<name>/ (--help lists them). JOBS=N sets the build's parallelism
+# (default 2). Exits non-zero when a measured request failed or the run could not start.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j2 --target orvotally-sandbox sandbox_load
-exec build-release/bench/sandbox/sandbox_load "$@"
+build=build-release-sandbox
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"${JOBS:-2}" --target orvotally-sandbox sandbox_load
+exec "$build/bench/sandbox/sandbox_load" "$@"
