@@ -79,7 +79,7 @@ AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent)
     connect(&m_changeDisplayBillers, &ValueNotifier::changed, this, &AddBillers::redrawCatalogue);
     connect(&m_addBillers, &ValueNotifier::changed, this, [this] { m_total->setText(billersTotal()); });
     connect(&m_showSearchedBillers, &ValueNotifier::changed, this, &AddBillers::redrawBillersArea);
-    m_area->follow(getAllMyBillers(client), [this](const QList<Category> &catalogue) { return buildAllBillers(catalogue); });
+    m_area->follow([client] { return getAllMyBillers(client); }, [this](const QList<Category> &catalogue) { return buildAllBillers(catalogue); });
 }
 
 QString AddBillers::billersTotal()
@@ -97,7 +97,7 @@ Task<QList<Category>> AddBillers::getAllMyBillers(ServiceClient *client)
     Task<QList<Category>> result;
     client->get(QStringLiteral("add-biller/"), TokenRule::Stored)
         .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<Category>(reply);
+            const auto read = readRecordList<Category>(shownAnswer(reply));
             if (read.isFailed())
                 qCDebug(lcCatalogue) << "catalogue not loaded:" << read.error();
             result.finish(read);

@@ -64,7 +64,7 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
         if (m_list)
             m_list->reset(int(m_shown.size()));
     });
-    m_area->follow(getMyBillers(client), [this](const QList<MyBillers> &billers) {
+    m_area->follow([client] { return getMyBillers(client); }, [this](const QList<MyBillers> &billers) {
         // The fetch has just stored how many billers there are; the total shows it at once
         // rather than the number left from an earlier visit.
         refreshTotal();
@@ -77,7 +77,7 @@ Task<QList<MyBillers>> BillsProfile::getMyBillers(ServiceClient *client)
     Task<QList<MyBillers>> result;
     client->get(QStringLiteral("bill-profile/"), TokenRule::Stored)
         .onFinished(client, [client, result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<MyBillers>(reply);
+            const auto read = readRecordList<MyBillers>(shownAnswer(reply));
             if (read.isFailed()) {
                 qCDebug(lcProfile) << "bill profile not loaded:" << read.error();
                 result.fail(read.error());

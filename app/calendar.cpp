@@ -5,6 +5,7 @@
 #include "month_calendar.h"
 #include "outlined_list.h"
 #include "record_reader.h"
+#include "reply_reading.h"
 #include "service_client.h"
 #include "text.h"
 #include "theme.h"
@@ -45,8 +46,11 @@ calendarBills::calendarBills(ServiceClient *client, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new MainScaffold(client, QStringLiteral("calendar"), buildBody()));
 
-    _getCalendarDataAsync = getCalendarData();
-    m_area->follow(_getCalendarDataAsync,
+    m_area->follow(
+        [this] {
+            _getCalendarDataAsync = getCalendarData();
+            return _getCalendarDataAsync;
+        },
                    [this](const QList<myCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
 }
 
@@ -55,7 +59,8 @@ Task<QList<myCalendarDataResponse>> calendarBills::getCalendarData()
     using Entries = QList<myCalendarDataResponse>;
     Task<Entries> result;
     m_client->get(QStringLiteral("get-biller-calendar/"), TokenRule::Stored)
-        .onFinished(this, [result](const AsyncResult<ServiceReply> &reply) {
+        .onFinished(this, [result](const AsyncResult<ServiceReply> &answer) {
+            const AsyncResult<ServiceReply> reply = shownAnswer(answer);
             if (reply.isFailed()) {
                 qCDebug(lcCalendar) << "calendar not loaded:" << reply.error();
                 result.fail(reply.error());

@@ -101,7 +101,7 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
     m_area = new FetchArea(tr("Unable to load biller details!"));
     m_area->setObjectName(QStringLiteral("detailsArea"));
     page->body()->addWidget(m_area, 1);
-    m_area->follow(getBillerPaymentDetails(client, biller_id), [this](const BillerDetailsList &details) -> QWidget * {
+    m_area->follow([client, biller_id] { return getBillerPaymentDetails(client, biller_id); }, [this](const BillerDetailsList &details) -> QWidget * {
         if (details.isEmpty()) {
             QLabel *none = styledLabel(tr("The details of this biller could not be loaded."), 15, QFont::Normal, ink);
             none->setObjectName(QStringLiteral("noDetails"));
@@ -117,7 +117,7 @@ Task<BillerDetailsList> EditBiller::getBillerPaymentDetails(ServiceClient *clien
     Task<BillerDetailsList> result;
     client->get(QStringLiteral("get-biller-payment-details/"), TokenRule::Stored, billerId)
         .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readOneRecord<BillerPaymentsDetails>(reply);
+            const auto read = readOneRecord<BillerPaymentsDetails>(shownAnswer(reply));
             if (read.isFailed()) {
                 qCDebug(lcEditor) << "biller details not loaded:" << read.error();
                 return result.fail(read.error());

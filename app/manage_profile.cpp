@@ -57,7 +57,7 @@ manageProfile::manageProfile(ServiceClient *client, QWidget *parent)
     m_area->setMinimumHeight(120);
     body()->addWidget(m_area, 0, Qt::AlignHCenter);
     body()->addStretch();
-    m_area->follow(getProfile(m_client, this),
+    m_area->follow([this] { return getProfile(m_client, this); },
                    [this](const std::optional<profileData> &profile) { return buildForm(profile); });
 }
 

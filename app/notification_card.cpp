@@ -29,19 +29,28 @@ notificationCard::notificationCard(const QString &kind, ServiceClient *client, Q
 
     const auto build = [this](const QList<Entry> &entries) { return buildList(entries); };
     if (showsMessages()) {
-        m_area->follow(getMyMessages(client, QStringLiteral("display")).map(this, [](const QList<myMessagesResponse> &list) {
-            QList<Entry> entries;
-            for (const auto &m : list)
-                entries.append({m.myMessages, m.isUnread()});
-            return entries;
-        }), build);
+        m_area->follow(
+            [this, client] {
+                return getMyMessages(client, QStringLiteral("display")).map(this, [](const QList<myMessagesResponse> &list) {
+                    QList<Entry> entries;
+                    for (const auto &m : list)
+                        entries.append({m.myMessages, m.isUnread()});
+                    return entries;
+                });
+            },
+            build);
     } else {
-        m_area->follow(getMyNotifications(client, QStringLiteral("display")).map(this, [](const QList<myNotificationsResponse> &list) {
-            QList<Entry> entries;
-            for (const auto &n : list)
-                entries.append({n.myNotifications, n.isUnread()});
-            return entries;
-        }), build);
+        m_area->follow(
+            [this, client] {
+                return getMyNotifications(client, QStringLiteral("display"))
+                    .map(this, [](const QList<myNotificationsResponse> &list) {
+                        QList<Entry> entries;
+                        for (const auto &n : list)
+                            entries.append({n.myNotifications, n.isUnread()});
+                        return entries;
+                    });
+            },
+            build);
     }
 }
 

@@ -9,11 +9,8 @@
 #include "theme.h"
 
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-Q_DECLARE_LOGGING_CATEGORY(lcHistory)
 
 paymentOverview::paymentOverview(Money totalPaid, Money lastMonthTotal, const QList<paymentHistory> &all,
                                  const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent)
@@ -67,24 +64,14 @@ paymentOverviewTab::paymentOverviewTab(ServiceClient *client, int windowHeight, 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_area);
-    m_area->showPending();
-    getPaymentHistory(client, this).onFinished(this, [this](const AsyncResult<QList<paymentHistory>> &history) {
-        if (history.isFailed()) {
-            qCDebug(lcHistory) << "payment history could not be read:" << history.error();
-            showCards({}, {});
-            return;
-        }
-        m_history = history.value();
-        const PaymentTotals totals = workOutTotals(m_history, QDate::currentDate());
-        m_totalPaid = totals.totalPaid;
-        m_lastMonthTotal = totals.lastMonthTotal;
-        showCards(m_history, totals.lastMonth);
-    });
-}
-
-void paymentOverviewTab::showCards(const QList<paymentHistory> &all, const QList<paymentHistory> &lastMonth)
-{
-    m_area->setContent(new paymentOverview(m_totalPaid, m_lastMonthTotal, all, lastMonth, m_windowHeight));
+    // A history that could not be fetched says so: zero totals would look like an empty account.
+    m_area->follow([this] { return getPaymentHistory(m_client, this); },
+                   [this](const QList<paymentHistory> &history) -> QWidget * {
+                       m_history = history;
+                       const PaymentTotals totals = workOutTotals(m_history, QDate::currentDate());
+                       return new paymentOverview(totals.totalPaid, totals.lastMonthTotal, m_history, totals.lastMonth,
+                                                  m_windowHeight);
+                   });
 }
 
 void paymentOverviewTab::setWindowHeight(int windowHeight)

@@ -22,8 +22,7 @@ private:
 };
 
 // The "Payment Overview" tab: fetches the history when it is created, shows a spinner until the
-// answer, then the cards. It keeps the last history and totals it worked out, so a failed fetch
-// still shows the totals last known on this screen.
+// answer, then the cards; a failed fetch shows what went wrong and "Try again".
 class paymentOverviewTab : public QWidget {
     Q_OBJECT
 public:
@@ -35,12 +34,8 @@ public:
     int windowHeight() const { return m_windowHeight; }
 
 private:
-    void showCards(const QList<paymentHistory> &all, const QList<paymentHistory> &lastMonth);
-
     ServiceClient *m_client;
     FetchArea *m_area;
     QList<paymentHistory> m_history;
-    Money m_totalPaid;
-    Money m_lastMonthTotal;
     int m_windowHeight;
 };

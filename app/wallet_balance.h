@@ -1,17 +1,30 @@
 #pragma once
 
-#include <QLabel>
+#include <QWidget>
 
+class QLabel;
+class QToolButton;
 class ServiceClient;
 
-// The wallet balance in one line of text, fetched when the display is created: "0.00" while the
-// fetch runs, "$ " and the balance as received when it ends, "00.00" when it fails. The look
-// "blue" is the application's blue at 18 px; any other look is white at 15 px.
-class walletBalance : public QLabel {
+// The wallet balance in one line, fetched when the display is created: "0.00" while the fetch
+// runs, "$ " and the balance (two decimals) when it ends. A balance that could not be fetched is
+// not shown as a figure: the line says "Balance unavailable", with a "Try again" that fetches
+// again. The look "blue" is the application's blue at 18 px; any other look is white at 15 px.
+class walletBalance : public QWidget {
     Q_OBJECT
 public:
     walletBalance(ServiceClient *client, const QString &look, QWidget *parent = nullptr);
 
+    QString text() const;
+    QToolButton *retryButton() const { return m_retry; }
+
     static constexpr const char *loadingText = "0.00";
-    static constexpr const char *failureText = "00.00";
+    static constexpr const char *failureText = "Balance unavailable";
+
+private:
+    void fetch();
+
+    ServiceClient *m_client;
+    QLabel *m_text;
+    QToolButton *m_retry;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "async_result.h"
+#include "failure_words.h"
 #include "record_reader.h"
 #include "service_client.h"
 
@@ -11,6 +12,16 @@
 // How the screens read a service answer: only a 200 answer is read, and it must be what the call
 // promises; any other status (or a call not sent for want of a token) reads as "nothing"; a reply
 // that never came, a body that is not the expected JSON, or one bad record fails the read.
+
+// For what a screen shows: an answer with another status than 200 is a failure whose words say
+// so, rather than "nothing", which would look like an empty account. A call not sent for want of
+// a token still reads as nothing.
+inline AsyncResult<ServiceReply> shownAnswer(const AsyncResult<ServiceReply> &reply)
+{
+    if (reply.isDone() && !reply.value().ok() && !reply.value().skipped)
+        return AsyncResult<ServiceReply>::failed(FailureWords::serviceError(reply.value().status));
+    return reply;
+}
 
 template <typename Record>
 AsyncResult<QList<Record>> readRecordList(const AsyncResult<ServiceReply> &reply)

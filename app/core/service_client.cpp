@@ -1,6 +1,7 @@
 #include "service_client.h"
 
 #include "app_settings.h"
+#include "failure_words.h"
 #include "user_simple_preferences.h"
 
 #include <QNetworkAccessManager>
@@ -160,7 +161,7 @@ Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &wha
         reply->deleteLater();
         if (!refusal->isEmpty()) {
             qCDebug(lcService) << what << "failed:" << *refusal;
-            task.fail(*refusal);
+            task.fail(FailureWords::unreadable());
             return;
         }
         // A 4xx or 5xx also sets error(), but its body is a real answer: only a reply without
@@ -169,14 +170,14 @@ Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &wha
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid() || brokeInTransit(reply->error())) {
             qCDebug(lcService) << what << "failed:" << reply->errorString();
-            task.fail(reply->errorString());
+            task.fail(FailureWords::unreachable());
             return;
         }
         // Not followed (see send), so it is no answer at all: the callers read it as none came.
         const int code = status.toInt();
         if (code >= 300 && code < 400) {
             qCDebug(lcService) << what << "failed: redirect" << code;
-            task.fail(QStringLiteral("The service answered with a redirect"));
+            task.fail(FailureWords::unreadable());
             return;
         }
         ServiceReply answer;

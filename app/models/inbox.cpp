@@ -1,5 +1,7 @@
 #include "inbox.h"
 
+#include "failure_words.h"
+
 #include "record_reader.h"
 #include "service_client.h"
 
@@ -41,13 +43,18 @@ Task<QList<Record>> fetchInbox(ServiceClient *client, const QString &endpoint,
     Task<QList<Record>> inbox;
     const QString what = endpoint;
     client->post(endpoint, {{QStringLiteral("action"), action}}, TokenRule::Stored)
-        .onFinished(client, [inbox, read, what](const AsyncResult<ServiceReply> &reply) {
+        .onFinished(client, [inbox, read, what, action](const AsyncResult<ServiceReply> &reply) {
             if (reply.isFailed()) {
                 inbox.fail(reply.error());
                 return;
             }
-            if (!reply.value().ok()) { // also a call not sent for want of a token
-                inbox.succeed({});
+            if (!reply.value().ok()) {
+                // What is shown says that the service refused; a count (and a call not sent for
+                // want of a token) reads as nothing.
+                if (action == QLatin1String("display") && !reply.value().skipped)
+                    inbox.fail(FailureWords::serviceError(reply.value().status));
+                else
+                    inbox.succeed({});
                 return;
             }
             const AsyncResult<QList<Record>> records = read(reply.value().body);

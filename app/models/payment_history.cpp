@@ -1,5 +1,6 @@
 #include "payment_history.h"
 
+#include "failure_words.h"
 #include "record_reader.h"
 #include "service_client.h"
 
@@ -31,7 +32,8 @@ Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *co
             if (reply.isFailed())
                 return history.fail(reply.error());
             if (!reply.value().ok())
-                return history.succeed({});
+                return reply.value().skipped ? history.succeed({})
+                                             : history.fail(FailureWords::serviceError(reply.value().status));
             history.finish(readPaymentHistory(reply.value().body));
         });
     return history;

@@ -1,5 +1,7 @@
 #include "profile_records.h"
 
+#include "reply_reading.h"
+
 #include "service_answer.h"
 
 AsyncResult<profileData> profileData::fromJson(const QJsonObject &object)
@@ -36,7 +38,16 @@ const QList<timeZones> &timeZones::all()
 
 Task<std::optional<profileData>> getProfile(ServiceClient *client, QObject *context)
 {
-    return answerOf<profileData>(client->get(QStringLiteral("get-profile-details/"), TokenRule::Stored), context);
+    Task<std::optional<profileData>> profile;
+    client->get(QStringLiteral("get-profile-details/"), TokenRule::Stored)
+        .onFinished(context, [profile](const AsyncResult<ServiceReply> &reply) {
+            const AsyncResult<ServiceReply> shown = shownAnswer(reply);
+            if (shown.isFailed())
+                profile.fail(shown.error());
+            else
+                profile.finish(readAnswer<profileData>(shown.value()));
+        });
+    return profile;
 }
 
 Task<ServiceReply> saveProfile(ServiceClient *client, const QString &phoneNumber, const QString &timeZone,

@@ -1,5 +1,6 @@
 #include "wallet.h"
 
+#include "failure_words.h"
 #include "record_reader.h"
 #include "service_client.h"
 #include "user_simple_preferences.h"
@@ -37,7 +38,7 @@ Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request
         }
         if (!reply.value().ok()) {
             answer.fail(reply.value().skipped ? QStringLiteral("not sent: no token stored")
-                                              : QStringLiteral("status %1").arg(reply.value().status));
+                                              : FailureWords::serviceError(reply.value().status));
             return;
         }
         const AsyncResult<QJsonObject> body = decodeJsonObject(reply.value().body);

@@ -1,27 +1,76 @@
 #include "fetch_area.h"
 
+#include "buttons.h"
 #include "spinner.h"
+#include "theme.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+namespace {
+
+QLabel *centredText(const QString &text, const char *name, int pixelSize)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("QLabel { font-size: %1px; }").arg(pixelSize));
+    return label;
+}
+
+} // namespace
+
 FetchArea::FetchArea(const QString &failureText, SpinnerPlace place, QWidget *parent)
-    : QWidget(parent), m_stack(new QStackedLayout(this)), m_pending(new QWidget), m_failure(new QLabel(failureText))
+    : QWidget(parent), m_stack(new QStackedLayout(this)), m_pending(new QWidget), m_failure(new QWidget),
+      m_failureText(centredText(failureText, "fetchFailure", 15)), m_failureReason(centredText({}, "fetchFailureReason", 13)),
+      m_retryButton(pillButton(tr("Try again"), Theme::linkBlue))
 {
     auto *pendingLayout = new QVBoxLayout(m_pending);
-    pendingLayout->addWidget(new Spinner, 0, place == SpinnerPlace::Top ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
-    m_failure->setObjectName(QStringLiteral("fetchFailure"));
-    m_failure->setTextFormat(Qt::PlainText);
-    m_failure->setAlignment(Qt::AlignCenter);
-    m_failure->setWordWrap(true);
+    auto *spinner = new Spinner;
+    spinner->setAccessibleName(tr("Loading"));
+    pendingLayout->addWidget(spinner, 0, place == SpinnerPlace::Top ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+
+    auto *failureLayout = new QVBoxLayout(m_failure);
+    failureLayout->addStretch();
+    failureLayout->addWidget(m_failureText);
+    failureLayout->addWidget(m_failureReason);
+    failureLayout->addSpacing(8);
+    m_failureText->setVisible(!failureText.isEmpty());
+    m_retryButton->setObjectName(QStringLiteral("retryButton"));
+    m_retryButton->setAutoDefault(true);
+    m_retryButton->setCursor(Qt::PointingHandCursor);
+    failureLayout->addWidget(m_retryButton, 0, Qt::AlignHCenter);
+    failureLayout->addStretch();
+    connect(m_retryButton, &QPushButton::clicked, this, [this] {
+        if (m_retry)
+            m_retry();
+    });
+    m_retryButton->hide();
+
     m_stack->addWidget(m_pending);
     m_stack->addWidget(m_failure);
 }
 
+void FetchArea::setRetry(std::function<void()> retry)
+{
+    m_retry = std::move(retry);
+    m_retryButton->setVisible(bool(m_retry));
+}
+
 void FetchArea::showPending() { m_stack->setCurrentWidget(m_pending); }
 
-void FetchArea::showFailure() { m_stack->setCurrentWidget(m_failure); }
+void FetchArea::showFailure(const QString &reason)
+{
+    m_failureReason->setText(reason);
+    m_failure->setAccessibleName(m_failureText->isVisibleTo(m_failure) ? m_failureText->text() + QLatin1Char(' ') + reason
+                                                                       : reason);
+    m_stack->setCurrentWidget(m_failure);
+}
 
 void FetchArea::setContent(QWidget *content)
 {

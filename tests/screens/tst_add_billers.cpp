@@ -147,7 +147,8 @@ private slots:
         refused.navigator->push(refused.screen);
         QVERIFY(refused.waitUntilShown());
         QVERIFY(refused.bars().isEmpty());
-        QVERIFY(!findWidget<QLabel>(refused.screen, "fetchFailure")->isVisible());
+        QCOMPARE(findWidget<QLabel>(refused.screen, "fetchFailureReason")->text(),
+                 QString("The service answered with an error (500). Try again later."));
 
         Catalogue signedOut("");
         signedOut.open();

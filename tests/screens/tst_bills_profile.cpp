@@ -150,33 +150,41 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("failed");
-        QTest::newRow("500") << 500 << QByteArray(R"({"error": "boom"})") << false;
-        QTest::newRow("403") << 403 << QByteArray("[]") << false;
-        QTest::newRow("id as text") << 200 << QByteArray(R"([{"biller_id": "17"}])") << true;
+        QTest::addColumn<QString>("reason");
+        const QString unreadable = "The service's answer could not be read. Try again later.";
+        QTest::newRow("500") << 500 << QByteArray(R"({"error": "boom"})")
+                             << "The service answered with an error (500). Try again later.";
+        QTest::newRow("403") << 403 << QByteArray("[]") << "The service answered with an error (403). Try again later.";
+        QTest::newRow("id as text") << 200 << QByteArray(R"([{"biller_id": "17"}])") << unreadable;
         QTest::newRow("flag as text")
             << 200 << jsonBody(QJsonArray{[] { auto e = profileEntry(1, "A", "Not Set"); e["due_date_set"] = "false"; return e; }()})
-            << true;
-        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << true;
-        QTest::newRow("an object") << 200 << QByteArray("{}") << true;
+            << unreadable;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << unreadable;
+        QTest::newRow("an object") << 200 << QByteArray("{}") << unreadable;
     }
     void answersOtherThanAGoodListKeepTheStoredNumber()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, failed);
+        QFETCH(QString, reason);
         Profile f;
         waitFor(UserSimplePreferences::setNumberOfBillers(4));
         f.service.on("GET", "/orvo-api/bill-profile/", status, body);
         f.open();
         QVERIFY(f.waitUntilShown());
-        QCOMPARE(f.area()->showing(), failed ? FetchArea::Showing::Failure : FetchArea::Showing::Content);
-        if (failed)
-            QCOMPARE(findWidget<QLabel>(f.area(), "fetchFailure")->text(), QString("Unable to load biller profile. Try Again!"));
-        else
-            QCOMPARE(f.list()->count(), 0);
+        QCOMPARE(f.area()->showing(), FetchArea::Showing::Failure);
+        QCOMPARE(findWidget<QLabel>(f.area(), "fetchFailure")->text(), QString("Unable to load biller profile. Try Again!"));
+        QCOMPARE(f.area()->failureReason()->text(), reason);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(4));
         QCOMPARE(f.total(), QString("4 Billers"));
+
+        // "Try again" fetches again, and a good answer shows the list.
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        QVERIFY(f.area()->retryButton()->isVisible());
+        QTest::mouseClick(f.area()->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.area()->showing(), FetchArea::Showing::Content);
+        QCOMPARE(f.list()->count(), 2);
+        QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").size(), 2);
         // The header stays usable.
         QTest::mouseClick(findWidget<QPushButton>(f.screen, "addBillerButton"), Qt::LeftButton);
         QVERIFY(f.top<AddBillers>());

@@ -214,7 +214,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("fails");
         QTest::addColumn<int>("requests");
-        QTest::newRow("status 500: calendar without markers") << true << 500 << QByteArray("oops") << false << 1;
+        QTest::newRow("status 500") << true << 500 << QByteArray("oops") << true << 1;
         QTest::newRow("no token: no request") << false << 200 << answer({{"2023-04-30", {"A"}}}) << false << 0;
         QTest::newRow("not JSON") << true << 200 << QByteArray("<html>") << true << 1;
         QTest::newRow("an object, not an array") << true << 200 << QByteArray("{}") << true << 1;
@@ -240,7 +240,10 @@ private slots:
             auto *failure = findWidget<QLabel>(s.area(), "fetchFailure");
             QCOMPARE(failure->text(), QString("Unable to load calendar! Try Again!"));
             QVERIFY(failure->isVisible());
+            QVERIFY(s.area()->failureReason()->isVisible());
             saveShot(&s.window, "calendar_failure");
+            QTest::mouseClick(s.area()->retryButton(), Qt::LeftButton);
+            QTRY_COMPARE(s.service.requestsTo("/orvo-api/get-biller-calendar/").size(), requests + 1);
             return;
         }
         QCOMPARE(s.area()->showing(), FetchArea::Showing::Content);

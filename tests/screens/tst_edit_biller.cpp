@@ -97,7 +97,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("500") << "tok" << 500 << QByteArray("{}") << "noDetails";
+        QTest::newRow("500") << "tok" << 500 << QByteArray("{}") << "fetchFailure";
         QTest::newRow("no token") << "" << 200 << jsonBody(details("Not Set", "")) << "noDetails";
         QTest::newRow("flag as text") << "tok" << 200 << QByteArray(R"({"next_due_date": "Not Set", "billing_frequency": "Monthly",
             "billing_account_number": "", "automatic_payments": "false", "send_email_reminder": false})") << "fetchFailure";

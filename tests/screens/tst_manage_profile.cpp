@@ -68,8 +68,6 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("requests");
         QTest::newRow("no token: nothing asked") << "" << 200 << 0;
-        QTest::newRow("404") << "tok" << 404 << 1;
-        QTest::newRow("201") << "tok" << 201 << 1;
     }
     void formIsEmptyOnHawaiiWithoutAProfile()
     {
@@ -96,21 +94,32 @@ private slots:
         QVERIFY(p.saves().isEmpty());
     }
 
-    void unreadableProfileShowsTheFailureText_data()
+    void aProfileThatCannotBeLoadedSaysWhyAndTriesAgain_data()
     {
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not JSON") << QByteArray("<html>oops</html>");
-        QTest::newRow("a number for the zip") << QByteArray(R"({"phone":"+1","timezone":"Alaska","zipCode":60601})");
-        QTest::newRow("a key missing") << QByteArray(R"({"phone":"+1","zipCode":"60601"})");
+        QTest::addColumn<QString>("reason");
+        const QString unreadable = "The service's answer could not be read. Try again later.";
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>oops</html>") << unreadable;
+        QTest::newRow("a number for the zip") << 200 << QByteArray(R"({"phone":"+1","timezone":"Alaska","zipCode":60601})")
+                                              << unreadable;
+        QTest::newRow("a key missing") << 200 << QByteArray(R"({"phone":"+1","zipCode":"60601"})") << unreadable;
+        QTest::newRow("404") << 404 << QByteArray() << "The service answered with an error (404). Try again later.";
+        QTest::newRow("201") << 201 << QByteArray() << "The service answered with an error (201). Try again later.";
     }
-    void unreadableProfileShowsTheFailureText()
+    void aProfileThatCannotBeLoadedSaysWhyAndTriesAgain()
     {
+        QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
         Profile p;
-        QVERIFY(p.open("tok", 200, body));
+        QVERIFY(p.open("tok", status, body));
         QCOMPARE(p.page->formArea()->showing(), FetchArea::Showing::Failure);
         QVERIFY(showsText(p.page, "Unable to load payment details!"));
+        QVERIFY(showsText(p.page, reason));
         QVERIFY(!p.page->saveButton());
+        QTest::mouseClick(p.page->formArea()->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(p.service.requests().size(), 2);
     }
 
     void mobileNumberFromTheStoredPhone_data()

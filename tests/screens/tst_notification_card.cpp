@@ -10,6 +10,7 @@
 #include "service_client.h"
 #include "test_support.h"
 
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
@@ -97,7 +98,7 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("failure");
         QTest::newRow("empty array") << "tok" << 200 << inboxAnswer("message", {}) << false << false;
-        QTest::newRow("status 403") << "tok" << 403 << QByteArray("{}") << false << false;
+        QTest::newRow("status 403") << "tok" << 403 << QByteArray("{}") << false << true;
         QTest::newRow("no token") << "" << 200 << inboxAnswer("message", {"false"}) << false << false;
         QTest::newRow("unreadable answer") << "tok" << 200 << QByteArray("[1,2]") << false << true;
         QTest::newRow("connection refused") << "tok" << 200 << QByteArray() << true << true;
@@ -120,6 +121,10 @@ private slots:
         if (failure) {
             QCOMPARE(card.area()->showing(), FetchArea::Showing::Failure);
             QCOMPARE(card.findChild<QLabel *>("fetchFailure")->text(), QString("Error loading messages!"));
+            QVERIFY(!card.area()->failureReason()->text().isEmpty());
+            QTest::mouseClick(card.area()->retryButton(), Qt::LeftButton);
+            if (!refused)
+                QTRY_COMPARE(service.requests().size(), 2);
         } else {
             QCOMPARE(card.area()->showing(), FetchArea::Showing::Content);
             QVERIFY(shownEntries(&card).isEmpty());
@@ -145,7 +150,8 @@ private slots:
         QVERIFY(route);
         auto *card = qobject_cast<notificationCard *>(route->card());
         QTRY_COMPARE(shownEntries(card).size(), 1);
-        QVERIFY(card->findChildren<QAbstractButton *>().isEmpty());
+        for (QAbstractButton *button : card->findChildren<QAbstractButton *>())
+            QVERIFY(!button->isVisibleTo(card));
         window.resize(window.width() + 120, window.height() + 60);
         QTRY_COMPARE(card->width(), qRound(route->width() * 0.9));
         QTest::qWait(100);

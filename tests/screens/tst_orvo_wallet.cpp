@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -70,7 +71,8 @@ private slots:
         saveShot(&s.window, "orvo_wallet");
     }
 
-    // "0.00" while loading; then the balance as received, or "00.00" when the fetch fails.
+    // "0.00" while loading; then the balance with two decimals, or "Balance unavailable" when the
+    // fetch fails, with a "Try again" that fetches again.
     void bothDisplaysFollowTheirFetch_data()
     {
         QTest::addColumn<int>("status");
@@ -78,8 +80,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("12.50") << 200 << QByteArray(R"({"wallet_balance": "12.50"})") << "$ 12.50";
         QTest::newRow("text kept as received") << 200 << QByteArray(R"({"wallet_balance": "1,250.5"})") << "$ 1,250.5";
-        QTest::newRow("500") << 500 << QByteArray(R"({"wallet_balance": "12.50"})") << "00.00";
-        QTest::newRow("unreadable") << 200 << QByteArray(R"({"wallet_balance": 12.5})") << "00.00";
+        QTest::newRow("500") << 500 << QByteArray(R"({"wallet_balance": "12.50"})") << "Balance unavailable";
+        QTest::newRow("unreadable") << 200 << QByteArray(R"({"wallet_balance": 12.5})") << "Balance unavailable";
     }
     void bothDisplaysFollowTheirFetch()
     {
@@ -97,6 +99,16 @@ private slots:
         QCOMPARE(s.balances(), (QStringList{shown, shown}));
         // Each display asked for itself.
         QCOMPARE(s.service.requestsTo(kBalance).size(), 2);
+        walletBalance *card = s.wallet->cardBalance();
+        QCOMPARE(card->retryButton()->isVisibleTo(card), status != 200 || shown.startsWith("Balance"));
+        if (!card->retryButton()->isVisibleTo(card))
+            return;
+        saveShot(&s.window, "orvo_wallet_balance_unavailable");
+        s.service.on("GET", kBalance, 200, R"({"wallet_balance": "12.5"})");
+        QTest::mouseClick(card->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(card->text(), QString("$ 12.50"));
+        QVERIFY(!card->retryButton()->isVisibleTo(card));
+        QCOMPARE(s.service.requestsTo(kBalance).size(), 3);
     }
 
     void looksOfTheTwoDisplays()
@@ -126,7 +138,9 @@ private slots:
         ServiceClient client{refusingServiceUrl()};
         walletBalance balance(&client, "white");
         QVERIFY(QTest::qWaitFor([&] { return balance.text() != walletBalance::loadingText; }));
-        QCOMPARE(balance.text(), QString("00.00"));
+        QCOMPARE(balance.text(), QString("Balance unavailable"));
+        QCOMPARE(balance.findChild<QLabel *>("walletBalance")->accessibleName(),
+                 QString("Balance unavailable. Can't reach Orvotally. Check your connection and try again."));
     }
 
     // Both controls open the same popup, with the top-up's argument, and neither is its hero.

@@ -7,6 +7,7 @@
 #include "service_client.h"
 #include "test_support.h"
 
+#include <QPushButton>
 #include <QLabel>
 #include <QListView>
 #include <QToolButton>
@@ -90,33 +91,50 @@ private slots:
         QCOMPARE(page->list()->model()->rowCount(), 3);
     }
 
-    void withoutHistoryTheTotalsAreZero_data()
+    void withoutATokenTheTotalsAreZero()
     {
-        QTest::addColumn<QString>("token");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no token") << "" << 200 << historyBody();
-        QTest::newRow("status 500") << "tok" << 500 << historyBody();
-        QTest::newRow("not JSON") << "tok" << 200 << QByteArray("oops");
-        QTest::newRow("bad record") << "tok" << 200 << QByteArray(R"({"payment_history":[{"biller":1}]})");
-    }
-    void withoutHistoryTheTotalsAreZero()
-    {
-        QFETCH(QString, token);
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
         OverviewScreen screen;
-        if (!token.isEmpty())
-            UserSimplePreferences::setUserToken(token);
-        screen.service.on("GET", "/orvo-api/get-payment-history/", status, body);
+        screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
         screen.open();
         QTRY_VERIFY(screen.card("totalPaidCard"));
         QCOMPARE(screen.value("totalPaidCard"), QString("$ 0.00"));
         QCOMPARE(screen.value("lastMonthCard"), QString("$ 0.00"));
+        QVERIFY(screen.service.requests().isEmpty());
         screen.card("totalPaidCard")->action()->click();
         auto *page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
         QVERIFY(page);
         QCOMPARE(page->list()->model()->rowCount(), 0);
+    }
+
+    // A history that could not be fetched is not shown as zero totals: the tab says what went
+    // wrong, and "Try again" fetches again.
+    void aFailedHistoryShowsTheFailure_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("status 500") << 500 << historyBody() << "The service answered with an error (500). Try again later.";
+        QTest::newRow("not JSON") << 200 << QByteArray("oops") << "The service's answer could not be read. Try again later.";
+        QTest::newRow("bad record") << 200 << QByteArray(R"({"payment_history":[{"biller":1}]})")
+                                    << "The service's answer could not be read. Try again later.";
+    }
+    void aFailedHistoryShowsTheFailure()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        OverviewScreen screen;
+        UserSimplePreferences::setUserToken("tok");
+        screen.service.on("GET", "/orvo-api/get-payment-history/", status, body);
+        screen.open();
+        auto *area = screen.tab->findChild<FetchArea *>();
+        QTRY_COMPARE(area->showing(), FetchArea::Showing::Failure);
+        QVERIFY(!screen.card("totalPaidCard"));
+        QCOMPARE(area->failureReason()->text(), reason);
+        screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
+        QTest::mouseClick(area->retryButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.card("totalPaidCard"));
+        QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.60"));
     }
 };
 

@@ -110,7 +110,6 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // A status other than 200 reads as "no profile": the form shows without one.
     void profile_data() { addHostileRows(); }
     void profile()
     {
@@ -118,13 +117,7 @@ private slots:
         Hostiles h;
         h.service.on("GET", kProfile, hostileAnswer(kind, profileSound));
         auto *page = h.push(new manageProfile(h.client));
-        QTRY_VERIFY_WITH_TIMEOUT(page->formArea()->showing() != FetchArea::Showing::Pending, 5000);
-        if (kind == Hostile::ServerError) {
-            QCOMPARE(page->formArea()->showing(), FetchArea::Showing::Content);
-        } else {
-            QCOMPARE(page->formArea()->showing(), FetchArea::Showing::Failure);
-            QVERIFY(showsText(page, "Unable to load payment details!"));
-        }
+        checkFetchFailure(page->formArea(), kind, "Unable to load payment details!", h.service, kProfile);
         QVERIFY(h.storeKept());
     }
 

@@ -56,20 +56,6 @@ struct Hostiles : BillerScreenFixture {
     bool storeKept() const { return StoredValues::now() == before; }
 };
 
-// A fetch shown in a FetchArea: the screen's failure text, or for a status other than 200 (which
-// the screens read as "nothing") the area's content.
-void checkArea(FetchArea *area, Hostile kind, const QString &failureText)
-{
-    QVERIFY(area);
-    QTRY_VERIFY_WITH_TIMEOUT(area->showing() != FetchArea::Showing::Pending, 5000);
-    if (kind == Hostile::ServerError) {
-        QCOMPARE(area->showing(), FetchArea::Showing::Content);
-        return;
-    }
-    QCOMPARE(area->showing(), FetchArea::Showing::Failure);
-    QCOMPARE(findWidget<QLabel>(area, "fetchFailure")->text(), failureText);
-}
-
 QPushButton *findButton(QWidget *root, const QString &text)
 {
     for (QPushButton *button : root->findChildren<QPushButton *>())
@@ -100,9 +86,8 @@ private slots:
         Hostiles f;
         f.service.on("GET", kProfile, hostileAnswer(kind, profileSound));
         auto *screen = f.open(new BillsProfile(&f.client));
-        checkArea(findWidget<FetchArea>(screen, "billersArea"), kind, "Unable to load biller profile. Try Again!");
-        if (kind == Hostile::ServerError)
-            QCOMPARE(findWidget<LazyList>(screen, "billersList")->count(), 0);
+        checkFetchFailure(findWidget<FetchArea>(screen, "billersArea"), kind, "Unable to load biller profile. Try Again!",
+                          f.service, kProfile);
         QVERIFY(f.storeKept());
     }
 
@@ -163,7 +148,8 @@ private slots:
         Hostiles f;
         f.service.on("GET", kCatalogue, hostileAnswer(kind, catalogueSound));
         auto *screen = f.open(new AddBillers(&f.client));
-        checkArea(findWidget<FetchArea>(screen, "catalogueArea"), kind, "Unable to load biller profile!");
+        checkFetchFailure(findWidget<FetchArea>(screen, "catalogueArea"), kind, "Unable to load biller profile!", f.service,
+                          kCatalogue);
         QVERIFY(f.storeKept());
     }
 
@@ -210,9 +196,8 @@ private slots:
         Hostiles f;
         f.service.on("GET", kDetails, hostileAnswer(kind, detailsSound));
         auto *screen = f.open(new EditBiller(17, "City Water", &f.client));
-        checkArea(findWidget<FetchArea>(screen, "detailsArea"), kind, "Unable to load biller details!");
-        if (kind == Hostile::ServerError)
-            QVERIFY(findWidget<QLabel>(screen, "noDetails"));
+        checkFetchFailure(findWidget<FetchArea>(screen, "detailsArea"), kind, "Unable to load biller details!", f.service,
+                          kDetails);
         QVERIFY(f.storeKept());
     }
 
@@ -239,7 +224,8 @@ private slots:
         Hostiles f;
         f.service.on("GET", kCalendar, hostileAnswer(kind, calendarSound));
         auto *screen = f.open(new calendarBills(&f.client));
-        checkArea(findWidget<FetchArea>(screen, "calendarArea"), kind, "Unable to load calendar! Try Again!");
+        checkFetchFailure(findWidget<FetchArea>(screen, "calendarArea"), kind, "Unable to load calendar! Try Again!",
+                          f.service, kCalendar);
         QVERIFY(f.storeKept());
     }
 };

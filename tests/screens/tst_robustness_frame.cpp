@@ -53,7 +53,7 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // The card's failure text; a status other than 200 reads as an empty inbox.
+    // The card's failure text, the words for what went wrong, and "Try again".
     void inboxCard_data() { addInboxRows(); }
     void inboxCard()
     {
@@ -62,14 +62,7 @@ private slots:
         Hostiles h;
         h.service.on("POST", inboxPath(inbox), hostileAnswer(kind, inboxAnswer(inbox, {"false", "true"})));
         auto *card = h.push(new notificationCard(inbox, h.client));
-        auto *area = card->findChild<FetchArea *>();
-        QTRY_VERIFY_WITH_TIMEOUT(area->showing() != FetchArea::Showing::Pending, 5000);
-        if (kind == Hostile::ServerError) {
-            QCOMPARE(area->showing(), FetchArea::Showing::Content);
-        } else {
-            QCOMPARE(area->showing(), FetchArea::Showing::Failure);
-            QCOMPARE(card->findChild<QLabel *>("fetchFailure")->text(), QString("Error loading messages!"));
-        }
+        checkFetchFailure(card->findChild<FetchArea *>(), kind, "Error loading messages!", h.service, inboxPath(inbox));
         QVERIFY(h.storeKept());
     }
 

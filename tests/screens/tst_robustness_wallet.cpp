@@ -13,6 +13,7 @@
 #include "proceed_to_plaid.h"
 #include "screen_harness.h"
 #include "stripe_checkout.h"
+#include "wallet_balance.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,7 +66,9 @@ private slots:
         h.service.on("GET", kBalance, hostileAnswer(kind, R"({"wallet_balance":"12.50"})"));
         auto *screen = h.push(new orvoWallet(h.client));
         QVERIFY(h.watch.waitFor(kBalance));
-        QTRY_COMPARE(findWidget<QLabel>(screen, "walletBalance")->text(), QString("00.00"));
+        QTRY_COMPARE(findWidget<QLabel>(screen, "walletBalance")->text(), QString("Balance unavailable"));
+        QCOMPARE(screen->cardBalance()->findChild<QLabel *>("walletBalance")->accessibleName(),
+                 "Balance unavailable. " + failureWordsFor(kind));
         QVERIFY(h.storeKept());
     }
 
@@ -145,7 +148,7 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // The totals read zero and the history is empty: nothing made up from a bad answer.
+    // No totals made up from a bad answer, not even zero ones: the failure and "Try again".
     void history_data() { addHostileRows(); }
     void history()
     {
@@ -153,10 +156,8 @@ private slots:
         Hostiles h;
         h.service.on("GET", kHistory, hostileAnswer(kind, historySound));
         auto *tab = h.push(new paymentOverviewTab(h.client, 645));
-        QVERIFY(h.watch.waitFor(kHistory));
-        QTRY_VERIFY(tab->findChild<InfoCard *>("totalPaidCard"));
-        QCOMPARE(tab->findChild<InfoCard *>("totalPaidCard")->valueLabel()->text(), QString("$ 0.00"));
-        QCOMPARE(tab->findChild<InfoCard *>("lastMonthCard")->valueLabel()->text(), QString("$ 0.00"));
+        checkFetchFailure(tab->findChild<FetchArea *>(), kind, QString(), h.service, kHistory);
+        QVERIFY(!tab->findChild<InfoCard *>("totalPaidCard"));
         QVERIFY(h.storeKept());
     }
 };

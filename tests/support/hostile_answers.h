@@ -1,12 +1,14 @@
 #pragma once
 
 #include "fake_service.h"
+#include "fetch_area.h"
 #include "screen_harness.h"
 #include "service_client.h"
 #include "user_simple_preferences.h"
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QPushButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaType>
@@ -112,6 +114,36 @@ inline void addHostileRows()
     QTest::newRow("never answers") << Hostile::Silent;
     QTest::newRow("status 500") << Hostile::ServerError;
     QTest::newRow("redirect") << Hostile::Redirect;
+}
+
+// The words a fetch area gives for what went wrong with a hostile answer.
+inline QString failureWordsFor(Hostile kind)
+{
+    switch (kind) {
+    case Hostile::CutShort:
+    case Hostile::Silent:
+        return QStringLiteral("Can't reach Orvotally. Check your connection and try again.");
+    case Hostile::ServerError:
+        return QStringLiteral("The service answered with an error (500). Try again later.");
+    default:
+        return QStringLiteral("The service's answer could not be read. Try again later.");
+    }
+}
+
+// A fetch shown in a FetchArea, answered with a hostile answer to `path`: the screen's failure
+// text, the words for what went wrong, and a "Try again" that asks `service` once more.
+inline void checkFetchFailure(FetchArea *area, Hostile kind, const QString &failureText, FakeService &service,
+                              const QString &path)
+{
+    QVERIFY(area);
+    QTRY_VERIFY_WITH_TIMEOUT(area->showing() != FetchArea::Showing::Pending, 5000);
+    QCOMPARE(area->showing(), FetchArea::Showing::Failure);
+    QCOMPARE(area->failureText()->text(), failureText);
+    QCOMPARE(area->failureReason()->text(), failureWordsFor(kind));
+    QVERIFY(area->retryButton()->isVisibleTo(area));
+    const qsizetype asked = service.requestsTo(path).size();
+    area->retryButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(service.requestsTo(path).size() == asked + 1, 5000);
 }
 
 // Texts from the service that are markup. Shown as plain text they read literally; read as rich

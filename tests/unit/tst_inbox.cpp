@@ -98,14 +98,15 @@ private slots:
         QVERIFY(service.requests().isEmpty());
     }
 
-    // Another status is an empty inbox; an answer that cannot be read, or no answer, fails.
+    // Shown, another status fails with words that name it, as does an answer that cannot be read;
+    // for the count another status is an empty inbox.
     void outcomesOfTheAnswer_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("401") << 401 << QByteArray(R"({"detail":"Invalid token."})") << false;
-        QTest::newRow("500 with garbage") << 500 << QByteArray("oops") << false;
+        QTest::newRow("401") << 401 << QByteArray(R"({"detail":"Invalid token."})") << true;
+        QTest::newRow("500 with garbage") << 500 << QByteArray("oops") << true;
         QTest::newRow("empty array") << 200 << QByteArray(R"({"my_notifications":[]})") << false;
         QTest::newRow("not JSON") << 200 << QByteArray("<html>") << true;
         QTest::newRow("member missing") << 200 << QByteArray(R"({"notifications":[]})") << true;
@@ -127,6 +128,10 @@ private slots:
         QCOMPARE(result.isFailed(), fails);
         if (!fails)
             QVERIFY(result.value().isEmpty());
+        else if (status != 200)
+            QCOMPARE(result.error(), QString("The service answered with an error (%1). Try again later.").arg(status));
+        const auto count = settle(getMyNotifications(&client, "getCount"));
+        QCOMPARE(count.isFailed(), fails && status == 200);
     }
 
     void aTransportFailureFails()

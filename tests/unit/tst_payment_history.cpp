@@ -137,7 +137,8 @@ private slots:
         service.on("GET", "/orvo-api/get-payment-history/", 500, R"({"payment_history":[]})");
         Task<QList<paymentHistory>> refused = getPaymentHistory(&client, &context);
         QVERIFY(waitFor(refused));
-        QVERIFY(refused.result().isDone() && refused.result().value().isEmpty());
+        QVERIFY(refused.result().isFailed());
+        QCOMPARE(refused.result().error(), QString("The service answered with an error (500). Try again later."));
         QCOMPARE(service.requests().first().header("authorization"), QByteArray("Token tok"));
     }
 

@@ -135,6 +135,7 @@ private slots:
         Task<ServiceReply> task = refused.get("bill-profile/", TokenRule::Stored);
         QVERIFY(waitFor(task));
         QVERIFY(task.result().isFailed());
+        QCOMPARE(task.result().error(), QString("Can't reach Orvotally. Check your connection and try again."));
 
         // A service that never answers is given up after the client's time-out.
         FakeService silent;
@@ -143,6 +144,7 @@ private slots:
         Task<ServiceReply> waiting = impatient.get("bill-profile/", TokenRule::Stored);
         QVERIFY(waitFor(waiting, 3000));
         QVERIFY(waiting.result().isFailed());
+        QCOMPARE(waiting.result().error(), QString("Can't reach Orvotally. Check your connection and try again."));
     }
 
     // The status came, but the connection closed before the whole body: what arrived is not
@@ -205,7 +207,7 @@ private slots:
                                                    : client.postWithToken("pay-with-card/", card, "fresh");
         QVERIFY(waitFor(task));
         QVERIFY(task.result().isFailed());
-        QVERIFY2(task.result().error().contains("redirect"), qPrintable(task.result().error()));
+        QCOMPARE(task.result().error(), QString("The service's answer could not be read. Try again later."));
         QCOMPARE(service.requests().size(), 1);
         QCOMPARE(service.requests().first().path, path);
         if (!toItself)
