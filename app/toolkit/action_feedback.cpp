@@ -1,0 +1,54 @@
+#include "action_feedback.h"
+
+#include "dialogs.h"
+#include "icons.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ActionFeedback {
+
+void setBusy(QAbstractButton *button, bool busy, const QString &busyText)
+{
+    static const char *idleText = "orvoIdleText";
+    if (busy && !button->property(idleText).isValid()) {
+        button->setProperty(idleText, button->text());
+        button->setText(busyText);
+    } else if (!busy && button->property(idleText).isValid()) {
+        button->setText(button->property(idleText).toString());
+        button->setProperty(idleText, QVariant());
+    }
+    button->setEnabled(!busy);
+}
+
+ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reason)
+{
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("actionFailure"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *icon = new QLabel;
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(Icons::icon(Icons::Kind::Error, QColor(211, 47, 47)).pixmap(40, 40));
+    column->addWidget(icon);
+    const auto text = [column](const QString &words, const char *name, const char *style) {
+        auto *label = new QLabel;
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(words);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QString::fromLatin1(style));
+        column->addWidget(label);
+    };
+    text(what, "failureWhat", "color: #b71c1c; font-size: 15px;");
+    text(reason, "failureReason", "color: #424242; font-size: 13px;");
+    body->setAccessibleName(what + QLatin1Char(' ') + reason);
+    body->setMinimumWidth(300);
+    body->setMaximumWidth(420);
+    return Dialogs::showTapOutside(from, body);
+}
+
+} // namespace ActionFeedback
