@@ -1,28 +1,33 @@
 #include "login_page.h"
 
 #include "account_records.h"
+#include "action_feedback.h"
 #include "buttons.h"
 #include "centred_scroll_page.h"
 #include "colors.h"
 #include "email_validator.h"
 #include "error_banner.h"
+#include "failure_words.h"
+#include "icons.h"
 #include "logo_circle.h"
 #include "navigator.h"
 #include "password_field.h"
 #include "password_validator.h"
 #include "payments.h"
+#include "register_page.h"
 #include "registration_succesful.h"
 #include "rounded_panel.h"
 #include "service_answer.h"
-#include "snack_bar.h"
 #include "task_chain.h"
 #include "text.h"
 #include "theme.h"
 #include "user_simple_preferences.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,18 +61,97 @@ private:
     QWidget *m_badge;
 };
 
+// Keeps the back control's visibility in step with the stack its page lies in: the page is
+// handed to a navigator after it is built, and routes beneath it come and go.
+class BackControlWatch : public QObject {
+public:
+    BackControlWatch(QWidget *page, QPushButton *back) : QObject(back), m_page(page), m_back(back)
+    {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        Navigator *navigator = Navigator::of(m_page);
+        if (navigator != m_navigator) {
+            if (m_navigator)
+                disconnect(m_navigator, nullptr, this, nullptr);
+            m_navigator = navigator;
+            if (navigator)
+                connect(navigator, &Navigator::routesChanged, this, [this] { update(); });
+        }
+        update();
+    }
+
+    void update()
+    {
+        m_back->setVisible(m_navigator && m_navigator->routes().indexOf(m_page) > 0);
+        m_back->raise();
+    }
+
+    QWidget *m_page;
+    QPushButton *m_back;
+    QPointer<Navigator> m_navigator;
+};
+
 } // namespace
+
+QPushButton *addBackControl(QWidget *page, const QColor &color)
+{
+    auto *back = new QPushButton(page);
+    back->setObjectName(QStringLiteral("backControl"));
+    back->setIcon(Icons::icon(Icons::Kind::ArrowBack, color));
+    back->setIconSize(QSize(26, 26));
+    back->setFixedSize(44, 44);
+    back->move(12, 12);
+    back->setFlat(true);
+    back->setAutoDefault(true);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setToolTip(QObject::tr("Back"));
+    back->setAccessibleName(QObject::tr("Back"));
+    back->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 22px; background: transparent; }"
+                                       "QPushButton:hover, QPushButton:focus { background: rgba(255,255,255,0.25); }"));
+    back->hide();
+    new BackControlWatch(page, back);
+    QObject::connect(back, &QPushButton::clicked, page, [page] {
+        Navigator *navigator = Navigator::of(page);
+        if (navigator && navigator->top() == page)
+            navigator->pop();
+    });
+    return back;
+}
+
+void setActionBusy(QWidget *page, QPushButton *button, bool busy, const QString &busyText)
+{
+    if (busy && button->hasFocus())
+        page->setFocus(Qt::OtherFocusReason);
+    ActionFeedback::setBusy(button, busy, busyText);
+    if (!busy && page->hasFocus())
+        button->setFocus(Qt::OtherFocusReason);
+}
 
 loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
     setObjectName(QStringLiteral("loginPage"));
     setCentredScrollContent(this, new StraddledCard(buildCard(), new LogoCircle(kLogoRadius, 50)));
+    m_back = addBackControl(this, Qt::white);
 
-    // Keyboard order: the fields, the eye, the button, then the banner's close button.
+    // Keyboard order: the fields, the eye, the button, the banner's close button, the link to
+    // registration, then the back control.
     setTabOrder(m_email->edit(), m_password->edit());
     setTabOrder(m_password->edit(), m_password->eyeButton());
     setTabOrder(m_password->eyeButton(), m_login);
     setTabOrder(m_login, m_banner->closeButton());
+    setTabOrder(m_banner->closeButton(), m_createAccount);
+    setTabOrder(m_createAccount, m_back);
 }
 
 QWidget *loginPage::buildCard()
@@ -103,9 +187,21 @@ QWidget *loginPage::buildCard()
 
     m_login = pillButton(QStringLiteral("Login"), AppColor::loginPageBackground.darker(130));
     m_login->setObjectName(QStringLiteral("loginButton"));
+    m_login->setAutoDefault(true);
     layout->addWidget(m_login);
 
+    // Someone without an account who lands here (after a logout, or on a computer where another
+    // person registered) needs a way to registration other than the introduction.
+    m_createAccount = linkButton(QStringLiteral("Create an account"), Theme::linkBlue);
+    m_createAccount->setObjectName(QStringLiteral("createAccountLink"));
+    m_createAccount->setAutoDefault(true);
+    layout->addWidget(m_createAccount, 0, Qt::AlignHCenter);
+
     connect(m_login, &QPushButton::clicked, this, &loginPage::login);
+    connect(m_createAccount, &QPushButton::clicked, this, [this] {
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->push(new registerPage(m_client));
+    });
     connect(m_email->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
     connect(m_password->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
     return card;
@@ -116,8 +212,25 @@ void loginPage::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), AppColor::loginPageBackground);
 }
 
+void loginPage::setSending(bool sending)
+{
+    m_sending = sending;
+    // The button is where the user looks after clicking it, and it says "Logging in..." exactly
+    // as long as the request and the verification check are outstanding.
+    setActionBusy(this, m_login, sending, QStringLiteral("Logging in..."));
+}
+
+void loginPage::failed(const QString &reason)
+{
+    setSending(false);
+    ActionFeedback::showFailure(this, QStringLiteral("Could not sign in."), reason);
+}
+
 void loginPage::login()
 {
+    // Enter in a field reaches here even while the button is busy.
+    if (m_sending)
+        return;
     // Off the fields, so that the messages and banner are what has the user's attention; the
     // button keeps keyboard users where they were.
     m_login->setFocus(Qt::OtherFocusReason);
@@ -125,27 +238,34 @@ void loginPage::login()
     const bool passwordOk = m_password->validate();
     if (!emailOk || !passwordOk)
         return;
-    SnackBar::show(this, QStringLiteral("Logging in..."), snackBarMs);
+    setSending(true);
 
     // The address stored is the one the token was issued for, even if the field changes meanwhile.
     const QString email = m_email->text();
     const FormFields fields{{QStringLiteral("username"), email}, {QStringLiteral("password"), m_password->text()}};
     m_client->post(QStringLiteral("login/"), fields, TokenRule::None)
         .onFinished(this, [this, email](const AsyncResult<ServiceReply> &reply) {
-            if (reply.isFailed())
+            if (reply.isFailed()) {
+                failed(FailureWords::of(reply.error()));
                 return;
+            }
             if (!reply.value().ok()) {
+                setSending(false);
                 m_banner->setText(QStringLiteral("Unable to login. Your email or password may be incorrect"));
                 return;
             }
             const auto answer = readAnswer<UserLoggedIn>(reply.value());
             if (answer.isFailed()) {
                 qCDebug(lcService) << "login answer unreadable:" << answer.error();
+                failed(FailureWords::of(answer.error()));
                 return;
             }
+            // A token this short cannot be one the service issued.
             const QString token = answer.value()->token;
-            if (token.size() <= 1)
+            if (token.size() <= 1) {
+                failed(FailureWords::unreadable());
                 return;
+            }
             signedIn(email, token);
         });
 }
@@ -166,6 +286,7 @@ void loginPage::openSignedIn(QWidget *screen)
     Navigator *navigator = Navigator::of(this);
     if (!navigator) {
         delete screen;
+        setSending(false);
         return;
     }
     navigator->push(screen);
@@ -175,10 +296,12 @@ void loginPage::openSignedIn(QWidget *screen)
 void loginPage::checkVerification(const QString &token)
 {
     fetchVerificationStatus(m_client, token, this)
-        .onFinished(this, [this](const AsyncResult<std::optional<UserVerificationandPkResponse>> &answer) {
-            if (!answer.isDone() || !answer.value())
+        .onFinished(this, [this](const AsyncResult<UserVerificationandPkResponse> &answer) {
+            if (answer.isFailed()) {
+                failed(answer.error());
                 return;
-            const UserVerificationandPkResponse status = *answer.value();
+            }
+            const UserVerificationandPkResponse status = answer.value();
             if (status.verified == QLatin1String("true")) {
                 runInOrder(this,
                            {[] { return UserSimplePreferences::setUserEmailVerified(); },
@@ -186,6 +309,8 @@ void loginPage::checkVerification(const QString &token)
                            [this] { openSignedIn(new Payments(m_client)); });
             } else if (status.verified == QLatin1String("false")) {
                 openSignedIn(new registrationSuccessful(UserSimplePreferences::getUserEmail().value_or(QString()), m_client));
+            } else {
+                failed(FailureWords::unreadable());
             }
         });
 }

@@ -5,12 +5,28 @@
 class ErrorBanner;
 class FormField;
 class PasswordField;
+class QColor;
 class QPushButton;
 class ServiceClient;
 
+// The account pages (sign-in, registration, the verification wait) are plain pages without the
+// header strip of the secondary pages, so they share these two pieces.
+
+// A back arrow in the page's top-left corner that pops the page. It shows only while some route
+// lies beneath the page; on the bottom route (the first screen of a start, or after the routes
+// beneath were removed) there is nowhere to go back to, and it is hidden.
+QPushButton *addBackControl(QWidget *page, const QColor &color);
+
+// Marks the page's action button busy while its request is outstanding (ActionFeedback::setBusy).
+// A disabled button would hand the keyboard focus on to the next control (a link that Enter
+// would follow in the middle of the request), so the page holds the focus meanwhile and gives it
+// back to the button afterwards.
+void setActionBusy(QWidget *page, QPushButton *button, bool busy, const QString &busyText);
+
 // The sign-in screen: e-mail and password, checked by the service. A sign-in stores the token
 // and e-mail, asks whether the address is verified, and moves on to the payments screen or to the
-// verification wait screen.
+// verification wait screen. While the request and the check after it are outstanding, "Login"
+// is busy; a sign-in that gets no usable answer says why in a dialog.
 class loginPage : public QWidget {
     Q_OBJECT
 public:
@@ -19,9 +35,9 @@ public:
     FormField *emailField() const { return m_email; }
     PasswordField *passwordField() const { return m_password; }
     QPushButton *loginButton() const { return m_login; }
+    QPushButton *createAccountLink() const { return m_createAccount; }
+    QPushButton *backControl() const { return m_back; }
     ErrorBanner *errorBanner() const { return m_banner; }
-
-    static constexpr int snackBarMs = 300;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -31,6 +47,9 @@ private:
     void login();
     void signedIn(const QString &email, const QString &token);
     void checkVerification(const QString &token);
+    void setSending(bool sending);
+    // Ends the attempt with the failure dialog and the words for what went wrong.
+    void failed(const QString &reason);
     // Pushes the next screen and removes every route beneath it.
     void openSignedIn(QWidget *screen);
 
@@ -39,4 +58,7 @@ private:
     FormField *m_email;
     PasswordField *m_password;
     QPushButton *m_login;
+    QPushButton *m_createAccount;
+    QPushButton *m_back;
+    bool m_sending = false;
 };

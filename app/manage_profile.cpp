@@ -1,14 +1,15 @@
 #include "manage_profile.h"
 
+#include "action_feedback.h"
 #include "buttons.h"
 #include "counted_field.h"
 #include "dialogs.h"
+#include "failure_words.h"
 #include "fetch_area.h"
 #include "icons.h"
 #include "navigator.h"
 #include "rounded_panel.h"
 #include "service_answer.h"
-#include "snack_bar.h"
 #include "text.h"
 #include "theme.h"
 #include "user_simple_preferences.h"
@@ -26,6 +27,7 @@ namespace {
 const QColor kInk{33, 33, 33};
 const QColor kGreen{67, 160, 71};
 const QColor kRed{229, 57, 53};
+const QString kNotSaved = QStringLiteral("Error updating profile. Please try again!");
 
 QLabel *fieldLabel(const QString &text)
 {
@@ -122,6 +124,7 @@ QWidget *manageProfile::buildForm(const std::optional<profileData> &profile)
     m_save = pillButton(QStringLiteral("Save"), Theme::headerStrip);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setMinimumWidth(160);
+    m_save->setAutoDefault(true);
     layout->addWidget(m_save, 0, Qt::AlignHCenter);
 
     connect(m_save, &QPushButton::clicked, this, &manageProfile::save);
@@ -146,8 +149,22 @@ void manageProfile::fillTimeZones(const QString &current)
     m_timeZone->setCurrentIndex(index);
 }
 
+void manageProfile::setSaving(bool saving)
+{
+    m_saving = saving;
+    // A disabled button hands the keyboard focus on to the next control; the page holds it
+    // meanwhile and gives it back, so that Enter presses "Save" again afterwards.
+    if (saving && m_save->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    ActionFeedback::setBusy(m_save, saving, QStringLiteral("Saving..."));
+    if (!saving && hasFocus())
+        m_save->setFocus(Qt::OtherFocusReason);
+}
+
 void manageProfile::save()
 {
+    if (m_saving)
+        return;
     // Only the lengths are checked; the service judges the characters.
     const bool phoneValid = m_phone->text().size() == phoneLength;
     m_phoneWarning->updateWarningStatus(!phoneValid);
@@ -155,25 +172,33 @@ void manageProfile::save()
     m_zipWarning->updateWarningStatus(!zipValid);
     if (!phoneValid || !zipValid || !m_profile)
         return;
+    setSaving(true);
     m_mobileNumber = QStringLiteral("+1") + m_phone->text();
     saveProfile(m_client, m_mobileNumber, m_profile->time_zone, m_zip->text())
-        .onFinished(this, [this](const AsyncResult<ServiceReply> &reply) {
-            if (reply.isDone())
-                saved(reply.value());
-        });
+        .onFinished(this, [this](const AsyncResult<ServiceReply> &reply) { saved(reply); });
 }
 
-void manageProfile::saved(const ServiceReply &reply)
+void manageProfile::saved(const AsyncResult<ServiceReply> &reply)
 {
-    if (!reply.ok()) {
-        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed,
-                             QStringLiteral("Error updating profile. Please try again!"));
+    setSaving(false);
+    if (reply.isFailed()) {
+        ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(reply.error()));
         return;
     }
-    SnackBar::show(this, QStringLiteral("Saving..."), snackBarMs);
-    const auto answer = readAnswer<postProfile>(reply);
-    if (!answer.isDone() || !answer.value() || answer.value()->verdict != QLatin1String("ok"))
+    if (!reply.value().ok()) {
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
         return;
+    }
+    const auto answer = readAnswer<postProfile>(reply.value());
+    if (answer.isFailed()) {
+        ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(answer.error()));
+        return;
+    }
+    // Read, but not the "ok" of a saved profile: the service did not save it.
+    if (!answer.value() || answer.value()->verdict != QLatin1String("ok")) {
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
+        return;
+    }
     ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, kGreen), kGreen,
                                               QStringLiteral("Profile Updated Successfully!"));
     connect(dialog, &ModalLayer::dismissed, this, [this] {

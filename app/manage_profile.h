@@ -25,7 +25,8 @@ public:
 };
 
 // The profile page: the user's mobile number, zip code and time zone, loaded from the service
-// and saved back with "Save" once the two typed values have the right lengths.
+// and saved back with "Save" once the two typed values have the right lengths. "Save" is busy
+// while the save is outstanding; a save that gets no usable answer says why in a dialog.
 class manageProfile : public SecondaryPage {
     Q_OBJECT
 public:
@@ -46,13 +47,13 @@ public:
 
     static constexpr int phoneLength = 10;
     static constexpr int zipLength = 5;
-    static constexpr int snackBarMs = 200;
 
 private:
     QWidget *buildForm(const std::optional<profileData> &profile);
     void fillTimeZones(const QString &current);
     void save();
-    void saved(const ServiceReply &reply);
+    void saved(const AsyncResult<ServiceReply> &reply);
+    void setSaving(bool saving);
 
     ServiceClient *m_client;
     controlPhoneNumberWarning *m_phoneWarning;
@@ -64,4 +65,5 @@ private:
     CountedField *m_zip = nullptr;
     QComboBox *m_timeZone = nullptr;
     QPushButton *m_save = nullptr;
+    bool m_saving = false;
 };

@@ -1,19 +1,21 @@
 #include "register_page.h"
 
 #include "account_records.h"
+#include "action_feedback.h"
 #include "buttons.h"
 #include "centred_scroll_page.h"
 #include "colors.h"
 #include "email_validator.h"
 #include "error_banner.h"
+#include "failure_words.h"
 #include "login_page.h"
 #include "logo_circle.h"
 #include "navigator.h"
 #include "password_field.h"
 #include "password_validator.h"
 #include "registration_succesful.h"
+#include "reply_reading.h"
 #include "service_answer.h"
-#include "snack_bar.h"
 #include "task_chain.h"
 #include "text.h"
 #include "user_simple_preferences.h"
@@ -35,6 +37,7 @@ registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(par
 {
     setObjectName(QStringLiteral("registerPage"));
     setCentredScrollContent(this, buildColumn());
+    m_back = addBackControl(this, Qt::white);
 
     setTabOrder(m_email->edit(), m_password->edit());
     setTabOrder(m_password->edit(), m_password->eyeButton());
@@ -43,6 +46,7 @@ registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(par
     setTabOrder(m_confirmation->eyeButton(), m_register);
     setTabOrder(m_register, m_loginNow);
     setTabOrder(m_loginNow, m_banner->closeButton());
+    setTabOrder(m_banner->closeButton(), m_back);
 }
 
 QWidget *registerPage::buildColumn()
@@ -78,6 +82,7 @@ QWidget *registerPage::buildColumn()
 
     m_register = pillButton(QStringLiteral("Register"), QColor(25, 118, 210));
     m_register->setObjectName(QStringLiteral("registerButton"));
+    m_register->setAutoDefault(true);
     layout->addWidget(m_register);
 
     auto *loginRow = new QHBoxLayout;
@@ -86,6 +91,7 @@ QWidget *registerPage::buildColumn()
     loginRow->addWidget(styledLabel(QStringLiteral("Already Have an Account?  "), 14, QFont::Normal, Qt::white));
     m_loginNow = linkButton(QStringLiteral("Login Now"), kLightBlue);
     m_loginNow->setObjectName(QStringLiteral("loginNowLink"));
+    m_loginNow->setAutoDefault(true);
     loginRow->addWidget(m_loginNow);
     loginRow->addStretch();
     layout->addLayout(loginRow);
@@ -107,15 +113,30 @@ void registerPage::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
 }
 
+void registerPage::setSending(bool sending)
+{
+    m_sending = sending;
+    setActionBusy(this, m_register, sending, QStringLiteral("Processing Data"));
+}
+
+void registerPage::failed(const QString &reason)
+{
+    setSending(false);
+    ActionFeedback::showFailure(this, QStringLiteral("Could not register."), reason);
+}
+
 void registerPage::submit()
 {
+    // Enter in a field reaches here even while the button is busy.
+    if (m_sending)
+        return;
     m_register->setFocus(Qt::OtherFocusReason);
     const bool emailOk = m_email->validate();
     const bool passwordOk = m_password->validate();
     const bool confirmationOk = m_confirmation->validate();
     if (!emailOk || !passwordOk || !confirmationOk)
         return;
-    SnackBar::show(this, QStringLiteral("Processing Data"), snackBarMs);
+    setSending(true);
 
     const QString email = m_email->text();
     const FormFields fields{{QStringLiteral("username"), email},
@@ -123,19 +144,22 @@ void registerPage::submit()
                             {QStringLiteral("password"), m_confirmation->text()}};
     m_client->post(QStringLiteral("register/"), fields, TokenRule::None)
         .onFinished(this, [this, email](const AsyncResult<ServiceReply> &reply) {
-            if (reply.isFailed())
-                return;
-            const auto answer = readAnswer<UserRegistrationResponse>(reply.value());
+            const auto answer = readOneRecord<UserRegistrationResponse>(shownAnswer(reply));
             if (answer.isFailed()) {
-                qCDebug(lcService) << "registration answer unreadable:" << answer.error();
+                qCDebug(lcService) << "registration failed:" << answer.error();
+                failed(FailureWords::of(answer.error()));
                 return;
             }
-            if (!answer.value())
+            if (!answer.value()) { // not sent: cannot happen for a call without a token
+                failed(FailureWords::unreachable());
                 return;
-            if (answer.value()->error == QLatin1String("false"))
+            }
+            if (answer.value()->error == QLatin1String("false")) {
                 registered(email, answer.value()->user_id);
-            else
-                m_banner->setText(answer.value()->error);
+                return;
+            }
+            setSending(false);
+            m_banner->setText(answer.value()->error);
         });
 }
 
@@ -150,6 +174,8 @@ void registerPage::registered(const QString &email, const QString &userId)
                    m_email->edit()->clear();
                    m_password->edit()->clear();
                    m_confirmation->edit()->clear();
+                   // The form stays beneath the wait screen, ready for another address.
+                   setSending(false);
                    if (Navigator *navigator = Navigator::of(this))
                        navigator->push(new registrationSuccessful(m_registeredEmail, m_client));
                });

@@ -10,7 +10,8 @@ class ServiceClient;
 
 // The registration form: e-mail, password and its confirmation. A registration the service
 // accepts stores the e-mail, the registered flag and the user's key, empties the form and shows
-// the verification wait screen; one it refuses shows the service's reason in the banner.
+// the verification wait screen; one it refuses shows the service's reason in the banner. While the
+// request is outstanding "Register" is busy; one that gets no usable answer says why in a dialog.
 class registerPage : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +22,9 @@ public:
     PasswordField *confirmationField() const { return m_confirmation; }
     QPushButton *registerButton() const { return m_register; }
     QPushButton *loginLink() const { return m_loginNow; }
+    QPushButton *backControl() const { return m_back; }
     ErrorBanner *errorBanner() const { return m_banner; }
     const QString &registeredEmail() const { return m_registeredEmail; }
-
-    static constexpr int snackBarMs = 300;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,6 +33,8 @@ private:
     QWidget *buildColumn();
     void submit();
     void registered(const QString &email, const QString &userId);
+    void setSending(bool sending);
+    void failed(const QString &reason);
 
     ServiceClient *m_client;
     ErrorBanner *m_banner;
@@ -41,5 +43,7 @@ private:
     PasswordField *m_confirmation;
     QPushButton *m_register;
     QPushButton *m_loginNow;
+    QPushButton *m_back;
     QString m_registeredEmail;
+    bool m_sending = false;
 };

@@ -1,11 +1,15 @@
 #include "registration_succesful.h"
 
 #include "account_records.h"
+#include "action_feedback.h"
 #include "buttons.h"
 #include "colors.h"
 #include "dialogs.h"
+#include "failure_words.h"
+#include "icons.h"
 #include "login_page.h"
 #include "navigator.h"
+#include "register_page.h"
 #include "rounded_panel.h"
 #include "task_chain.h"
 #include "text.h"
@@ -50,13 +54,30 @@ registrationSuccessful::registrationSuccessful(const QString &email, ServiceClie
     links->addWidget(m_gotIt);
     layout->addLayout(links);
 
+    // Ways on that need no answer from the service: a mistyped address, a verification the
+    // service cannot confirm just now, or a token of an address that will never be verified.
+    auto *ways = new QHBoxLayout;
+    m_anotherAddress = linkButton(QStringLiteral("Use another e-mail address"), Theme::linkBlue);
+    m_anotherAddress->setObjectName(QStringLiteral("anotherAddressLink"));
+    m_signIn = linkButton(QStringLiteral("I have verified, sign in"), Theme::linkBlue);
+    m_signIn->setObjectName(QStringLiteral("verifiedSignInLink"));
+    ways->addWidget(m_anotherAddress);
+    ways->addStretch();
+    ways->addWidget(m_signIn);
+    layout->addLayout(ways);
+    for (QPushButton *button : {m_resend, m_gotIt, m_anotherAddress, m_signIn})
+        button->setAutoDefault(true);
+
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 16, 16, 16);
     outer->addStretch();
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch();
+    m_back = addBackControl(this, Qt::white);
 
     connect(m_gotIt, &QPushButton::clicked, this, &registrationSuccessful::gotIt);
+    connect(m_anotherAddress, &QPushButton::clicked, this, &registrationSuccessful::registerAnotherAddress);
+    connect(m_signIn, &QPushButton::clicked, this, &registrationSuccessful::openSignIn);
     // No service call stands behind a new link, so the user learns what they can do instead.
     connect(m_resend, &QPushButton::clicked, this, [this] {
         auto *advice = new QLabel(resendAdvice());
@@ -83,14 +104,42 @@ void registrationSuccessful::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
 }
 
+QString registrationSuccessful::notYetVerified()
+{
+    return tr("Your e-mail address is not verified yet. Open the link in the e-mail from Orvotally, "
+              "then tap \"Got It\" again.");
+}
+
 void registrationSuccessful::openSignIn()
 {
     if (Navigator *navigator = Navigator::of(this))
         navigator->push(new loginPage(m_client));
 }
 
+// The token belongs to the address being given up: kept, it would authorise the next check of
+// the new address. The registered flag and the address stay until the new registration
+// overwrites them; a start before that shows this screen again, with these links.
+void registrationSuccessful::registerAnotherAddress()
+{
+    m_anotherAddress->setEnabled(false); // one form, however often it is clicked meanwhile
+    runInOrder(this, {[] { return UserSimplePreferences::removeUserToken(); }}, [this] {
+        if (Navigator *navigator = Navigator::of(this)) {
+            navigator->push(new registerPage(m_client));
+            navigator->remove(this);
+        }
+    });
+}
+
+void registrationSuccessful::setChecking(bool checking)
+{
+    m_checking = checking;
+    setActionBusy(this, m_gotIt, checking, QStringLiteral("Checking..."));
+}
+
 void registrationSuccessful::gotIt()
 {
+    if (m_checking)
+        return;
     const QString token = UserSimplePreferences::getUserToken().value_or(QString());
     // Without a token the status cannot be asked; sign-in asks it and stores the answer, so it
     // is the way on (otherwise this screen, the first of every start, would be a dead end).
@@ -98,13 +147,28 @@ void registrationSuccessful::gotIt()
         openSignIn();
         return;
     }
+    setChecking(true);
     fetchVerificationStatus(m_client, token, this)
-        .onFinished(this, [this](const AsyncResult<std::optional<UserVerificationandPkResponse>> &answer) {
-            if (!answer.isDone() || !answer.value() || answer.value()->verified != QLatin1String("true"))
+        .onFinished(this, [this](const AsyncResult<UserVerificationandPkResponse> &answer) {
+            if (answer.isFailed() || (answer.value().verified != QLatin1String("true")
+                                      && answer.value().verified != QLatin1String("false"))) {
+                setChecking(false);
+                ActionFeedback::showFailure(this, QStringLiteral("Could not check your verification."),
+                                            answer.isFailed() ? answer.error() : FailureWords::unreadable());
                 return;
+            }
+            if (answer.value().verified == QLatin1String("false")) {
+                setChecking(false);
+                Dialogs::showMessage(this, Icons::icon(Icons::Kind::Mail, Theme::linkBlue), Theme::linkBlue,
+                                     notYetVerified());
+                return;
+            }
             runInOrder(this,
                        {[] { return UserSimplePreferences::setUserEmailVerified(); },
-                        [pk = answer.value()->userPK] { return UserSimplePreferences::setUserPk(pk); }},
-                       [this] { openSignIn(); });
+                        [pk = answer.value().userPK] { return UserSimplePreferences::setUserPk(pk); }},
+                       [this] {
+                           setChecking(false);
+                           openSignIn();
+                       });
         });
 }

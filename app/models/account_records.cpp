@@ -1,5 +1,6 @@
 #include "account_records.h"
 
+#include "reply_reading.h"
 #include "service_answer.h"
 #include "user_simple_preferences.h"
 
@@ -28,11 +29,20 @@ AsyncResult<UserRegistrationResponse> UserRegistrationResponse::fromJson(const Q
     return recordOrError(reader, record);
 }
 
-Task<std::optional<UserVerificationandPkResponse>> fetchVerificationStatus(ServiceClient *client, const QString &token,
-                                                                           QObject *context)
+Task<UserVerificationandPkResponse> fetchVerificationStatus(ServiceClient *client, const QString &token,
+                                                            QObject *context)
 {
     const QString email = UserSimplePreferences::getUserEmail().value_or(QString());
-    return answerOf<UserVerificationandPkResponse>(
-        client->postWithToken(QStringLiteral("get-verification-status/"), {{QStringLiteral("email"), email}}, token),
-        context);
+    Task<UserVerificationandPkResponse> status;
+    client->postWithToken(QStringLiteral("get-verification-status/"), {{QStringLiteral("email"), email}}, token)
+        .onFinished(context, [status](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readOneRecord<UserVerificationandPkResponse>(shownAnswer(reply));
+            if (read.isFailed())
+                status.fail(FailureWords::of(read.error()));
+            else if (!read.value()) // a call with a token of its own is always sent
+                status.fail(FailureWords::unreachable());
+            else
+                status.succeed(*read.value());
+        });
+    return status;
 }

@@ -5,8 +5,6 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <optional>
-
 class ServiceClient;
 
 // The answer of "login/".
@@ -34,8 +32,8 @@ struct UserRegistrationResponse {
 };
 
 // Asks "get-verification-status/" about the stored e-mail address, authorised with `token` (the
-// one a sign-in has just received, or the stored one). Finishes with the answer, or with nothing
-// when the service answered another status than 200; fails when no answer came or it could not
-// be read.
-Task<std::optional<UserVerificationandPkResponse>> fetchVerificationStatus(ServiceClient *client, const QString &token,
-                                                                           QObject *context);
+// one a sign-in has just received, or the stored one). Finishes with the answer; fails when no
+// answer came, it could not be read, or the service answered another status than 200 (with the
+// words for that status), so that a screen has something to tell the user in every case.
+Task<UserVerificationandPkResponse> fetchVerificationStatus(ServiceClient *client, const QString &token,
+                                                            QObject *context);

@@ -1,7 +1,9 @@
 #include "error_banner.h"
+#include "hostile_answers.h"
 #include "login_page.h"
 #include "password_field.h"
 #include "payments.h"
+#include "register_page.h"
 #include "registration_succesful.h"
 #include "screen_harness.h"
 
@@ -11,14 +13,48 @@
 #include <QSettings>
 #include <QToolButton>
 
+Q_DECLARE_METATYPE(FakeService::Response)
+
 namespace {
 
 const QString kLoginPath = QStringLiteral("/orvo-api/login/");
 const QString kStatusPath = QStringLiteral("/orvo-api/get-verification-status/");
 const QString kWrong = QStringLiteral("Unable to login. Your email or password may be incorrect");
 
+const QString kUnreachable = QStringLiteral("Can't reach Orvotally. Check your connection and try again.");
+const QString kUnreadable = QStringLiteral("The service's answer could not be read. Try again later.");
+
+FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
+FakeService::Response silence()
+{
+    FakeService::Response never;
+    never.delivery = FakeService::Delivery::Never;
+    return never;
+}
+
+// The texts of the failure dialog on show: what failed, and why ({} when none shows).
+QStringList failureShown(ModalLayer *dialog)
+{
+    if (!dialog)
+        return {};
+    auto *what = dialog->findChild<QLabel *>("failureWhat");
+    auto *reason = dialog->findChild<QLabel *>("failureReason");
+    if (!what || !reason)
+        return {};
+    return {what->text(), reason->text()};
+}
+
 struct SignIn : ScreenHarness {
-    loginPage *page = push(new loginPage(client));
+    loginPage *page;
+
+    // `serviceUrl` stands in for the fake service's address (a refusing one), `timeoutMs` for the
+    // client's usual transfer time-out.
+    explicit SignIn(int timeoutMs = 5000, const QUrl &serviceUrl = {}) : ScreenHarness(timeoutMs)
+    {
+        if (!serviceUrl.isEmpty())
+            client = new ServiceClient(serviceUrl, timeoutMs, &root);
+        page = push(new loginPage(client));
+    }
 
     void type(const QString &email, const QString &password)
     {
@@ -78,7 +114,10 @@ private slots:
         });
         s.type("Ada@Orvo.test", "pa ss+&word");
         s.tapLogin();
-        QCOMPARE(s.snackBarText(), QString("Logging in..."));
+        // The button, not a snack bar, says that the sign-in is under way, for as long as it is.
+        QCOMPARE(s.page->loginButton()->text(), QString("Logging in..."));
+        QVERIFY(!s.page->loginButton()->isEnabled());
+        QCOMPARE(s.snackBarText(), QString());
         QPointer<QLineEdit> password = s.page->passwordField()->edit();
         QPointer<loginPage> page = s.page;
         QTRY_VERIFY(s.top<Payments>());
@@ -124,44 +163,104 @@ private slots:
         QVERIFY(!file.contains("userPK"));
     }
 
-    void outcomesThatLeaveTheUserOnSignIn_data()
+    // Every sign-in that gets no usable answer stays on the page and says why (a refusal of the
+    // address and password keeps its banner); "Login" works again and sends a new request.
+    void failedSignInSaysWhyAndCanBeTriedAgain_data()
     {
-        QTest::addColumn<QByteArray>("loginBody");
-        QTest::addColumn<int>("statusCode");
-        QTest::addColumn<QByteArray>("statusBody");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<FakeService::Response>("login");
+        QTest::addColumn<FakeService::Response>("status");
+        QTest::addColumn<QString>("reason"); // empty: no dialog, the banner instead
         QTest::addColumn<bool>("tokenStored");
-        QTest::addColumn<bool>("statusAsked");
-        QTest::newRow("token of one character") << QByteArray(R"({"token":"x"})") << 200 << QByteArray() << false << false;
-        QTest::newRow("empty token") << QByteArray(R"({"token":""})") << 200 << QByteArray() << false << false;
-        QTest::newRow("unreadable login answer") << QByteArray("<html>") << 200 << QByteArray() << false << false;
-        QTest::newRow("status answer 403") << QByteArray(R"({"token":"tok-2"})") << 403 << QByteArray("{}") << true << true;
-        QTest::newRow("status answer 201") << QByteArray(R"({"token":"tok-2"})") << 201
-                                          << QByteArray(R"({"verified":"true","userPK":"1"})") << true << true;
+        const auto token = answer(200, R"({"token":"tok-2"})");
+        const auto verified = answer(200, R"({"verified":"true","userPK":"1"})");
+        QTest::newRow("connection refused") << true << token << verified << kUnreachable << false;
+        QTest::newRow("login times out") << false << silence() << verified << kUnreachable << false;
+        QTest::newRow("login 500: the banner") << false << answer(500, "{}") << verified << QString() << false;
+        QTest::newRow("login not JSON") << false << answer(200, "<html>") << verified << kUnreadable << false;
+        QTest::newRow("token of one character") << false << answer(200, R"({"token":"x"})") << verified << kUnreadable
+                                                << false;
+        QTest::newRow("empty token") << false << answer(200, R"({"token":""})") << verified << kUnreadable << false;
+        QTest::newRow("check times out") << false << token << silence() << kUnreachable << true;
+        QTest::newRow("check 500") << false << token << answer(500, "{}")
+                                   << "The service answered with an error (500). Try again later." << true;
+        QTest::newRow("check 403") << false << token << answer(403, "{}")
+                                   << "The service answered with an error (403). Try again later." << true;
+        QTest::newRow("check 201") << false << token << answer(201, R"({"verified":"true","userPK":"1"})")
+                                   << "The service answered with an error (201). Try again later." << true;
+        QTest::newRow("check not JSON") << false << token << answer(200, "<html>") << kUnreadable << true;
         QTest::newRow("verified neither true nor false")
-            << QByteArray(R"({"token":"tok-2"})") << 200 << QByteArray(R"({"verified":"True","userPK":"1"})") << true << true;
+            << false << token << answer(200, R"({"verified":"True","userPK":"1"})") << kUnreadable << true;
         QTest::newRow("verified as a JSON boolean")
-            << QByteArray(R"({"token":"tok-2"})") << 200 << QByteArray(R"({"verified":true,"userPK":"1"})") << true << true;
+            << false << token << answer(200, R"({"verified":true,"userPK":"1"})") << kUnreadable << true;
     }
-    void outcomesThatLeaveTheUserOnSignIn()
+    void failedSignInSaysWhyAndCanBeTriedAgain()
     {
-        QFETCH(QByteArray, loginBody);
-        QFETCH(int, statusCode);
-        QFETCH(QByteArray, statusBody);
+        QFETCH(bool, refused);
+        QFETCH(FakeService::Response, login);
+        QFETCH(FakeService::Response, status);
+        QFETCH(QString, reason);
         QFETCH(bool, tokenStored);
-        QFETCH(bool, statusAsked);
-        SignIn s;
-        s.answerLogin(200, loginBody);
-        s.answerStatus(statusCode, statusBody);
+        SignIn s(hostileTimeoutMs, refused ? refusingServiceUrl() : QUrl());
+        ReplyWatch watch(s.client);
+        s.service.on("POST", kLoginPath, login);
+        s.service.on("POST", kStatusPath, status);
         s.type("ada@orvo.test", "secret");
         s.tapLogin();
-        QVERIFY(s.service.waitForRequests(statusAsked ? 2 : 1));
-        QTest::qWait(100);
+        if (reason.isEmpty())
+            QTRY_COMPARE(s.page->errorBanner()->text(), kWrong);
+        else
+            QTRY_COMPARE(failureShown(s.dialog()), QStringList({"Could not sign in.", reason}));
+        if (QTest::currentDataTag() == QByteArray("connection refused"))
+            saveShot(&s.root, "login-service-down");
         QCOMPARE(s.navigator->top(), s.page);
         QCOMPARE(bool(UserSimplePreferences::getUserToken()), tokenStored);
-        QCOMPARE(bool(UserSimplePreferences::getUserRegistered()), tokenStored);
-        QCOMPARE(s.service.requestsTo(kStatusPath).size(), statusAsked ? 1 : 0);
         QVERIFY(!UserSimplePreferences::getUserEmailVerified());
-        QCOMPARE(s.page->errorBanner()->text(), QString());
+        if (!reason.isEmpty())
+            QCOMPARE(s.page->errorBanner()->text(), QString());
+        QCOMPARE(s.page->passwordField()->text(), QString("secret"));
+
+        if (QPointer<ModalLayer> dialog = s.dialog()) {
+            dialog->dismiss();
+            QTRY_VERIFY(dialog.isNull());
+        }
+        QCOMPARE(s.page->loginButton()->text(), QString("Login"));
+        QVERIFY(s.page->loginButton()->isEnabled());
+        s.tapLogin();
+        QVERIFY(watch.waitFor(kLoginPath, 2));
+    }
+
+    // While the request and the check after it are outstanding, neither a click nor Enter sends
+    // another one.
+    void aSecondClickOrEnterWhileBusySendsNothing()
+    {
+        SignIn s;
+        s.answerLogin(200, R"({"token":"tok-9f"})");
+        s.answerStatus(200, R"({"verified":"true","userPK":"77"})");
+        s.type("ada@orvo.test", "secret");
+        s.service.hold();
+        s.tapLogin();
+        QVERIFY(s.service.waitForRequests(1));
+        const auto tryAgain = [&] {
+            QCOMPARE(s.page->loginButton()->text(), QString("Logging in..."));
+            QVERIFY(!s.page->loginButton()->isEnabled());
+            s.tapLogin();
+            QTest::keyClick(s.page->passwordField()->edit(), Qt::Key_Return);
+            // The page holds the focus meanwhile: Enter reaches no link it could have moved on to.
+            QVERIFY(!s.page->createAccountLink()->hasFocus());
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Return);
+        };
+        tryAgain();
+        // The check is held in its turn: the release answers the login only.
+        s.service.release();
+        s.service.hold();
+        QVERIFY(s.service.waitForRequests(2));
+        tryAgain();
+        s.service.release();
+        QTRY_VERIFY(s.top<Payments>());
+        QCOMPARE(s.service.requestsTo(kLoginPath).size(), 1);
+        QCOMPARE(s.service.requestsTo(kStatusPath).size(), 1);
     }
 
     void bannerReportsEachFailedLoginUntilClosed()
@@ -188,11 +287,11 @@ private slots:
         QTRY_VERIFY(s.page->errorBanner()->isVisible());
         QCOMPARE(s.service.requestsTo(kLoginPath).size(), 2);
 
-        // It survives a later attempt that does not fail at the service.
+        // It survives a later attempt that fails otherwise (an unusable token: a dialog).
         s.answerLogin(200, R"({"token":"x"})");
         QTest::keyClick(s.page->emailField()->edit(), Qt::Key_Enter);
-        QVERIFY(s.service.waitForRequests(3));
-        QTest::qWait(50);
+        QTRY_COMPARE(failureShown(s.dialog()), QStringList({"Could not sign in.", kUnreadable}));
+        QCOMPARE(s.service.requestsTo(kLoginPath).size(), 3);
         QCOMPARE(s.page->errorBanner()->text(), kWrong);
     }
 
@@ -221,26 +320,87 @@ private slots:
         s.page->emailField()->edit()->setFocus();
         QTRY_VERIFY(s.page->emailField()->edit()->hasFocus());
         QList<QWidget *> reached;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached << QApplication::focusWidget();
         }
+        // The banner's close button is hidden while the banner is, and so is the back control
+        // of the only page.
         QCOMPARE(reached, QList<QWidget *>({s.page->passwordField()->edit(), s.page->passwordField()->eyeButton(),
-                                            s.page->loginButton()}));
+                                            s.page->loginButton(), s.page->createAccountLink()}));
+        QCOMPARE(s.page->createAccountLink()->text(), QString("Create an account"));
     }
 
-    void transportFailureLeavesTheScreenUsable()
+    // Enter presses the focused button, not only in the fields.
+    void enterPressesTheFocusedButton()
     {
         SignIn s;
-        auto *dead = new ServiceClient(QUrl("http://127.0.0.1:1"), 2000, &s.root);
-        auto *page = s.push(new loginPage(dead));
-        page->emailField()->edit()->setText("ada@orvo.test");
-        page->passwordField()->edit()->setText("secret");
-        QTest::mouseClick(page->loginButton(), Qt::LeftButton);
-        QTest::qWait(300);
-        QCOMPARE(s.navigator->top(), page);
-        QCOMPARE(page->errorBanner()->text(), QString());
-        QVERIFY(!UserSimplePreferences::getUserToken());
+        s.page->createAccountLink()->setFocus();
+        QTRY_VERIFY(s.page->createAccountLink()->hasFocus());
+        QTest::keyClick(s.page->createAccountLink(), Qt::Key_Return);
+        QVERIFY(s.top<registerPage>());
+    }
+
+    void createAccountOpensRegistrationWithAWayBack()
+    {
+        SignIn s;
+        saveShot(&s.root, "login-alone");
+        QVERIFY(s.page->backControl()->isHidden()); // the only page: nowhere to go back to
+        QTest::mouseClick(s.page->createAccountLink(), Qt::LeftButton);
+        auto *form = s.top<registerPage>();
+        QVERIFY(form);
+        QCOMPARE(s.navigator->depth(), 2);
+        QVERIFY(form->backControl()->isVisible());
+        QCOMPARE(form->backControl()->accessibleName(), QString("Back"));
+        QTest::mouseClick(form->backControl(), Qt::LeftButton);
+        QCOMPARE(s.navigator->top(), s.page);
+        QCOMPARE(s.navigator->depth(), 1);
+    }
+
+    // Each account page shows its back control exactly while a route lies beneath it.
+    void backControlOnlyWithSomewhereToGoBack_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("sign-in") << "sign-in";
+        QTest::newRow("registration") << "registration";
+        QTest::newRow("verification wait") << "wait";
+    }
+    void backControlOnlyWithSomewhereToGoBack()
+    {
+        QFETCH(QString, page);
+        ScreenHarness h;
+        const auto open = [&]() -> std::pair<QWidget *, QPushButton *> {
+            if (page == "sign-in") {
+                auto *screen = new loginPage(h.client);
+                return {screen, screen->backControl()};
+            }
+            if (page == "registration") {
+                auto *screen = new registerPage(h.client);
+                return {screen, screen->backControl()};
+            }
+            auto *screen = new registrationSuccessful("ada@orvo.test", h.client);
+            return {screen, screen->backControl()};
+        };
+        auto [first, firstBack] = open();
+        h.push(first);
+        QVERIFY(firstBack->isHidden());
+        auto [second, secondBack] = open();
+        h.push(second);
+        QVERIFY(secondBack->isVisible());
+        saveShot(&h.root, "back-control-" + page);
+        // Enter on the focused control goes back, as a click does.
+        secondBack->setFocus();
+        QTRY_VERIFY(secondBack->hasFocus());
+        QTest::keyClick(secondBack, Qt::Key_Return);
+        QCOMPARE(h.navigator->top(), first);
+        QVERIFY(firstBack->isHidden());
+
+        // Once the routes beneath are gone (as after a sign-in or logout), it goes too.
+        auto [third, thirdBack] = open();
+        h.push(third);
+        QVERIFY(thirdBack->isVisible());
+        h.navigator->removeRoutesBelow(third);
+        QVERIFY(thirdBack->isHidden());
     }
 };
 

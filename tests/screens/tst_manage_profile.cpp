@@ -1,5 +1,6 @@
 #include "counted_field.h"
 #include "fetch_area.h"
+#include "hostile_answers.h"
 #include "manage_profile.h"
 #include "screen_harness.h"
 
@@ -7,13 +8,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+Q_DECLARE_METATYPE(FakeService::Response)
+
 namespace {
+
+const QString kNotSaved = QStringLiteral("Error updating profile. Please try again!");
+
+FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
 
 const QString kLoadPath = QStringLiteral("/orvo-api/get-profile-details/");
 const QString kSavePath = QStringLiteral("/orvo-api/edit-profile-details/");
 const QByteArray kProfile = R"({"phone":"+15551234567","timezone":"Central_Time","zipCode":"60601"})";
 
 struct Profile : ScreenHarness {
+    using ScreenHarness::ScreenHarness;
     QWidget *opener = push(new QWidget);
     QPointer<manageProfile> page;
 
@@ -203,7 +211,6 @@ private slots:
         p.tapSave();
         QTRY_VERIFY(p.dialog());
         QPointer<ModalLayer> dialog = p.dialog();
-        QCOMPARE(p.snackBarText(), QString("Saving..."));
         QVERIFY(showsText(dialog, "Profile Updated Successfully!"));
         saveShot(&p.root, "profile-saved");
         QCOMPARE(p.navigator->top(), p.page.data()); // open until the dialog goes
@@ -212,42 +219,70 @@ private slots:
         QCOMPARE(p.navigator->top(), p.opener);
     }
 
-    void otherAnswersLeaveTheScreenOpen_data()
+    // A save that did not happen says so, with the words for what went wrong when there was no
+    // usable answer; "Save" works again and sends anew. (A refused connection is the time-out's
+    // case here: the page must load its profile from the same service first.)
+    void failedSaveSaysSoAndCanBeTriedAgain_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("snackBar");
-        QTest::addColumn<QString>("dialogText");
-        QTest::newRow("another verdict") << 200 << QByteArray(R"({"verdict":"not ok"})") << "Saving..." << "";
-        QTest::newRow("no verdict") << 200 << QByteArray(R"({"result":"ok"})") << "Saving..." << "";
-        QTest::newRow("400") << 400 << QByteArray(R"({"error":"bad zip"})") << ""
-                             << "Error updating profile. Please try again!";
+        QTest::addColumn<FakeService::Response>("response");
+        QTest::addColumn<QString>("reason"); // empty: the refusal's dialog, without words
+        FakeService::Response never;
+        never.delivery = FakeService::Delivery::Never;
+        QTest::newRow("times out") << never << "Can't reach Orvotally. Check your connection and try again.";
+        QTest::newRow("not JSON") << answer(200, "<html>") << "The service's answer could not be read. Try again later.";
+        QTest::newRow("no verdict") << answer(200, R"({"result":"ok"})")
+                                    << "The service's answer could not be read. Try again later.";
+        QTest::newRow("another verdict") << answer(200, R"({"verdict":"not ok"})") << "";
+        QTest::newRow("400") << answer(400, R"({"error":"bad zip"})") << "";
+        QTest::newRow("500") << answer(500, R"({"verdict":"ok"})") << "";
     }
-    void otherAnswersLeaveTheScreenOpen()
+    void failedSaveSaysSoAndCanBeTriedAgain()
     {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        QFETCH(QString, snackBar);
-        QFETCH(QString, dialogText);
-        Profile p;
-        p.service.on("POST", kSavePath, status, body);
+        QFETCH(FakeService::Response, response);
+        QFETCH(QString, reason);
+        Profile p(hostileTimeoutMs);
+        ReplyWatch watch(p.client);
+        p.service.on("POST", kSavePath, response);
         QVERIFY(p.open("tok"));
         p.fill("9998887777", "11111");
         p.tapSave();
-        QVERIFY(p.service.waitForRequests(2));
-        QTRY_COMPARE(p.snackBarText(), snackBar);
-        if (dialogText.isEmpty()) {
-            QTest::qWait(100);
-            QVERIFY(!p.dialog());
-        } else {
-            QTRY_VERIFY(p.dialog());
-            QVERIFY(showsText(p.dialog(), dialogText));
-            saveShot(&p.root, "profile-error");
-            QTest::mouseClick(p.dialog(), Qt::LeftButton, {}, QPoint(3, 3));
-            QTRY_VERIFY(!p.dialog());
-        }
+        QTRY_VERIFY(p.dialog());
+        QVERIFY(showsText(p.dialog(), kNotSaved));
+        if (reason.isEmpty())
+            QVERIFY(!p.dialog()->findChild<QLabel *>("failureReason"));
+        else
+            QVERIFY(showsText(p.dialog(), reason));
+        saveShot(&p.root, QStringLiteral("profile-error-") + QTest::currentDataTag());
+        QCOMPARE(p.snackBarText(), QString());
+        QTest::mouseClick(p.dialog(), Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(!p.dialog());
         QCOMPARE(p.navigator->top(), p.page.data());
         QCOMPARE(p.page->phoneField()->text(), QString("9998887777"));
+        QCOMPARE(p.page->saveButton()->text(), QString("Save"));
+        QVERIFY(p.page->saveButton()->isEnabled());
+        p.tapSave();
+        QVERIFY(watch.waitFor(kSavePath, 2));
+    }
+
+    void saveIsBusyWhileOutstanding()
+    {
+        Profile p;
+        p.service.on("POST", kSavePath, 200, R"({"verdict":"ok"})");
+        QVERIFY(p.open("tok"));
+        p.service.hold();
+        p.page->saveButton()->setFocus();
+        QTRY_VERIFY(p.page->saveButton()->hasFocus());
+        QTest::keyClick(p.page->saveButton(), Qt::Key_Return); // Enter presses the focused button
+        QVERIFY(p.service.waitForRequests(2));
+        QCOMPARE(p.page->saveButton()->text(), QString("Saving..."));
+        QVERIFY(!p.page->saveButton()->isEnabled());
+        p.tapSave();
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Return);
+        p.service.release();
+        QTRY_VERIFY(p.dialog());
+        QVERIFY(showsText(p.dialog(), "Profile Updated Successfully!"));
+        QCOMPARE(p.saves().size(), 1);
     }
 
     void unknownTimeZoneIsKeptUntilAnotherIsPicked()

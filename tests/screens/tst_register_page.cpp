@@ -1,4 +1,5 @@
 #include "error_banner.h"
+#include "hostile_answers.h"
 #include "login_page.h"
 #include "password_field.h"
 #include "register_page.h"
@@ -9,13 +10,48 @@
 #include <QPushButton>
 #include <QSettings>
 
+Q_DECLARE_METATYPE(FakeService::Response)
+
 namespace {
+
+const QString kUnreachable = QStringLiteral("Can't reach Orvotally. Check your connection and try again.");
+const QString kUnreadable = QStringLiteral("The service's answer could not be read. Try again later.");
+
+FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
+FakeService::Response silence()
+{
+    FakeService::Response never;
+    never.delivery = FakeService::Delivery::Never;
+    return never;
+}
+
+// The texts of the failure dialog on show: what failed, and why ({} when none shows).
+QStringList failureShown(ModalLayer *dialog)
+{
+    auto *what = dialog ? dialog->findChild<QLabel *>("failureWhat") : nullptr;
+    auto *reason = dialog ? dialog->findChild<QLabel *>("failureReason") : nullptr;
+    if (!what || !reason)
+        return {};
+    return {what->text(), reason->text()};
+}
+
+// The service the screen talks to: the fake one, or (refused) an address nothing listens on.
+QUrl addressFor(bool refused, const FakeService &service)
+{
+    return refused ? refusingServiceUrl() : service.baseUrl();
+}
 
 const QString kRegisterPath = QStringLiteral("/orvo-api/register/");
 const QString kStatusPath = QStringLiteral("/orvo-api/get-verification-status/");
 
 struct Registration : ScreenHarness {
-    registerPage *page = push(new registerPage(client));
+    registerPage *page;
+
+    explicit Registration(int timeoutMs = 5000, bool refused = false) : ScreenHarness(timeoutMs)
+    {
+        client = new ServiceClient(addressFor(refused, service), timeoutMs, &root);
+        page = push(new registerPage(client));
+    }
 
     void type(const QString &email, const QString &password, const QString &confirmation)
     {
@@ -36,6 +72,11 @@ struct Registration : ScreenHarness {
 
 struct Waiting : ScreenHarness {
     registrationSuccessful *page = nullptr;
+
+    explicit Waiting(int timeoutMs = 5000, bool refused = false) : ScreenHarness(timeoutMs)
+    {
+        client = new ServiceClient(addressFor(refused, service), timeoutMs, &root);
+    }
     void open(const QString &email) { page = push(new registrationSuccessful(email, client)); }
     void tapGotIt() { QTest::mouseClick(page->gotItButton(), Qt::LeftButton); }
 };
@@ -91,7 +132,9 @@ private slots:
         // Differs from the confirmation by a trailing space only: accepted, the confirmation is sent.
         r.type("new+1@orvo.test", "abcd123@ ", "abcd123@");
         r.tapRegister();
-        QCOMPARE(r.snackBarText(), QString("Processing Data"));
+        // The button, not a snack bar, says so while the request is outstanding.
+        QCOMPARE(r.page->registerButton()->text(), QString("Processing Data"));
+        QVERIFY(!r.page->registerButton()->isEnabled());
         QTRY_VERIFY(r.top<registrationSuccessful>());
         QCOMPARE(r.top<registrationSuccessful>()->email(), QString("new+1@orvo.test"));
         QCOMPARE(r.page->registeredEmail(), QString("new+1@orvo.test"));
@@ -115,6 +158,8 @@ private slots:
         QCOMPARE(r.page->emailField()->text(), QString());
         QCOMPARE(r.page->passwordField()->text(), QString());
         QCOMPARE(r.page->confirmationField()->text(), QString());
+        QCOMPARE(r.page->registerButton()->text(), QString("Register"));
+        QVERIFY(r.page->registerButton()->isEnabled());
     }
 
     void refusedRegistrationShowsTheServicesReason()
@@ -138,27 +183,65 @@ private slots:
         QCOMPARE(r.page->errorBanner()->text(), reason);
     }
 
-    void otherStatusesShowNothing_data()
+    // A registration without a usable answer says why; "Register" works again and sends anew.
+    void failedRegistrationSaysWhyAndCanBeTriedAgain_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("400") << 400 << QByteArray(R"({"error":"username and email differ"})");
-        QTest::newRow("201 with a success body") << 201 << QByteArray(R"({"error":"false","user_id":"1"})");
-        QTest::newRow("200 unreadable") << 200 << QByteArray(R"({"error":false})");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<FakeService::Response>("response");
+        QTest::addColumn<QString>("reason");
+        const auto success = answer(200, R"({"error":"false","user_id":"1"})");
+        QTest::newRow("connection refused") << true << success << kUnreachable;
+        QTest::newRow("times out") << false << silence() << kUnreachable;
+        QTest::newRow("500") << false << answer(500, "{}") << "The service answered with an error (500). Try again later.";
+        QTest::newRow("400 with a reason") << false << answer(400, R"({"error":"username and email differ"})")
+                                           << "The service answered with an error (400). Try again later.";
+        QTest::newRow("201 with a success body") << false << answer(201, R"({"error":"false","user_id":"1"})")
+                                                 << "The service answered with an error (201). Try again later.";
+        QTest::newRow("error as a JSON boolean") << false << answer(200, R"({"error":false})") << kUnreadable;
+        QTest::newRow("not JSON") << false << answer(200, "<html>") << kUnreadable;
     }
-    void otherStatusesShowNothing()
+    void failedRegistrationSaysWhyAndCanBeTriedAgain()
     {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        Registration r;
-        r.service.on("POST", kRegisterPath, status, body);
+        QFETCH(bool, refused);
+        QFETCH(FakeService::Response, response);
+        QFETCH(QString, reason);
+        Registration r(hostileTimeoutMs, refused);
+        ReplyWatch watch(r.client);
+        r.service.on("POST", kRegisterPath, response);
         r.type("ada@orvo.test", "abcd123@", "abcd123@");
         r.tapRegister();
-        QVERIFY(r.service.waitForRequests(1));
-        QTest::qWait(100);
+        QTRY_COMPARE(failureShown(r.dialog()), QStringList({"Could not register.", reason}));
+        if (refused)
+            saveShot(&r.root, "register-service-down");
         QCOMPARE(r.navigator->top(), r.page);
         QCOMPARE(r.page->errorBanner()->text(), QString());
+        QCOMPARE(r.page->emailField()->text(), QString("ada@orvo.test"));
         QVERIFY(!UserSimplePreferences::getUserRegistered());
+
+        QPointer<ModalLayer> dialog = r.dialog();
+        dialog->dismiss();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(r.page->registerButton()->text(), QString("Register"));
+        QVERIFY(r.page->registerButton()->isEnabled());
+        r.tapRegister();
+        QVERIFY(watch.waitFor(kRegisterPath, 2));
+    }
+
+    void aSecondClickOrEnterWhileBusySendsNothing()
+    {
+        Registration r;
+        r.service.on("POST", kRegisterPath, 200, R"({"error":"false","user_id":"9"})");
+        r.type("ada@orvo.test", "abcd123@", "abcd123@");
+        r.service.hold();
+        r.tapRegister();
+        QVERIFY(r.service.waitForRequests(1));
+        QCOMPARE(r.page->registerButton()->text(), QString("Processing Data"));
+        r.tapRegister();
+        QTest::keyClick(r.page->confirmationField()->edit(), Qt::Key_Return);
+        QVERIFY(!r.page->loginLink()->hasFocus()); // the focus did not move on to the next control
+        r.service.release();
+        QTRY_VERIFY(r.top<registrationSuccessful>());
+        QCOMPARE(r.service.requestsTo(kRegisterPath).size(), 1);
     }
 
     void loginNowOpensSignIn()
@@ -227,27 +310,122 @@ private slots:
                  QString("42"));
     }
 
-    void gotItStaysWhileNotVerified_data()
+    // "Got It" tells what the check found when it does not lead on, and can be tapped again.
+    void gotItThatDoesNotLeadOnSaysWhy_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not yet") << 200 << QByteArray(R"({"verified":"false","userPK":"42"})");
-        QTest::newRow("403") << 403 << QByteArray(R"({"error":"not yours"})");
-        QTest::newRow("unreadable") << 200 << QByteArray("[]");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<FakeService::Response>("response");
+        QTest::addColumn<QStringList>("shown"); // the failure's two texts, or the one of a message
+        QTest::newRow("not yet") << false << answer(200, R"({"verified":"false","userPK":"42"})")
+                                 << QStringList{registrationSuccessful::notYetVerified()};
+        const QString what = "Could not check your verification.";
+        QTest::newRow("connection refused") << true << answer(200, "{}") << QStringList{what, kUnreachable};
+        QTest::newRow("times out") << false << silence() << QStringList{what, kUnreachable};
+        QTest::newRow("500") << false << answer(500, "{}")
+                             << QStringList{what, "The service answered with an error (500). Try again later."};
+        QTest::newRow("403") << false << answer(403, R"({"error":"not yours"})")
+                             << QStringList{what, "The service answered with an error (403). Try again later."};
+        QTest::newRow("unreadable") << false << answer(200, "[]") << QStringList{what, kUnreadable};
+        QTest::newRow("verified neither true nor false")
+            << false << answer(200, R"({"verified":"yes","userPK":"42"})") << QStringList{what, kUnreadable};
     }
-    void gotItStaysWhileNotVerified()
+    void gotItThatDoesNotLeadOnSaysWhy()
     {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        Waiting w;
+        QFETCH(bool, refused);
+        QFETCH(FakeService::Response, response);
+        QFETCH(QStringList, shown);
+        Waiting w(hostileTimeoutMs, refused);
+        ReplyWatch watch(w.client);
         UserSimplePreferences::setUserToken("stored-tok");
-        w.service.on("POST", kStatusPath, status, body);
+        w.service.on("POST", kStatusPath, response);
         w.open("ada@orvo.test");
         w.tapGotIt();
-        QVERIFY(w.service.waitForRequests(1));
-        QTest::qWait(100);
+        if (shown.size() == 2) {
+            QTRY_COMPARE(failureShown(w.dialog()), shown);
+        } else {
+            QTRY_VERIFY(w.dialog());
+            QVERIFY(showsText(w.dialog(), shown.value(0)));
+        }
+        saveShot(&w.root, QStringLiteral("verification-") + QTest::currentDataTag());
         QCOMPARE(w.navigator->top(), w.page);
         QVERIFY(!UserSimplePreferences::getUserEmailVerified());
+        QPointer<ModalLayer> dialog = w.dialog();
+        dialog->dismiss();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(w.page->gotItButton()->text(), QString("Got It"));
+        QVERIFY(w.page->gotItButton()->isEnabled());
+        w.tapGotIt();
+        QVERIFY(watch.waitFor(kStatusPath, 2));
+    }
+
+    void gotItIsBusyWhileTheCheckIsOutstanding()
+    {
+        Waiting w;
+        UserSimplePreferences::setUserToken("stored-tok");
+        w.service.on("POST", kStatusPath, 200, R"({"verified":"true","userPK":"42"})");
+        w.open("ada@orvo.test");
+        w.service.hold();
+        w.tapGotIt();
+        QVERIFY(w.service.waitForRequests(1));
+        QCOMPARE(w.page->gotItButton()->text(), QString("Checking..."));
+        QVERIFY(!w.page->gotItButton()->isEnabled());
+        w.tapGotIt();
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Return);
+        w.service.release();
+        QTRY_VERIFY(w.top<loginPage>());
+        QCOMPARE(w.service.requestsTo(kStatusPath).size(), 1);
+    }
+
+    // Another address: a fresh registration form takes the wait screen's place, the token of
+    // the address given up is forgotten, and a registration from there works as the first did.
+    void anotherAddressLeadsBackToRegistration()
+    {
+        Waiting w;
+        UserSimplePreferences::setUserEmail("typo@orvo.test");
+        UserSimplePreferences::setUserRegistered();
+        UserSimplePreferences::setUserToken("tok-of-typo");
+        w.open("typo@orvo.test"); // the first screen of a start: nothing beneath
+        saveShot(&w.root, "verification-wait-links");
+        QPointer<registrationSuccessful> waiting = w.page;
+        QCOMPARE(w.page->anotherAddressLink()->text(), QString("Use another e-mail address"));
+        QTest::mouseClick(w.page->anotherAddressLink(), Qt::LeftButton);
+        QTRY_VERIFY(w.top<registerPage>());
+        QTRY_VERIFY(waiting.isNull());
+        QCOMPARE(w.navigator->depth(), 1);
+        QVERIFY(!UserSimplePreferences::getUserToken());
+        QVERIFY(w.service.requests().isEmpty());
+        w.store.reopen(); // forgotten on disk as well
+        QVERIFY(!UserSimplePreferences::getUserToken());
+
+        auto *form = w.top<registerPage>();
+        QVERIFY(form->backControl()->isHidden());
+        w.service.on("POST", kRegisterPath, 200, R"({"error":"false","user_id":"12"})");
+        form->emailField()->edit()->setText("right@orvo.test");
+        form->passwordField()->edit()->setText("abcd123@");
+        form->confirmationField()->edit()->setText("abcd123@");
+        QTest::mouseClick(form->registerButton(), Qt::LeftButton);
+        QTRY_VERIFY(w.top<registrationSuccessful>());
+        QCOMPARE(w.top<registrationSuccessful>()->email(), QString("right@orvo.test"));
+        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("right@orvo.test"));
+    }
+
+    // A stored token whose address is not verified yet does not hold the user on this screen.
+    void verifiedSignInLinkOpensSignInWithoutAsking()
+    {
+        Waiting w;
+        UserSimplePreferences::setUserToken("stored-tok");
+        w.service.on("POST", kStatusPath, 200, R"({"verified":"false","userPK":"42"})");
+        w.open("ada@orvo.test");
+        QCOMPARE(w.page->signInLink()->text(), QString("I have verified, sign in"));
+        w.page->signInLink()->setFocus();
+        QTRY_VERIFY(w.page->signInLink()->hasFocus());
+        QTest::keyClick(w.page->signInLink(), Qt::Key_Return); // Enter presses the focused link
+        auto *signIn = w.top<loginPage>();
+        QVERIFY(signIn);
+        QVERIFY(signIn->backControl()->isVisible());
+        QTest::qWait(50);
+        QVERIFY(w.service.requests().isEmpty());
     }
 };
 

@@ -1,5 +1,6 @@
 // The account screens (sign-in, registration, the verification wait, the profile) against a
-// broken or hostile service: each answer leaves the screen where it was and the store as it was.
+// broken or hostile service: each answer leaves the screen where it was and the store as it was,
+// and the screen says what went wrong.
 #include "counted_field.h"
 #include "error_banner.h"
 #include "fetch_area.h"
@@ -29,6 +30,16 @@ const QByteArray profileSound = R"({"phone":"+15551234567","timezone":"Hawaii","
 
 using Hostiles = HostileScreenHarness;
 
+// The texts of the action failure dialog on show ({} when none shows).
+QStringList failureShown(ModalLayer *dialog)
+{
+    auto *what = dialog ? dialog->findChild<QLabel *>("failureWhat") : nullptr;
+    auto *reason = dialog ? dialog->findChild<QLabel *>("failureReason") : nullptr;
+    if (!what || !reason)
+        return {};
+    return {what->text(), reason->text()};
+}
+
 void signIn(loginPage *page)
 {
     page->emailField()->edit()->setText("ada@orvo.test");
@@ -41,8 +52,8 @@ void signIn(loginPage *page)
 class tst_robustness_account : public QObject {
     Q_OBJECT
 private slots:
-    // A status other than 200 is the service saying no: the banner; anything else leaves the
-    // sign-in as it was.
+    // A status other than 200 is the service saying no: the banner; anything else is a sign-in
+    // that could not happen, and the dialog says why.
     void login_data() { addHostileRows(); }
     void login()
     {
@@ -55,12 +66,16 @@ private slots:
         QCOMPARE(h.navigator->top(), page);
         QCOMPARE(page->errorBanner()->text(),
                  kind == Hostile::ServerError ? QString("Unable to login. Your email or password may be incorrect") : QString());
+        QTRY_COMPARE(failureShown(h.dialog()), kind == Hostile::ServerError
+                                               ? QStringList()
+                                               : QStringList({"Could not sign in.", failureWordsFor(kind)}));
+        QVERIFY(page->loginButton()->isEnabled());
         QCOMPARE(page->passwordField()->text(), QString("secret"));
         QVERIFY(h.storeKept());
     }
 
     // Signed in, but the status cannot be read: the sign-in's own values are stored, nothing
-    // verified is, and the user stays on sign-in.
+    // verified is, and the user stays on sign-in and learns why.
     void verificationAfterLogin_data() { addHostileRows(); }
     void verificationAfterLogin()
     {
@@ -73,6 +88,8 @@ private slots:
         signIn(page);
         QVERIFY(h.watch.waitFor(kStatus));
         QCOMPARE(h.navigator->top(), page);
+        QTRY_COMPARE(failureShown(h.dialog()), QStringList({"Could not sign in.", failureWordsFor(kind)}));
+        QVERIFY(page->loginButton()->isEnabled());
         QVERIFY(StoredValues::now() == (StoredValues{"tok-new", "ada@orvo.test", true, std::nullopt, 4}));
     }
 
@@ -90,6 +107,8 @@ private slots:
         QVERIFY(h.watch.waitFor(kRegister));
         QCOMPARE(h.navigator->top(), page);
         QCOMPARE(page->errorBanner()->text(), QString());
+        QTRY_COMPARE(failureShown(h.dialog()), QStringList({"Could not register.", failureWordsFor(kind)}));
+        QVERIFY(page->registerButton()->isEnabled());
         QCOMPARE(page->emailField()->text(), QString("new@orvo.test"));
         QVERIFY(h.storeKept());
     }
@@ -107,6 +126,9 @@ private slots:
         QTest::mouseClick(page->gotItButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kStatus));
         QCOMPARE(h.navigator->top(), page);
+        QTRY_COMPARE(failureShown(h.dialog()),
+                     QStringList({"Could not check your verification.", failureWordsFor(kind)}));
+        QVERIFY(page->gotItButton()->isEnabled());
         QVERIFY(h.storeKept());
     }
 
@@ -121,8 +143,9 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // Not saved: the error dialog for a refusal, nothing for an answer that never came whole;
-    // the form keeps what was typed either way.
+    // Not saved: the profile's error dialog, with the words for what went wrong when the answer
+    // never came whole (a refusal is the service's own "no" and has no more to say); the form
+    // keeps what was typed either way.
     void saveProfile_data() { addHostileRows(); }
     void saveProfile()
     {
@@ -136,10 +159,12 @@ private slots:
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kSaveProfile));
         QCOMPARE(h.navigator->top(), page);
-        ModalLayer *dialog = h.dialog();
-        QCOMPARE(bool(dialog), kind == Hostile::ServerError);
-        if (dialog)
-            QVERIFY(showsText(dialog, "Error updating profile. Please try again!"));
+        QTRY_VERIFY(h.dialog());
+        QVERIFY(showsText(h.dialog(), "Error updating profile. Please try again!"));
+        if (kind != Hostile::ServerError)
+            QCOMPARE(failureShown(h.dialog()),
+                     QStringList({"Error updating profile. Please try again!", failureWordsFor(kind)}));
+        QVERIFY(page->saveButton()->isEnabled());
         QCOMPARE(page->zipField()->text(), QString("54321"));
         QVERIFY(h.storeKept());
     }
