@@ -2,15 +2,21 @@
 
 #include "colors.h"
 #include "count_badge.h"
+#include "hero_dialog_route.h"
 #include "icons.h"
 #include "inbox.h"
+#include "navigator.h"
 #include "notification_card.h"
 #include "picture.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QToolButton>
+
+#include <memory>
+#include <optional>
 
 MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_menu(new QToolButton),
@@ -47,21 +53,52 @@ MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
     row->addWidget(m_notifications);
 
     connect(m_menu, &QToolButton::clicked, this, &MyAppBar::menuRequested);
-    connect(m_messages, &QToolButton::clicked, this, [this] { notificationCard::open(this, QStringLiteral("message"), m_client); });
-    connect(m_notifications, &QToolButton::clicked, this,
-            [this] { notificationCard::open(this, QStringLiteral("notification"), m_client); });
+    connect(m_messages, &QToolButton::clicked, this, [this] { openInbox(QStringLiteral("message")); });
+    connect(m_notifications, &QToolButton::clicked, this, [this] { openInbox(QStringLiteral("notification")); });
     fetchCounts();
 }
 
-// The two counts are independent: each badge changes as soon as its own answer is in.
+// The route may close by its close button, Escape, a tap on the barrier or the back action (which
+// pops it without a dismissed()), so the bar watches for the route leaving the stack rather than
+// for one way of closing it. Its deletion is no signal either: that also happens while the
+// whole window goes, when there is nothing left to fetch for.
+void MyAppBar::openInbox(const QString &kind)
+{
+    Navigator *navigator = Navigator::of(this);
+    HeroDialogRoute *route = notificationCard::open(this, kind, m_client);
+    if (!navigator || !route)
+        return;
+    const QPointer<QWidget> opened = route;
+    const auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = connect(navigator, &Navigator::routesChanged, this, [this, navigator, opened, watch] {
+        if (opened && navigator->routes().contains(opened.data()))
+            return;
+        disconnect(*watch);
+        fetchCounts();
+    });
+}
+
+// The two counts are independent: each badge changes as soon as its own answer is in. Only the
+// latest round may change a badge, so an answer that comes in after a later one cannot bring
+// back a count from before the user read the inbox. The first round shows "0" for a failure
+// (there is nothing else to show); a later one keeps the last count rather than claim none.
 void MyAppBar::fetchCounts()
 {
+    const int round = ++m_countRound;
+    const auto show = [this, round](CountBadge *badge, const std::optional<int> &unread) {
+        if (round != m_countRound)
+            return;
+        if (unread)
+            badge->setCount(QString::number(*unread));
+        else if (round == 1)
+            badge->setCount(QStringLiteral("0"));
+    };
     const QString action = QStringLiteral("getCount");
-    getMyMessages(m_client, action).onFinished(this, [this](const AsyncResult<QList<myMessagesResponse>> &r) {
-        m_messages->setCount(QString::number(r.isDone() ? unreadCount(r.value()) : 0));
+    getMyMessages(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<myMessagesResponse>> &r) {
+        show(m_messages, r.isDone() ? std::optional<int>(unreadCount(r.value())) : std::nullopt);
     });
-    getMyNotifications(m_client, action).onFinished(this, [this](const AsyncResult<QList<myNotificationsResponse>> &r) {
-        m_notifications->setCount(QString::number(r.isDone() ? unreadCount(r.value()) : 0));
+    getMyNotifications(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<myNotificationsResponse>> &r) {
+        show(m_notifications, r.isDone() ? std::optional<int>(unreadCount(r.value())) : std::nullopt);
     });
 }
 

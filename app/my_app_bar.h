@@ -9,7 +9,10 @@ class ServiceClient;
 // The app bar of the main screens: the menu button that opens the host's drawer, the logo, and
 // the messages (blue) and notifications (amber) buttons with their unread counts. The counts are
 // fetched with "getCount" when the bar is created and show "0" until, and unless, an answer
-// gives them. Each button opens its inbox card in a popup route.
+// gives them. Each button opens its inbox card in a popup route; when that route closes, however
+// it closes, both counts are fetched again, since what the user read there is no longer unread.
+// A later fetch that fails leaves the counts shown; an answer overtaken by a later fetch is
+// dropped.
 class MyAppBar : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +33,11 @@ protected:
 
 private:
     void fetchCounts();
+    void openInbox(const QString &kind);
 
     ServiceClient *m_client;
     QToolButton *m_menu;
     CountBadge *m_messages;
     CountBadge *m_notifications;
+    int m_countRound = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "fetch_area.h"
 #include "hero_dialog_route.h"
+#include "icons.h"
 #include "inbox.h"
+#include "modal_layer.h"
 #include "navigator.h"
 #include "text.h"
 #include "theme.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScroller>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 const QColor notificationCard::unreadNotificationColor = Theme::amber;
@@ -18,14 +21,35 @@ const QColor notificationCard::readColor{0, 0, 0, 138};
 
 notificationCard::notificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
     : RoundedPanel(Qt::white, 10, parent), m_kind(kind), m_client(client),
-      m_area(new FetchArea(QStringLiteral("Error loading messages!")))
+      m_area(new FetchArea(QStringLiteral("Error loading messages!"))), m_close(new QToolButton)
 {
     setObjectName(QStringLiteral("notificationCard"));
     setAccessibleName(showsMessages() ? tr("Messages") : tr("Notifications"));
     HeroDialogRoute::tagHero(this);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 10, 8, 10);
-    layout->addWidget(m_area);
+    layout->setContentsMargins(8, 6, 8, 10);
+    layout->setSpacing(2);
+
+    // A title and a visible way out: Escape and a tap beside the card are not obvious to everyone.
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(8, 0, 0, 0);
+    auto *title = styledLabel(accessibleName(), 17, QFont::DemiBold, QColor(33, 33, 33));
+    title->setObjectName(QStringLiteral("inboxTitle"));
+    header->addWidget(title, 1, Qt::AlignVCenter);
+    m_close->setObjectName(QStringLiteral("inboxClose"));
+    m_close->setIcon(Icons::icon(Icons::Kind::Close, QColor(66, 66, 66)));
+    m_close->setIconSize(QSize(20, 20));
+    m_close->setToolTip(tr("Close"));
+    m_close->setAccessibleName(tr("Close"));
+    m_close->setAutoRaise(true);
+    m_close->setFocusPolicy(Qt::StrongFocus);
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 6px; }"
+                                          "QToolButton:focus, QToolButton:hover { background: rgba(0,0,0,0.10); border-radius: 4px; }"));
+    header->addWidget(m_close, 0, Qt::AlignVCenter);
+    layout->addLayout(header);
+    layout->addWidget(m_area, 1);
+    connect(m_close, &QToolButton::clicked, this, &notificationCard::closeRoute);
 
     const auto build = [this](const QList<Entry> &entries) { return buildList(entries); };
     if (showsMessages()) {
@@ -54,8 +78,33 @@ notificationCard::notificationCard(const QString &kind, ServiceClient *client, Q
     }
 }
 
+QString notificationCard::emptyText() const
+{
+    return showsMessages() ? tr("No messages yet") : tr("No notifications yet");
+}
+
+// The same way out as Escape: the route's own dismiss, so whoever watches the route sees one kind
+// of closing.
+void notificationCard::closeRoute()
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *layer = qobject_cast<ModalLayer *>(w)) {
+            layer->dismiss();
+            return;
+        }
+    }
+}
+
 QWidget *notificationCard::buildList(const QList<Entry> &entries) const
 {
+    if (entries.isEmpty()) {
+        // A bare white panel would look like a list still loading or one that failed to draw.
+        auto *empty = styledLabel(emptyText(), 15, QFont::Normal, readColor);
+        empty->setObjectName(QStringLiteral("inboxEmpty"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setWordWrap(true);
+        return empty;
+    }
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("inboxList"));
     scroll->setAccessibleName(accessibleName());

@@ -4,12 +4,14 @@
 
 class FetchArea;
 class HeroDialogRoute;
+class QToolButton;
 class ServiceClient;
 
 // The popup card that lists one inbox: messages for the kind "message", notifications for any
 // other kind. It fetches its inbox with the action "display" when it is built and shows a
-// spinner, "Error loading messages!" on a failure, or one card per entry whose text colour tells
-// whether it is read. It has no close control: its route closes it.
+// spinner, "Error loading messages!" on a failure, "No messages yet" / "No notifications yet"
+// for an empty inbox, or one card per entry whose text colour tells whether it is read. Its
+// close button closes the popup route it lies in, as Escape does.
 class notificationCard : public RoundedPanel {
     Q_OBJECT
 public:
@@ -18,6 +20,9 @@ public:
     const QString &kind() const { return m_kind; }
     bool showsMessages() const { return m_kind == QLatin1String("message"); }
     FetchArea *area() const { return m_area; }
+    QToolButton *closeButton() const { return m_close; }
+    // What an empty inbox of this kind says.
+    QString emptyText() const;
 
     // Opens the card for `kind` in a popup route over the page that holds `from`, taking 90 % of
     // the window's width and 70 % of its height.
@@ -33,8 +38,10 @@ private:
         bool unread;
     };
     QWidget *buildList(const QList<Entry> &entries) const;
+    void closeRoute();
 
     QString m_kind;
     ServiceClient *m_client;
     FetchArea *m_area;
+    QToolButton *m_close;
 };

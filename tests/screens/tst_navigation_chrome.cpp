@@ -15,8 +15,12 @@
 #include "test_support.h"
 #include "theme.h"
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -56,6 +60,33 @@ struct Host {
     {
         service.on("POST", inboxPath("message"), messagesStatus, inboxAnswer("message", messages));
         service.on("POST", inboxPath("notification"), 200, inboxAnswer("notification", notifications));
+    }
+    // Both inboxes answer "getCount" with the read states of `counts` in turn, the last one from
+    // then on, breaking off half-way through the turns marked in `cutShort`; "display" lists
+    // two entries.
+    void scriptChangingCounts(const QList<QStringList> &counts, const QList<bool> &cutShort = {})
+    {
+        for (const QString kind : {"message", "notification"}) {
+            auto asked = std::make_shared<int>(0);
+            service.on("POST", inboxPath(kind), [kind, counts, cutShort, asked](const FakeService::Request &request) {
+                if (request.field("action") != "getCount")
+                    return FakeService::Response{200, inboxAnswer(kind, {"false", "true"})};
+                const int turn = qMin(int((*asked)++), int(counts.size()) - 1);
+                FakeService::Response response{200, inboxAnswer(kind, counts[turn])};
+                if (turn < cutShort.size() && cutShort[turn]) {
+                    response.delivery = FakeService::Delivery::CutShort;
+                    response.cutAfter = response.body.size() / 2;
+                }
+                return response;
+            });
+        }
+    }
+    int countRequests() const
+    {
+        int n = 0;
+        for (const auto &request : service.requests())
+            n += request.field("action") == "getCount";
+        return n;
     }
 };
 
@@ -170,6 +201,101 @@ private slots:
         QVERIFY((place.center() - route->rect().center()).manhattanLength() <= 2);
         QVERIFY(host.navigator()->escape());
         QTRY_COMPARE(host.topClass(), QString("MainScaffold"));
+    }
+
+    // What the user read in the popup is no longer unread: however the popup closes, both counts
+    // are asked for again and the badges show the new answer.
+    void badgesAreFetchedAgainWhenTheInboxCloses_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("messages, close button") << "message" << "button";
+        QTest::newRow("notifications, Escape") << "notification" << "escape";
+        QTest::newRow("notifications, back action") << "notification" << "back";
+        QTest::newRow("messages, tap beside the card") << "message" << "barrier";
+    }
+    void badgesAreFetchedAgainWhenTheInboxCloses()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        Host host;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        host.scriptChangingCounts({{"false", "false", "false"}, {"true", "false", "true"}});
+        MyAppBar *bar = host.open()->appBar();
+        QTRY_COMPARE(bar->messagesBadge()->count(), QString("3"));
+        QTRY_COMPARE(bar->notificationsBadge()->count(), QString("3"));
+
+        QTest::mouseClick(kind == "message" ? bar->messagesBadge() : bar->notificationsBadge(), Qt::LeftButton);
+        auto *route = qobject_cast<HeroDialogRoute *>(host.navigator()->top());
+        QVERIFY(route);
+        auto *card = qobject_cast<notificationCard *>(route->card());
+        QTRY_COMPARE(card->findChildren<QWidget *>("inboxEntry").size(), 2);
+        QCOMPARE(host.countRequests(), 2); // opening asks for nothing but the list
+        saveShot(&host.window, "inbox_popup_" + kind);
+
+        if (how == "button")
+            QTest::mouseClick(card->closeButton(), Qt::LeftButton);
+        else if (how == "escape")
+            QTest::keyClick(&host.window, Qt::Key_Escape);
+        else if (how == "back")
+            QVERIFY(host.navigator()->back());
+        else
+            QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_COMPARE(host.topClass(), QString("MainScaffold"));
+        QTRY_COMPARE(bar->messagesBadge()->count(), QString("1"));
+        QTRY_COMPARE(bar->notificationsBadge()->count(), QString("1"));
+        QCOMPARE(host.countRequests(), 4);
+        QCOMPARE(bar->messagesBadge()->accessibleDescription(), QString("1 unread"));
+
+        // Only the popup's closing asks: another route coming and going on top of it does not.
+        auto *other = new QLabel("other page");
+        host.navigator()->push(other);
+        QVERIFY(host.navigator()->back());
+        QCOMPARE(host.countRequests(), 4);
+    }
+
+    // A later count that fails leaves the last one shown; an answer overtaken by a later round
+    // is dropped, so the badge never goes back to a count from before the last reading.
+    void laterCountsKeepTheLastGoodAnswer()
+    {
+        Host host;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        host.scriptChangingCounts({{"false", "false"}, {"false"}, {"false", "false", "false", "false"}, {}},
+                                  {false, false, false, true});
+        QSignalSpy replies(host.client.network(), &QNetworkAccessManager::finished);
+        MyAppBar *bar = host.open()->appBar();
+        QTRY_COMPARE(bar->messagesBadge()->count(), QString("2"));
+        QTRY_COMPARE(bar->notificationsBadge()->count(), QString("2"));
+        const auto openAndClose = [&] {
+            QTest::mouseClick(bar->messagesBadge(), Qt::LeftButton);
+            QVERIFY(qobject_cast<HeroDialogRoute *>(host.navigator()->top()));
+            QVERIFY(host.navigator()->escape());
+        };
+        const auto settle = [&](int requests) {
+            QVERIFY(host.service.waitForRequests(requests));
+            QTRY_COMPARE(replies.count(), requests);
+            for (int i = 0; i < 5; ++i) // the answers' listeners take their turns in the event loop
+                QCoreApplication::processEvents();
+        };
+
+        // Two rounds held back, then answered newest first: the newest round gets one unread,
+        // the older one, coming in last, four.
+        host.service.hold();
+        openAndClose();
+        QTRY_COMPARE(host.countRequests(), 4);
+        openAndClose();
+        QTRY_COMPARE(host.countRequests(), 6);
+        host.service.releaseNewestFirst();
+        settle(8); // 2 counts at the start, then twice a list and 2 counts
+        QCOMPARE(bar->messagesBadge()->count(), QString("1"));
+        QCOMPARE(bar->notificationsBadge()->count(), QString("1"));
+
+        // The next answers break off: the badges keep what they show.
+        openAndClose();
+        settle(11);
+        QCOMPARE(host.countRequests(), 8);
+        QCOMPARE(bar->messagesBadge()->count(), QString("1"));
+        QCOMPARE(bar->notificationsBadge()->count(), QString("1"));
     }
 
     void drawerShowsTheStoredEmail()

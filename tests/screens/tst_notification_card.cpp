@@ -10,10 +10,12 @@
 #include "service_client.h"
 #include "test_support.h"
 
-#include <QPushButton>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -66,6 +68,7 @@ private slots:
             QCOMPARE(entries[i].second, expected[i]);
         }
         QCOMPARE(card.property("heroTag").toString(), QString("Payment PopUp"));
+        QVERIFY(!card.findChild<QLabel *>("inboxEmpty"));
         saveShot(&card, "notification_card_" + kind);
     }
 
@@ -92,19 +95,23 @@ private slots:
 
     void emptyAndFailedStates_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("token");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("failure");
-        QTest::newRow("empty array") << "tok" << 200 << inboxAnswer("message", {}) << false << false;
-        QTest::newRow("status 403") << "tok" << 403 << QByteArray("{}") << false << true;
-        QTest::newRow("no token") << "" << 200 << inboxAnswer("message", {"false"}) << false << false;
-        QTest::newRow("unreadable answer") << "tok" << 200 << QByteArray("[1,2]") << false << true;
-        QTest::newRow("connection refused") << "tok" << 200 << QByteArray() << true << true;
+        QTest::newRow("messages: empty array") << "message" << "tok" << 200 << inboxAnswer("message", {}) << false << false;
+        QTest::newRow("notifications: empty array")
+            << "notification" << "tok" << 200 << inboxAnswer("notification", {}) << false << false;
+        QTest::newRow("status 403") << "message" << "tok" << 403 << QByteArray("{}") << false << true;
+        QTest::newRow("no token") << "notification" << "" << 200 << inboxAnswer("notification", {"false"}) << false << false;
+        QTest::newRow("unreadable answer") << "message" << "tok" << 200 << QByteArray("[1,2]") << false << true;
+        QTest::newRow("connection refused") << "message" << "tok" << 200 << QByteArray() << true << true;
     }
     void emptyAndFailedStates()
     {
+        QFETCH(QString, kind);
         QFETCH(QString, token);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
@@ -114,28 +121,44 @@ private slots:
         if (!token.isEmpty())
             waitFor(UserSimplePreferences::setUserToken(token));
         FakeService service;
-        service.on("POST", inboxPath("message"), status, body);
+        service.on("POST", inboxPath(kind), status, body);
         ServiceClient client(refused ? refusingServiceUrl() : service.baseUrl());
-        notificationCard card("message", &client);
+        notificationCard card(kind, &client);
+        card.resize(480, 400);
+        card.show();
         QTRY_VERIFY(card.area()->showing() != FetchArea::Showing::Pending);
         if (failure) {
             QCOMPARE(card.area()->showing(), FetchArea::Showing::Failure);
             QCOMPARE(card.findChild<QLabel *>("fetchFailure")->text(), QString("Error loading messages!"));
             QVERIFY(!card.area()->failureReason()->text().isEmpty());
+            QVERIFY(!shown<QLabel>(&card, "inboxEmpty")); // a failure is not an empty inbox
             QTest::mouseClick(card.area()->retryButton(), Qt::LeftButton);
             if (!refused)
                 QTRY_COMPARE(service.requests().size(), 2);
         } else {
             QCOMPARE(card.area()->showing(), FetchArea::Showing::Content);
             QVERIFY(shownEntries(&card).isEmpty());
+            QLabel *empty = shown<QLabel>(&card, "inboxEmpty");
+            QVERIFY(empty);
+            QCOMPARE(empty->text(), kind == "message" ? QString("No messages yet") : QString("No notifications yet"));
+            saveShot(&card, "inbox_empty_" + kind);
         }
         if (token.isEmpty())
             QVERIFY(service.requests().isEmpty());
     }
 
-    // The card has no close control; its route closes it, and a resize fetches nothing again.
-    void theRouteClosesTheCardAndAResizeDoesNotRefetch()
+    // The close button, reached with the mouse or with Tab, closes the popup as Escape does; a
+    // resize fetches nothing again.
+    void theCloseButtonAndEscapeCloseThePopup_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close button clicked") << "click";
+        QTest::newRow("close button from the keyboard") << "tab";
+        QTest::newRow("Escape") << "escape";
+    }
+    void theCloseButtonAndEscapeCloseThePopup()
+    {
+        QFETCH(QString, how);
         ScratchStore store;
         waitFor(UserSimplePreferences::setUserToken("tok"));
         FakeService service;
@@ -150,15 +173,29 @@ private slots:
         QVERIFY(route);
         auto *card = qobject_cast<notificationCard *>(route->card());
         QTRY_COMPARE(shownEntries(card).size(), 1);
-        for (QAbstractButton *button : card->findChildren<QAbstractButton *>())
-            QVERIFY(!button->isVisibleTo(card));
+        QToolButton *close = card->closeButton();
+        QVERIFY(close->isVisible());
+        QCOMPARE(close->accessibleName(), QString("Close"));
+        QCOMPARE(close->toolTip(), QString("Close"));
+        QVERIFY(!close->icon().isNull());
+        QVERIFY(route->rect().contains(close->mapTo(route, close->rect().center())));
         window.resize(window.width() + 120, window.height() + 60);
         QTRY_COMPARE(card->width(), qRound(route->width() * 0.9));
-        QTest::qWait(100);
         QCOMPARE(service.requests().size(), 1);
-        QTest::keyClick(&window, Qt::Key_Escape);
+
+        if (how == "click") {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else if (how == "tab") {
+            for (int i = 0; i < 6 && QApplication::focusWidget() != close; ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), close);
+            QTest::keyClick(close, Qt::Key_Space);
+        } else {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
         QTRY_VERIFY(route.isNull());
         QCOMPARE(window.navigator()->top(), page);
+        QCOMPARE(service.requests().size(), 1); // neither the resize nor the closing fetched again
     }
 };
 
