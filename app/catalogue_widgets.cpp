@@ -1,5 +1,6 @@
 #include "catalogue_widgets.h"
 
+#include "elided_label.h"
 #include "icons.h"
 #include "network_image.h"
 #include "text.h"
@@ -78,7 +79,7 @@ void CategoryBar::paintEvent(QPaintEvent *)
 
 BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *parent)
     : QAbstractButton(parent), m_biller(biller), m_logo(new NetworkImage(client, biller.logo_url, QSize(130, 90), this)),
-      m_name(styledLabel(QString(), 11, QFont::Medium, darkGreen, this))
+      m_name(new ElidedLabel(biller.biller_name, this))
 {
     setAccessibleName(biller.biller_name);
     setToolTip(plainToolTip(biller.biller_name));
@@ -89,7 +90,12 @@ BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *pa
     m_logo->setMinimumSize(1, 1);
     m_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_name->setObjectName(QStringLiteral("cardName"));
-    m_name->setAlignment(Qt::AlignCenter);
+    m_name->setFont(pixelFont(11, QFont::Medium));
+    QPalette namePalette = m_name->palette();
+    namePalette.setColor(QPalette::WindowText, darkGreen);
+    m_name->setPalette(namePalette);
+    m_name->setMaxLines(2);
+    m_name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -107,14 +113,27 @@ void BillerCard::fitLogo(int windowWidth)
     const QSize wanted = logoSize(windowWidth, m_biller.logo_url);
     const int inner = qMax(1, width() - 2 * cardPadding);
     // Only a window near its narrowest makes cards narrower than their logos.
-    const QSize logo(qMin(wanted.width(), qMax(1, width() - 2)), wanted.height());
-    const int nameHeight = m_name->fontMetrics().height() + 2;
+    QSize logo(qMin(wanted.width(), qMax(1, width() - 2)), wanted.height());
+    const QFontMetrics metrics = m_name->fontMetrics();
+    const int lineHeight = metrics.lineSpacing();
+    const int room = height() - 2 * (cardPadding + 2) - 4; // for the logo and the name together
+    // A name that does not fit on one line wraps onto a second. Two lines are kept free whenever
+    // the card has room for them, so that the logos of a row stand at one height whatever their
+    // names; a short name in a card without that room takes one.
+    const int needed = metrics.horizontalAdvance(m_biller.biller_name) <= inner ? 1 : 2;
+    const int lines = qMax(needed, qMin(2, (room - logo.height()) / lineHeight));
+    const int nameHeight = lines * lineHeight + 2;
+    // In a card too small for both, the logo gives way (keeping its proportions): the name is
+    // never drawn over it or below the card.
+    if (logo.height() > room - nameHeight) {
+        const int shrunk = qMax(1, room - nameHeight);
+        logo = QSize(qMax(1, logo.width() * shrunk / logo.height()), shrunk);
+    }
     // Logo and name sit together in the middle of the square card.
     const int top = qMax(cardPadding + 2, (height() - logo.height() - 4 - nameHeight) / 2);
     m_logo->setFixedSize(logo);
     m_logo->move((width() - logo.width()) / 2, top);
     m_name->setGeometry(cardPadding, top + logo.height() + 4, inner, nameHeight);
-    m_name->setText(m_name->fontMetrics().elidedText(m_biller.biller_name, Qt::ElideRight, inner));
 }
 
 void BillerCard::resizeEvent(QResizeEvent *event)

@@ -6,8 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+class ElidedLabel;
 class NetworkImage;
-class QLabel;
 class ServiceClient;
 
 // The bar of one category in the catalogue: a black circle with a white plus, the category's
@@ -29,7 +29,8 @@ private:
 };
 
 // One biller of the catalogue: a white card with a light shadow holding the logo over the name.
-// A tap (or Enter / Space) adds the biller.
+// The name takes up to two lines and ends in an ellipsis when it needs more; the card's tooltip
+// and accessible name hold the whole of it. A tap (or Enter / Space) adds the biller.
 class BillerCard : public QAbstractButton {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
 
     const Billers &biller() const { return m_biller; }
     NetworkImage *logo() const { return m_logo; }
+    ElidedLabel *nameLabel() const { return m_name; }
     // Sizes the logo for a window this wide (never wider than the card).
     void fitLogo(int windowWidth);
 
@@ -51,7 +53,7 @@ protected:
 private:
     Billers m_biller;
     NetworkImage *m_logo;
-    QLabel *m_name;
+    ElidedLabel *m_name;
     int m_windowWidth = 0;
 };
 

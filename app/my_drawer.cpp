@@ -1,5 +1,6 @@
 #include "my_drawer.h"
 
+#include "elided_label.h"
 #include "faqs.h"
 #include "how_it_works.h"
 #include "icons.h"
@@ -39,8 +40,7 @@ QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &col
 } // namespace
 
 MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
-    : QWidget(parent), m_client(client),
-      m_email(styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), 15, QFont::Medium, Qt::black))
+    : QWidget(parent), m_client(client), m_email(new ElidedLabel(UserSimplePreferences::getUserEmail().value_or(QString())))
 {
     setObjectName(QStringLiteral("myDrawer"));
     setAccessibleName(tr("Navigation menu"));
@@ -58,7 +58,13 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     headerRow->addWidget(account, 0, Qt::AlignTop);
     auto *who = new QVBoxLayout;
     m_email->setObjectName(QStringLiteral("drawerEmail"));
-    m_email->setMinimumWidth(1); // a long address must not widen the drawer
+    m_email->setFont(pixelFont(15, QFont::Medium));
+    QPalette emailPalette = m_email->palette();
+    emailPalette.setColor(QPalette::WindowText, Qt::black);
+    m_email->setPalette(emailPalette);
+    // A long address neither widens the drawer nor is clipped mid-word: it ends in an ellipsis,
+    // and the whole of it is a hover away.
+    m_email->setToolTip(plainToolTip(m_email->text()));
     who->addWidget(m_email);
     auto *manage = textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, profileGreen, 14);
     who->addWidget(manage, 0, Qt::AlignLeft);

@@ -19,6 +19,7 @@ public:
     // Opens a drawer over the page that holds `host`, sliding in from the leading edge.
     static MyDrawer *open(QWidget *host, ServiceClient *client);
 
+    // An ElidedLabel: text() is the whole address however narrow the drawer.
     QLabel *emailLabel() const { return m_email; }
     // The entry whose text is `text` ("Manage Profile", "FAQs", ...), or nullptr.
     QAbstractButton *entry(const QString &text) const;

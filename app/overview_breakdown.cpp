@@ -4,12 +4,18 @@
 #include "text.h"
 
 #include <QAbstractListModel>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,7 +53,64 @@ private:
     QList<paymentHistory> m_payments;
 };
 
-// Draws one payment as a white card with four centred cells of at most two lines each.
+// The lines a cell shows in `width`: the payment id on one line (an id broken over two lines
+// reads as two ids), the other cells wrapped at word boundaries onto two. A text that does not fit,
+// or a word longer than the cell, ends in an ellipsis rather than being cut unmarked. `cut` says
+// whether anything was left out.
+// A tab or a line break inside a service text would push the rest of it out of sight in a cell,
+// and into other cells or rows wherever a copied line is pasted; both get a space instead.
+QString flattened(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\t\\r\\n\\x{2028}\\x{2029}]+"));
+    return QString(text).replace(separators, QStringLiteral(" "));
+}
+
+QStringList cellLines(const QFont &font, int width, int column, const QString &cell, bool *cut)
+{
+    const QString text = flattened(cell);
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    *cut = false;
+    if (column == 0) {
+        lines << metrics.elidedText(text, Qt::ElideRight, width);
+        *cut = lines.first() != text;
+        return lines;
+    }
+    QTextLayout layout(text, font);
+    QTextOption wrap(Qt::AlignHCenter);
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    while (lines.size() < 2) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const bool last = lines.size() == 1;
+        const QString rest = last ? text.mid(line.textStart()).trimmed()
+                                  : text.mid(line.textStart(), line.textLength()).trimmed();
+        const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
+        *cut = *cut || shown != rest;
+        lines << shown;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+const QFont &cellFont()
+{
+    static const QFont font = pixelFont(13);
+    return font;
+}
+
+QRect cellRect(const QRect &card, int column)
+{
+    return {card.left() + column * overviewBreakdown::columnWidth + 6, card.top() + 2, overviewBreakdown::columnWidth - 12,
+            card.height() - 4};
+}
+
+// Draws one payment as a white card with four centred cells of at most two lines each; a cell cut
+// short shows its whole text as a tooltip.
 class HistoryRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -63,47 +126,48 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect card = option.rect.adjusted(0, 3, 0, -3);
         painter->setPen((option.state & QStyle::State_HasFocus) ? QPen(QColor(33, 150, 243), 2) : Qt::NoPen);
-        painter->setBrush(Qt::white);
+        painter->setBrush((option.state & QStyle::State_Selected) ? QColor(227, 242, 253) : QColor(Qt::white));
         painter->drawRoundedRect(card, 6, 6);
         painter->setPen(QColor(40, 40, 40));
-        const QFont font = pixelFont(13);
-        painter->setFont(font);
+        painter->setFont(cellFont());
+        const QFontMetrics metrics(cellFont());
         const QStringList cells = index.data(Qt::UserRole).toStringList();
         for (int i = 0; i < cells.size(); ++i) {
-            const QRect cell(card.left() + i * overviewBreakdown::columnWidth + 6, card.top() + 2,
-                             overviewBreakdown::columnWidth - 12, card.height() - 4);
-            drawTwoLines(painter, font, cell, cells[i]);
+            const QRect cell = cellRect(card, i);
+            bool cut = false;
+            const QStringList lines = cellLines(cellFont(), cell.width(), i, cells[i], &cut);
+            const int height = int(lines.size()) * metrics.lineSpacing();
+            int y = cell.top() + (cell.height() - height) / 2;
+            for (const QString &line : lines) {
+                painter->drawText(QRect(cell.left(), y, cell.width(), metrics.lineSpacing()), Qt::AlignCenter, line);
+                y += metrics.lineSpacing();
+            }
         }
         painter->restore();
     }
 
-private:
-    // Wraps to two centred lines at most; a longer text ends in an ellipsis.
-    static void drawTwoLines(QPainter *painter, const QFont &font, const QRect &cell, const QString &text)
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
     {
-        const QFontMetrics metrics(font);
-        QTextLayout layout(text, font);
-        QTextOption wrap(Qt::AlignHCenter);
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(wrap);
-        layout.beginLayout();
-        QStringList lines;
-        while (lines.size() < 2) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(cell.width());
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-            if (lines.size() == 2 && line.textStart() + line.textLength() < text.size())
-                lines.last() = metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, cell.width());
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QRect card = option.rect.adjusted(0, 3, 0, -3);
+        const QStringList cells = index.data(Qt::UserRole).toStringList();
+        for (int i = 0; i < cells.size(); ++i) {
+            const QRect cell = cellRect(card, i);
+            if (event->pos().x() < cell.left() - 6 || event->pos().x() > cell.right() + 6)
+                continue;
+            bool cut = false;
+            cellLines(cellFont(), cell.width(), i, cells[i], &cut);
+            if (cut) {
+                QToolTip::showText(event->globalPos(), plainToolTip(cells[i]), view->viewport(), cell);
+                return true;
+            }
+            break;
         }
-        layout.endLayout();
-        const int height = int(lines.size()) * metrics.lineSpacing();
-        int y = cell.top() + (cell.height() - height) / 2;
-        for (const QString &line : lines) {
-            painter->drawText(QRect(cell.left(), y, cell.width(), metrics.lineSpacing()), Qt::AlignCenter, line);
-            y += metrics.lineSpacing();
-        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
     }
 };
 
@@ -140,5 +204,28 @@ overviewBreakdown::overviewBreakdown(const QList<paymentHistory> &payments, cons
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setMinimumWidth(columnWidth * 4 + 20);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     body()->addWidget(m_list, 1);
+
+    // A payment id is what support asks for; the cells are drawn, not typed into fields, so the
+    // row is copied as a whole: Ctrl+C on the list, or "Copy" from its context menu.
+    m_copy = new QAction(tr("Copy"), m_list);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_list->addAction(m_copy);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_copy, &QAction::triggered, this, [this] {
+        const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty())
+            QGuiApplication::clipboard()->setText(rowText(selected.first().data(Qt::UserRole).toStringList()));
+    });
+}
+
+QString overviewBreakdown::rowText(const QStringList &cells)
+{
+    QStringList flat;
+    for (const QString &cell : cells)
+        flat << flattened(cell);
+    return flat.join(QLatin1Char('\t'));
 }

@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
+
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -49,10 +51,21 @@ QStringList ElidedLabel::shownLines() const
             lines << metrics.elidedText(text().mid(line.textStart()), Qt::ElideRight, width);
             break;
         }
-        lines << text().mid(line.textStart(), line.textLength()).trimmed();
+        // A word longer than the line stays whole on it; drawn as it is, it would be clipped
+        // mid-word with no sign that something is missing.
+        lines << metrics.elidedText(text().mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight, width);
     }
     layout.endLayout();
     return lines;
+}
+
+bool ElidedLabel::isElided() const
+{
+    const QStringList lines = shownLines();
+    const QChar ellipsis(0x2026);
+    return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return line.endsWith(ellipsis) && !text().contains(line);
+    });
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)

@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // A label that cuts its text with an ellipsis when it does not fit in its lines (one unless told
-// otherwise; longer texts wrap at word boundaries up to that many lines). text() stays the whole
-// text, and so does what a screen reader is told.
+// otherwise; longer texts wrap at word boundaries up to that many lines, and a word too long for
+// a line of its own ends that line in an ellipsis too). text() stays the whole text, and so does
+// what a screen reader is told.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     // The lines drawn at the present width.
     QStringList shownLines() const;
     QString shownText() const { return shownLines().join(QLatin1Char('\n')); }
+    // True when some of the text is left out at the present width.
+    bool isElided() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,8 +2,10 @@
 #include "biller_fixtures.h"
 #include "bills_profile.h"
 #include "catalogue_widgets.h"
+#include "elided_label.h"
 #include "fetch_area.h"
 #include "network_image.h"
+#include "text.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -282,6 +284,51 @@ private slots:
         QVERIFY(f.service.requestsTo("/orvo-api/add-single-biller/").isEmpty());
         QCOMPARE(f.cards().size(), 7);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(2));
+    }
+
+    // A name wraps onto a second line under its logo; one that needs more ends in an ellipsis,
+    // a word too long for the card too, and the card's tooltip holds the whole name.
+    void longNamesAreCutWithASign_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("usual window") << QSize(1000, 760);
+        QTest::newRow("wide window") << QSize(1280, 800);
+        QTest::newRow("narrow window") << QSize(700, 600);
+    }
+    void longNamesAreCutWithASign()
+    {
+        QFETCH(QSize, window);
+        const QString fits = "Skyway";
+        const QString twoLines = "Nimbus Wireless Co";
+        const QString tooLong = "Metropolitan Water and Sewer Authority of the Greater Valley District";
+        const QString oneWord = "Supercalifragilisticexpialidociouselectric";
+        Catalogue f(QStringLiteral("tok-123"), window);
+        f.open(QJsonArray{category("1", "Water",
+                                   QJsonArray{catalogueBiller("1", fits), catalogueBiller("2", twoLines),
+                                              catalogueBiller("3", tooLong), catalogueBiller("4", oneWord)})});
+        QVERIFY(f.waitUntilShown());
+        QTRY_VERIFY(f.cards().size() == 4 && f.cards().at(0)->width() > 60);
+        const QChar ellipsis(0x2026);
+        for (BillerCard *card : f.cards()) {
+            ElidedLabel *name = card->nameLabel();
+            const QString whole = card->biller().biller_name;
+            QCOMPARE(name->text(), whole);
+            QCOMPARE(card->toolTip(), plainToolTip(whole));
+            QCOMPARE(card->accessibleName(), whole);
+            // Inside the card, below the logo.
+            QVERIFY(card->rect().contains(name->geometry()));
+            QVERIFY(name->geometry().top() >= card->logo()->geometry().bottom());
+            const QStringList lines = name->shownLines();
+            if (whole == fits) {
+                QCOMPARE(lines, QStringList{fits});
+            } else if (whole == tooLong || whole == oneWord) {
+                QVERIFY(name->isElided());
+                QVERIFY2(lines.last().endsWith(ellipsis), qPrintable(lines.join('|')));
+            }
+            for (const QString &line : lines) // nothing drawn wider than its place
+                QVERIFY2(name->fontMetrics().horizontalAdvance(line) <= name->contentsRect().width(), qPrintable(line));
+        }
+        saveShot(f.screen, QString("catalogue_long_names_%1").arg(window.width()));
     }
 
     void logoSizesFollowTheWindowWidth_data()

@@ -2,6 +2,7 @@
 #include "count_badge.h"
 #include "fake_service.h"
 #include "hero_dialog_route.h"
+#include "elided_label.h"
 #include "inbox_answers.h"
 #include "main_scaffold.h"
 #include "main_window.h"
@@ -13,6 +14,7 @@
 #include "service_client.h"
 #include "side_sheet.h"
 #include "test_support.h"
+#include "text.h"
 #include "theme.h"
 
 #include <memory>
@@ -318,6 +320,28 @@ private slots:
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(sheet->width() - 5, 100)); // the barrier
         QTRY_VERIFY(!host.navigator()->findChild<MyDrawer *>());
         QCOMPARE(host.navigator()->depth(), 1);
+    }
+
+    // A long address ends in an ellipsis within the drawer's width; the whole of it stays the
+    // label's text and its tooltip.
+    void aLongEmailIsCutWithASign()
+    {
+        Host host;
+        const QString email = "maximilian.alexander.featherstonehaugh-worthington@accounts.example-utilities.test";
+        waitFor(UserSimplePreferences::setUserEmail(email));
+        MyDrawer *drawer = host.openDrawer(host.open());
+        QVERIFY(drawer);
+        auto *label = qobject_cast<ElidedLabel *>(drawer->emailLabel());
+        QVERIFY(label);
+        QCOMPARE(label->text(), email);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->isElided());
+        QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(label->shownText().size() > 10);
+        QCOMPARE(label->toolTip(), plainToolTip(email));
+        QVERIFY(drawer->geometry().right() < host.navigator()->width());
+        QVERIFY(label->geometry().right() <= drawer->width());
+        saveShot(&host.window, "drawer_long_email");
     }
 
     void drawerEntriesCloseTheDrawerThenPush_data()

@@ -6,13 +6,18 @@
 #include "payment_overview.h"
 #include "service_client.h"
 #include "test_support.h"
+#include "text.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QLabel>
 #include <QListView>
 #include <QToolButton>
 #include <QTest>
-#include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -135,6 +140,83 @@ private slots:
         QTest::mouseClick(area->retryButton(), Qt::LeftButton);
         QTRY_VERIFY(screen.card("totalPaidCard"));
         QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.60"));
+    }
+
+    // A payment id too long for its column ends in an ellipsis on one line, and hovering it shows
+    // the whole id; a cell that fits has no tooltip.
+    void aLongPaymentIdIsCutWithASignAndShownWholeOnHover()
+    {
+        const QString longId = "ch_3PxQ9aLkdF8b2T1c0mZ7yR4uW6vN5sE2hJ8gK1pD";
+        const QString wordyBiller = "Metropolitan Water and Sewer Authority of the Greater Valley District";
+        QWidget window;
+        window.resize(855, 645);
+        auto *page = new overviewBreakdown({{"2024-05-01", "12.5", wordyBiller, longId}, {"2024-05-02", "3", "Skyway", "ch_a"}},
+                                           "Payment History", "All Payments", &window);
+        page->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListView *list = page->list();
+        const auto hover = [&](int row, int column) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0));
+            const QPoint at(rect.left() + column * overviewBreakdown::columnWidth + overviewBreakdown::columnWidth / 2,
+                            rect.center().y());
+            QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &event);
+        };
+        hover(0, 0);
+        QTRY_COMPARE(QToolTip::text(), plainToolTip(longId));
+        hover(0, 1); // the biller wraps onto two lines and still needs an ellipsis
+        QTRY_COMPARE(QToolTip::text(), plainToolTip(wordyBiller));
+        hover(1, 0);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        saveShot(&window, "payment_history_long_id");
+    }
+
+    // A selected row is copied as one tab-separated line of its four cells, as shown, by Ctrl+C
+    // and by the context menu's "Copy".
+    void aSelectedRowIsCopiedToTheClipboard_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Ctrl+C") << false;
+        QTest::newRow("context menu") << true;
+    }
+    void aSelectedRowIsCopiedToTheClipboard()
+    {
+        QFETCH(bool, byMenu);
+        QWidget window;
+        window.resize(855, 645);
+        auto *page = new overviewBreakdown({{"2024-05-01", "12.5", "Skyway Fiber", "ch_a"},
+                                            {"2024-05-02", "3", "Oak\tWood\nHomes", "ch_<b>b</b>"}},
+                                           "Payment History", "All Payments", &window);
+        page->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListView *list = page->list();
+        QGuiApplication::clipboard()->setText("before");
+
+        // Nothing selected: nothing copied.
+        list->setFocus();
+        QTest::keySequence(list, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+        QVERIFY(list->selectionModel()->isRowSelected(1, {}));
+        QAction *copy = page->copyAction();
+        QCOMPARE(copy->text(), QString("Copy"));
+        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(list->actions().contains(copy));
+        if (byMenu)
+            copy->trigger();
+        else
+            QTest::keySequence(list, QKeySequence::Copy);
+        // Tabs and line breaks inside a cell would make other cells or rows where it is pasted.
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("ch_<b>b</b>\tOak Wood Homes\t2024-05-02\t3.00"));
+
+        // The keyboard moves the selection, and the next copy follows it.
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keySequence(list, QKeySequence::Copy);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("ch_a\tSkyway Fiber\t2024-05-01\t12.50"));
+        saveShot(&window, "payment_history_selected");
     }
 };
 
