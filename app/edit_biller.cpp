@@ -1,9 +1,10 @@
 #include "edit_biller.h"
 
-#include "icons.h"
+#include "action_feedback.h"
 #include "bills_profile.h"
 #include "date_picker_dialog.h"
 #include "fetch_area.h"
+#include "icons.h"
 #include "navigator.h"
 #include "reply_reading.h"
 #include "rounded_panel.h"
@@ -142,9 +143,9 @@ Task<std::optional<postBiller>> EditBiller::postBillerPaymentDetails(ServiceClie
     Task<std::optional<postBiller>> result;
     client->post(QStringLiteral("post-biller-payment-details/"), form, TokenRule::StoredEvenEmpty, billerId)
         .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readOneRecord<postBiller>(reply);
+            const auto read = readOneRecord<postBiller>(shownAnswer(reply));
             if (read.isFailed())
-                qCDebug(lcEditor) << "save answer not readable:" << read.error();
+                qCDebug(lcEditor) << "save not confirmed:" << read.error();
             result.finish(read);
         });
     return result;
@@ -381,12 +382,20 @@ void EditBiller::save()
     m_controlAccntWarning.set(accountMissing);
     if (dateMissing || accountMissing)
         return;
+    auto *button = findChild<QPushButton *>(QStringLiteral("saveButton"));
+    ActionFeedback::setBusy(button, true, tr("Saving..."));
     postBillerPaymentDetails(m_client, m_billerId, record())
-        .onFinished(this, [this](const AsyncResult<std::optional<postBiller>> &answer) {
-            if (!answer.isDone() || !answer.value())
+        .onFinished(this, [this, button](const AsyncResult<std::optional<postBiller>> &answer) {
+            ActionFeedback::setBusy(button, false, {});
+            const bool saved = answer.isDone() && answer.value() && answer.value()->actionStatus == QLatin1String("Ok");
+            if (!saved) {
+                // The form keeps what was typed, for another try.
+                const QString reason = answer.isFailed() ? FailureWords::of(answer.error())
+                                                         : tr("The service did not take the details.");
+                ActionFeedback::showFailure(this, tr("Could not save. Try again."), reason);
                 return;
+            }
             SnackBar::show(this, tr("Saving..."), 300);
-            if (answer.value()->actionStatus == QLatin1String("Ok"))
-                Navigator::of(this)->push(new BillsProfile(m_client));
+            Navigator::of(this)->push(new BillsProfile(m_client));
         });
 }

@@ -1,5 +1,7 @@
 #include "proceed_to_plaid.h"
 
+#include "action_feedback.h"
+#include "failure_words.h"
 #include "rounded_panel.h"
 #include "text.h"
 #include "theme.h"
@@ -59,12 +61,19 @@ proceedToPlaid::proceedToPlaid(ServiceClient *client, QWidget *parent) : Seconda
     body()->addStretch(1);
 }
 
-// Every failure ends silently: Link simply does not open.
+// A link token that cannot be had says why; Link does not open then.
 void proceedToPlaid::proceed()
 {
+    ActionFeedback::setBusy(m_proceed, true, tr("Connecting..."));
     getLinkToken(m_client).onFinished(this, [this](const AsyncResult<QString> &token) {
-        if (token.isFailed())
+        ActionFeedback::setBusy(m_proceed, false, {});
+        if (token.isFailed()) {
+            const QString reason = token.error() == plaidToken::creationError
+                                       ? tr("The service could not start bank linking. Try again later.")
+                                       : FailureWords::of(token.error());
+            ActionFeedback::showFailure(this, tr("Could not open bank linking."), reason);
             return;
+        }
         _linkTokenConfiguration = LinkTokenConfiguration{token.value(), false};
         PlaidLink *link = PlaidLink::instance();
         link->onSuccess(this, [this](const QString &publicToken, const QJsonObject &metadata) {

@@ -11,6 +11,8 @@ QString serviceError(int status)
     return QStringLiteral("The service answered with an error (%1). Try again later.").arg(status);
 }
 
+QString signedOut() { return QStringLiteral("You are not signed in. Sign in and try again."); }
+
 QString unreadable() { return QStringLiteral("The service's answer could not be read. Try again later."); }
 
 QString of(const QString &error)
@@ -18,7 +20,7 @@ QString of(const QString &error)
     static const QRegularExpression statusText(
         QRegularExpression::anchoredPattern(serviceError(0).replace(QLatin1String("(0)"), QLatin1String("\\(\\d+\\)"))
                                                 .replace(QLatin1Char('.'), QLatin1String("\\."))));
-    if (error == unreachable() || statusText.match(error).hasMatch())
+    if (error == unreachable() || error == signedOut() || statusText.match(error).hasMatch())
         return error;
     return unreadable();
 }

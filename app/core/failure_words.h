@@ -11,6 +11,8 @@ namespace FailureWords {
 QString unreachable();
 // An answer with another status than 200 where the screen has nothing else to say.
 QString serviceError(int status);
+// Not sent: no token is stored.
+QString signedOut();
 // An answer that was not what the call promises (not JSON, a bad record, a redirect, too large).
 QString unreadable();
 

@@ -37,7 +37,7 @@ Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request
             return;
         }
         if (!reply.value().ok()) {
-            answer.fail(reply.value().skipped ? QStringLiteral("not sent: no token stored")
+            answer.fail(reply.value().skipped ? FailureWords::signedOut()
                                               : FailureWords::serviceError(reply.value().status));
             return;
         }

@@ -199,29 +199,46 @@ private slots:
         QCOMPARE(f.navigator->routes().first(), f.screen); // the editor stays beneath
     }
 
-    void saveAnswersOtherThanOkStay_data()
+    // Anything but "Ok" says the details were not saved, keeps the form as typed, and lets the
+    // user save again.
+    void saveAnswersOtherThanOkSayCouldNotSave_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("snack");
-        QTest::newRow("Failed") << 200 << QByteArray(R"({"actionStatus": "Failed"})") << true;
-        QTest::newRow("ok in lower case") << 200 << QByteArray(R"({"actionStatus": "ok"})") << true;
-        QTest::newRow("400") << 400 << QByteArray(R"({"actionStatus": "Ok"})") << false;
-        QTest::newRow("not JSON") << 200 << QByteArray("Ok") << false;
+        QTest::addColumn<QString>("reason");
+        const QString refused = "The service did not take the details.";
+        QTest::newRow("Failed") << 200 << QByteArray(R"({"actionStatus": "Failed"})") << refused;
+        QTest::newRow("ok in lower case") << 200 << QByteArray(R"({"actionStatus": "ok"})") << refused;
+        QTest::newRow("400") << 400 << QByteArray(R"({"actionStatus": "Ok"})")
+                             << "The service answered with an error (400). Try again later.";
+        QTest::newRow("not JSON") << 200 << QByteArray("Ok") << "The service's answer could not be read. Try again later.";
     }
-    void saveAnswersOtherThanOkStay()
+    void saveAnswersOtherThanOkSayCouldNotSave()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, snack);
+        QFETCH(QString, reason);
         Editor f;
         f.service.on("POST", savePath, status, body);
         f.open(details("2023-04-30", "EL-4"));
+        f.service.hold();
         f.save();
         QVERIFY(f.waitForCalls(savePath, 1));
-        QTest::qWait(100);
-        QCOMPARE(f.snackBar() != nullptr, snack);
+        auto *button = f.get<QPushButton>("saveButton");
+        QCOMPARE(button->text(), QString("Saving..."));
+        QVERIFY(!button->isEnabled());
+        f.service.release();
+        QLabel *what = nullptr;
+        QTRY_VERIFY((what = f.navigator->findChild<QLabel *>("failureWhat")));
+        QCOMPARE(what->text(), QString("Could not save. Try again."));
+        QCOMPARE(f.navigator->findChild<QLabel *>("failureReason")->text(), reason);
+        saveShot(&f.root, "edit_biller_not_saved");
+        QVERIFY(!f.snackBar());
         QCOMPARE(f.navigator->top(), f.screen);
+        QCOMPARE(button->text(), QString("Save"));
+        QCOMPARE(f.get<QLineEdit>("accountField")->text(), QString("EL-4"));
+        f.save();
+        QVERIFY(f.waitForCalls(savePath, 2));
     }
 
     void saveIsSentWithoutAToken()

@@ -103,27 +103,38 @@ private slots:
         QCOMPARE(s.service.requestsTo(kLinkToken).size(), 2);
     }
 
-    void failuresLeaveLinkClosedAndSayNothing_data()
+    // Link stays closed, and the screen says why; the button works again for another try.
+    void failuresLeaveLinkClosedAndSayWhy_data()
     {
         QTest::addColumn<QString>("token");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no stored token") << "" << 200 << QByteArray(R"({"link_token": "link-sandbox-1"})");
-        QTest::newRow("500") << "tok" << 500 << QByteArray(R"({"link_token": "link-sandbox-1"})");
-        QTest::newRow("the service's failure word") << "tok" << 200 << QByteArray(R"({"link_token": "error creating link token"})");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no stored token") << "" << 200 << QByteArray(R"({"link_token": "link-sandbox-1"})")
+                                         << "You are not signed in. Sign in and try again.";
+        QTest::newRow("500") << "tok" << 500 << QByteArray(R"({"link_token": "link-sandbox-1"})")
+                             << "The service answered with an error (500). Try again later.";
+        QTest::newRow("the service's failure word")
+            << "tok" << 200 << QByteArray(R"({"link_token": "error creating link token"})")
+            << "The service could not start bank linking. Try again later.";
     }
-    void failuresLeaveLinkClosedAndSayNothing()
+    void failuresLeaveLinkClosedAndSayWhy()
     {
         QFETCH(QString, token);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
         Screen s{token};
         s.service.on("GET", kLinkToken, status, body);
         s.proceed();
-        QTest::qWait(150);
+        QLabel *shown = nullptr;
+        QTRY_VERIFY((shown = s.window.navigator()->findChild<QLabel *>("failureReason")));
+        QCOMPARE(shown->text(), reason);
+        QCOMPARE(s.window.navigator()->findChild<QLabel *>("failureWhat")->text(), QString("Could not open bank linking."));
         QVERIFY(s.link.opened.isEmpty());
         QCOMPARE(s.window.navigator()->top(), s.page);
-        QVERIFY(s.window.navigator()->overlays().isEmpty());
+        QVERIFY(s.page->proceedButton()->isEnabled());
+        QCOMPARE(s.page->proceedButton()->text(), QString("Proceed to Link Bank Account"));
     }
 
     // Success writes the metadata to the debug log; no report changes the screen or calls the service.

@@ -214,6 +214,9 @@ private slots:
         QVERIFY(f.watch.waitFor(kSave));
         QCOMPARE(f.navigator->top(), screen); // not saved: the editor stays, with what was typed
         QCOMPARE(findWidget<QLineEdit>(screen, "accountField")->text(), QString("CW-1"));
+        QLabel *reason = nullptr;
+        QTRY_VERIFY((reason = f.navigator->findChild<QLabel *>("failureReason")));
+        QCOMPARE(reason->text(), failureWordsFor(kind));
         QVERIFY(f.storeKept());
     }
 

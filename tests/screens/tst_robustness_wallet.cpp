@@ -102,6 +102,9 @@ private slots:
         auto *page = h.push(new proceedToPlaid(h.client));
         QTest::mouseClick(page->proceedButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kLinkToken));
+        QLabel *reason = nullptr;
+        QTRY_VERIFY((reason = h.navigator->findChild<QLabel *>("failureReason")));
+        QCOMPARE(reason->text(), failureWordsFor(kind));
         QCOMPARE(link.opened, 0);
         QCOMPARE(h.navigator->top(), page);
         QVERIFY(h.storeKept());

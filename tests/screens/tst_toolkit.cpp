@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -191,6 +192,33 @@ private slots:
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Done!"; }));
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
         QTRY_VERIFY(dialog.isNull());
+    }
+
+    // Enter presses the focused push or tool button of any page, and Enter in a question presses
+    // the button that has the focus.
+    void enterPressesTheFocusedButton()
+    {
+        Window w;
+        auto *page = new QWidget;
+        auto *push = new QPushButton("Save", page);
+        auto *tool = new QToolButton(page);
+        tool->move(0, 60);
+        w.navigator->push(page);
+        int pushed = 0, tooled = 0;
+        QObject::connect(push, &QPushButton::clicked, [&] { ++pushed; });
+        QObject::connect(tool, &QToolButton::clicked, [&] { ++tooled; });
+        push->setFocus();
+        QTest::keyClick(push, Qt::Key_Return);
+        tool->setFocus();
+        QTest::keyClick(tool, Qt::Key_Enter);
+        QTest::keyClick(tool, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(pushed, 1);
+        QCOMPARE(tooled, 1);
+
+        int chosen = -1;
+        Dialogs::showChoice(page, "Sure?", {"No", "Yes"}, [&](int i) { chosen = i; }, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(chosen, 1);
     }
 
     void choiceReportsTheButtonAndEscapeMeansTheFirst()
