@@ -69,14 +69,14 @@ void CardCheckoutPage::pay()
     const qsizetype slash = m_card.expiryDate.indexOf(QLatin1Char('/'));
     CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1), m_card.cvvCode};
     const auto sending = [this] { m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ...")); };
-    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<QString> &verdict) { showVerdict(verdict); });
+    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<stripeCard> &verdict) { showVerdict(verdict); });
     details = {};
     // The request holds the card now; the form keeps it only until the verdict, for another try.
     m_card.clear();
     m_preview->setModel(m_card);
 }
 
-void CardCheckoutPage::showVerdict(const AsyncResult<QString> &verdict)
+void CardCheckoutPage::showVerdict(const AsyncResult<stripeCard> &verdict)
 {
     closeProgress();
     if (verdict.isFailed()) {
@@ -85,9 +85,10 @@ void CardCheckoutPage::showVerdict(const AsyncResult<QString> &verdict)
         Dialogs::showTapOutside(this, verdictLabel(paymentNotConfirmed, failureColor));
         return;
     }
-    if (verdict.value() != cardChargeSucceeded) {
+    if (verdict.value().verdict != cardChargeSucceeded) {
         onCreditCardModelChange(m_form->model());
-        Dialogs::showTapOutside(this, verdictLabel(m_setup.failureMessage, failureColor));
+        Dialogs::showTapOutside(this, verdictLabel(m_setup.failureMessage, failureColor,
+                                                   paymentRefusalReason(verdict.value().reason)));
         return;
     }
     wipeCard();
@@ -131,14 +132,24 @@ void CardCheckoutPage::leaveFor(QWidget *screen)
     navigator->remove(this);
 }
 
-QLabel *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color) const
+// The verdict in one line (where the window allows: a long biller name wraps rather than
+// widening the dialog), and under it, for a refusal that names one, the reason in plain words.
+QWidget *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color, const QString &reason) const
 {
-    QLabel *label = styledLabel(text, 14, QFont::Normal, color);
-    label->setObjectName(QStringLiteral("verdictMessage"));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    // One line where the window allows; a long biller name wraps rather than widening the dialog.
-    label->setMinimumWidth(qMin(label->fontMetrics().horizontalAdvance(text) + 4, 480));
-    label->setAccessibleName(text);
-    return label;
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto line = [column](const QString &words, const char *name, int size, const QColor &ink) {
+        QLabel *label = styledLabel(words, size, QFont::Normal, ink);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(qMin(label->fontMetrics().horizontalAdvance(words) + 4, 480));
+        column->addWidget(label);
+    };
+    line(text, "verdictMessage", 14, color);
+    if (!reason.isEmpty())
+        line(reason, "verdictReason", 13, QColor(66, 66, 66));
+    body->setAccessibleName(reason.isEmpty() ? text : text + QLatin1Char(' ') + reason);
+    return body;
 }

@@ -20,7 +20,7 @@ struct CheckoutSetup {
     QString title;
     QString payButtonText;
     // Sends the charge for the card as typed (spaces out of the number, the expiry split at "/").
-    std::function<Task<QString>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
+    std::function<Task<stripeCard>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
     QString successMessage;
     QColor successColor;
     QString failureMessage;
@@ -58,11 +58,11 @@ protected:
 
 private:
     void pay();
-    void showVerdict(const AsyncResult<QString> &verdict);
+    void showVerdict(const AsyncResult<stripeCard> &verdict);
     void closeProgress();
     void wipeCard();
     void leaveFor(QWidget *screen);
-    QLabel *verdictLabel(const QString &text, const QColor &color) const;
+    QWidget *verdictLabel(const QString &text, const QColor &color, const QString &reason = {}) const;
 
     CheckoutSetup m_setup;
     CreditCardModel m_card;

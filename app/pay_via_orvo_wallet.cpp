@@ -159,7 +159,8 @@ void payViaOrvoWallet::setPaying(bool paying)
 void payViaOrvoWallet::showVerdict(const payViaWalletResponse &response)
 {
     if (!response.succeeded()) {
-        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Qt::red, QStringLiteral("Payment Unsuccessfull...Try Again!")));
+        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Qt::red, QStringLiteral("Payment Unsuccessfull...Try Again!"),
+                                                  paymentRefusalReason(response.verdict)));
         return;
     }
     ModalLayer *dialog = Dialogs::showTapOutside(

@@ -4,10 +4,12 @@
 #include "service_client.h"
 #include "user_simple_preferences.h"
 
+#include <QJsonDocument>
+
 AsyncResult<stripeCard> stripeCard::fromJson(const QJsonObject &object)
 {
     RecordReader read(object);
-    stripeCard record{read.string("verdict")};
+    stripeCard record{read.string("verdict"), object.value(QLatin1String("reason")).toString()};
     if (!read.ok())
         return AsyncResult<stripeCard>::failed(read.error());
     return AsyncResult<stripeCard>::done(record);
@@ -25,20 +27,23 @@ FormFields cardFields(const QString &paidAmount, const CardDetails &card)
 }
 
 // The answer is never logged beyond its endpoint and status: the request carried the card.
-Task<QString> charge(ServiceClient *client, QObject *context, const QString &endpoint, const FormFields &fields,
+Task<stripeCard> charge(ServiceClient *client, QObject *context, const QString &endpoint, const FormFields &fields,
                      const ChargeSending &sending)
 {
     if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
-        return Task<QString>::resolved(cardChargeFailed);
+        return Task<stripeCard>::resolved({cardChargeFailed, {}});
     if (sending)
         sending();
-    Task<QString> verdict;
+    Task<stripeCard> verdict;
     client->post(endpoint, fields, TokenRule::Stored).onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
         // No answer, or one that cannot be read, says nothing of whether the card was charged.
         if (reply.isFailed())
             return verdict.fail(reply.error());
-        if (!reply.value().ok())
-            return verdict.succeed(cardChargeFailed);
+        if (!reply.value().ok()) {
+            // A refusal may still say why ("card_declined"); nothing else of its body is used.
+            const QJsonObject refusal = QJsonDocument::fromJson(reply.value().body).object();
+            return verdict.succeed({cardChargeFailed, refusal.value(QLatin1String("reason")).toString()});
+        }
         const AsyncResult<QJsonObject> object = decodeJsonObject(reply.value().body);
         const AsyncResult<stripeCard> record =
             object.isDone() ? stripeCard::fromJson(object.value()) : AsyncResult<stripeCard>::failed(object.error());
@@ -46,14 +51,14 @@ Task<QString> charge(ServiceClient *client, QObject *context, const QString &end
             qCDebug(lcService) << endpoint << "unreadable answer:" << record.error();
             return verdict.fail(record.error());
         }
-        verdict.succeed(record.value().verdict);
+        verdict.succeed(record.value());
     });
     return verdict;
 }
 
 } // namespace
 
-Task<QString> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
+Task<stripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
                                 const QString &lastName, const QString &firstName, const QString &billingAccnt,
                                 const QString &paidAmount, const CardDetails &card, const ChargeSending &sending)
 {
@@ -65,7 +70,7 @@ Task<QString> payViaCardDesktop(ServiceClient *client, QObject *context, const Q
     return charge(client, context, QStringLiteral("pay-via-card-desktop/"), fields, sending);
 }
 
-Task<QString> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
+Task<stripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
                                         const CardDetails &card, const ChargeSending &sending)
 {
     return charge(client, context, QStringLiteral("top-up-wallet-via-card-desktop/"), cardFields(paidAmount, card), sending);

@@ -136,7 +136,11 @@ private slots:
         const auto payWith = [&](const QString &number) { payWithCard(checkout, number, QStringLiteral("Pay $12.34")); };
 
         payWith(QStringLiteral("4000 0000 0000 0002"));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), QStringLiteral("Payment unsuccessful, please try again!"), 10000);
+        // The sandbox declines the card and says so; the checkout says it in plain words.
+        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run),
+                                  QStringLiteral("Payment unsuccessful, please try again!\n"
+                                                 "Your card was declined. Try another card or call your bank."),
+                                  10000);
         dismissDialog(run);
         QTRY_VERIFY(dialogText(run).isEmpty());
         QCOMPARE(run.top(), checkout);
@@ -186,6 +190,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 0.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
         QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Payment Unsuccessfull...Try Again!")), 10000);
+        QVERIFY(dialogText(run).contains(QStringLiteral("Your Orvo Wallet balance is too low for this payment.")));
         dismissDialog(run);
         QCOMPARE(walletBalance(), QStringLiteral("0.00"));
 

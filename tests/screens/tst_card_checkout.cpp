@@ -237,6 +237,35 @@ private slots:
         QCOMPARE(c.service.requests().size(), refused ? 0 : 1);
     }
 
+    // A refusal that names a reason a person can act on says it under the failure text.
+    void aRefusalSaysWhyWhereTheServiceSays_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason"); // empty: the failure text alone
+        QTest::newRow("declined") << 200 << QByteArray(R"({"verdict": "charge failed", "reason": "card_declined"})")
+                                  << "Your card was declined. Try another card or call your bank.";
+        QTest::newRow("refused with a reason") << 402 << QByteArray(R"({"verdict": "charge failed", "reason": "expired_card"})")
+                                               << "Your card has expired.";
+        QTest::newRow("a reason it does not know") << 200 << QByteArray(R"({"verdict": "charge failed", "reason": "x_1"})") << "";
+        QTest::newRow("no reason") << 200 << QByteArray(R"({"verdict": "charge failed"})") << "";
+    }
+    void aRefusalSaysWhyWhereTheServiceSays()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        Checkout c;
+        c.service.on("POST", payPath, status, body);
+        c.type("4000000000000002", "07" + nextYear(), "123");
+        QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
+        QTRY_VERIFY(c.overlay("Payment unsuccessful, please try again!"));
+        auto *said = c.overlay("Payment unsuccessful, please try again!")->findChild<QLabel *>("verdictReason");
+        QCOMPARE(said ? said->text() : QString(), reason);
+        if (said)
+            saveShot(&c.window, "card_checkout_declined_reason");
+    }
+
     // Leaving after a failure takes the page and its card out of the stack.
     void leavingAfterAFailureLeavesNoCardBehind()
     {

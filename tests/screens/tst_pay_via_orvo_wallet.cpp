@@ -90,6 +90,12 @@ private slots:
         s.pay();
         QVERIFY(QTest::qWaitFor([&] { return s.dialog() != nullptr; }));
         QCOMPARE(s.dialogText(), QString("Payment Unsuccessfull...Try Again!"));
+        // A verdict that names a reason says it in plain words; others show the failure alone.
+        auto *note = s.dialog()->findChild<QLabel *>("verdictNote");
+        QCOMPARE(note ? note->text() : QString(),
+                 verdict == "insufficient wallet balance"
+                     ? QString("Your Orvo Wallet balance is too low for this payment. Add funds and try again.")
+                     : QString());
         QVERIFY(s.dialog()->isDismissible());
         saveShot(&s.window, "pay_via_orvo_wallet_failed");
         s.dialog()->dismiss();

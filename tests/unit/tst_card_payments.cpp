@@ -10,17 +10,17 @@ namespace {
 
 const CardDetails card{"4242424242424242", "07", "26", "123"};
 
-Task<QString> payBill(ServiceClient *client, QObject *context, int *sent)
+Task<stripeCard> payBill(ServiceClient *client, QObject *context, int *sent)
 {
     return payViaCardDesktop(client, context, "7", "Doe", "Jane", "EL-44 8123", "1250.00", card, [sent] { ++*sent; });
 }
 
-Task<QString> topUp(ServiceClient *client, QObject *context, int *sent)
+Task<stripeCard> topUp(ServiceClient *client, QObject *context, int *sent)
 {
     return topUpWalletViaCardDesktop(client, context, "12.5", card, [sent] { ++*sent; });
 }
 
-using Call = Task<QString> (*)(ServiceClient *, QObject *, int *);
+using Call = Task<stripeCard> (*)(ServiceClient *, QObject *, int *);
 using Fields = QList<QPair<QString, QString>>;
 
 } // namespace
@@ -74,10 +74,10 @@ private slots:
         service.on("POST", path, 200, R"({"verdict": "succeeded"})");
         ServiceClient client(service.baseUrl());
         int sent = 0;
-        const Task<QString> verdict = call(&client, this, &sent);
+        const Task<stripeCard> verdict = call(&client, this, &sent);
         QCOMPARE(sent, 1);
         QVERIFY(waitFor(verdict));
-        QCOMPARE(verdict.result().value(), QString("succeeded"));
+        QCOMPARE(verdict.result().value().verdict, QString("succeeded"));
         QCOMPARE(service.requests().size(), 1);
         const auto &request = service.requests().first();
         QCOMPARE(request.method, QString("POST"));
@@ -121,11 +121,11 @@ private slots:
             service.on("POST", "/orvo-api/top-up-wallet-via-card-desktop/", status, body);
             ServiceClient client(refused ? refusingServiceUrl() : service.baseUrl());
             int opened = 0;
-            const Task<QString> result = call(&client, this, &opened);
+            const Task<stripeCard> result = call(&client, this, &opened);
             QVERIFY(waitFor(result));
             QCOMPARE(result.result().isFailed(), verdict.isEmpty());
             if (!verdict.isEmpty())
-                QCOMPARE(result.result().value(), verdict);
+                QCOMPARE(result.result().value().verdict, verdict);
             QCOMPARE(opened, sent);
             if (!refused)
                 QCOMPARE(service.requests().size(), sent);
