@@ -117,12 +117,14 @@ void registrationSuccessful::openSignIn()
 }
 
 // The token belongs to the address being given up: kept, it would authorise the next check of
-// the new address. The registered flag and the address stay until the new registration
-// overwrites them; a start before that shows this screen again, with these links.
+// the new address. The registered and verified flags go back to false, so a start before the new
+// registration opens where one can be made rather than on this screen.
 void registrationSuccessful::registerAnotherAddress()
 {
     m_anotherAddress->setEnabled(false); // one form, however often it is clicked meanwhile
-    runInOrder(this, {[] { return UserSimplePreferences::removeUserToken(); }}, [this] {
+    runInOrder(this, {[] { return UserSimplePreferences::removeUserToken(); },
+                      [] { return UserSimplePreferences::forgetRegistration(); }},
+               [this] {
         if (Navigator *navigator = Navigator::of(this)) {
             navigator->push(new registerPage(m_client));
             navigator->remove(this);

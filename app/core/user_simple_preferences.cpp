@@ -206,6 +206,12 @@ Task<Unit> UserSimplePreferences::setUserRegistered() { return write(kIsUserRegi
 Task<Unit> UserSimplePreferences::setUserEmailVerified() { return write(kIsEmailVerified, true); }
 Task<Unit> UserSimplePreferences::setNumberOfBillers(int count) { return write(kNumberOfBillers, count); }
 
+Task<Unit> UserSimplePreferences::forgetRegistration()
+{
+    write(kIsEmailVerified, false);
+    return write(kIsUserRegistered, false);
+}
+
 Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
 {
     Store &s = openStore();

@@ -33,6 +33,9 @@ public:
     static Task<Unit> setUserRegistered();
     static std::optional<bool> getUserEmailVerified();
     static Task<Unit> setUserEmailVerified();
+    // Someone who gave up the address they registered with: the registered and verified flags go
+    // back to false, so the next start opens where a new registration can be made.
+    static Task<Unit> forgetRegistration();
     static std::optional<int> getNumberOfBillers();
     static Task<Unit> setNumberOfBillers(int count);
 

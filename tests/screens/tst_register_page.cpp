@@ -397,6 +397,8 @@ private slots:
         QVERIFY(w.service.requests().isEmpty());
         w.store.reopen(); // forgotten on disk as well
         QVERIFY(!UserSimplePreferences::getUserToken());
+        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(false));
+        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(false));
 
         auto *form = w.top<registerPage>();
         QVERIFY(form->backControl()->isHidden());
