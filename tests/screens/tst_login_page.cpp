@@ -25,24 +25,6 @@ const QString kUnreachable = QStringLiteral("Can't reach Orvotally. Check your c
 const QString kUnreadable = QStringLiteral("The service's answer could not be read. Try again later.");
 
 FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
-FakeService::Response silence()
-{
-    FakeService::Response never;
-    never.delivery = FakeService::Delivery::Never;
-    return never;
-}
-
-// The texts of the failure dialog on show: what failed, and why ({} when none shows).
-QStringList failureShown(ModalLayer *dialog)
-{
-    if (!dialog)
-        return {};
-    auto *what = dialog->findChild<QLabel *>("failureWhat");
-    auto *reason = dialog->findChild<QLabel *>("failureReason");
-    if (!what || !reason)
-        return {};
-    return {what->text(), reason->text()};
-}
 
 struct SignIn : ScreenHarness {
     loginPage *page;
@@ -175,13 +157,13 @@ private slots:
         const auto token = answer(200, R"({"token":"tok-2"})");
         const auto verified = answer(200, R"({"verified":"true","userPK":"1"})");
         QTest::newRow("connection refused") << true << token << verified << kUnreachable << false;
-        QTest::newRow("login times out") << false << silence() << verified << kUnreachable << false;
+        QTest::newRow("login times out") << false << hostileAnswer(Hostile::Silent, {}) << verified << kUnreachable << false;
         QTest::newRow("login 500: the banner") << false << answer(500, "{}") << verified << QString() << false;
         QTest::newRow("login not JSON") << false << answer(200, "<html>") << verified << kUnreadable << false;
         QTest::newRow("token of one character") << false << answer(200, R"({"token":"x"})") << verified << kUnreadable
                                                 << false;
         QTest::newRow("empty token") << false << answer(200, R"({"token":""})") << verified << kUnreadable << false;
-        QTest::newRow("check times out") << false << token << silence() << kUnreachable << true;
+        QTest::newRow("check times out") << false << token << hostileAnswer(Hostile::Silent, {}) << kUnreachable << true;
         QTest::newRow("check 500") << false << token << answer(500, "{}")
                                    << "The service answered with an error (500). Try again later." << true;
         QTest::newRow("check 403") << false << token << answer(403, "{}")

@@ -18,22 +18,6 @@ const QString kUnreachable = QStringLiteral("Can't reach Orvotally. Check your c
 const QString kUnreadable = QStringLiteral("The service's answer could not be read. Try again later.");
 
 FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
-FakeService::Response silence()
-{
-    FakeService::Response never;
-    never.delivery = FakeService::Delivery::Never;
-    return never;
-}
-
-// The texts of the failure dialog on show: what failed, and why ({} when none shows).
-QStringList failureShown(ModalLayer *dialog)
-{
-    auto *what = dialog ? dialog->findChild<QLabel *>("failureWhat") : nullptr;
-    auto *reason = dialog ? dialog->findChild<QLabel *>("failureReason") : nullptr;
-    if (!what || !reason)
-        return {};
-    return {what->text(), reason->text()};
-}
 
 // The service the screen talks to: the fake one, or (refused) an address nothing listens on.
 QUrl addressFor(bool refused, const FakeService &service)
@@ -191,7 +175,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         const auto success = answer(200, R"({"error":"false","user_id":"1"})");
         QTest::newRow("connection refused") << true << success << kUnreachable;
-        QTest::newRow("times out") << false << silence() << kUnreachable;
+        QTest::newRow("times out") << false << hostileAnswer(Hostile::Silent, {}) << kUnreachable;
         QTest::newRow("500") << false << answer(500, "{}") << "The service answered with an error (500). Try again later.";
         QTest::newRow("400 with a reason") << false << answer(400, R"({"error":"username and email differ"})")
                                            << "The service answered with an error (400). Try again later.";
@@ -320,7 +304,7 @@ private slots:
                                  << QStringList{registrationSuccessful::notYetVerified()};
         const QString what = "Could not check your verification.";
         QTest::newRow("connection refused") << true << answer(200, "{}") << QStringList{what, kUnreachable};
-        QTest::newRow("times out") << false << silence() << QStringList{what, kUnreachable};
+        QTest::newRow("times out") << false << hostileAnswer(Hostile::Silent, {}) << QStringList{what, kUnreachable};
         QTest::newRow("500") << false << answer(500, "{}")
                              << QStringList{what, "The service answered with an error (500). Try again later."};
         QTest::newRow("403") << false << answer(403, R"({"error":"not yours"})")

@@ -30,16 +30,6 @@ const QByteArray profileSound = R"({"phone":"+15551234567","timezone":"Hawaii","
 
 using Hostiles = HostileScreenHarness;
 
-// The texts of the action failure dialog on show ({} when none shows).
-QStringList failureShown(ModalLayer *dialog)
-{
-    auto *what = dialog ? dialog->findChild<QLabel *>("failureWhat") : nullptr;
-    auto *reason = dialog ? dialog->findChild<QLabel *>("failureReason") : nullptr;
-    if (!what || !reason)
-        return {};
-    return {what->text(), reason->text()};
-}
-
 void signIn(loginPage *page)
 {
     page->emailField()->edit()->setText("ada@orvo.test");

@@ -71,3 +71,14 @@ inline bool showsText(QWidget *root, const QString &text)
     const auto labels = root->findChildren<QLabel *>();
     return std::any_of(labels.begin(), labels.end(), [&](QLabel *label) { return label->text() == text; });
 }
+
+// The texts of the action failure dialog (ActionFeedback::showFailure) on show: what failed, and
+// why ({} when none shows).
+inline QStringList failureShown(ModalLayer *dialog)
+{
+    auto *what = dialog ? dialog->findChild<QLabel *>("failureWhat") : nullptr;
+    auto *reason = dialog ? dialog->findChild<QLabel *>("failureReason") : nullptr;
+    if (!what || !reason)
+        return {};
+    return {what->text(), reason->text()};
+}
