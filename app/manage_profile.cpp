@@ -48,7 +48,6 @@ manageProfile::manageProfile(ServiceClient *client, QWidget *parent)
     body()->addWidget(account);
     auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), 15, QFont::Normal, kInk);
     email->setObjectName(QStringLiteral("profileEmail"));
-    email->setTextFormat(Qt::PlainText);
     email->setAlignment(Qt::AlignCenter);
     body()->addWidget(email);
     auto *heading = styledLabel(QStringLiteral("Edit Profile"), 18, QFont::DemiBold, kInk);

@@ -22,13 +22,6 @@ namespace {
 const QColor kDarkRed{139, 0, 0};
 const QColor kGreen{46, 125, 50};
 
-QLabel *plainLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &color)
-{
-    QLabel *label = styledLabel(text, pixelSize, weight, color);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // A verdict dialog's body: a line of an icon and a text, and under it an optional note.
 QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &text, const QString &note = {})
 {
@@ -40,14 +33,14 @@ QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &t
     auto *iconLabel = new QLabel;
     iconLabel->setPixmap(Icons::icon(icon, iconColor).pixmap(28, 28));
     line->addWidget(iconLabel, 0, Qt::AlignTop);
-    QLabel *textLabel = plainLabel(text, 14, QFont::Medium, QColor(33, 33, 33));
+    QLabel *textLabel = styledLabel(text, 14, QFont::Medium, QColor(33, 33, 33));
     textLabel->setObjectName(QStringLiteral("verdictText"));
     textLabel->setWordWrap(true);
     line->addWidget(textLabel, 1);
     column->addLayout(line);
     QString spoken = text;
     if (!note.isEmpty()) {
-        QLabel *noteLabel = plainLabel(note, 12, QFont::Normal, QColor(97, 97, 97));
+        QLabel *noteLabel = styledLabel(note, 12, QFont::Normal, QColor(97, 97, 97));
         noteLabel->setObjectName(QStringLiteral("verdictNote"));
         noteLabel->setWordWrap(true);
         // At most three lines at the dialog's width.
@@ -70,7 +63,7 @@ payViaOrvoWallet::payViaOrvoWallet(ServiceClient *client, const QString &billing
 {
     setObjectName(QStringLiteral("payViaOrvoWallet"));
     body()->addWidget(buildBalanceLine());
-    QLabel *biller = plainLabel(billerName, 18, QFont::DemiBold, kDarkRed);
+    QLabel *biller = styledLabel(billerName, 18, QFont::DemiBold, kDarkRed);
     biller->setObjectName(QStringLiteral("billerName"));
     biller->setWordWrap(true);
     body()->addWidget(biller);
@@ -93,7 +86,7 @@ QWidget *payViaOrvoWallet::buildBalanceLine()
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(16, 14, 16, 14);
     line->setSpacing(0);
-    line->addWidget(plainLabel(QStringLiteral("Your Orvo Wallet Balance is: "), 16, QFont::Medium, QColor(33, 33, 33)));
+    line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), 16, QFont::Medium, QColor(33, 33, 33)));
     m_balance = new walletBalance(m_client, QStringLiteral("blue"));
     line->addWidget(m_balance);
     line->addStretch(1);
@@ -116,9 +109,9 @@ QPushButton *payViaOrvoWallet::buildPayButton(const QString &amount)
     parts->setSpacing(4);
     // A light blue, so that the amount stands out on the green.
     const QColor amountBlue(144, 202, 249);
-    QList<QLabel *> labels{plainLabel(QStringLiteral("Proceed to Pay"), 15, QFont::Medium, Qt::white),
-                           plainLabel(amountPart, 15, QFont::Bold, amountBlue),
-                           plainLabel(QStringLiteral("for this bill?"), 15, QFont::Medium, Qt::white)};
+    QList<QLabel *> labels{styledLabel(QStringLiteral("Proceed to Pay"), 15, QFont::Medium, Qt::white),
+                           styledLabel(amountPart, 15, QFont::Bold, amountBlue),
+                           styledLabel(QStringLiteral("for this bill?"), 15, QFont::Medium, Qt::white)};
     labels[1]->setObjectName(QStringLiteral("payAmount"));
     for (QLabel *label : labels) {
         // The button's style sheet would otherwise draw its labels in the default text colour.

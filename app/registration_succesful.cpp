@@ -39,7 +39,6 @@ registrationSuccessful::registrationSuccessful(const QString &email, ServiceClie
                                     + QStringLiteral(". Click the link to verify \nyour email before you can login to your \n Orvotally account."),
                                 14, QFont::Normal, QColor(66, 66, 66));
     message->setObjectName(QStringLiteral("waitMessage"));
-    message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(message);
@@ -80,8 +79,7 @@ registrationSuccessful::registrationSuccessful(const QString &email, ServiceClie
     connect(m_signIn, &QPushButton::clicked, this, &registrationSuccessful::openSignIn);
     // No service call stands behind a new link, so the user learns what they can do instead.
     connect(m_resend, &QPushButton::clicked, this, [this] {
-        auto *advice = new QLabel(resendAdvice());
-        advice->setTextFormat(Qt::PlainText);
+        QLabel *advice = plainLabel(resendAdvice());
         advice->setWordWrap(true);
         advice->setAccessibleName(advice->text());
         advice->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 walletBalance::walletBalance(ServiceClient *client, const QString &look, QWidget *parent)
-    : QWidget(parent), m_client(client), m_text(new QLabel), m_retry(new QToolButton)
+    : QWidget(parent), m_client(client), m_text(plainLabel({})), m_retry(new QToolButton)
 {
     setObjectName(QStringLiteral("walletBalanceDisplay"));
     const bool blue = look == QLatin1String("blue");
@@ -26,7 +26,6 @@ walletBalance::walletBalance(ServiceClient *client, const QString &look, QWidget
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     m_text->setObjectName(QStringLiteral("walletBalance"));
-    m_text->setTextFormat(Qt::PlainText);
     row->addWidget(m_text);
     m_retry->setObjectName(QStringLiteral("balanceRetry"));
     m_retry->setText(tr("Try again"));

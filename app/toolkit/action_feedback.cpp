@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "icons.h"
+#include "text.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -34,10 +35,8 @@ ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reaso
     icon->setPixmap(Icons::icon(Icons::Kind::Error, QColor(211, 47, 47)).pixmap(40, 40));
     column->addWidget(icon);
     const auto text = [column](const QString &words, const char *name, const char *style) {
-        auto *label = new QLabel;
+        QLabel *label = plainLabel(words);
         label->setObjectName(QString::fromLatin1(name));
-        label->setTextFormat(Qt::PlainText);
-        label->setText(words);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QString::fromLatin1(style));

@@ -3,6 +3,7 @@
 #include "navigator.h"
 #include "rounded_panel.h"
 #include "spinner.h"
+#include "text.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -28,14 +29,6 @@ ModalLayer *present(QWidget *from, QWidget *body, bool dismissible, const QStrin
     else
         layer->show();
     return layer;
-}
-
-QLabel *plainLabel(const QString &text)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
 }
 
 QLabel *wrappedLabel(const QString &text)

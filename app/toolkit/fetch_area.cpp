@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "spinner.h"
+#include "text.h"
 #include "theme.h"
 
 #include <QLabel>
@@ -13,10 +14,8 @@ namespace {
 
 QLabel *centredText(const QString &text, const char *name, int pixelSize)
 {
-    auto *label = new QLabel;
+    QLabel *label = plainLabel(text);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("QLabel { font-size: %1px; }").arg(pixelSize));

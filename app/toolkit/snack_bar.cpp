@@ -1,6 +1,7 @@
 #include "snack_bar.h"
 
 #include "navigator.h"
+#include "text.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -17,9 +18,7 @@ QWidget *show(QWidget *from, const QString &text, int durationMs)
         if (overlay->objectName() == QLatin1String("snackBar"))
             overlay->deleteLater();
     }
-    auto *bar = new QLabel;
-    bar->setTextFormat(Qt::PlainText);
-    bar->setText(text);
+    QLabel *bar = plainLabel(text);
     bar->setObjectName(QStringLiteral("snackBar"));
     bar->setAccessibleName(text);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);

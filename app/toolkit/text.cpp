@@ -12,11 +12,17 @@ QFont pixelFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &color, QWidget *parent)
+QLabel *plainLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    return label;
+}
+
+QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &color, QWidget *parent)
+{
+    QLabel *label = plainLabel(text, parent);
     label->setFont(pixelFont(pixelSize, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -7,6 +7,9 @@
 class QLabel;
 class QWidget;
 
+// A label that shows `text` as plain text: the start of every label that may show service text.
+QLabel *plainLabel(const QString &text, QWidget *parent = nullptr);
+
 // A label in the given pixel size, weight and colour: the text styles the screens are drawn with.
 // Its text is plain text.
 QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &color,

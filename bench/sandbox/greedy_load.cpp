@@ -101,10 +101,7 @@ int runGreedy(const Run &run, QTextStream &out)
             << "duration       " << run.seconds << " s\n"
             << "requests sent  " << atEnd.requestsSent << " (handed to the kernel), connections closed by the sandbox "
             << atEnd.closed << "\n";
-        printLatencies(out, "probes        ", prober);
-        rss.print(out, baselineKiB);
-        out.flush();
-        QCoreApplication::exit(prober.failed == 0 && prober.ok > 0 ? 0 : 1);
+        finishProbedRun(out, prober, rss, baselineKiB);
     });
     return QCoreApplication::exec();
 }

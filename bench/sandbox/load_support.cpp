@@ -1,5 +1,6 @@
 #include "load_support.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
@@ -135,6 +136,14 @@ void printLatencies(QTextStream &out, const char *label, Prober &prober)
         << "p50 " << QString::number(percentileMs(prober.latenciesNs, 50), 'f', 2) << " ms, p99 "
         << QString::number(percentileMs(prober.latenciesNs, 99), 'f', 2) << " ms, max "
         << QString::number(percentileMs(prober.latenciesNs, 100), 'f', 2) << " ms\n";
+}
+
+void finishProbedRun(QTextStream &out, Prober &prober, const RssSampler &rss, qint64 baselineKiB)
+{
+    printLatencies(out, "probes        ", prober);
+    rss.print(out, baselineKiB);
+    out.flush();
+    QCoreApplication::exit(prober.failed == 0 && prober.ok > 0 ? 0 : 1);
 }
 
 RssSampler::RssSampler(qint64 pid) : m_pid(pid), m_timer(new QTimer(this))

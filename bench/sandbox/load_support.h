@@ -72,6 +72,11 @@ private:
 
 void printLatencies(QTextStream &out, const char *label, Prober &prober);
 
+class RssSampler;
+// The end of a run under load: the probes' latencies and the sandbox's memory, then the event
+// loop ends, with 0 when every probe was answered.
+void finishProbedRun(QTextStream &out, Prober &prober, const RssSampler &rss, qint64 baselineKiB);
+
 // Samples a process's resident memory every 500 ms.
 class RssSampler : public QObject
 {

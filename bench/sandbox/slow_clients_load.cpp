@@ -129,10 +129,7 @@ int runSlowClients(const Run &run, QTextStream &out)
             << "closed         " << atEnd.closedByDeadline << " by the request deadline (408), " << atEnd.closedForRoom
             << " with no answer (to make room, or refused at the cap); " << atEnd.failedToConnect << " connects failed\n"
             << "duration       " << run.seconds << " s, a probe every " << run.probeIntervalMs << " ms\n";
-        printLatencies(out, "probes        ", prober);
-        rss.print(out, baselineKiB);
-        out.flush();
-        QCoreApplication::exit(prober.failed == 0 && prober.ok > 0 ? 0 : 1);
+        finishProbedRun(out, prober, rss, baselineKiB);
     });
     return QCoreApplication::exec();
 }
