@@ -1,10 +1,11 @@
 #include "add_billers.h"
 
-#include "icons.h"
+#include "action_feedback.h"
 #include "bills_profile.h"
 #include "catalogue_widgets.h"
 #include "fetch_area.h"
 #include "focus_chain.h"
+#include "icons.h"
 #include "navigator.h"
 #include "reply_reading.h"
 #include "secondary_page.h"
@@ -111,7 +112,8 @@ Task<Unit> AddBillers::getCategoryBillers(QList<Category> *catalogue, const QStr
     Task<Unit> done;
     const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("billId"), billerId}};
     m_client->post(QStringLiteral("add-single-biller/"), form, TokenRule::Stored)
-        .onFinished(this, [done, catalogue, position](const AsyncResult<ServiceReply> &reply) {
+        .onFinished(this, [done, catalogue, position](const AsyncResult<ServiceReply> &answer) {
+            const AsyncResult<ServiceReply> reply = shownAnswer(answer);
             if (reply.isFailed())
                 return done.fail(reply.error());
             if (!reply.value().ok())
@@ -147,7 +149,7 @@ Task<bool> AddBillers::searchBillers(QList<Category> *catalogue, const QString &
             // An answer to a text the field no longer holds would show the wrong billers.
             if (m_latestSearch.value(position) != serial)
                 return done.succeed(false);
-            const auto read = readRecordList<Category>(reply);
+            const auto read = readRecordList<Category>(shownAnswer(reply));
             if (read.isFailed()) {
                 qCDebug(lcCatalogue) << "search answer not readable:" << read.error();
                 return done.fail(read.error());
@@ -224,12 +226,7 @@ QWidget *AddBillers::buildOpenSection(int position)
                                          " padding: 5px 8px; font-size: 14px; }"
                                          "QLineEdit:focus { background: #d6eafc; }"));
     const QString categoryId = m_catalogue.at(position).category_id;
-    connect(search, &QLineEdit::textChanged, this, [this, categoryId, position](const QString &text) {
-        searchBillers(&m_catalogue, categoryId, text, position).onFinished(this, [this](const AsyncResult<bool> &r) {
-            if (r.isDone() && r.value())
-                m_showSearchedBillers.showBillers();
-        });
-    });
+    connect(search, &QLineEdit::textChanged, this, [this, position](const QString &text) { runSearch(position, text); });
     layout->addWidget(search);
 
     m_billersSlot = new QVBoxLayout;
@@ -277,24 +274,61 @@ void AddBillers::redrawBillersArea()
     if (!m_billersArea || position < 0 || position >= m_catalogue.size())
         return;
     const int card = focusedCard(m_billersArea);
-    m_billersSlot->removeWidget(m_billersArea);
-    m_billersArea->hide();
-    m_billersArea->deleteLater();
-    m_billersArea = buildBillersArea(position);
-    m_billersSlot->addWidget(m_billersArea);
-    m_billersArea->show();
-    chainTabOrderAfter(m_openSection->findChild<QLineEdit *>(), m_billersArea);
+    replaceBillersArea(buildBillersArea(position));
     if (card >= 0)
         focusCard(m_billersArea, card);
 }
 
+void AddBillers::replaceBillersArea(QWidget *area)
+{
+    m_billersSlot->removeWidget(m_billersArea);
+    m_billersArea->hide();
+    m_billersArea->deleteLater();
+    m_billersArea = area;
+    m_billersSlot->addWidget(m_billersArea);
+    m_billersArea->show();
+    chainTabOrderAfter(m_openSection->findChild<QLineEdit *>(), m_billersArea);
+}
+
+// A search that failed leaves the grid of the last text; in its place the open category says what
+// went wrong, with a "Try again" that searches for what the field holds then.
+void AddBillers::runSearch(int position, const QString &text)
+{
+    const QString categoryId = m_catalogue.at(position).category_id;
+    searchBillers(&m_catalogue, categoryId, text, position).onFinished(this, [this, position](const AsyncResult<bool> &r) {
+        if (r.isFailed())
+            return showSearchFailure(position, FailureWords::of(r.error()));
+        if (r.value())
+            m_showSearchedBillers.showBillers();
+    });
+}
+
+void AddBillers::showSearchFailure(int position, const QString &reason)
+{
+    if (position != m_changeDisplayBillers.value() || !m_openSection)
+        return;
+    auto *failure = new FetchArea(tr("Could not search the billers."), FetchArea::SpinnerPlace::Top);
+    failure->setObjectName(QStringLiteral("searchFailure"));
+    auto *field = m_openSection->findChild<QLineEdit *>();
+    failure->setRetry([this, position, field = QPointer<QLineEdit>(field)] {
+        if (field)
+            runSearch(position, field->text());
+    });
+    failure->showFailure(reason);
+    replaceBillersArea(failure);
+}
+
+// A failure to add says so over the catalogue; the count follows the store, which holds the
+// biller when the service took it although its answer could not be read.
 void AddBillers::addBiller(int position, const QString &billerId)
 {
     getCategoryBillers(&m_catalogue, m_catalogue.at(position).category_id, billerId, position)
         .onFinished(this, [this, position](const AsyncResult<Unit> &result) {
-            if (!result.isDone())
-                return;
-            m_changeDisplayBillers.set(position);
             m_addBillers.updateNumber();
+            if (result.isFailed()) {
+                ActionFeedback::showFailure(this, tr("Could not add the biller."), FailureWords::of(result.error()));
+                return;
+            }
+            m_changeDisplayBillers.set(position);
         });
 }

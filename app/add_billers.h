@@ -48,13 +48,13 @@ public:
     static Task<QList<Category>> getAllMyBillers(ServiceClient *client);
 
     // Adds a biller. A 200 answer raises the stored number of billers by one, whatever it holds,
-    // and its first category's billers replace those of the category at `position`. Finishes when
-    // the call has completed with any status; fails on a failure or an unreadable answer.
+    // and its first category's billers replace those of the category at `position`. Fails on
+    // another status, a failure or an unreadable answer.
     Task<Unit> getCategoryBillers(QList<Category> *catalogue, const QString &categoryId, const QString &billerId,
                                   int position);
     // Searches one category. A 200 answer's first category's billers replace those of the
     // category at `position`, unless a later search of that category has been sent meanwhile:
-    // then the answer is dropped and the task finishes with false.
+    // then the answer is dropped and the task finishes with false. Another status fails.
     Task<bool> searchBillers(QList<Category> *catalogue, const QString &categoryId, const QString &searchWord,
                              int position);
 
@@ -71,6 +71,9 @@ private:
     BillerGrid *buildCatBillers(int position);
     void redrawCatalogue();
     void redrawBillersArea();
+    void replaceBillersArea(QWidget *area);
+    void runSearch(int position, const QString &text);
+    void showSearchFailure(int position, const QString &reason);
     void addBiller(int position, const QString &billerId);
 
     ServiceClient *m_client;

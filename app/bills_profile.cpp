@@ -16,10 +16,12 @@
 #include "theme.h"
 #include "top_rounded_panel.h"
 #include "user_simple_preferences.h"
+#include "page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,7 +59,9 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
     setObjectName(QStringLiteral("BillsProfile"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new MainScaffold(client, QStringLiteral("bill"), buildBody()));
+    // The list scrolls its billers; a window too short even for the list's least height scrolls
+    // the whole body instead of squeezing the header onto the list.
+    layout->addWidget(new MainScaffold(client, QStringLiteral("bill"), pageScrollArea(buildBody())));
 
     connect(m_deleteBillers, &ValueNotifier::changed, this, [this] {
         refreshTotal();

@@ -10,6 +10,7 @@
 #include "text.h"
 #include "theme.h"
 #include "top_rounded_panel.h"
+#include "page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,12 +113,9 @@ QWidget *calendarBills::buildBody()
     column->addWidget(headerStrip());
     column->addWidget(panel, 1);
 
-    auto *scroll = new QScrollArea;
+    QScrollArea *scroll = pageScrollArea(page);
     scroll->setObjectName(QStringLiteral("calendarScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(page);
     return scroll;
 }
 

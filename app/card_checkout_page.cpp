@@ -46,6 +46,10 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
 
     connect(m_form, &CreditCardForm::modelChanged, this, &CardCheckoutPage::onCreditCardModelChange);
     connect(m_pay, &QPushButton::clicked, this, &CardCheckoutPage::pay);
+    connect(m_form, &CreditCardForm::submitted, this, [this] {
+        if (m_pay->isEnabled())
+            m_pay->click();
+    });
 }
 
 CardCheckoutPage::~CardCheckoutPage()

@@ -10,6 +10,8 @@
 #include "rounded_panel.h"
 #include "text.h"
 #include "theme.h"
+#include "drop_down_field.h"
+#include "enter_submits.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,7 +31,8 @@ const QColor messageColor{211, 47, 47};
 const char *fieldStyle = "QLineEdit, QComboBox { border: 1px solid #bdbdbd; border-radius: 6px; padding: 6px 8px;"
                          " background: white; color: black; font-size: 15px; }"
                          "QLineEdit:focus, QComboBox:focus { border: 2px solid #1660a0; }"
-                         "QComboBox::drop-down { border: none; width: 28px; }";
+                         "QComboBox::drop-down { border: none; width: 28px; }"
+                         "QComboBox::down-arrow { image: none; }";
 
 RoundedPanel *whiteCard()
 {
@@ -119,7 +122,7 @@ QWidget *makePayment::buildPayerCard(const QString &billingAccountNumber)
     m_lastName.field->setObjectName(QStringLiteral("lastNameField"));
 
     auto *methodLabel = styledLabel(QStringLiteral("Payment Method:"), 15, QFont::Medium, labelColor);
-    m_method = new QComboBox;
+    m_method = new DropDownField;
     m_method->setObjectName(QStringLiteral("methodField"));
     m_method->addItems(paymentMethods());
     m_method->setAccessibleName(QStringLiteral("Payment Method"));
@@ -142,6 +145,7 @@ QWidget *makePayment::buildPayerCard(const QString &billingAccountNumber)
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);
     connect(m_pay, &QPushButton::clicked, this, &makePayment::payThisBill);
+    submitOnEnter({m_account.field, m_firstName.field, m_lastName.field, m_method}, this, [this] { m_pay->click(); });
     return card;
 }
 

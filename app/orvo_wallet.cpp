@@ -10,6 +10,7 @@
 #include "theme.h"
 #include "top_rounded_panel.h"
 #include "wallet_balance.h"
+#include "page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,11 +42,7 @@ orvoWallet::orvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
     lightColumn->addWidget(buildBalanceCard());
     lightColumn->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(light);
-    column->addWidget(scroll, 1);
+    column->addWidget(pageScrollArea(light), 1);
 
     m_scaffold = new MainScaffold(client, QStringLiteral("wallet"), body);
     auto *layout = new QVBoxLayout(this);

@@ -5,10 +5,12 @@
 #include "info_card.h"
 #include "navigator.h"
 #include "overview_breakdown.h"
+#include "page_scroll.h"
 #include "text.h"
 #include "theme.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,14 +71,17 @@ paymentOverviewTab::paymentOverviewTab(ServiceClient *client, int windowHeight, 
                    [this](const QList<paymentHistory> &history) -> QWidget * {
                        m_history = history;
                        const PaymentTotals totals = workOutTotals(m_history, QDate::currentDate());
-                       return new paymentOverview(totals.totalPaid, totals.lastMonthTotal, m_history, totals.lastMonth,
-                                                  m_windowHeight);
+                       // A window shorter than the cards scrolls them rather than squeezing them together.
+                       QScrollArea *scroll = pageScrollArea(new paymentOverview(
+                           totals.totalPaid, totals.lastMonthTotal, m_history, totals.lastMonth, m_windowHeight));
+                       scroll->setObjectName(QStringLiteral("overviewScroll"));
+                       return scroll;
                    });
 }
 
 void paymentOverviewTab::setWindowHeight(int windowHeight)
 {
     m_windowHeight = windowHeight;
-    if (auto *cards = qobject_cast<paymentOverview *>(m_area->content()))
+    if (auto *cards = m_area->content() ? m_area->content()->findChild<paymentOverview *>() : nullptr)
         cards->setWindowHeight(windowHeight);
 }

@@ -10,6 +10,7 @@
 #include "text.h"
 #include "theme.h"
 #include "top_rounded_panel.h"
+#include "page_scroll.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,10 +72,6 @@ QWidget *Payments::buildTabStrip()
 
 QWidget *Payments::buildMethods()
 {
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("paymentMethods"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     m_methods = new QWidget;
     m_methods->setObjectName(QStringLiteral("paymentMethodsContent"));
     m_methods->setAutoFillBackground(true);
@@ -92,7 +89,8 @@ QWidget *Payments::buildMethods()
                                           QStringLiteral("Add Debit Card"), Icons::Kind::CreditCard,
                                           [] { return new comingSoon; }));
     m_methodsColumn->addStretch(1);
-    scroll->setWidget(m_methods);
+    QScrollArea *scroll = pageScrollArea(m_methods);
+    scroll->setObjectName(QStringLiteral("paymentMethods"));
     return scroll;
 }
 

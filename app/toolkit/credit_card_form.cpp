@@ -90,7 +90,7 @@ CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) 
     connect(m_number, &QLineEdit::returnPressed, m_expiry, [this] { m_expiry->setFocus(Qt::TabFocusReason); });
     connect(m_expiry, &QLineEdit::returnPressed, m_cvv, [this] { m_cvv->setFocus(Qt::TabFocusReason); });
     connect(m_cvv, &QLineEdit::returnPressed, m_holder, [this] { m_holder->setFocus(Qt::TabFocusReason); });
-    connect(m_holder, &QLineEdit::returnPressed, m_holder, [this] { m_holder->clearFocus(); });
+    connect(m_holder, &QLineEdit::returnPressed, this, &CreditCardForm::submitted);
     m_cvv->installEventFilter(this);
 }
 

@@ -40,6 +40,8 @@ public:
 
 signals:
     void modelChanged(const CreditCardModel &model);
+    // Enter in the last field: the page sends the form as its pay button would.
+    void submitted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

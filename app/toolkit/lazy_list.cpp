@@ -1,11 +1,17 @@
 #include "lazy_list.h"
 
 #include "focus_chain.h"
+#include "theme.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QScroller>
+
+namespace {
+constexpr int kRing = 2;
+}
 
 LazyList::LazyList(int rowHeight, RowBuilder build, QWidget *parent)
     : QAbstractScrollArea(parent), m_rowHeight(qMax(1, rowHeight)), m_build(std::move(build))
@@ -13,6 +19,7 @@ LazyList::LazyList(int rowHeight, RowBuilder build, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    setViewportMargins(kRing, kRing, kRing, kRing); // room for the focus ring
     viewport()->setAutoFillBackground(false);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     verticalScrollBar()->setSingleStep(qMax(1, m_rowHeight / 3));
@@ -62,6 +69,30 @@ void LazyList::resizeEvent(QResizeEvent *event)
     layoutRows();
 }
 
+// The frame's own paint (the viewport paints the rows): the ring in the margin round the viewport.
+bool LazyList::event(QEvent *event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(Theme::focusRing, kRing));
+        painter.drawRect(QRectF(rect()).adjusted(kRing / 2.0, kRing / 2.0, -kRing / 2.0, -kRing / 2.0));
+    }
+    return handled;
+}
+
+void LazyList::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    update();
+}
+
+void LazyList::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    update();
+}
+
 void LazyList::scrollContentsBy(int, int)
 {
     layoutRows();
@@ -92,6 +123,11 @@ void LazyList::layoutRows()
             widget->setParent(viewport());
             m_rows.insert(index, widget);
             added = true;
+            // The list is never narrower than its rows need: a narrow window scrolls it sideways
+            // in the page rather than squeezing the rows.
+            const int needed = widget->minimumSizeHint().width() + 2 * (kRing + frameWidth());
+            if (needed > minimumWidth())
+                setMinimumWidth(needed);
         }
         widget->setGeometry(0, index * m_rowHeight - offset, viewport()->width(), m_rowHeight);
         widget->show();

@@ -9,7 +9,8 @@
 // thousands of entries costs no more than one screenful. Rows are built again as they scroll into
 // sight. Tab and Shift+Tab walk on from the last (first) row in sight into the next (previous)
 // row, scrolling it into sight, so every row stays reachable from the keyboard; touch scrolling
-// bounces at the ends.
+// bounces at the ends. The list itself is a Tab stop (arrows and Page Up/Down scroll it) and
+// shows a ring while it has the focus.
 class LazyList : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -29,6 +30,9 @@ public:
     void scrollToRow(int index);
 
 protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool focusNextPrevChild(bool next) override;

@@ -6,6 +6,7 @@
 #include "rounded_panel.h"
 #include "text.h"
 #include "theme.h"
+#include "page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,9 +55,6 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     m_header->addLayout(row);
     outer->addWidget(strip);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("pageBody"));
     content->setAutoFillBackground(true);
@@ -64,8 +62,7 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     m_body = new QVBoxLayout(content);
     m_body->setContentsMargins(16, 16, 16, 16);
     m_body->setSpacing(12);
-    scroll->setWidget(content);
-    outer->addWidget(scroll, 1);
+    outer->addWidget(pageScrollArea(content), 1);
 
     connect(m_back, &QToolButton::clicked, this, [this] {
         emit backRequested();

@@ -5,11 +5,13 @@
 #include "elided_label.h"
 #include "fetch_area.h"
 #include "network_image.h"
+#include "screen_harness.h"
 #include "text.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -216,7 +218,6 @@ private slots:
         QTest::newRow("one stored") << 1 << 200 << rest << "2 Billers" << 6;
         QTest::newRow("none stored") << -1 << 200 << rest << "1 Biller" << 6;
         QTest::newRow("empty answer still counts") << 3 << 200 << QByteArray("[]") << "4 Billers" << 7;
-        QTest::newRow("refused") << 3 << 409 << QByteArray(R"({"error": "already"})") << "3 Billers" << 7;
     }
     void addingCountsAndRedrawsTheCategoryOfTheAdd()
     {
@@ -248,25 +249,58 @@ private slots:
         QCOMPARE(f.screen->catalogue().at(2).category_billers.size(), 1);
     }
 
-    void unreadableAddLeavesTheScreenButMayCount()
+    // An add that failed says why over the catalogue and leaves the category as it was. The count
+    // follows the store: an answer the service sent with 200 counts although it cannot be read.
+    void aFailedAddSaysWhy_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("total");
+        const QString unreadable = "The service's answer could not be read. Try again later.";
+        QTest::newRow("refused") << 409 << QByteArray(R"({"error": "already"})")
+                                 << "The service answered with an error (409). Try again later." << "2 Billers";
+        QTest::newRow("not JSON") << 200 << QByteArray("not json") << unreadable << "2 Billers";
+        QTest::newRow("taken, records unreadable") << 200 << QByteArray(R"([{"category_name": "W"}])") << unreadable
+                                                   << "3 Billers";
+    }
+    void aFailedAddSaysWhy()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        QFETCH(QString, total);
         Catalogue f;
         waitFor(UserSimplePreferences::setNumberOfBillers(2));
         f.open();
-        f.service.on("POST", "/orvo-api/add-single-biller/", 200, R"([{"category_name": "W"}])");
+        f.service.on("POST", "/orvo-api/add-single-biller/", status, body);
         QVERIFY(f.waitUntilShown());
         QTest::mouseClick(f.bars().at(2), Qt::LeftButton);
         QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
-        QTRY_COMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
-        QTest::qWait(100);
+        QTRY_COMPARE(failureShown(topDialog(f.navigator)), QStringList({"Could not add the biller.", reason}));
         QVERIFY(f.bars().at(2)->isOpen());
-        QCOMPARE(f.total(), QString("2 Billers"));
+        QCOMPARE(f.cardNames(), QStringList{"Net 0"});
+        QCOMPARE(f.total(), total);
+    }
 
-        f.service.on("POST", "/orvo-api/add-single-biller/", 200, "not json");
-        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
-        QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 2));
-        QTest::qWait(100);
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
+    // A search that failed says why in place of the grid; "Try again" searches for what the field
+    // holds, and the grid of its answer comes back.
+    void aFailedSearchSaysWhyAndTriesAgain()
+    {
+        Catalogue f;
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        f.service.on("POST", "/orvo-api/search-biller/", 500, "{}");
+        QTest::keyClicks(f.search(), "Water 1");
+        QTRY_VERIFY(shown<FetchArea>(f.screen, "searchFailure"));
+        auto *failure = shown<FetchArea>(f.screen, "searchFailure");
+        QCOMPARE(failure->failureText()->text(), QString("Could not search the billers."));
+        QCOMPARE(failure->failureReason()->text(), QString("The service answered with an error (500). Try again later."));
+        QVERIFY(f.cards().isEmpty());
+        f.service.on("POST", "/orvo-api/search-biller/", searchAnswer);
+        failure->retryButton()->click();
+        QTRY_COMPARE(f.cardNames(), QStringList{"Water 1"});
+        QCOMPARE(f.service.requestsTo("/orvo-api/search-biller/").last().field("searchWord"), QString("Water 1"));
     }
 
     void withoutATokenSearchesAndAddsAreNotSent()

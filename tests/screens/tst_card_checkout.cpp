@@ -111,7 +111,7 @@ private slots:
         QTest::keyClicks(c.form()->holderField(), "jane doe");
         QCOMPARE(preview->shownHolder(), QString("JANE DOE"));
 
-        // Enter walks the fields in order and leaves the last one.
+        // Enter walks the fields in order and, in the last one, sends the form as Pay would.
         c.form()->numberField()->setFocus();
         QTest::keyClick(c.form()->numberField(), Qt::Key_Return);
         QTRY_VERIFY(c.form()->expiryField()->hasFocus());
@@ -126,8 +126,10 @@ private slots:
         QTest::keyClick(c.form()->cvvField(), Qt::Key_Return);
         QTRY_VERIFY(c.form()->holderField()->hasFocus());
         QTRY_VERIFY(!preview->showsBack());
+        QVERIFY(c.shownMessages().isEmpty());
         QTest::keyClick(c.form()->holderField(), Qt::Key_Return);
-        QVERIFY(!c.form()->holderField()->hasFocus());
+        QVERIFY(!c.shownMessages().isEmpty()); // the expiry "03" is refused; nothing is sent
+        QVERIFY(c.service.requestsTo(payPath).isEmpty());
         QTRY_VERIFY(!preview->isTurning());
         saveShot(&c.window, "card_checkout_front");
     }

@@ -128,6 +128,33 @@ private slots:
         QCOMPARE(s.navigator()->top(), s.page.data());
     }
 
+    // Enter in any field of the form sends it as "Pay this Bill" does: refused with the messages
+    // while a field is wrong, the amount popup once it is complete.
+    void enterInAFieldSendsTheForm_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("account") << 0;
+        QTest::newRow("first name") << 1;
+        QTest::newRow("last name") << 2;
+        QTest::newRow("payment method") << 3;
+    }
+    void enterInAFieldSendsTheForm()
+    {
+        QFETCH(int, field);
+        Screen s;
+        const QList<QWidget *> fields{s.page->accountField(), s.page->firstNameField(), s.page->lastNameField(),
+                                      s.page->methodField()};
+        fields[field]->setFocus();
+        QTest::keyClick(fields[field], Qt::Key_Return);
+        QCOMPARE(s.navigator()->top(), s.page.data());
+        QCOMPARE(s.shownMessages(), QStringList({"Enter your first name!", "Enter your last name!",
+                                                 "Payment method not selected!"}));
+        s.fill("Jane", "Doe", "Card");
+        fields[field]->setFocus();
+        QTest::keyClick(fields[field], Qt::Key_Enter);
+        QVERIFY(qobject_cast<HeroDialogRoute *>(s.navigator()->top()));
+    }
+
     // The popup grows out of the button, and "Proceed to Checkout" replaces it with the card
     // checkout, which gets the corrected account number and the cleaned amount.
     void cardLeadsToTheCheckoutInPlaceOfThePopup()

@@ -10,6 +10,7 @@
 #include "hostile_answers.h"
 #include "lazy_list.h"
 #include "make_payments.h"
+#include "screen_harness.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,8 @@ private slots:
         QTRY_COMPARE(cardNames(screen), QStringList{"Water 0"});
         QTest::mouseClick(shown<BillerGrid>(screen, "billerGrid")->cards().at(0), Qt::LeftButton);
         QVERIFY(f.watch.waitFor(kAdd));
+        QTRY_COMPARE(failureShown(topDialog(f.navigator)),
+                     QStringList({"Could not add the biller.", failureWordsFor(kind)}));
         QCOMPARE(cardNames(screen), QStringList{"Water 0"});
         const bool counts = kind == Hostile::WrongShape || kind == Hostile::NullTexts || kind == Hostile::Huge;
         if (counts)
@@ -172,7 +175,7 @@ private slots:
         QVERIFY(f.storeKept());
     }
 
-    // A 500 reads as no answer at all: the category keeps its billers, as for the others.
+    // The search's failure shows in place of the grid, with a "Try again" that searches again.
     void searchBillers_data() { addHostileRows(); }
     void searchBillers()
     {
@@ -183,8 +186,9 @@ private slots:
         auto *screen = f.open(new AddBillers(&f.client));
         QTRY_COMPARE(cardNames(screen), QStringList{"Water 0"});
         QTest::keyClicks(shown<QLineEdit>(screen, "searchField"), "W");
-        QVERIFY(f.watch.waitFor(kSearch));
-        QCOMPARE(cardNames(screen), QStringList{"Water 0"});
+        QTRY_VERIFY_WITH_TIMEOUT(shown<FetchArea>(screen, "searchFailure"), 5000);
+        checkFetchFailure(shown<FetchArea>(screen, "searchFailure"), kind, "Could not search the billers.", f.service,
+                          kSearch);
         QCOMPARE(shown<QLineEdit>(screen, "searchField")->text(), QString("W"));
         QVERIFY(f.storeKept());
     }

@@ -1,14 +1,38 @@
 #pragma once
 
 #include "fake_service.h"
+#include "fetch_area.h"
 #include "modal_layer.h"
 #include "navigator.h"
 #include "service_client.h"
 #include "test_support.h"
+#include "wallet_balance.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+
+// Nothing beneath `screen` is still waiting for the service: every fetch area shows its content
+// or its failure, and no wallet balance reads its loading text.
+inline bool screenSettled(QWidget *screen)
+{
+    const auto areas = screen->findChildren<FetchArea *>();
+    const auto balances = screen->findChildren<walletBalance *>();
+    return std::none_of(areas.begin(), areas.end(), [](FetchArea *a) { return a->showing() == FetchArea::Showing::Pending; })
+        && std::none_of(balances.begin(), balances.end(),
+                        [](walletBalance *b) { return b->text() == QLatin1String(walletBalance::loadingText); });
+}
+
+// The topmost dialog shown over the navigator's routes, if any.
+inline ModalLayer *topDialog(Navigator *navigator)
+{
+    const auto overlays = navigator->overlays();
+    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+        if (auto *layer = qobject_cast<ModalLayer *>(*it))
+            return layer;
+    }
+    return nullptr;
+}
 
 // A window of the usual size with a navigator, a scratch store and a service client that talks
 // to a scripted fake service: what a screen test drives a screen in.
@@ -42,15 +66,7 @@ struct ScreenHarness {
     }
 
     // The topmost dialog shown over the routes, if any.
-    ModalLayer *dialog() const
-    {
-        const auto overlays = navigator->overlays();
-        for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
-            if (auto *layer = qobject_cast<ModalLayer *>(*it))
-                return layer;
-        }
-        return nullptr;
-    }
+    ModalLayer *dialog() const { return topDialog(navigator); }
 
     // The text of the snack bar showing now ("" when none).
     QString snackBarText() const
