@@ -2,6 +2,7 @@
 
 #include "account_records.h"
 #include "action_feedback.h"
+#include "back_control.h"
 #include "buttons.h"
 #include "centred_scroll_page.h"
 #include "colors.h"
@@ -61,82 +62,7 @@ private:
     QWidget *m_badge;
 };
 
-// Keeps the back control's visibility in step with the stack its page lies in: the page is
-// handed to a navigator after it is built, and routes beneath it come and go.
-class BackControlWatch : public QObject {
-public:
-    BackControlWatch(QWidget *page, QPushButton *back) : QObject(back), m_page(page), m_back(back)
-    {
-        page->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
-            follow();
-        return false;
-    }
-
-private:
-    void follow()
-    {
-        Navigator *navigator = Navigator::of(m_page);
-        if (navigator != m_navigator) {
-            if (m_navigator)
-                disconnect(m_navigator, nullptr, this, nullptr);
-            m_navigator = navigator;
-            if (navigator)
-                connect(navigator, &Navigator::routesChanged, this, [this] { update(); });
-        }
-        update();
-    }
-
-    void update()
-    {
-        m_back->setVisible(m_navigator && m_navigator->routes().indexOf(m_page) > 0);
-        m_back->raise();
-    }
-
-    QWidget *m_page;
-    QPushButton *m_back;
-    QPointer<Navigator> m_navigator;
-};
-
 } // namespace
-
-QPushButton *addBackControl(QWidget *page, const QColor &color)
-{
-    auto *back = new QPushButton(page);
-    back->setObjectName(QStringLiteral("backControl"));
-    back->setIcon(Icons::icon(Icons::Kind::ArrowBack, color));
-    back->setIconSize(QSize(26, 26));
-    back->setFixedSize(44, 44);
-    back->move(12, 12);
-    back->setFlat(true);
-    back->setAutoDefault(true);
-    back->setCursor(Qt::PointingHandCursor);
-    back->setToolTip(QObject::tr("Back"));
-    back->setAccessibleName(QObject::tr("Back"));
-    back->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 22px; background: transparent; }"
-                                       "QPushButton:hover, QPushButton:focus { background: rgba(255,255,255,0.25); }"));
-    back->hide();
-    new BackControlWatch(page, back);
-    QObject::connect(back, &QPushButton::clicked, page, [page] {
-        Navigator *navigator = Navigator::of(page);
-        if (navigator && navigator->top() == page)
-            navigator->pop();
-    });
-    return back;
-}
-
-void setActionBusy(QWidget *page, QPushButton *button, bool busy, const QString &busyText)
-{
-    if (busy && button->hasFocus())
-        page->setFocus(Qt::OtherFocusReason);
-    ActionFeedback::setBusy(button, busy, busyText);
-    if (!busy && page->hasFocus())
-        button->setFocus(Qt::OtherFocusReason);
-}
 
 loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
@@ -200,7 +126,7 @@ QWidget *loginPage::buildCard()
     connect(m_login, &QPushButton::clicked, this, &loginPage::login);
     connect(m_createAccount, &QPushButton::clicked, this, [this] {
         if (Navigator *navigator = Navigator::of(this))
-            navigator->push(new registerPage(m_client));
+            openAccountPage<registerPage>(navigator, this, m_client);
     });
     connect(m_email->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
     connect(m_password->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
@@ -217,7 +143,7 @@ void loginPage::setSending(bool sending)
     m_sending = sending;
     // The button is where the user looks after clicking it, and it says "Logging in..." exactly
     // as long as the request and the verification check are outstanding.
-    setActionBusy(this, m_login, sending, QStringLiteral("Logging in..."));
+    ActionFeedback::setBusyKeepingFocus(this, m_login, sending, QStringLiteral("Logging in..."));
 }
 
 void loginPage::failed(const QString &reason)

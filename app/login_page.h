@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigator.h"
+
 #include <QWidget>
 
 class ErrorBanner;
@@ -9,19 +11,16 @@ class QColor;
 class QPushButton;
 class ServiceClient;
 
-// The account pages (sign-in, registration, the verification wait) are plain pages without the
-// header strip of the secondary pages, so they share these two pieces.
-
-// A back arrow in the page's top-left corner that pops the page. It shows only while some route
-// lies beneath the page; on the bottom route (the first screen of a start, or after the routes
-// beneath were removed) there is nowhere to go back to, and it is hidden.
-QPushButton *addBackControl(QWidget *page, const QColor &color);
-
-// Marks the page's action button busy while its request is outstanding (ActionFeedback::setBusy).
-// A disabled button would hand the keyboard focus on to the next control (a link that Enter
-// would follow in the middle of the request), so the page holds the focus meanwhile and gives it
-// back to the button afterwards.
-void setActionBusy(QWidget *page, QPushButton *button, bool busy, const QString &busyText);
+// Opens the account page `Page` (sign-in or registration) from `from`: back to it when it lies
+// right beneath, so that moving between the two never stacks up pages, else as a new page.
+template <typename Page, typename Client>
+void openAccountPage(Navigator *navigator, QWidget *from, Client *client)
+{
+    if (qobject_cast<Page *>(navigator->beneath(from)))
+        navigator->pop();
+    else
+        navigator->push(new Page(client));
+}
 
 // The sign-in screen: e-mail and password, checked by the service. A sign-in stores the token
 // and e-mail, asks whether the address is verified, and moves on to the payments screen or to the

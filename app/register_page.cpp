@@ -2,6 +2,7 @@
 
 #include "account_records.h"
 #include "action_feedback.h"
+#include "back_control.h"
 #include "buttons.h"
 #include "centred_scroll_page.h"
 #include "colors.h"
@@ -102,7 +103,7 @@ QWidget *registerPage::buildColumn()
         connect(field->edit(), &QLineEdit::returnPressed, this, &registerPage::submit);
     connect(m_loginNow, &QPushButton::clicked, this, [this] {
         if (Navigator *navigator = Navigator::of(this))
-            navigator->push(new loginPage(m_client));
+            openAccountPage<loginPage>(navigator, this, m_client);
     });
     return column;
 }
@@ -116,7 +117,7 @@ void registerPage::paintEvent(QPaintEvent *)
 void registerPage::setSending(bool sending)
 {
     m_sending = sending;
-    setActionBusy(this, m_register, sending, QStringLiteral("Processing Data"));
+    ActionFeedback::setBusyKeepingFocus(this, m_register, sending, QStringLiteral("Processing Data"));
 }
 
 void registerPage::failed(const QString &reason)

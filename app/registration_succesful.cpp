@@ -2,6 +2,7 @@
 
 #include "account_records.h"
 #include "action_feedback.h"
+#include "back_control.h"
 #include "buttons.h"
 #include "colors.h"
 #include "dialogs.h"
@@ -133,7 +134,7 @@ void registrationSuccessful::registerAnotherAddress()
 void registrationSuccessful::setChecking(bool checking)
 {
     m_checking = checking;
-    setActionBusy(this, m_gotIt, checking, QStringLiteral("Checking..."));
+    ActionFeedback::setBusyKeepingFocus(this, m_gotIt, checking, QStringLiteral("Checking..."));
 }
 
 void registrationSuccessful::gotIt()

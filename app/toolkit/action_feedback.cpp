@@ -50,4 +50,13 @@ ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reaso
     return Dialogs::showTapOutside(from, body);
 }
 
+void setBusyKeepingFocus(QWidget *page, QAbstractButton *button, bool busy, const QString &busyText)
+{
+    if (busy && button->hasFocus())
+        page->setFocus(Qt::OtherFocusReason);
+    setBusy(button, busy, busyText);
+    if (!busy && page->hasFocus())
+        button->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace ActionFeedback

@@ -13,6 +13,11 @@ namespace ActionFeedback {
 // sends nothing; afterwards it reads and works as before.
 void setBusy(QAbstractButton *button, bool busy, const QString &busyText);
 
+// setBusy() for a page's action button that may have the keyboard focus: a disabled button would
+// hand the focus on to the next control (a link that Enter would follow in the middle of the
+// request), so the page holds the focus meanwhile and gives it back to the button afterwards.
+void setBusyKeepingFocus(QWidget *page, QAbstractButton *button, bool busy, const QString &busyText);
+
 // A dialog that says an action failed: `what` (the screen's own failure text, or what was being
 // done: "Could not sign in.") over `reason` (the words for what went wrong, FailureWords), with
 // an error icon. It closes on a tap outside or Escape, and the screen stays as it was, so the user

@@ -239,6 +239,15 @@ QWidget *Navigator::top() const
     return m_routes.isEmpty() ? nullptr : m_routes.last().data();
 }
 
+QWidget *Navigator::beneath(const QWidget *route) const
+{
+    for (qsizetype i = 1; i < m_routes.size(); ++i) {
+        if (m_routes.at(i) == route)
+            return m_routes.at(i - 1);
+    }
+    return nullptr;
+}
+
 QList<QWidget *> Navigator::routes() const
 {
     QList<QWidget *> list;

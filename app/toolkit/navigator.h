@@ -49,6 +49,8 @@ public:
     QWidget *top() const;
     int depth() const { return int(m_routes.size()); }
     QList<QWidget *> routes() const;
+    // The route right beneath `route` (nullptr at the bottom, or while that one sleeps).
+    QWidget *beneath(const QWidget *route) const;
 
     // Shows a widget above every route until it is destroyed. Overlays that are modal layers
     // keep the keyboard focus inside them.

@@ -339,6 +339,25 @@ private slots:
         QCOMPARE(s.navigator->depth(), 1);
     }
 
+    // Going back and forth between sign-in and registration returns to the page beneath instead of
+    // stacking a new one each time: the back control never leads through a pile of copies.
+    void movingBetweenSignInAndRegistrationStacksNothing()
+    {
+        SignIn s;
+        QTest::mouseClick(s.page->createAccountLink(), Qt::LeftButton);
+        QPointer<registerPage> form = s.top<registerPage>();
+        QVERIFY(form);
+        for (int round = 0; round < 3; ++round) {
+            QTest::mouseClick(form->loginLink(), Qt::LeftButton);
+            QCOMPARE(s.navigator->top(), s.page);
+            QCOMPARE(s.navigator->depth(), 1);
+            QTest::mouseClick(s.page->createAccountLink(), Qt::LeftButton);
+            form = s.top<registerPage>();
+            QVERIFY(form);
+            QCOMPARE(s.navigator->depth(), 2);
+        }
+    }
+
     // Each account page shows its back control exactly while a route lies beneath it.
     void backControlOnlyWithSomewhereToGoBack_data()
     {
