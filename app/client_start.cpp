@@ -1,11 +1,12 @@
 #include "client_start.h"
 
-#include "app_settings.h"
-#include "main_window.h"
-#include "my_animated_screen.h"
-#include "navigator.h"
-#include "stripe.h"
-#include "user_simple_preferences.h"
+#include "screen_table.h"
+#include "core/app_settings.h"
+#include "platform/main_window.h"
+#include "shell/my_animated_screen.h"
+#include "toolkit/navigator.h"
+#include "platform/stripe.h"
+#include "core/user_simple_preferences.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -17,6 +18,7 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
 
     auto window = std::make_unique<MainWindow>(settings);
     window->present();
+    fillDestinations();
     Stripe::setPublishableKey(settings.stripePublishableKey);
 
     PreferencesOptions store;

@@ -1,7 +1,7 @@
-#include "app_settings.h"
-#include "build_settings.h"
+#include "core/app_settings.h"
+#include "core/build_settings.h"
 #include "client_start.h"
-#include "main_window.h"
+#include "platform/main_window.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>

@@ -1,6 +1,6 @@
-#include "app_settings.h"
+#include "core/app_settings.h"
 
-#include "build_settings.h"
+#include "core/build_settings.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>

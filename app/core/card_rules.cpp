@@ -1,4 +1,4 @@
-#include "card_rules.h"
+#include "core/card_rules.h"
 
 #include <QDate>
 

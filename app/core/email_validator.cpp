@@ -1,4 +1,4 @@
-#include "email_validator.h"
+#include "core/email_validator.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "failure_words.h"
+#include "core/failure_words.h"
 
 #include <QRegularExpression>
 

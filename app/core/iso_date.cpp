@@ -1,4 +1,4 @@
-#include "iso_date.h"
+#include "core/iso_date.h"
 
 #include <QRegularExpression>
 

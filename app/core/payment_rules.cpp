@@ -1,4 +1,4 @@
-#include "payment_rules.h"
+#include "core/payment_rules.h"
 
 #include <QRegularExpression>
 

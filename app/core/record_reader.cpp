@@ -1,4 +1,4 @@
-#include "record_reader.h"
+#include "core/record_reader.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

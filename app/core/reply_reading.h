@@ -1,9 +1,9 @@
 #pragma once
 
-#include "async_result.h"
-#include "failure_words.h"
-#include "record_reader.h"
-#include "service_client.h"
+#include "core/async_result.h"
+#include "core/failure_words.h"
+#include "core/record_reader.h"
+#include "core/service_client.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
-#include "service_client.h"
+#include "core/service_client.h"
 
-#include "app_settings.h"
-#include "failure_words.h"
-#include "user_simple_preferences.h"
+#include "core/app_settings.h"
+#include "core/failure_words.h"
+#include "core/user_simple_preferences.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

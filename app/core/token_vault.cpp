@@ -1,4 +1,4 @@
-#include "token_vault.h"
+#include "core/token_vault.h"
 
 #include <QCoreApplication>
 #include <QTimer>

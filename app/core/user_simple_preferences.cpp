@@ -1,6 +1,6 @@
-#include "user_simple_preferences.h"
+#include "core/user_simple_preferences.h"
 
-#include "token_vault.h"
+#include "core/token_vault.h"
 
 #include <QCoreApplication>
 #include <QDir>

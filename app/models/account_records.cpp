@@ -1,8 +1,8 @@
-#include "account_records.h"
+#include "models/account_records.h"
 
-#include "reply_reading.h"
-#include "service_answer.h"
-#include "user_simple_preferences.h"
+#include "core/reply_reading.h"
+#include "models/service_answer.h"
+#include "core/user_simple_preferences.h"
 
 AsyncResult<UserLoggedIn> UserLoggedIn::fromJson(const QJsonObject &object)
 {

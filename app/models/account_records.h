@@ -1,6 +1,6 @@
 #pragma once
 
-#include "async_result.h"
+#include "core/async_result.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "biller_details.h"
+#include "models/biller_details.h"
 
-#include "record_reader.h"
+#include "core/record_reader.h"
 
 AsyncResult<BillerPaymentsDetails> BillerPaymentsDetails::fromJson(const QJsonObject &json)
 {

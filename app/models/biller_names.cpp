@@ -1,6 +1,6 @@
-#include "biller_names.h"
+#include "models/biller_names.h"
 
-#include "record_reader.h"
+#include "core/record_reader.h"
 
 AsyncResult<BillerNames> BillerNames::fromJson(const QJsonObject &json)
 {

@@ -1,6 +1,6 @@
-#include "billers.h"
+#include "models/billers.h"
 
-#include "record_reader.h"
+#include "core/record_reader.h"
 
 AsyncResult<MyBillers> MyBillers::fromJson(const QJsonObject &json)
 {

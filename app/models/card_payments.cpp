@@ -1,8 +1,8 @@
-#include "card_payments.h"
+#include "models/card_payments.h"
 
-#include "record_reader.h"
-#include "service_client.h"
-#include "user_simple_preferences.h"
+#include "core/record_reader.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
 
 #include <QJsonDocument>
 

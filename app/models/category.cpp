@@ -1,6 +1,6 @@
-#include "category.h"
+#include "models/category.h"
 
-#include "record_reader.h"
+#include "core/record_reader.h"
 
 #include <QJsonArray>
 

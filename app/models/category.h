@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billers.h"
+#include "models/billers.h"
 
 #include <QJsonObject>
 #include <QList>

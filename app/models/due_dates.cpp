@@ -1,7 +1,7 @@
-#include "due_dates.h"
+#include "models/due_dates.h"
 
-#include "iso_date.h"
-#include "record_reader.h"
+#include "core/iso_date.h"
+#include "core/record_reader.h"
 
 #include <QJsonArray>
 

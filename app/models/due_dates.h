@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_result.h"
-#include "biller_names.h"
+#include "core/async_result.h"
+#include "models/biller_names.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
-#include "inbox.h"
+#include "models/inbox.h"
 
-#include "failure_words.h"
+#include "core/failure_words.h"
 
-#include "record_reader.h"
-#include "service_client.h"
+#include "core/record_reader.h"
+#include "core/service_client.h"
 
 AsyncResult<myNotificationsResponse> myNotificationsResponse::fromJson(const QJsonObject &object)
 {

@@ -1,8 +1,8 @@
-#include "payment_history.h"
+#include "models/payment_history.h"
 
-#include "failure_words.h"
-#include "record_reader.h"
-#include "service_client.h"
+#include "core/failure_words.h"
+#include "core/record_reader.h"
+#include "core/service_client.h"
 
 #include <QDateTime>
 #include <QJsonArray>

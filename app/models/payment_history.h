@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_result.h"
-#include "money.h"
+#include "core/async_result.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QJsonObject>

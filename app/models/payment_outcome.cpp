@@ -1,4 +1,4 @@
-#include "payment_outcome.h"
+#include "models/payment_outcome.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "profile_records.h"
+#include "models/profile_records.h"
 
-#include "reply_reading.h"
+#include "core/reply_reading.h"
 
-#include "service_answer.h"
+#include "models/service_answer.h"
 
 AsyncResult<profileData> profileData::fromJson(const QJsonObject &object)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_result.h"
-#include "service_client.h"
+#include "core/async_result.h"
+#include "core/service_client.h"
 
 #include <QJsonObject>
 #include <QList>

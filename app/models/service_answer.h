@@ -1,8 +1,8 @@
 #pragma once
 
-#include "async_result.h"
-#include "record_reader.h"
-#include "service_client.h"
+#include "core/async_result.h"
+#include "core/record_reader.h"
+#include "core/service_client.h"
 
 #include <optional>
 

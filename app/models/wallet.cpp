@@ -1,9 +1,9 @@
-#include "wallet.h"
+#include "models/wallet.h"
 
-#include "failure_words.h"
-#include "record_reader.h"
-#include "service_client.h"
-#include "user_simple_preferences.h"
+#include "core/failure_words.h"
+#include "core/record_reader.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
 
 #include <optional>
 

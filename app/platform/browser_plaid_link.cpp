@@ -1,9 +1,12 @@
-#include "browser_plaid_link.h"
+#include "platform/browser_plaid_link.h"
 
-#include "link_redirect_receiver.h"
-#include "url_launcher.h"
+#include "core/app_settings.h"
+#include "platform/link_redirect_receiver.h"
+#include "platform/url_launcher.h"
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace {
@@ -58,4 +61,13 @@ void BrowserPlaidLink::takeReport(const QString &kind, const QHash<QString, QStr
         reportExit(jsonField(fields, QStringLiteral("error")), metadata);
     else if (kind == QLatin1String("event"))
         reportEvent(fields.value(QStringLiteral("event_name")), metadata);
+}
+
+PlaidLink *PlaidLink::platformLink()
+{
+    // Owned by the application, so that its listener goes before the event loop does.
+    static QPointer<BrowserPlaidLink> link;
+    if (!link)
+        link = new BrowserPlaidLink(AppSettings::current().linkPageUrl(), qApp);
+    return link;
 }

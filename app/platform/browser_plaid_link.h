@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plaid_link.h"
+#include "platform/plaid_link.h"
 
 #include <QHash>
 #include <QObject>

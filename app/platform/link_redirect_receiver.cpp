@@ -1,4 +1,4 @@
-#include "link_redirect_receiver.h"
+#include "platform/link_redirect_receiver.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>

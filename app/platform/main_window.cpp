@@ -1,7 +1,7 @@
-#include "main_window.h"
+#include "platform/main_window.h"
 
-#include "app_settings.h"
-#include "navigator.h"
+#include "core/app_settings.h"
+#include "toolkit/navigator.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,4 @@
-#include "plaid_link.h"
-
-#include "app_settings.h"
-#include "browser_plaid_link.h"
+#include "platform/plaid_link.h"
 
 #include <QCoreApplication>
 
@@ -36,13 +33,7 @@ void PlaidLink::reportExit(const QJsonObject &error, const QJsonObject &metadata
 
 PlaidLink *PlaidLink::instance()
 {
-    if (g_testLink)
-        return g_testLink;
-    // Owned by the application, so that its listener goes before the event loop does.
-    static QPointer<BrowserPlaidLink> platformLink;
-    if (!platformLink)
-        platformLink = new BrowserPlaidLink(AppSettings::current().linkPageUrl(), qApp);
-    return platformLink;
+    return g_testLink ? g_testLink : platformLink();
 }
 
 PlaidLink::TestPlatform::TestPlatform(PlaidLink *link) { g_testLink = link; }

@@ -49,6 +49,10 @@ public:
     };
 
 protected:
+    // The desktop's Link (BrowserPlaidLink), made on first use; defined beside it, so that this
+    // base knows nothing of the platforms.
+    static PlaidLink *platformLink();
+
     void reportSuccess(const QString &publicToken, const QJsonObject &metadata);
     void reportEvent(const QString &eventName, const QJsonObject &metadata);
     void reportExit(const QJsonObject &error, const QJsonObject &metadata);

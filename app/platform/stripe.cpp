@@ -1,4 +1,4 @@
-#include "stripe.h"
+#include "platform/stripe.h"
 
 namespace {
 QString &storedKey()

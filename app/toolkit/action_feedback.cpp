@@ -1,8 +1,8 @@
-#include "action_feedback.h"
+#include "toolkit/action_feedback.h"
 
-#include "dialogs.h"
-#include "icons.h"
-#include "text.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/icons.h"
+#include "toolkit/text.h"
 
 #include <QAbstractButton>
 #include <QLabel>

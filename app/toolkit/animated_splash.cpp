@@ -1,6 +1,6 @@
-#include "animated_splash.h"
+#include "toolkit/animated_splash.h"
 
-#include "navigator.h"
+#include "toolkit/navigator.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "back_control.h"
+#include "toolkit/back_control.h"
 
-#include "icons.h"
-#include "navigator.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
 
 #include <QEvent>
 #include <QPointer>

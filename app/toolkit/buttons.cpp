@@ -1,6 +1,6 @@
-#include "buttons.h"
+#include "toolkit/buttons.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <QPainter>
 #include <QPushButton>

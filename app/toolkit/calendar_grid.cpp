@@ -1,4 +1,4 @@
-#include "calendar_grid.h"
+#include "toolkit/calendar_grid.h"
 
 #include <QApplication>
 #include <QGuiApplication>

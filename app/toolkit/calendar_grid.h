@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar_rules.h"
+#include "core/calendar_rules.h"
 
 #include <QDate>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "card_button.h"
+#include "toolkit/card_button.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <QLabel>
 #include <QPainter>

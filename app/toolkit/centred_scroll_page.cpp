@@ -1,5 +1,5 @@
-#include "centred_scroll_page.h"
-#include "page_scroll.h"
+#include "toolkit/centred_scroll_page.h"
+#include "toolkit/page_scroll.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "count_badge.h"
+#include "toolkit/count_badge.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <QFontMetrics>
 #include <QPainter>

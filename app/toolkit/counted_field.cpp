@@ -1,7 +1,7 @@
-#include "counted_field.h"
+#include "toolkit/counted_field.h"
 
-#include "text.h"
-#include "warning_status.h"
+#include "toolkit/text.h"
+#include "toolkit/warning_status.h"
 
 #include <QLabel>
 #include <QLineEdit>

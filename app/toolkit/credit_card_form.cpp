@@ -1,7 +1,7 @@
-#include "credit_card_form.h"
+#include "toolkit/credit_card_form.h"
 
-#include "card_rules.h"
-#include "text.h"
+#include "core/card_rules.h"
+#include "toolkit/text.h"
 
 #include <QDateTime>
 #include <algorithm>

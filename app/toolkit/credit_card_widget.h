@@ -1,6 +1,6 @@
 #pragma once
 
-#include "credit_card_form.h"
+#include "toolkit/credit_card_form.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "date_picker_dialog.h"
+#include "toolkit/date_picker_dialog.h"
 
-#include "dialogs.h"
-#include "text.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/text.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "dialogs.h"
+#include "toolkit/dialogs.h"
 
-#include "navigator.h"
-#include "rounded_panel.h"
-#include "spinner.h"
-#include "text.h"
+#include "toolkit/navigator.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/spinner.h"
+#include "toolkit/text.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

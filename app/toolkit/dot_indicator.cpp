@@ -1,4 +1,4 @@
-#include "dot_indicator.h"
+#include "toolkit/dot_indicator.h"
 
 #include <QPainter>
 

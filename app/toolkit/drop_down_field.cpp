@@ -1,6 +1,6 @@
-#include "drop_down_field.h"
+#include "toolkit/drop_down_field.h"
 
-#include "icons.h"
+#include "toolkit/icons.h"
 
 #include <QPainter>
 

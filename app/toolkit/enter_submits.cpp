@@ -1,4 +1,4 @@
-#include "enter_submits.h"
+#include "toolkit/enter_submits.h"
 
 #include <QKeyEvent>
 #include <QWidget>

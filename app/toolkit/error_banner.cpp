@@ -1,8 +1,8 @@
-#include "error_banner.h"
+#include "toolkit/error_banner.h"
 
-#include "icons.h"
-#include "text.h"
-#include "theme.h"
+#include "toolkit/icons.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "fetch_area.h"
+#include "toolkit/fetch_area.h"
 
-#include "buttons.h"
-#include "spinner.h"
-#include "text.h"
-#include "theme.h"
+#include "toolkit/buttons.h"
+#include "toolkit/spinner.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_result.h"
-#include "failure_words.h"
+#include "core/async_result.h"
+#include "core/failure_words.h"
 
 #include <QPointer>
 #include <QWidget>

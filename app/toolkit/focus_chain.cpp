@@ -1,4 +1,4 @@
-#include "focus_chain.h"
+#include "toolkit/focus_chain.h"
 
 #include <QWidget>
 

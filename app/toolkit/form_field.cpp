@@ -1,6 +1,6 @@
-#include "form_field.h"
+#include "toolkit/form_field.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

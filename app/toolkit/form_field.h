@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icons.h"
+#include "toolkit/icons.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "toolkit/icons.h"
 
 #include <QIconEngine>
 #include <QPainter>

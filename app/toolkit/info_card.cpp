@@ -1,7 +1,7 @@
-#include "info_card.h"
+#include "toolkit/info_card.h"
 
-#include "text.h"
-#include "theme.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

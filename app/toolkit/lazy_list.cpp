@@ -1,7 +1,7 @@
-#include "lazy_list.h"
+#include "toolkit/lazy_list.h"
 
-#include "focus_chain.h"
-#include "theme.h"
+#include "toolkit/focus_chain.h"
+#include "toolkit/theme.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "logo_circle.h"
+#include "toolkit/logo_circle.h"
 
 #include <QPainter>
 

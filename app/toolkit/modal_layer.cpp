@@ -1,4 +1,4 @@
-#include "modal_layer.h"
+#include "toolkit/modal_layer.h"
 
 #include <QEvent>
 #include <QMouseEvent>

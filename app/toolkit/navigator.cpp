@@ -1,7 +1,6 @@
-#include "navigator.h"
+#include "toolkit/navigator.h"
 
-#include "modal_layer.h"
-#include "popup_route.h"
+#include "toolkit/modal_layer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -227,7 +226,8 @@ bool Navigator::escape()
 {
     if (closeTopModalOverlay())
         return true;
-    if (auto *popup = qobject_cast<PopupRoute *>(top()); popup && popup->isDismissible()) {
+    // A route that is a modal layer is a popup (PopupRoute): it leaves the page beneath visible.
+    if (auto *popup = qobject_cast<ModalLayer *>(top()); popup && popup->isDismissible()) {
         popup->dismiss();
         return true;
     }
@@ -324,7 +324,7 @@ void Navigator::updateVisibility()
     for (qsizetype i = m_routes.size() - 1; i >= 0; --i) {
         QWidget *route = covered ? m_routes[i].data() : wake(i);
         route->setVisible(!covered);
-        if (!qobject_cast<PopupRoute *>(route))
+        if (!qobject_cast<ModalLayer *>(route))
             covered = true;
     }
 }

@@ -1,6 +1,6 @@
-#include "network_image.h"
+#include "toolkit/network_image.h"
 
-#include "service_client.h"
+#include "core/service_client.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "outlined_list.h"
+#include "toolkit/outlined_list.h"
 
 #include <QPainter>
 #include <QStringListModel>

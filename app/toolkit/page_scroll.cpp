@@ -1,4 +1,4 @@
-#include "page_scroll.h"
+#include "toolkit/page_scroll.h"
 
 #include <QScrollArea>
 

@@ -1,4 +1,4 @@
-#include "pager.h"
+#include "toolkit/pager.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "password_field.h"
+#include "toolkit/password_field.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_field.h"
+#include "toolkit/form_field.h"
 
 class QToolButton;
 

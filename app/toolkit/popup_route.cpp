@@ -1,6 +1,6 @@
-#include "popup_route.h"
+#include "toolkit/popup_route.h"
 
-#include "navigator.h"
+#include "toolkit/navigator.h"
 
 #include <QVariantAnimation>
 

@@ -1,4 +1,4 @@
-#include "rounded_panel.h"
+#include "toolkit/rounded_panel.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
-#include "secondary_page.h"
+#include "toolkit/secondary_page.h"
 
-#include "elided_label.h"
-#include "icons.h"
-#include "navigator.h"
-#include "rounded_panel.h"
-#include "text.h"
-#include "theme.h"
-#include "page_scroll.h"
+#include "toolkit/elided_label.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "toolkit/page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

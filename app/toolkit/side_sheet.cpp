@@ -1,4 +1,4 @@
-#include "side_sheet.h"
+#include "toolkit/side_sheet.h"
 
 #include <QEasingCurve>
 #include <QVariantAnimation>

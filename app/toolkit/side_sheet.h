@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modal_layer.h"
+#include "toolkit/modal_layer.h"
 
 class QVariantAnimation;
 

@@ -1,7 +1,7 @@
-#include "snack_bar.h"
+#include "toolkit/snack_bar.h"
 
-#include "navigator.h"
-#include "text.h"
+#include "toolkit/navigator.h"
+#include "toolkit/text.h"
 
 #include <QAccessible>
 #include <QLabel>

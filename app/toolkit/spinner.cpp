@@ -1,4 +1,4 @@
-#include "spinner.h"
+#include "toolkit/spinner.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <QLabel>
 #include <QPalette>

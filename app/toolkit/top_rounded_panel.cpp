@@ -1,4 +1,4 @@
-#include "top_rounded_panel.h"
+#include "toolkit/top_rounded_panel.h"
 
 #include <QPainter>
 

@@ -8,13 +8,13 @@
 //    and the peak resident set of the whole run.
 // Prints the median, minimum and maximum of the runs. Exits 0 whatever the figures.
 
-#include "add_billers.h"
-#include "bills_profile.h"
+#include "billers/add_billers.h"
+#include "billers/bills_profile.h"
 #include "fake_service.h"
-#include "fetch_area.h"
-#include "navigator.h"
-#include "service_client.h"
-#include "user_simple_preferences.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/navigator.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,15 +1,15 @@
 // Times the bills calendar with a large answer: reading it, building the event table, and the
 // redraw that follows a day or range selection (state change, list update and a full paint).
 
-#include "calendar.h"
-#include "calendar_grid.h"
-#include "calendar_utils.h"
+#include "calendar/calendar.h"
+#include "toolkit/calendar_grid.h"
+#include "calendar/calendar_utils.h"
 #include "fake_service.h"
-#include "fetch_area.h"
-#include "month_calendar.h"
-#include "record_reader.h"
-#include "service_client.h"
-#include "user_simple_preferences.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/month_calendar.h"
+#include "core/record_reader.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,5 @@
 // Sign-in, registration and the verification status.
-#include "account_records.h"
+#include "models/account_records.h"
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,5 +1,5 @@
 // The verdict of a card charge (a bill or a wallet top-up).
-#include "card_payments.h"
+#include "models/card_payments.h"
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

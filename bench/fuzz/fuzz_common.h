@@ -1,8 +1,8 @@
 #pragma once
 
 // What every fuzzer shares: the input as a service answer, read the way the screens read one.
-#include "reply_reading.h"
-#include "service_answer.h"
+#include "core/reply_reading.h"
+#include "models/service_answer.h"
 
 #include <QJsonDocument>
 

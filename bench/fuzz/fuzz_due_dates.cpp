@@ -1,5 +1,5 @@
 // The calendar's due dates, each with the names of its bills.
-#include "due_dates.h"
+#include "models/due_dates.h"
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

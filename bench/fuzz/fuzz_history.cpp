@@ -1,6 +1,6 @@
 // The payment history and the overview's totals worked out from it, down to the text shown.
 #include "fuzz_common.h"
-#include "payment_history.h"
+#include "models/payment_history.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,6 +1,6 @@
 // The two inboxes, and the unread counts worked out from them.
 #include "fuzz_common.h"
-#include "inbox.h"
+#include "models/inbox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

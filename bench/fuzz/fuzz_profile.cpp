@@ -1,6 +1,6 @@
 // The profile and the answer of saving it.
 #include "fuzz_common.h"
-#include "profile_records.h"
+#include "models/profile_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

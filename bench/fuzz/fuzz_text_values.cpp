@@ -1,8 +1,8 @@
 // The texts the records carry and the client reads further: dates and amounts.
 #include "fuzz_common.h"
-#include "iso_date.h"
-#include "money.h"
-#include "payment_history.h"
+#include "core/iso_date.h"
+#include "core/money.h"
+#include "models/payment_history.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

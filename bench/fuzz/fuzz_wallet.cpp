@@ -1,6 +1,6 @@
 // The wallet's balance, a payment from it, and the bank-linking token.
 #include "fuzz_common.h"
-#include "wallet.h"
+#include "models/wallet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,11 +1,11 @@
 // Reads and shows a payment history of many payments: the time from the service's answer to the
 // drawn overview tab, and the time to draw each frame while the history page scrolls end to end.
 
-#include "navigator.h"
-#include "overview_breakdown.h"
-#include "payment_history.h"
-#include "payment_overview.h"
-#include "record_reader.h"
+#include "toolkit/navigator.h"
+#include "history/overview_breakdown.h"
+#include "models/payment_history.h"
+#include "history/payment_overview.h"
+#include "core/record_reader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,15 +3,15 @@
 // covered ones on the stack, so the stack grows by design; what matters is how much each covered
 // screen keeps.
 
-#include "app_settings.h"
-#include "main_window.h"
-#include "my_bottom_bar.h"
-#include "navigator.h"
-#include "payments.h"
+#include "core/app_settings.h"
+#include "platform/main_window.h"
+#include "shell/my_bottom_bar.h"
+#include "toolkit/navigator.h"
+#include "payments/payments.h"
 #include "sandbox_harness.h"
-#include "service_client.h"
+#include "core/service_client.h"
 #include "test_support.h"
-#include "user_simple_preferences.h"
+#include "core/user_simple_preferences.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "e2e_harness.h"
 
-#include "app_settings.h"
+#include "core/app_settings.h"
 #include "client_start.h"
-#include "main_window.h"
-#include "navigator.h"
+#include "platform/main_window.h"
+#include "toolkit/navigator.h"
 
 #include <QAbstractButton>
 #include <QApplication>

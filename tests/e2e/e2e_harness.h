@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main_window.h"
-#include "navigator.h"
+#include "platform/main_window.h"
+#include "toolkit/navigator.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 #include "e2e_roads.h"
 
-#include "count_badge.h"
-#include "login_page.h"
-#include "main_window.h"
-#include "modal_layer.h"
-#include "my_bottom_bar.h"
-#include "navigator.h"
-#include "payments.h"
+#include "toolkit/count_badge.h"
+#include "accounts/login_page.h"
+#include "platform/main_window.h"
+#include "toolkit/modal_layer.h"
+#include "shell/my_bottom_bar.h"
+#include "toolkit/navigator.h"
+#include "payments/payments.h"
 #include "test_support.h"
-#include "user_simple_preferences.h"
+#include "core/user_simple_preferences.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,22 +1,22 @@
 // The account roads of the real client against the sandbox: the first start through the
 // introduction, registration and the verification link; a restart; the profile; logging out; and
 // the inbox of the demo account.
-#include "count_badge.h"
+#include "toolkit/count_badge.h"
 #include "e2e_roads.h"
-#include "error_banner.h"
-#include "info_card.h"
-#include "login_page.h"
-#include "logout_splash.h"
-#include "manage_profile.h"
-#include "my_animated_screen.h"
-#include "notification_card.h"
-#include "pager.h"
-#include "payments.h"
-#include "register_page.h"
-#include "registration_succesful.h"
-#include "splash_page.h"
+#include "toolkit/error_banner.h"
+#include "toolkit/info_card.h"
+#include "accounts/login_page.h"
+#include "shell/logout_splash.h"
+#include "accounts/manage_profile.h"
+#include "shell/my_animated_screen.h"
+#include "shell/notification_card.h"
+#include "toolkit/pager.h"
+#include "payments/payments.h"
+#include "accounts/register_page.h"
+#include "accounts/registration_succesful.h"
+#include "shell/splash_page.h"
 #include "test_support.h"
-#include "user_simple_preferences.h"
+#include "core/user_simple_preferences.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The biller roads of the real client against the sandbox: billers added from the catalogue and
 // found by a search, their payment details saved and shown on the calendar, and one deleted.
-#include "add_billers.h"
-#include "bills_profile.h"
-#include "calendar.h"
-#include "calendar_grid.h"
+#include "billers/add_billers.h"
+#include "billers/bills_profile.h"
+#include "calendar/calendar.h"
+#include "toolkit/calendar_grid.h"
 #include "e2e_roads.h"
-#include "edit_biller.h"
-#include "month_calendar.h"
-#include "outlined_list.h"
+#include "billers/edit_biller.h"
+#include "toolkit/month_calendar.h"
+#include "toolkit/outlined_list.h"
 #include "test_support.h"
-#include "user_simple_preferences.h"
+#include "core/user_simple_preferences.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

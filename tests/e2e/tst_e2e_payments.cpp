@@ -1,19 +1,19 @@
 // Paying a bill through the real client against the sandbox: by card (declined, then charged),
 // from the wallet (short of money, topped up by card, then paid), and both payments in the
 // overview and history.
-#include "bills_profile.h"
-#include "card_checkout_page.h"
+#include "billers/bills_profile.h"
+#include "payments/card_checkout_page.h"
 #include "e2e_roads.h"
-#include "enter_amount_card.h"
-#include "info_card.h"
-#include "make_payments.h"
-#include "orvo_wallet.h"
-#include "overview_breakdown.h"
-#include "pay_via_orvo_wallet.h"
-#include "payments.h"
-#include "stripe_checkout.h"
+#include "payments/enter_amount_card.h"
+#include "toolkit/info_card.h"
+#include "payments/make_payments.h"
+#include "payments/orvo_wallet.h"
+#include "history/overview_breakdown.h"
+#include "payments/pay_via_orvo_wallet.h"
+#include "payments/payments.h"
+#include "payments/stripe_checkout.h"
 #include "test_support.h"
-#include "user_simple_preferences.h"
+#include "core/user_simple_preferences.h"
 
 #include <QComboBox>
 #include <QJsonArray>

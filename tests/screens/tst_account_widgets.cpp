@@ -1,11 +1,11 @@
-#include "counted_field.h"
-#include "dot_indicator.h"
-#include "error_banner.h"
-#include "form_field.h"
-#include "navigator.h"
-#include "pager.h"
+#include "toolkit/counted_field.h"
+#include "toolkit/dot_indicator.h"
+#include "toolkit/error_banner.h"
+#include "toolkit/form_field.h"
+#include "toolkit/navigator.h"
+#include "toolkit/pager.h"
 #include "test_support.h"
-#include "warning_status.h"
+#include "toolkit/warning_status.h"
 
 #include <QLabel>
 #include <QLineEdit>

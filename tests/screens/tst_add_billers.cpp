@@ -1,12 +1,12 @@
-#include "add_billers.h"
+#include "billers/add_billers.h"
 #include "biller_fixtures.h"
-#include "bills_profile.h"
-#include "catalogue_widgets.h"
-#include "elided_label.h"
-#include "fetch_area.h"
-#include "network_image.h"
+#include "billers/bills_profile.h"
+#include "billers/catalogue_widgets.h"
+#include "toolkit/elided_label.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/network_image.h"
 #include "screen_harness.h"
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <QApplication>
 #include <QLabel>

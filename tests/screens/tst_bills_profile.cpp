@@ -1,12 +1,12 @@
-#include "add_billers.h"
+#include "billers/add_billers.h"
 #include "biller_fixtures.h"
-#include "bills_profile.h"
-#include "edit_biller.h"
-#include "fetch_area.h"
-#include "lazy_list.h"
-#include "make_payments.h"
-#include "modal_layer.h"
-#include "network_image.h"
+#include "billers/bills_profile.h"
+#include "billers/edit_biller.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/lazy_list.h"
+#include "payments/make_payments.h"
+#include "toolkit/modal_layer.h"
+#include "toolkit/network_image.h"
 
 #include <QApplication>
 #include <QLabel>

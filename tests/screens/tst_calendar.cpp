@@ -1,10 +1,10 @@
-#include "calendar.h"
-#include "calendar_grid.h"
+#include "calendar/calendar.h"
+#include "toolkit/calendar_grid.h"
 #include "fake_service.h"
-#include "fetch_area.h"
-#include "month_calendar.h"
-#include "outlined_list.h"
-#include "service_client.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/month_calendar.h"
+#include "toolkit/outlined_list.h"
+#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QJsonArray>

@@ -1,16 +1,16 @@
 // The whole road of a card payment, from the make payment screen to the payment history, against
 // the sandbox executable of this build. Skipped when the sandbox has not been built.
-#include "app_settings.h"
-#include "bills_profile.h"
-#include "enter_amount_card.h"
-#include "hero_dialog_route.h"
-#include "main_window.h"
-#include "make_payments.h"
-#include "modal_layer.h"
-#include "navigator.h"
-#include "payment_history.h"
-#include "service_client.h"
-#include "stripe_checkout.h"
+#include "core/app_settings.h"
+#include "billers/bills_profile.h"
+#include "payments/enter_amount_card.h"
+#include "toolkit/hero_dialog_route.h"
+#include "platform/main_window.h"
+#include "payments/make_payments.h"
+#include "toolkit/modal_layer.h"
+#include "toolkit/navigator.h"
+#include "models/payment_history.h"
+#include "core/service_client.h"
+#include "payments/stripe_checkout.h"
 #include "test_support.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "biller_fixtures.h"
-#include "bills_profile.h"
-#include "edit_biller.h"
-#include "fetch_area.h"
-#include "modal_layer.h"
+#include "billers/bills_profile.h"
+#include "billers/edit_biller.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/modal_layer.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,13 +1,13 @@
-#include "app_settings.h"
-#include "card_button.h"
-#include "coming_soon.h"
-#include "faqs.h"
-#include "faqs_contents.h"
-#include "how_it_works.h"
-#include "main_window.h"
-#include "navigator.h"
+#include "core/app_settings.h"
+#include "toolkit/card_button.h"
+#include "shell/coming_soon.h"
+#include "help/faqs.h"
+#include "help/faqs_contents.h"
+#include "help/how_it_works.h"
+#include "platform/main_window.h"
+#include "toolkit/navigator.h"
 #include "test_support.h"
-#include "url_launcher.h"
+#include "platform/url_launcher.h"
 
 #include <QLabel>
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
-#include "app_settings.h"
-#include "custom_rect_tween.h"
-#include "hero_dialog_route.h"
-#include "main_window.h"
-#include "navigator.h"
-#include "rounded_panel.h"
+#include "core/app_settings.h"
+#include "toolkit/custom_rect_tween.h"
+#include "toolkit/hero_dialog_route.h"
+#include "platform/main_window.h"
+#include "toolkit/navigator.h"
+#include "toolkit/rounded_panel.h"
 #include "test_support.h"
 
 #include <QMouseEvent>

@@ -1,10 +1,11 @@
-#include "error_banner.h"
+#include "toolkit/error_banner.h"
 #include "hostile_answers.h"
-#include "login_page.h"
-#include "password_field.h"
-#include "payments.h"
-#include "register_page.h"
-#include "registration_succesful.h"
+#include "accounts/login_page.h"
+#include "destinations.h"
+#include "toolkit/password_field.h"
+#include "payments/payments.h"
+#include "accounts/register_page.h"
+#include "accounts/registration_succesful.h"
 #include "screen_harness.h"
 
 #include <QLineEdit>
@@ -35,7 +36,7 @@ struct SignIn : ScreenHarness {
     {
         if (!serviceUrl.isEmpty())
             client = new ServiceClient(serviceUrl, timeoutMs, &root);
-        page = push(new loginPage(client));
+        page = push(qobject_cast<loginPage *>(Destinations::build(Destination::SignIn, client)));
     }
 
     void type(const QString &email, const QString &password)

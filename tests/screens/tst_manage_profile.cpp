@@ -1,7 +1,7 @@
-#include "counted_field.h"
-#include "fetch_area.h"
+#include "toolkit/counted_field.h"
+#include "toolkit/fetch_area.h"
 #include "hostile_answers.h"
-#include "manage_profile.h"
+#include "accounts/manage_profile.h"
 #include "screen_harness.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "calendar_grid.h"
-#include "month_calendar.h"
+#include "toolkit/calendar_grid.h"
+#include "toolkit/month_calendar.h"
 #include "test_support.h"
 
 #include <QImage>

@@ -1,13 +1,13 @@
-#include "app_settings.h"
-#include "bills_profile.h"
+#include "core/app_settings.h"
+#include "billers/bills_profile.h"
 #include "fake_service.h"
-#include "main_window.h"
-#include "modal_layer.h"
-#include "navigator.h"
-#include "pay_via_orvo_wallet.h"
-#include "service_client.h"
+#include "platform/main_window.h"
+#include "toolkit/modal_layer.h"
+#include "toolkit/navigator.h"
+#include "payments/pay_via_orvo_wallet.h"
+#include "core/service_client.h"
 #include "test_support.h"
-#include "wallet_balance.h"
+#include "payments/wallet_balance.h"
 
 #include <QLabel>
 #include <QPointer>

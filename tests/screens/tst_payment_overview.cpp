@@ -1,12 +1,12 @@
 #include "fake_service.h"
-#include "fetch_area.h"
-#include "info_card.h"
-#include "navigator.h"
-#include "overview_breakdown.h"
-#include "payment_overview.h"
-#include "service_client.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/info_card.h"
+#include "toolkit/navigator.h"
+#include "history/overview_breakdown.h"
+#include "history/payment_overview.h"
+#include "core/service_client.h"
 #include "test_support.h"
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "app_settings.h"
+#include "core/app_settings.h"
 #include "fake_service.h"
-#include "main_window.h"
-#include "navigator.h"
-#include "plaid_link.h"
-#include "proceed_to_plaid.h"
-#include "service_client.h"
+#include "platform/main_window.h"
+#include "toolkit/navigator.h"
+#include "platform/plaid_link.h"
+#include "payments/proceed_to_plaid.h"
+#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QJsonDocument>

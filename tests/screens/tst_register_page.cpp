@@ -1,9 +1,9 @@
-#include "error_banner.h"
+#include "toolkit/error_banner.h"
 #include "hostile_answers.h"
-#include "login_page.h"
-#include "password_field.h"
-#include "register_page.h"
-#include "registration_succesful.h"
+#include "accounts/login_page.h"
+#include "toolkit/password_field.h"
+#include "accounts/register_page.h"
+#include "accounts/registration_succesful.h"
 #include "screen_harness.h"
 
 #include <QLineEdit>

@@ -1,15 +1,15 @@
 // The account screens (sign-in, registration, the verification wait, the profile) against a
 // broken or hostile service: each answer leaves the screen where it was and the store as it was,
 // and the screen says what went wrong.
-#include "counted_field.h"
-#include "error_banner.h"
-#include "fetch_area.h"
+#include "toolkit/counted_field.h"
+#include "toolkit/error_banner.h"
+#include "toolkit/fetch_area.h"
 #include "hostile_answers.h"
-#include "login_page.h"
-#include "manage_profile.h"
-#include "password_field.h"
-#include "register_page.h"
-#include "registration_succesful.h"
+#include "accounts/login_page.h"
+#include "accounts/manage_profile.h"
+#include "toolkit/password_field.h"
+#include "accounts/register_page.h"
+#include "accounts/registration_succesful.h"
 #include "screen_harness.h"
 
 #include <QLineEdit>

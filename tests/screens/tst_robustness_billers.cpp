@@ -1,15 +1,15 @@
 // The biller screens against a broken or hostile service: every fetch and action, every kind of
 // bad answer. Each must leave the screen alive in its own failure state and the store as it was.
-#include "add_billers.h"
+#include "billers/add_billers.h"
 #include "biller_fixtures.h"
-#include "bills_profile.h"
-#include "calendar.h"
-#include "catalogue_widgets.h"
-#include "edit_biller.h"
-#include "fetch_area.h"
+#include "billers/bills_profile.h"
+#include "calendar/calendar.h"
+#include "billers/catalogue_widgets.h"
+#include "billers/edit_biller.h"
+#include "toolkit/fetch_area.h"
 #include "hostile_answers.h"
-#include "lazy_list.h"
-#include "make_payments.h"
+#include "toolkit/lazy_list.h"
+#include "payments/make_payments.h"
 #include "screen_harness.h"
 
 #include <QLabel>

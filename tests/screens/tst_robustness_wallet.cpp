@@ -1,19 +1,19 @@
 // Money against a broken or hostile service: the wallet balance, paying from the wallet or by
 // card, the card top-up, bank linking and the payment history. No bad answer may read as money
 // moved, and none may touch the store.
-#include "credit_card_form.h"
+#include "toolkit/credit_card_form.h"
 #include "hostile_answers.h"
-#include "info_card.h"
-#include "orvo_wallet.h"
-#include "orvo_wallet_stripe_card_topup.h"
-#include "pay_via_orvo_wallet.h"
-#include "payment_outcome.h"
-#include "payment_overview.h"
-#include "plaid_link.h"
-#include "proceed_to_plaid.h"
+#include "toolkit/info_card.h"
+#include "payments/orvo_wallet.h"
+#include "payments/orvo_wallet_stripe_card_topup.h"
+#include "payments/pay_via_orvo_wallet.h"
+#include "models/payment_outcome.h"
+#include "history/payment_overview.h"
+#include "platform/plaid_link.h"
+#include "payments/proceed_to_plaid.h"
 #include "screen_harness.h"
-#include "stripe_checkout.h"
-#include "wallet_balance.h"
+#include "payments/stripe_checkout.h"
+#include "payments/wallet_balance.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "dot_indicator.h"
-#include "login_page.h"
-#include "logout_splash.h"
-#include "pager.h"
-#include "register_page.h"
+#include "toolkit/dot_indicator.h"
+#include "accounts/login_page.h"
+#include "shell/logout_splash.h"
+#include "toolkit/pager.h"
+#include "accounts/register_page.h"
 #include "screen_harness.h"
-#include "splash_page.h"
+#include "shell/splash_page.h"
 
 #include <QPushButton>
 

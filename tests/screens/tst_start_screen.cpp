@@ -1,10 +1,10 @@
-#include "app_settings.h"
-#include "login_page.h"
-#include "main_window.h"
-#include "my_animated_screen.h"
-#include "navigator.h"
-#include "registration_succesful.h"
-#include "splash_page.h"
+#include "core/app_settings.h"
+#include "accounts/login_page.h"
+#include "platform/main_window.h"
+#include "shell/my_animated_screen.h"
+#include "toolkit/navigator.h"
+#include "accounts/registration_succesful.h"
+#include "shell/splash_page.h"
 #include "test_support.h"
 
 #include <QLabel>

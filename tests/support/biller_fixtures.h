@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fake_service.h"
-#include "navigator.h"
-#include "service_client.h"
+#include "toolkit/navigator.h"
+#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QBuffer>

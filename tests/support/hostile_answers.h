@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fake_service.h"
-#include "fetch_area.h"
+#include "toolkit/fetch_area.h"
 #include "screen_harness.h"
-#include "service_client.h"
-#include "user_simple_preferences.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
 
 #include <QJsonArray>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "fake_service.h"
-#include "fetch_area.h"
-#include "modal_layer.h"
-#include "navigator.h"
-#include "service_client.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/modal_layer.h"
+#include "toolkit/navigator.h"
+#include "core/service_client.h"
 #include "test_support.h"
-#include "wallet_balance.h"
+#include "payments/wallet_balance.h"
 
 #include <QLabel>
 #include <QTest>

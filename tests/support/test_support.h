@@ -1,7 +1,7 @@
 #pragma once
 
-#include "async_result.h"
-#include "user_simple_preferences.h"
+#include "core/async_result.h"
+#include "core/user_simple_preferences.h"
 
 #include <QDir>
 #include <QTcpServer>

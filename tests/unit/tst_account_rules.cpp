@@ -1,8 +1,8 @@
-#include "account_records.h"
-#include "email_validator.h"
-#include "password_validator.h"
-#include "profile_records.h"
-#include "task_chain.h"
+#include "models/account_records.h"
+#include "core/email_validator.h"
+#include "core/password_validator.h"
+#include "models/profile_records.h"
+#include "core/task_chain.h"
 #include "test_support.h"
 
 #include <QJsonDocument>

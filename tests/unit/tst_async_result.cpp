@@ -1,4 +1,4 @@
-#include "async_result.h"
+#include "core/async_result.h"
 #include "test_support.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "biller_details.h"
-#include "billers.h"
-#include "category.h"
-#include "record_reader.h"
+#include "models/biller_details.h"
+#include "models/billers.h"
+#include "models/category.h"
+#include "core/record_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "browser_plaid_link.h"
-#include "link_redirect_receiver.h"
+#include "platform/browser_plaid_link.h"
+#include "platform/link_redirect_receiver.h"
 #include "test_support.h"
-#include "url_launcher.h"
+#include "platform/url_launcher.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "calendar_rules.h"
+#include "core/calendar_rules.h"
 
 #include <QTest>
 

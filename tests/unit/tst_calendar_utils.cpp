@@ -1,6 +1,6 @@
-#include "calendar_utils.h"
-#include "due_dates.h"
-#include "iso_date.h"
+#include "calendar/calendar_utils.h"
+#include "models/due_dates.h"
+#include "core/iso_date.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "card_payments.h"
+#include "models/card_payments.h"
 #include "fake_service.h"
-#include "service_client.h"
+#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "custom_rect_tween.h"
+#include "toolkit/custom_rect_tween.h"
 
 #include <QTest>
 

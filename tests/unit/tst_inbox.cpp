@@ -1,6 +1,6 @@
 #include "fake_service.h"
-#include "inbox.h"
-#include "service_client.h"
+#include "models/inbox.h"
+#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "fake_service.h"
-#include "money.h"
-#include "payment_history.h"
-#include "service_client.h"
+#include "core/money.h"
+#include "models/payment_history.h"
+#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "card_rules.h"
-#include "payment_rules.h"
+#include "core/card_rules.h"
+#include "core/payment_rules.h"
 
 #include <QTest>
 

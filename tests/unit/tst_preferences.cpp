@@ -1,5 +1,5 @@
 #include "test_support.h"
-#include "user_simple_preferences.h"
+#include "core/user_simple_preferences.h"
 
 #include <QElapsedTimer>
 #include <QFile>

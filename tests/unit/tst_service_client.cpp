@@ -1,5 +1,5 @@
 #include "fake_service.h"
-#include "service_client.h"
+#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QNetworkAccessManager>

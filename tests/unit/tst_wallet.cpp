@@ -1,7 +1,7 @@
 #include "fake_service.h"
-#include "service_client.h"
+#include "core/service_client.h"
 #include "test_support.h"
-#include "wallet.h"
+#include "models/wallet.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,0 +1,240 @@
+#include "accounts/login_page.h"
+
+#include "destinations.h"
+#include "models/account_records.h"
+#include "toolkit/action_feedback.h"
+#include "toolkit/back_control.h"
+#include "toolkit/buttons.h"
+#include "toolkit/centred_scroll_page.h"
+#include "toolkit/colors.h"
+#include "core/email_validator.h"
+#include "toolkit/error_banner.h"
+#include "core/failure_words.h"
+#include "toolkit/icons.h"
+#include "toolkit/logo_circle.h"
+#include "toolkit/navigator.h"
+#include "toolkit/password_field.h"
+#include "core/password_validator.h"
+#include "toolkit/rounded_panel.h"
+#include "models/service_answer.h"
+#include "core/task_chain.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "core/user_simple_preferences.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCardWidth = 400;
+constexpr int kLogoRadius = 50;
+
+// The card with the logo circle straddling its top edge.
+class StraddledCard : public QWidget {
+public:
+    StraddledCard(QWidget *card, QWidget *badge) : m_badge(badge)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, kLogoRadius, 0, 0);
+        layout->addWidget(card);
+        badge->setParent(this);
+        badge->raise();
+        setFixedWidth(kCardWidth);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        m_badge->move((width() - m_badge->width()) / 2, 0);
+    }
+
+private:
+    QWidget *m_badge;
+};
+
+} // namespace
+
+loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("loginPage"));
+    setCentredScrollContent(this, new StraddledCard(buildCard(), new LogoCircle(kLogoRadius, 50)));
+    m_back = addBackControl(this, Qt::white);
+
+    // Keyboard order: the fields, the eye, the button, the banner's close button, the link to
+    // registration, then the back control.
+    setTabOrder(m_email->edit(), m_password->edit());
+    setTabOrder(m_password->edit(), m_password->eyeButton());
+    setTabOrder(m_password->eyeButton(), m_login);
+    setTabOrder(m_login, m_banner->closeButton());
+    setTabOrder(m_banner->closeButton(), m_createAccount);
+    setTabOrder(m_createAccount, m_back);
+}
+
+QWidget *loginPage::buildCard()
+{
+    auto *card = new RoundedPanel(Qt::white, 14);
+    card->setObjectName(QStringLiteral("loginCard"));
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(28, kLogoRadius + 14, 28, 28);
+    layout->setSpacing(10);
+
+    auto *hello = styledLabel(QStringLiteral("Hello"), 16, QFont::Medium, QColor(33, 33, 33));
+    hello->setAlignment(Qt::AlignCenter);
+    layout->addWidget(hello);
+    auto *subtitle = styledLabel(QStringLiteral("Sign Into Your Account"), 14, QFont::Normal, QColor(66, 66, 66));
+    subtitle->setAlignment(Qt::AlignCenter);
+    layout->addWidget(subtitle);
+    layout->addSpacing(6);
+
+    m_banner = new ErrorBanner;
+    layout->addWidget(m_banner);
+
+    m_email = new FormField(QStringLiteral("Enter Email"), Icons::Kind::Mail, FormField::onLight());
+    m_email->setObjectName(QStringLiteral("emailField"));
+    m_email->setCheck(validateEmail);
+    m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    layout->addWidget(m_email);
+
+    m_password = new PasswordField(QStringLiteral("Enter Password"), FormField::onLight());
+    m_password->setObjectName(QStringLiteral("passwordField"));
+    m_password->setCheck(validateSignInPassword);
+    layout->addWidget(m_password);
+    layout->addSpacing(10);
+
+    m_login = pillButton(QStringLiteral("Login"), AppColor::loginPageBackground.darker(130));
+    m_login->setObjectName(QStringLiteral("loginButton"));
+    m_login->setAutoDefault(true);
+    layout->addWidget(m_login);
+
+    // Someone without an account who lands here (after a logout, or on a computer where another
+    // person registered) needs a way to registration other than the introduction.
+    m_createAccount = linkButton(QStringLiteral("Create an account"), Theme::linkBlue);
+    m_createAccount->setObjectName(QStringLiteral("createAccountLink"));
+    m_createAccount->setAutoDefault(true);
+    layout->addWidget(m_createAccount, 0, Qt::AlignHCenter);
+
+    connect(m_login, &QPushButton::clicked, this, &loginPage::login);
+    connect(m_createAccount, &QPushButton::clicked, this, [this] {
+        Destinations::goBackOrOpen(this, Destination::Registration, m_client);
+    });
+    connect(m_email->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
+    connect(m_password->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
+    return card;
+}
+
+void loginPage::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), AppColor::loginPageBackground);
+}
+
+void loginPage::setSending(bool sending)
+{
+    m_sending = sending;
+    // The button is where the user looks after clicking it, and it says "Logging in..." exactly
+    // as long as the request and the verification check are outstanding.
+    ActionFeedback::setBusyKeepingFocus(this, m_login, sending, QStringLiteral("Logging in..."));
+}
+
+void loginPage::failed(const QString &reason)
+{
+    setSending(false);
+    ActionFeedback::showFailure(this, QStringLiteral("Could not sign in."), reason);
+}
+
+void loginPage::login()
+{
+    // Enter in a field reaches here even while the button is busy.
+    if (m_sending)
+        return;
+    // Off the fields, so that the messages and banner are what has the user's attention; the
+    // button keeps keyboard users where they were.
+    m_login->setFocus(Qt::OtherFocusReason);
+    const bool emailOk = m_email->validate();
+    const bool passwordOk = m_password->validate();
+    if (!emailOk || !passwordOk)
+        return;
+    setSending(true);
+
+    // The address stored is the one the token was issued for, even if the field changes meanwhile.
+    const QString email = m_email->text();
+    const FormFields fields{{QStringLiteral("username"), email}, {QStringLiteral("password"), m_password->text()}};
+    m_client->post(QStringLiteral("login/"), fields, TokenRule::None)
+        .onFinished(this, [this, email](const AsyncResult<ServiceReply> &reply) {
+            if (reply.isFailed()) {
+                failed(FailureWords::of(reply.error()));
+                return;
+            }
+            if (!reply.value().ok()) {
+                setSending(false);
+                m_banner->setText(QStringLiteral("Unable to login. Your email or password may be incorrect"));
+                return;
+            }
+            const auto answer = readAnswer<UserLoggedIn>(reply.value());
+            if (answer.isFailed()) {
+                qCDebug(lcService) << "login answer unreadable:" << answer.error();
+                failed(FailureWords::of(answer.error()));
+                return;
+            }
+            // A token this short cannot be one the service issued.
+            const QString token = answer.value()->token;
+            if (token.size() <= 1) {
+                failed(FailureWords::unreadable());
+                return;
+            }
+            signedIn(email, token);
+        });
+}
+
+void loginPage::signedIn(const QString &email, const QString &token)
+{
+    runInOrder(this,
+               {[email] { return UserSimplePreferences::setUserEmail(email); },
+                [] { return UserSimplePreferences::setUserRegistered(); },
+                [token] { return UserSimplePreferences::setUserToken(token); }},
+               [this, token] { checkVerification(token); });
+}
+
+// Signed in, nothing before this moment stays reachable: not this page with the password in it,
+// nor the introduction or registration pages beneath it.
+void loginPage::openSignedIn(QWidget *screen)
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator) {
+        delete screen;
+        setSending(false);
+        return;
+    }
+    navigator->push(screen);
+    navigator->removeRoutesBelow(screen);
+}
+
+void loginPage::checkVerification(const QString &token)
+{
+    fetchVerificationStatus(m_client, token, this)
+        .onFinished(this, [this](const AsyncResult<UserVerificationandPkResponse> &answer) {
+            if (answer.isFailed()) {
+                failed(answer.error());
+                return;
+            }
+            const UserVerificationandPkResponse status = answer.value();
+            if (status.verified == QLatin1String("true")) {
+                runInOrder(this,
+                           {[] { return UserSimplePreferences::setUserEmailVerified(); },
+                            [pk = status.userPK] { return UserSimplePreferences::setUserPk(pk); }},
+                           [this] { openSignedIn(Destinations::build(Destination::Payments, m_client)); });
+            } else if (status.verified == QLatin1String("false")) {
+                openSignedIn(Destinations::build(Destination::VerificationWait, m_client,
+                                                   DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
+            } else {
+                failed(FailureWords::unreadable());
+            }
+        });
+}

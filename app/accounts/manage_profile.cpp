@@ -1,0 +1,208 @@
+#include "accounts/manage_profile.h"
+
+#include "toolkit/action_feedback.h"
+#include "toolkit/buttons.h"
+#include "toolkit/counted_field.h"
+#include "toolkit/dialogs.h"
+#include "core/failure_words.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
+#include "toolkit/rounded_panel.h"
+#include "models/service_answer.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "core/user_simple_preferences.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kInk{33, 33, 33};
+const QColor kGreen{67, 160, 71};
+const QColor kRed{229, 57, 53};
+const QString kNotSaved = QStringLiteral("Error updating profile. Please try again!");
+
+QLabel *fieldLabel(const QString &text)
+{
+    return styledLabel(text, 15, QFont::Medium, kInk);
+}
+
+} // namespace
+
+manageProfile::manageProfile(ServiceClient *client, QWidget *parent)
+    : SecondaryPage(QStringLiteral("Manage Your Profile"), parent), m_client(client),
+      m_phoneWarning(new controlPhoneNumberWarning(this)), m_zipWarning(new controlZipCodeWarning(this)),
+      m_area(new FetchArea(QStringLiteral("Unable to load payment details!")))
+{
+    setObjectName(QStringLiteral("manageProfile"));
+    auto *account = new QLabel;
+    account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::headerStrip).pixmap(96, 96));
+    account->setAlignment(Qt::AlignCenter);
+    body()->addWidget(account);
+    auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), 15, QFont::Normal, kInk);
+    email->setObjectName(QStringLiteral("profileEmail"));
+    email->setAlignment(Qt::AlignCenter);
+    body()->addWidget(email);
+    auto *heading = styledLabel(QStringLiteral("Edit Profile"), 18, QFont::DemiBold, kInk);
+    heading->setAlignment(Qt::AlignCenter);
+    body()->addWidget(heading);
+
+    m_area->setObjectName(QStringLiteral("profileFormArea"));
+    m_area->setMinimumHeight(120);
+    body()->addWidget(m_area, 0, Qt::AlignHCenter);
+    body()->addStretch();
+    m_area->follow([this] { return getProfile(m_client, this); },
+                   [this](const std::optional<profileData> &profile) { return buildForm(profile); });
+}
+
+QString manageProfile::mobileNumberOf(const QString &phone)
+{
+    QString digits = phone;
+    digits.remove(QLatin1Char('+'));
+    return digits.mid(1);
+}
+
+QWidget *manageProfile::buildForm(const std::optional<profileData> &profile)
+{
+    m_profile = profile;
+    m_mobileNumber = profile ? mobileNumberOf(profile->phone) : QString();
+
+    auto *card = new RoundedPanel(Qt::white, 10);
+    card->setObjectName(QStringLiteral("profileForm"));
+    card->setFixedWidth(480);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(8);
+
+    layout->addWidget(fieldLabel(QStringLiteral("Mobile Number:")));
+    auto *phoneRow = new QHBoxLayout;
+    phoneRow->setSpacing(10);
+    auto *flag = new QLabel;
+    flag->setPixmap(QPixmap(QStringLiteral(":/assets/images/us-flag.png"))
+                        .scaled(32, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    flag->setAccessibleName(tr("United States"));
+    phoneRow->addWidget(flag, 0, Qt::AlignTop | Qt::AlignLeft);
+    phoneRow->itemAt(0)->widget()->setContentsMargins(0, 7, 0, 0);
+    auto *code = styledLabel(QStringLiteral("+1"), 15, QFont::Bold, kInk);
+    code->setContentsMargins(0, 6, 0, 0);
+    phoneRow->addWidget(code, 0, Qt::AlignTop);
+    m_phone = new CountedField(phoneLength, QStringLiteral("Mobile Number"));
+    m_phone->setObjectName(QStringLiteral("phoneField"));
+    m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_phone->setText(m_mobileNumber);
+    phoneRow->addWidget(m_phone, 1);
+    layout->addLayout(phoneRow);
+    layout->addWidget(warningLine(QStringLiteral("Enter a valid mobile number!"), m_phoneWarning));
+
+    layout->addWidget(fieldLabel(QStringLiteral("Zip Code:")));
+    m_zip = new CountedField(zipLength, QStringLiteral("Zip Code"));
+    m_zip->setObjectName(QStringLiteral("zipField"));
+    m_zip->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_zip->setText(profile ? profile->zip_code : QString());
+    layout->addWidget(m_zip);
+    layout->addWidget(warningLine(QStringLiteral("Enter a valid Zip Code!"), m_zipWarning));
+
+    layout->addWidget(fieldLabel(QStringLiteral("Time Zone:")));
+    m_timeZone = new QComboBox;
+    m_timeZone->setObjectName(QStringLiteral("timeZoneList"));
+    m_timeZone->setAccessibleName(QStringLiteral("Time Zone"));
+    m_timeZone->setFont(pixelFont(15));
+    m_timeZone->setMinimumHeight(36);
+    m_timeZone->view()->setTextElideMode(Qt::ElideRight);
+    fillTimeZones(profile ? profile->time_zone : timeZones::all().first().value);
+    layout->addWidget(m_timeZone);
+    layout->addSpacing(12);
+
+    m_save = pillButton(QStringLiteral("Save"), Theme::headerStrip);
+    m_save->setObjectName(QStringLiteral("saveButton"));
+    m_save->setMinimumWidth(160);
+    m_save->setAutoDefault(true);
+    layout->addWidget(m_save, 0, Qt::AlignHCenter);
+
+    connect(m_save, &QPushButton::clicked, this, &manageProfile::save);
+    connect(m_timeZone, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_profile)
+            m_profile->time_zone = m_timeZone->currentData().toString();
+    });
+    return card;
+}
+
+void manageProfile::fillTimeZones(const QString &current)
+{
+    for (const timeZones &zone : timeZones::all())
+        m_timeZone->addItem(zone.display, zone.value);
+    int index = m_timeZone->findData(current);
+    if (index < 0) {
+        // A zone the list does not know is shown as it is and kept until the user picks another,
+        // rather than being replaced unseen by the first entry on save.
+        m_timeZone->addItem(current, current);
+        index = m_timeZone->count() - 1;
+    }
+    m_timeZone->setCurrentIndex(index);
+}
+
+void manageProfile::setSaving(bool saving)
+{
+    m_saving = saving;
+    // A disabled button hands the keyboard focus on to the next control; the page holds it
+    // meanwhile and gives it back, so that Enter presses "Save" again afterwards.
+    if (saving && m_save->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    ActionFeedback::setBusy(m_save, saving, QStringLiteral("Saving..."));
+    if (!saving && hasFocus())
+        m_save->setFocus(Qt::OtherFocusReason);
+}
+
+void manageProfile::save()
+{
+    if (m_saving)
+        return;
+    // Only the lengths are checked; the service judges the characters.
+    const bool phoneValid = m_phone->text().size() == phoneLength;
+    m_phoneWarning->updateWarningStatus(!phoneValid);
+    const bool zipValid = m_zip->text().size() == zipLength;
+    m_zipWarning->updateWarningStatus(!zipValid);
+    if (!phoneValid || !zipValid || !m_profile)
+        return;
+    setSaving(true);
+    m_mobileNumber = QStringLiteral("+1") + m_phone->text();
+    saveProfile(m_client, m_mobileNumber, m_profile->time_zone, m_zip->text())
+        .onFinished(this, [this](const AsyncResult<ServiceReply> &reply) { saved(reply); });
+}
+
+void manageProfile::saved(const AsyncResult<ServiceReply> &reply)
+{
+    setSaving(false);
+    if (reply.isFailed()) {
+        ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(reply.error()));
+        return;
+    }
+    if (!reply.value().ok()) {
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
+        return;
+    }
+    const auto answer = readAnswer<postProfile>(reply.value());
+    if (answer.isFailed()) {
+        ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(answer.error()));
+        return;
+    }
+    // Read, but not the "ok" of a saved profile: the service did not save it.
+    if (!answer.value() || answer.value()->verdict != QLatin1String("ok")) {
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
+        return;
+    }
+    ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, kGreen), kGreen,
+                                              QStringLiteral("Profile Updated Successfully!"));
+    connect(dialog, &ModalLayer::dismissed, this, [this] {
+        Navigator *navigator = Navigator::of(this);
+        if (navigator && navigator->top() == this)
+            navigator->pop();
+    });
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "models/profile_records.h"
+#include "toolkit/secondary_page.h"
+#include "toolkit/warning_status.h"
+
+#include <optional>
+
+class CountedField;
+class FetchArea;
+class QComboBox;
+class QPushButton;
+class ServiceClient;
+
+// The warning of the mobile number field ("Enter a valid mobile number!").
+class controlPhoneNumberWarning : public WarningStatus {
+public:
+    using WarningStatus::WarningStatus;
+};
+
+// The warning of the zip code field ("Enter a valid Zip Code!").
+class controlZipCodeWarning : public WarningStatus {
+public:
+    using WarningStatus::WarningStatus;
+};
+
+// The profile page: the user's mobile number, zip code and time zone, loaded from the service
+// and saved back with "Save" once the two typed values have the right lengths. "Save" is busy
+// while the save is outstanding; a save that gets no usable answer says why in a dialog.
+class manageProfile : public SecondaryPage {
+    Q_OBJECT
+public:
+    explicit manageProfile(ServiceClient *client, QWidget *parent = nullptr);
+
+    FetchArea *formArea() const { return m_area; }
+    CountedField *phoneField() const { return m_phone; }
+    CountedField *zipField() const { return m_zip; }
+    QComboBox *timeZoneList() const { return m_timeZone; }
+    QPushButton *saveButton() const { return m_save; }
+    controlPhoneNumberWarning *phoneWarning() const { return m_phoneWarning; }
+    controlZipCodeWarning *zipWarning() const { return m_zipWarning; }
+    const std::optional<profileData> &profile() const { return m_profile; }
+
+    // The ten characters the mobile number field starts with, from the stored phone: every "+"
+    // removed, then the country code (the first character) dropped.
+    static QString mobileNumberOf(const QString &phone);
+
+    static constexpr int phoneLength = 10;
+    static constexpr int zipLength = 5;
+
+private:
+    QWidget *buildForm(const std::optional<profileData> &profile);
+    void fillTimeZones(const QString &current);
+    void save();
+    void saved(const AsyncResult<ServiceReply> &reply);
+    void setSaving(bool saving);
+
+    ServiceClient *m_client;
+    controlPhoneNumberWarning *m_phoneWarning;
+    controlZipCodeWarning *m_zipWarning;
+    std::optional<profileData> m_profile;
+    QString m_mobileNumber;
+    FetchArea *m_area;
+    CountedField *m_phone = nullptr;
+    CountedField *m_zip = nullptr;
+    QComboBox *m_timeZone = nullptr;
+    QPushButton *m_save = nullptr;
+    bool m_saving = false;
+};

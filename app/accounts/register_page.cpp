@@ -1,0 +1,181 @@
+#include "accounts/register_page.h"
+
+#include "destinations.h"
+#include "models/account_records.h"
+#include "toolkit/action_feedback.h"
+#include "toolkit/back_control.h"
+#include "toolkit/buttons.h"
+#include "toolkit/centred_scroll_page.h"
+#include "toolkit/colors.h"
+#include "core/email_validator.h"
+#include "toolkit/error_banner.h"
+#include "core/failure_words.h"
+#include "toolkit/logo_circle.h"
+#include "toolkit/navigator.h"
+#include "toolkit/password_field.h"
+#include "core/password_validator.h"
+#include "core/reply_reading.h"
+#include "models/service_answer.h"
+#include "core/task_chain.h"
+#include "toolkit/text.h"
+#include "core/user_simple_preferences.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kColumnWidth = 420;
+const QColor kLightBlue{3, 169, 244};
+} // namespace
+
+registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("registerPage"));
+    setCentredScrollContent(this, buildColumn());
+    m_back = addBackControl(this, Qt::white);
+
+    setTabOrder(m_email->edit(), m_password->edit());
+    setTabOrder(m_password->edit(), m_password->eyeButton());
+    setTabOrder(m_password->eyeButton(), m_confirmation->edit());
+    setTabOrder(m_confirmation->edit(), m_confirmation->eyeButton());
+    setTabOrder(m_confirmation->eyeButton(), m_register);
+    setTabOrder(m_register, m_loginNow);
+    setTabOrder(m_loginNow, m_banner->closeButton());
+    setTabOrder(m_banner->closeButton(), m_back);
+}
+
+QWidget *registerPage::buildColumn()
+{
+    auto *column = new QWidget;
+    column->setFixedWidth(kColumnWidth);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+
+    layout->addWidget(new LogoCircle(50, 50), 0, Qt::AlignHCenter);
+    layout->addSpacing(6);
+    m_banner = new ErrorBanner;
+    layout->addWidget(m_banner);
+
+    m_email = new FormField(QStringLiteral("Enter Email"), Icons::Kind::Mail, FormField::onDark());
+    m_email->setObjectName(QStringLiteral("emailField"));
+    m_email->setCheck(validateEmail);
+    m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    layout->addWidget(m_email);
+
+    m_password = new PasswordField(QStringLiteral("Enter Password"), FormField::onDark());
+    m_password->setObjectName(QStringLiteral("passwordField"));
+    m_password->setCheck(validateNewPassword);
+    layout->addWidget(m_password);
+
+    m_confirmation = new PasswordField(QStringLiteral("Confirm Password"), FormField::onDark());
+    m_confirmation->setObjectName(QStringLiteral("confirmationField"));
+    m_confirmation->setCheck(
+        [this](const QString &confirmation) { return validatePasswordConfirmation(confirmation, m_password->text()); });
+    layout->addWidget(m_confirmation);
+    layout->addSpacing(8);
+
+    m_register = pillButton(QStringLiteral("Register"), QColor(25, 118, 210));
+    m_register->setObjectName(QStringLiteral("registerButton"));
+    m_register->setAutoDefault(true);
+    layout->addWidget(m_register);
+
+    auto *loginRow = new QHBoxLayout;
+    loginRow->setSpacing(0);
+    loginRow->addStretch();
+    loginRow->addWidget(styledLabel(QStringLiteral("Already Have an Account?  "), 14, QFont::Normal, Qt::white));
+    m_loginNow = linkButton(QStringLiteral("Login Now"), kLightBlue);
+    m_loginNow->setObjectName(QStringLiteral("loginNowLink"));
+    m_loginNow->setAutoDefault(true);
+    loginRow->addWidget(m_loginNow);
+    loginRow->addStretch();
+    layout->addLayout(loginRow);
+
+    connect(m_register, &QPushButton::clicked, this, &registerPage::submit);
+    for (FormField *field : {static_cast<FormField *>(m_email), static_cast<FormField *>(m_password),
+                             static_cast<FormField *>(m_confirmation)})
+        connect(field->edit(), &QLineEdit::returnPressed, this, &registerPage::submit);
+    connect(m_loginNow, &QPushButton::clicked, this, [this] {
+        Destinations::goBackOrOpen(this, Destination::SignIn, m_client);
+    });
+    return column;
+}
+
+void registerPage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
+}
+
+void registerPage::setSending(bool sending)
+{
+    m_sending = sending;
+    ActionFeedback::setBusyKeepingFocus(this, m_register, sending, QStringLiteral("Processing Data"));
+}
+
+void registerPage::failed(const QString &reason)
+{
+    setSending(false);
+    ActionFeedback::showFailure(this, QStringLiteral("Could not register."), reason);
+}
+
+void registerPage::submit()
+{
+    // Enter in a field reaches here even while the button is busy.
+    if (m_sending)
+        return;
+    m_register->setFocus(Qt::OtherFocusReason);
+    const bool emailOk = m_email->validate();
+    const bool passwordOk = m_password->validate();
+    const bool confirmationOk = m_confirmation->validate();
+    if (!emailOk || !passwordOk || !confirmationOk)
+        return;
+    setSending(true);
+
+    const QString email = m_email->text();
+    const FormFields fields{{QStringLiteral("username"), email},
+                            {QStringLiteral("email"), email},
+                            {QStringLiteral("password"), m_confirmation->text()}};
+    m_client->post(QStringLiteral("register/"), fields, TokenRule::None)
+        .onFinished(this, [this, email](const AsyncResult<ServiceReply> &reply) {
+            const auto answer = readOneRecord<UserRegistrationResponse>(shownAnswer(reply));
+            if (answer.isFailed()) {
+                qCDebug(lcService) << "registration failed:" << answer.error();
+                failed(FailureWords::of(answer.error()));
+                return;
+            }
+            if (!answer.value()) { // not sent: cannot happen for a call without a token
+                failed(FailureWords::unreachable());
+                return;
+            }
+            if (answer.value()->error == QLatin1String("false")) {
+                registered(email, answer.value()->user_id);
+                return;
+            }
+            setSending(false);
+            m_banner->setText(answer.value()->error);
+        });
+}
+
+void registerPage::registered(const QString &email, const QString &userId)
+{
+    runInOrder(this,
+               {[email] { return UserSimplePreferences::setUserEmail(email); },
+                [] { return UserSimplePreferences::setUserRegistered(); },
+                [userId] { return UserSimplePreferences::setUserPk(userId); }},
+               [this, email] {
+                   m_registeredEmail = email;
+                   m_email->edit()->clear();
+                   m_password->edit()->clear();
+                   m_confirmation->edit()->clear();
+                   // The form stays beneath the wait screen, ready for another address.
+                   setSending(false);
+                   if (Navigator *navigator = Navigator::of(this))
+                       navigator->push(Destinations::build(Destination::VerificationWait, m_client, DestinationDetails::ofEmail(m_registeredEmail)));
+               });
+}

@@ -1,0 +1,174 @@
+#include "accounts/registration_succesful.h"
+
+#include "destinations.h"
+#include "models/account_records.h"
+#include "toolkit/action_feedback.h"
+#include "toolkit/back_control.h"
+#include "toolkit/buttons.h"
+#include "toolkit/colors.h"
+#include "toolkit/dialogs.h"
+#include "core/failure_words.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
+#include "toolkit/rounded_panel.h"
+#include "core/task_chain.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "core/user_simple_preferences.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+registrationSuccessful::registrationSuccessful(const QString &email, ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_email(email), m_client(client)
+{
+    setObjectName(QStringLiteral("registrationSuccessful"));
+    auto *card = new RoundedPanel(Qt::white, 12);
+    card->setObjectName(QStringLiteral("waitCard"));
+    card->setFixedWidth(440);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(24, 22, 16, 12);
+    layout->setSpacing(14);
+
+    auto *title = styledLabel(QStringLiteral("Registration Successful"), 16, QFont::Medium, QColor(33, 33, 33));
+    layout->addWidget(title);
+    auto *message = styledLabel(QStringLiteral("A link was sent to your email address at \n") + email
+                                    + QStringLiteral(". Click the link to verify \nyour email before you can login to your \n Orvotally account."),
+                                14, QFont::Normal, QColor(66, 66, 66));
+    message->setObjectName(QStringLiteral("waitMessage"));
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(message);
+
+    auto *links = new QHBoxLayout;
+    m_resend = linkButton(QStringLiteral("Resend link?"), Theme::linkBlue);
+    m_resend->setObjectName(QStringLiteral("resendLink"));
+    m_gotIt = linkButton(QStringLiteral("Got It"), Theme::linkBlue, 15);
+    m_gotIt->setObjectName(QStringLiteral("gotItLink"));
+    links->addWidget(m_resend);
+    links->addStretch();
+    links->addWidget(m_gotIt);
+    layout->addLayout(links);
+
+    // Ways on that need no answer from the service: a mistyped address, a verification the
+    // service cannot confirm just now, or a token of an address that will never be verified.
+    auto *ways = new QHBoxLayout;
+    m_anotherAddress = linkButton(QStringLiteral("Use another e-mail address"), Theme::linkBlue);
+    m_anotherAddress->setObjectName(QStringLiteral("anotherAddressLink"));
+    m_signIn = linkButton(QStringLiteral("I have verified, sign in"), Theme::linkBlue);
+    m_signIn->setObjectName(QStringLiteral("verifiedSignInLink"));
+    ways->addWidget(m_anotherAddress);
+    ways->addStretch();
+    ways->addWidget(m_signIn);
+    layout->addLayout(ways);
+    for (QPushButton *button : {m_resend, m_gotIt, m_anotherAddress, m_signIn})
+        button->setAutoDefault(true);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 16);
+    outer->addStretch();
+    outer->addWidget(card, 0, Qt::AlignHCenter);
+    outer->addStretch();
+    m_back = addBackControl(this, Qt::white);
+
+    connect(m_gotIt, &QPushButton::clicked, this, &registrationSuccessful::gotIt);
+    connect(m_anotherAddress, &QPushButton::clicked, this, &registrationSuccessful::registerAnotherAddress);
+    connect(m_signIn, &QPushButton::clicked, this, &registrationSuccessful::openSignIn);
+    // No service call stands behind a new link, so the user learns what they can do instead.
+    connect(m_resend, &QPushButton::clicked, this, [this] {
+        QLabel *advice = plainLabel(resendAdvice());
+        advice->setWordWrap(true);
+        advice->setAccessibleName(advice->text());
+        advice->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
+        advice->setMinimumWidth(300);
+        advice->setMaximumWidth(340);
+        Dialogs::showTapOutside(this, advice);
+    });
+}
+
+QString registrationSuccessful::resendAdvice()
+{
+    return tr("A new link cannot be sent from here. Look for the e-mail from Orvotally in your spam or "
+              "junk folder as well. Once you have opened the link, tap \"Got It\" or sign in, and your "
+              "verification is checked.");
+}
+
+void registrationSuccessful::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
+}
+
+QString registrationSuccessful::notYetVerified()
+{
+    return tr("Your e-mail address is not verified yet. Open the link in the e-mail from Orvotally, "
+              "then tap \"Got It\" again.");
+}
+
+void registrationSuccessful::openSignIn()
+{
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->push(Destinations::build(Destination::SignIn, m_client));
+}
+
+// The token belongs to the address being given up: kept, it would authorise the next check of
+// the new address. The registered and verified flags go back to false, so a start before the new
+// registration opens where one can be made rather than on this screen.
+void registrationSuccessful::registerAnotherAddress()
+{
+    m_anotherAddress->setEnabled(false); // one form, however often it is clicked meanwhile
+    runInOrder(this, {[] { return UserSimplePreferences::removeUserToken(); },
+                      [] { return UserSimplePreferences::forgetRegistration(); }},
+               [this] {
+        if (Navigator *navigator = Navigator::of(this)) {
+            navigator->push(Destinations::build(Destination::Registration, m_client));
+            navigator->remove(this);
+        }
+    });
+}
+
+void registrationSuccessful::setChecking(bool checking)
+{
+    m_checking = checking;
+    ActionFeedback::setBusyKeepingFocus(this, m_gotIt, checking, QStringLiteral("Checking..."));
+}
+
+void registrationSuccessful::gotIt()
+{
+    if (m_checking)
+        return;
+    const QString token = UserSimplePreferences::getUserToken().value_or(QString());
+    // Without a token the status cannot be asked; sign-in asks it and stores the answer, so it
+    // is the way on (otherwise this screen, the first of every start, would be a dead end).
+    if (token.isEmpty()) {
+        openSignIn();
+        return;
+    }
+    setChecking(true);
+    fetchVerificationStatus(m_client, token, this)
+        .onFinished(this, [this](const AsyncResult<UserVerificationandPkResponse> &answer) {
+            if (answer.isFailed() || (answer.value().verified != QLatin1String("true")
+                                      && answer.value().verified != QLatin1String("false"))) {
+                setChecking(false);
+                ActionFeedback::showFailure(this, QStringLiteral("Could not check your verification."),
+                                            answer.isFailed() ? answer.error() : FailureWords::unreadable());
+                return;
+            }
+            if (answer.value().verified == QLatin1String("false")) {
+                setChecking(false);
+                Dialogs::showMessage(this, Icons::icon(Icons::Kind::Mail, Theme::linkBlue), Theme::linkBlue,
+                                     notYetVerified());
+                return;
+            }
+            runInOrder(this,
+                       {[] { return UserSimplePreferences::setUserEmailVerified(); },
+                        [pk = answer.value().userPK] { return UserSimplePreferences::setUserPk(pk); }},
+                       [this] {
+                           setChecking(false);
+                           openSignIn();
+                       });
+        });
+}

@@ -1,0 +1,334 @@
+#include "billers/add_billers.h"
+
+#include "destinations.h"
+#include "toolkit/action_feedback.h"
+#include "billers/catalogue_widgets.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/focus_chain.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
+#include "core/reply_reading.h"
+#include "toolkit/secondary_page.h"
+#include "toolkit/text.h"
+#include "core/user_simple_preferences.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCatalogue, "orvotally.billers")
+
+// Only the billers of the category at `position` change; the list and its order stay.
+void replaceBillers(QList<Category> *catalogue, int position, const QList<Category> &answer)
+{
+    if (answer.isEmpty() || position < 0 || position >= catalogue->size())
+        return;
+    (*catalogue)[position].category_billers = answer.first().category_billers;
+}
+
+// The position of the card holding the keyboard focus inside `area`, or -1.
+int focusedCard(QWidget *area)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!area || !area->isAncestorOf(focused))
+        return -1;
+    if (auto *grid = area->findChild<BillerGrid *>())
+        return int(grid->cards().indexOf(qobject_cast<BillerCard *>(focused)));
+    return -1;
+}
+
+void focusCard(QWidget *area, int index)
+{
+    auto *grid = area ? area->findChild<BillerGrid *>() : nullptr;
+    if (grid && !grid->cards().isEmpty())
+        grid->cards().at(qBound(0, index, int(grid->cards().size()) - 1))->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("AddBillers"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new SecondaryPage(QString());
+    page->setBackHandled(true);
+    connect(page, &SecondaryPage::backRequested, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
+    layout->addWidget(page);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(8, 0, 0, 0);
+    titleRow->addWidget(styledLabel(tr("Add Billers"), 22, QFont::DemiBold, Qt::white), 1);
+    m_total = styledLabel(billersTotal(), 15, QFont::Bold, Qt::white);
+    m_total->setObjectName(QStringLiteral("billersTotal"));
+    titleRow->addWidget(m_total);
+    page->header()->addLayout(titleRow);
+
+    page->body()->setContentsMargins(8, 12, 8, 12);
+    m_area = new FetchArea(tr("Unable to load biller profile!"));
+    m_area->setObjectName(QStringLiteral("catalogueArea"));
+    page->body()->addWidget(m_area, 1);
+
+    connect(&m_changeDisplayBillers, &ValueNotifier::changed, this, &AddBillers::redrawCatalogue);
+    connect(&m_addBillers, &ValueNotifier::changed, this, [this] { m_total->setText(billersTotal()); });
+    connect(&m_showSearchedBillers, &ValueNotifier::changed, this, &AddBillers::redrawBillersArea);
+    m_area->follow([client] { return getAllMyBillers(client); }, [this](const QList<Category> &catalogue) { return buildAllBillers(catalogue); });
+}
+
+QString AddBillers::billersTotal()
+{
+    return billersTotal(UserSimplePreferences::getNumberOfBillers().value_or(0));
+}
+
+QString AddBillers::billersTotal(int count)
+{
+    return count == 1 ? tr("1 Biller") : tr("%1 Billers").arg(count);
+}
+
+Task<QList<Category>> AddBillers::getAllMyBillers(ServiceClient *client)
+{
+    Task<QList<Category>> result;
+    client->get(QStringLiteral("add-biller/"), TokenRule::Stored)
+        .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readRecordList<Category>(shownAnswer(reply));
+            if (read.isFailed())
+                qCDebug(lcCatalogue) << "catalogue not loaded:" << read.error();
+            result.finish(read);
+        });
+    return result;
+}
+
+Task<Unit> AddBillers::getCategoryBillers(QList<Category> *catalogue, const QString &categoryId,
+                                          const QString &billerId, int position)
+{
+    Task<Unit> done;
+    const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("billId"), billerId}};
+    m_client->post(QStringLiteral("add-single-biller/"), form, TokenRule::Stored)
+        .onFinished(this, [done, catalogue, position](const AsyncResult<ServiceReply> &answer) {
+            const AsyncResult<ServiceReply> reply = shownAnswer(answer);
+            if (reply.isFailed())
+                return done.fail(reply.error());
+            if (!reply.value().ok())
+                return done.succeed({});
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(reply.value().body, &error);
+            if (error.error != QJsonParseError::NoError)
+                return done.fail(QStringLiteral("not JSON: ") + error.errorString());
+            // The service has taken the biller: it counts, whatever else the answer holds.
+            const int stored = UserSimplePreferences::getNumberOfBillers().value_or(0);
+            UserSimplePreferences::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);
+            const auto read = document.isArray() ? readRecords<Category>(document.array())
+                                                 : AsyncResult<QList<Category>>::failed(QStringLiteral("expected a JSON array"));
+            if (read.isFailed()) {
+                qCDebug(lcCatalogue) << "add answer not readable:" << read.error();
+                return done.fail(read.error());
+            }
+            replaceBillers(catalogue, position, read.value());
+            done.succeed({});
+        });
+    return done;
+}
+
+Task<bool> AddBillers::searchBillers(QList<Category> *catalogue, const QString &categoryId, const QString &searchWord,
+                                     int position)
+{
+    Task<bool> done;
+    const quint64 serial = ++m_searchSerial;
+    m_latestSearch.insert(position, serial);
+    const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("searchWord"), searchWord}};
+    m_client->post(QStringLiteral("search-biller/"), form, TokenRule::Stored)
+        .onFinished(this, [this, done, catalogue, position, serial](const AsyncResult<ServiceReply> &reply) {
+            // An answer to a text the field no longer holds would show the wrong billers.
+            if (m_latestSearch.value(position) != serial)
+                return done.succeed(false);
+            const auto read = readRecordList<Category>(shownAnswer(reply));
+            if (read.isFailed()) {
+                qCDebug(lcCatalogue) << "search answer not readable:" << read.error();
+                return done.fail(read.error());
+            }
+            replaceBillers(catalogue, position, read.value());
+            done.succeed(true);
+        });
+    return done;
+}
+
+QWidget *AddBillers::buildAllBillers(const QList<Category> &catalogue)
+{
+    m_catalogue = catalogue;
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("catalogueList"));
+    m_sections = new QVBoxLayout(list);
+    m_sections->setContentsMargins(0, 0, 0, 0);
+    m_sections->setSpacing(8);
+    m_bars.clear();
+    for (int i = 0; i < m_catalogue.size(); ++i) {
+        auto *bar = new CategoryBar(m_catalogue.at(i).category_name, false);
+        bar->setObjectName(QStringLiteral("categoryBar"));
+        connect(bar, &CategoryBar::clicked, this, [this, i] { m_changeDisplayBillers.set(i); });
+        m_bars.append(bar);
+        m_sections->addWidget(bar);
+    }
+    m_sections->addStretch();
+    redrawCatalogue();
+    return list;
+}
+
+// The catalogue as the open position says: that category open under a new, empty search
+// field, every other one closed. The bars themselves never change, so the page keeps its place.
+void AddBillers::redrawCatalogue()
+{
+    if (!m_sections)
+        return;
+    const int position = m_changeDisplayBillers.value();
+    const int card = focusedCard(m_openSection);
+    const bool focusWasInside = m_openSection && m_openSection->isAncestorOf(QApplication::focusWidget());
+    if (m_openSection) {
+        m_sections->removeWidget(m_openSection);
+        m_openSection->hide();
+        m_openSection->deleteLater();
+    }
+    for (int i = 0; i < m_bars.size(); ++i)
+        m_bars.at(i)->setOpen(i == position);
+    if (position < 0 || position >= m_catalogue.size())
+        return;
+    m_openSection = buildOpenSection(position);
+    m_sections->insertWidget(position + 1, m_openSection);
+    m_openSection->show();
+    chainTabOrderAfter(m_bars.at(position), m_openSection);
+    if (card >= 0)
+        focusCard(m_billersArea, card);
+    else if (focusWasInside)
+        m_openSection->findChild<QLineEdit *>()->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *AddBillers::buildOpenSection(int position)
+{
+    auto *section = new QWidget;
+    section->setObjectName(QStringLiteral("openCategory"));
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(4, 8, 4, 12);
+    layout->setSpacing(10);
+
+    auto *search = new QLineEdit;
+    search->setObjectName(QStringLiteral("searchField"));
+    search->setPlaceholderText(tr("Search a biller in this category"));
+    search->setAccessibleName(tr("Search a biller in this category"));
+    search->addAction(Icons::icon(Icons::Kind::Search, QColor(84, 110, 122)), QLineEdit::LeadingPosition);
+    search->setStyleSheet(QStringLiteral("QLineEdit { background: #e3f2fd; color: black; border: none; border-radius: 10px;"
+                                         " padding: 5px 8px; font-size: 14px; }"
+                                         "QLineEdit:focus { background: #d6eafc; }"));
+    const QString categoryId = m_catalogue.at(position).category_id;
+    connect(search, &QLineEdit::textChanged, this, [this, position](const QString &text) { runSearch(position, text); });
+    layout->addWidget(search);
+
+    m_billersSlot = new QVBoxLayout;
+    m_billersSlot->setContentsMargins(0, 0, 0, 0);
+    m_billersArea = buildBillersArea(position);
+    m_billersSlot->addWidget(m_billersArea);
+    layout->addLayout(m_billersSlot);
+    return section;
+}
+
+QWidget *AddBillers::buildBillersArea(int position)
+{
+    if (m_catalogue.at(position).category_billers.isEmpty())
+        return noBillers();
+    return buildCatBillers(position);
+}
+
+QWidget *AddBillers::noBillers()
+{
+    QLabel *label = styledLabel(tr("0 billers found!"), 15, QFont::Bold, QColor(211, 47, 47));
+    label->setObjectName(QStringLiteral("noBillers"));
+    return label;
+}
+
+BillerGrid *AddBillers::buildCatBillers(int position)
+{
+    QList<BillerCard *> cards;
+    const QList<Billers> &billers = m_catalogue.at(position).category_billers;
+    cards.reserve(billers.size());
+    for (const Billers &biller : billers) {
+        auto *card = new BillerCard(m_client, biller);
+        card->setObjectName(QStringLiteral("billerCard"));
+        const QString billerId = biller.biller_id;
+        connect(card, &BillerCard::clicked, this, [this, position, billerId] { addBiller(position, billerId); });
+        cards.append(card);
+    }
+    auto *grid = new BillerGrid(cards, columns);
+    grid->setObjectName(QStringLiteral("billerGrid"));
+    return grid;
+}
+
+void AddBillers::redrawBillersArea()
+{
+    const int position = m_changeDisplayBillers.value();
+    if (!m_billersArea || position < 0 || position >= m_catalogue.size())
+        return;
+    const int card = focusedCard(m_billersArea);
+    replaceBillersArea(buildBillersArea(position));
+    if (card >= 0)
+        focusCard(m_billersArea, card);
+}
+
+void AddBillers::replaceBillersArea(QWidget *area)
+{
+    m_billersSlot->removeWidget(m_billersArea);
+    m_billersArea->hide();
+    m_billersArea->deleteLater();
+    m_billersArea = area;
+    m_billersSlot->addWidget(m_billersArea);
+    m_billersArea->show();
+    chainTabOrderAfter(m_openSection->findChild<QLineEdit *>(), m_billersArea);
+}
+
+// A search that failed leaves the grid of the last text; in its place the open category says what
+// went wrong, with a "Try again" that searches for what the field holds then.
+void AddBillers::runSearch(int position, const QString &text)
+{
+    const QString categoryId = m_catalogue.at(position).category_id;
+    searchBillers(&m_catalogue, categoryId, text, position).onFinished(this, [this, position](const AsyncResult<bool> &r) {
+        if (r.isFailed())
+            return showSearchFailure(position, FailureWords::of(r.error()));
+        if (r.value())
+            m_showSearchedBillers.showBillers();
+    });
+}
+
+void AddBillers::showSearchFailure(int position, const QString &reason)
+{
+    if (position != m_changeDisplayBillers.value() || !m_openSection)
+        return;
+    auto *failure = new FetchArea(tr("Could not search the billers."), FetchArea::SpinnerPlace::Top);
+    failure->setObjectName(QStringLiteral("searchFailure"));
+    auto *field = m_openSection->findChild<QLineEdit *>();
+    failure->setRetry([this, position, field = QPointer<QLineEdit>(field)] {
+        if (field)
+            runSearch(position, field->text());
+    });
+    failure->showFailure(reason);
+    replaceBillersArea(failure);
+}
+
+// A failure to add says so over the catalogue; the count follows the store, which holds the
+// biller when the service took it although its answer could not be read.
+void AddBillers::addBiller(int position, const QString &billerId)
+{
+    getCategoryBillers(&m_catalogue, m_catalogue.at(position).category_id, billerId, position)
+        .onFinished(this, [this, position](const AsyncResult<Unit> &result) {
+            m_addBillers.updateNumber();
+            if (result.isFailed()) {
+                ActionFeedback::showFailure(this, tr("Could not add the biller."), FailureWords::of(result.error()));
+                return;
+            }
+            m_changeDisplayBillers.set(position);
+        });
+}

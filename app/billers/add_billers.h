@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/async_result.h"
+#include "models/category.h"
+#include "toolkit/value_holder.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class BillerGrid;
+class CategoryBar;
+class FetchArea;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class ServiceClient;
+
+// Tells the billers total to read the stored number again after an add.
+class addBillers : public ValueNotifier {
+    Q_OBJECT
+public:
+    using ValueNotifier::ValueNotifier;
+    void updateNumber() { emit changed(); }
+};
+
+// Tells the open category's billers area to redraw after a search.
+class showSearchedBillers : public ValueNotifier {
+    Q_OBJECT
+public:
+    using ValueNotifier::ValueNotifier;
+    void showBillers() { emit changed(); }
+};
+
+// The catalogue from which the user adds billers: one bar per category, one category open at a
+// time with a search field and a grid of its billers; a tap on a biller adds it at once.
+class AddBillers : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddBillers(ServiceClient *client, QWidget *parent = nullptr);
+
+    // "1 Biller", "N Billers": the stored number of billers, 0 when none is stored.
+    static QString billersTotal();
+    static QString billersTotal(int count);
+
+    // The catalogue. Any status but 200 gives an empty list; a failure or a bad answer fails.
+    static Task<QList<Category>> getAllMyBillers(ServiceClient *client);
+
+    // Adds a biller. A 200 answer raises the stored number of billers by one, whatever it holds,
+    // and its first category's billers replace those of the category at `position`. Fails on
+    // another status, a failure or an unreadable answer.
+    Task<Unit> getCategoryBillers(QList<Category> *catalogue, const QString &categoryId, const QString &billerId,
+                                  int position);
+    // Searches one category. A 200 answer's first category's billers replace those of the
+    // category at `position`, unless a later search of that category has been sent meanwhile:
+    // then the answer is dropped and the task finishes with false. Another status fails.
+    Task<bool> searchBillers(QList<Category> *catalogue, const QString &categoryId, const QString &searchWord,
+                             int position);
+
+    static constexpr int columns = 6;
+
+    int openPosition() const { return m_changeDisplayBillers.value(); }
+    const QList<Category> &catalogue() const { return m_catalogue; }
+
+private:
+    QWidget *buildAllBillers(const QList<Category> &catalogue);
+    QWidget *buildOpenSection(int position);
+    QWidget *buildBillersArea(int position);
+    QWidget *noBillers();
+    BillerGrid *buildCatBillers(int position);
+    void redrawCatalogue();
+    void redrawBillersArea();
+    void replaceBillersArea(QWidget *area);
+    void runSearch(int position, const QString &text);
+    void showSearchFailure(int position, const QString &reason);
+    void addBiller(int position, const QString &billerId);
+
+    ServiceClient *m_client;
+    ValueHolder<int> m_changeDisplayBillers{0};
+    addBillers m_addBillers;
+    showSearchedBillers m_showSearchedBillers;
+
+    QList<Category> m_catalogue;
+    QLabel *m_total = nullptr;
+    FetchArea *m_area = nullptr;
+    QVBoxLayout *m_sections = nullptr;
+    QList<CategoryBar *> m_bars;
+    QPointer<QWidget> m_openSection;
+    QPointer<QWidget> m_billersArea;
+    QVBoxLayout *m_billersSlot = nullptr;
+    QHash<int, quint64> m_latestSearch;
+    quint64 m_searchSerial = 0;
+};

@@ -1,0 +1,335 @@
+#include "billers/bills_profile.h"
+
+#include "destinations.h"
+#include "toolkit/icons.h"
+#include "billers/add_billers.h"
+#include "billers/delete_billers.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/lazy_list.h"
+#include "shell/main_scaffold.h"
+#include "toolkit/navigator.h"
+#include "toolkit/network_image.h"
+#include "core/reply_reading.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "toolkit/top_rounded_panel.h"
+#include "core/user_simple_preferences.h"
+#include "toolkit/page_scroll.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcProfile, "orvotally.billers")
+
+const QColor darkNavy{0, 0, 128};
+const QColor ink{33, 33, 33};
+
+QPushButton *textButton(const QString &text, int pixelSize, const QColor &color)
+{
+    auto *button = new QPushButton(text);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 2px; }"
+                                         "QPushButton:focus { background: #e3f2fd; border-radius: 4px; }")
+                              .arg(color.name())
+                              .arg(pixelSize));
+    return button;
+}
+
+QWidget *fixedCell(QWidget *content, int width)
+{
+    content->setFixedWidth(width);
+    return content;
+}
+
+} // namespace
+
+BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_client(client), m_deleteBillers(new deleteBillers(this))
+{
+    setObjectName(QStringLiteral("BillsProfile"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The list scrolls its billers; a window too short even for the list's least height scrolls
+    // the whole body instead of squeezing the header onto the list.
+    layout->addWidget(new MainScaffold(client, QStringLiteral("bill"), pageScrollArea(buildBody())));
+
+    connect(m_deleteBillers, &ValueNotifier::changed, this, [this] {
+        refreshTotal();
+        if (m_list)
+            m_list->reset(int(m_shown.size()));
+    });
+    m_area->follow([client] { return getMyBillers(client); }, [this](const QList<MyBillers> &billers) {
+        // The fetch has just stored how many billers there are; the total shows it at once
+        // rather than the number left from an earlier visit.
+        refreshTotal();
+        return buildList(billers);
+    });
+}
+
+Task<QList<MyBillers>> BillsProfile::getMyBillers(ServiceClient *client)
+{
+    Task<QList<MyBillers>> result;
+    client->get(QStringLiteral("bill-profile/"), TokenRule::Stored)
+        .onFinished(client, [client, result](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readRecordList<MyBillers>(shownAnswer(reply));
+            if (read.isFailed()) {
+                qCDebug(lcProfile) << "bill profile not loaded:" << read.error();
+                result.fail(read.error());
+                return;
+            }
+            if (!reply.value().ok()) {
+                result.succeed({});
+                return;
+            }
+            const QList<MyBillers> billers = read.value();
+            UserSimplePreferences::setNumberOfBillers(int(billers.size()))
+                .onFinished(client, [result, billers](const AsyncResult<Unit> &) { result.succeed(billers); });
+        });
+    return result;
+}
+
+QWidget *BillsProfile::buildBody()
+{
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("billsProfileBody"));
+    body->setAutoFillBackground(true);
+    QPalette palette = body->palette();
+    palette.setColor(QPalette::Window, Theme::pageBody);
+    body->setPalette(palette);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 16, 16, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildPanel(), 1);
+    return body;
+}
+
+QWidget *BillsProfile::buildHeader()
+{
+    auto *strip = new TopRoundedPanel(Theme::headerStrip, 14);
+    strip->setObjectName(QStringLiteral("billsProfileHeader"));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(20, 12, 16, 10);
+    row->addWidget(styledLabel(tr("Biller Profile"), 22, QFont::Bold, Qt::white), 1, Qt::AlignVCenter);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(2);
+    m_total = styledLabel(QString(), 15, QFont::Bold, Qt::white);
+    m_total->setObjectName(QStringLiteral("billersTotal"));
+    m_total->setAlignment(Qt::AlignRight);
+    refreshTotal();
+    right->addWidget(m_total, 0, Qt::AlignRight);
+
+    auto *add = new QToolButton;
+    add->setObjectName(QStringLiteral("addAction"));
+    add->setText(tr("Add"));
+    add->setAccessibleName(tr("Add"));
+    add->setIcon(Icons::icon(Icons::Kind::Add, Qt::white));
+    add->setIconSize(QSize(18, 18));
+    add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    add->setCursor(Qt::PointingHandCursor);
+    add->setFocusPolicy(Qt::StrongFocus);
+    add->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 15px; border: none; padding: 2px; }"
+                                      "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
+    connect(add, &QToolButton::clicked, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
+    right->addWidget(add, 0, Qt::AlignRight);
+    row->addLayout(right);
+    return strip;
+}
+
+QWidget *BillsProfile::buildPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("billsProfilePanel"));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(16, 12, 16, 8);
+    layout->setSpacing(8);
+    layout->addWidget(styledLabel(tr("My Billers"), 18, QFont::DemiBold, ink));
+
+    auto *titles = new QHBoxLayout;
+    titles->setSpacing(0);
+    titles->setContentsMargins(0, 0, 0, 0);
+    auto title = [](const QString &text, int width, Qt::Alignment align) {
+        QLabel *label = styledLabel(text, 13, QFont::DemiBold, ink);
+        label->setAlignment(align | Qt::AlignVCenter);
+        return fixedCell(label, width);
+    };
+    titles->addWidget(title(tr("Biller"), billerWidth, Qt::AlignLeft));
+    titles->addWidget(title(tr("Category"), categoryWidth, Qt::AlignLeft));
+    titles->addWidget(title(tr("Next Due"), nextDueWidth, Qt::AlignHCenter));
+    titles->addSpacing(gapWidth + payWidth + gapWidth + deleteWidth);
+    titles->addStretch();
+    layout->addLayout(titles);
+
+    m_area = new FetchArea(tr("Unable to load biller profile. Try Again!"));
+    m_area->setObjectName(QStringLiteral("billersArea"));
+    layout->addWidget(m_area, 1);
+    // Made now, shown when the fetch ends: so Tab reaches the rows before "Add Biller".
+    m_list = new LazyList(rowHeight, [this](int index) { return buildRow(index); }, panel);
+    m_list->hide();
+
+    auto *addBiller = textButton(tr("Add Biller"), 15, Theme::indigo);
+    addBiller->setObjectName(QStringLiteral("addBillerButton"));
+    connect(addBiller, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
+    layout->addWidget(addBiller, 0, Qt::AlignHCenter);
+    return panel;
+}
+
+QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
+{
+    m_shown = billers;
+    m_list->setObjectName(QStringLiteral("billersList"));
+    // One sheet for every row, read once, rather than one per row as rows scroll into sight.
+    m_list->setStyleSheet(QStringLiteral(
+        "QWidget#billerRow { border-bottom: 1px solid #eceff1; }"
+        "QToolButton#nextDue { color: %1; font-size: 13px; font-weight: 600; border: none; padding: 3px; }"
+        "QToolButton#nextDue[notSet=\"true\"] { color: %2; }"
+        "QPushButton#payButton { color: %3; font-size: 12px; border: none; padding: 4px 2px; }"
+        "QToolButton:focus, QPushButton:focus { background: #e3f2fd; border-radius: 4px; }")
+                              .arg(Theme::amber.name(), darkNavy.name(), Theme::indigo.name()));
+    m_list->setAccessibleName(tr("My Billers"));
+    m_list->reset(int(m_shown.size()));
+    return m_list;
+}
+
+QWidget *BillsProfile::buildRow(int index)
+{
+    const MyBillers &entry = m_shown.at(index);
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("billerRow"));
+    row->setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 6, 0, 6);
+    layout->setSpacing(0);
+
+    auto *biller = new QWidget;
+    auto *billerColumn = new QVBoxLayout(biller);
+    billerColumn->setContentsMargins(0, 0, 0, 0);
+    billerColumn->setSpacing(4);
+    auto *logo = new NetworkImage(m_client, entry.biller_logo_url, QSize(120, 60));
+    logo->setObjectName(QStringLiteral("billerLogo"));
+    logo->setFixedSize(120, 60);
+    logo->setStretched(true);
+    billerColumn->addWidget(logo);
+    QLabel *name = styledLabel(entry.biller_name, 10, QFont::Normal, ink);
+    name->setObjectName(QStringLiteral("billerName"));
+    billerColumn->addWidget(name);
+    billerColumn->addStretch();
+    layout->addWidget(fixedCell(biller, billerWidth));
+
+    QLabel *category = styledLabel(QString(), 12, QFont::Normal, ink);
+    category->setObjectName(QStringLiteral("billerCategory"));
+    category->setText(category->fontMetrics().elidedText(entry.biller_category, Qt::ElideRight, categoryWidth - 8));
+    category->setToolTip(plainToolTip(entry.biller_category));
+    category->setAccessibleName(entry.biller_category);
+    layout->addWidget(fixedCell(category, categoryWidth));
+
+    auto *due = new QToolButton;
+    due->setObjectName(QStringLiteral("nextDue"));
+    due->setCursor(Qt::PointingHandCursor);
+    due->setFocusPolicy(Qt::StrongFocus);
+    due->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const bool notSet = entry.next_due == QLatin1String("Not Set");
+    due->setText(notSet ? tr("Set Date") : entry.next_due);
+    if (notSet)
+        due->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
+    due->setIconSize(QSize(18, 18));
+    due->setAccessibleName(notSet ? tr("Set Date") : tr("Next due %1").arg(entry.next_due));
+    due->setAccessibleDescription(entry.biller_name);
+    due->setProperty("notSet", notSet);
+    connect(due, &QToolButton::clicked, this, [this, entry] { openEditor(entry); });
+    auto *dueCell = new QWidget;
+    auto *dueLayout = new QHBoxLayout(dueCell);
+    dueLayout->setContentsMargins(0, 0, 0, 0);
+    dueLayout->addWidget(due, 0, Qt::AlignCenter);
+    layout->addWidget(fixedCell(dueCell, nextDueWidth));
+    layout->addSpacing(gapWidth);
+
+    auto *pay = new QPushButton(tr("Pay"));
+    pay->setObjectName(QStringLiteral("payButton"));
+    pay->setFlat(true);
+    pay->setCursor(Qt::PointingHandCursor);
+    pay->setAccessibleDescription(entry.biller_name);
+    connect(pay, &QPushButton::clicked, this, [this, entry] {
+        Navigator::of(this)->push(
+            Destinations::build(Destination::MakePayment, m_client, DestinationDetails::ofBiller(entry)));
+    });
+    layout->addWidget(fixedCell(pay, payWidth));
+    layout->addSpacing(gapWidth);
+
+    layout->addWidget(fixedCell(buildBin(entry), deleteWidth), 0, Qt::AlignVCenter);
+    layout->addStretch();
+    return row;
+}
+
+// The bin asks before it removes. While a biller's delete is under way its bin takes no clicks,
+// in this row or in the row rebuilt for it.
+QToolButton *BillsProfile::buildBin(const MyBillers &entry)
+{
+    auto *bin = new QToolButton;
+    bin->setObjectName(QStringLiteral("deleteButton"));
+    bin->setIcon(Icons::icon(Icons::Kind::Delete, QColor(97, 97, 97)));
+    bin->setIconSize(QSize(15, 15));
+    bin->setToolTip(tr("Delete"));
+    bin->setAccessibleName(tr("Delete"));
+    bin->setAccessibleDescription(entry.biller_name);
+    bin->setAutoRaise(true);
+    bin->setCursor(Qt::PointingHandCursor);
+    bin->setFocusPolicy(Qt::StrongFocus);
+    bin->setEnabled(!m_removing.contains(entry.biller_id));
+    connect(bin, &QToolButton::clicked, this, [this, entry] { askToRemove(entry); });
+    return bin;
+}
+
+void BillsProfile::askToRemove(const MyBillers &entry)
+{
+    if (m_removing.contains(entry.biller_id))
+        return;
+    QPointer<BillsProfile> self(this);
+    Dialogs::showChoice(
+        this, tr("Remove %1 from your bill profile?").arg(entry.biller_name), {tr("Cancel"), tr("Remove")},
+        [self, entry](int chosen) {
+            if (self && chosen == 1)
+                self->removeBiller(entry);
+        },
+        1);
+}
+
+void BillsProfile::removeBiller(const MyBillers &entry)
+{
+    if (m_removing.contains(entry.biller_id))
+        return;
+    m_removing.insert(entry.biller_id);
+    if (m_list)
+        m_list->reset(int(m_shown.size())); // the row's bin shows that it takes no more clicks
+    m_deleteBillers->billDelete(m_client, QString::number(entry.biller_id), &m_shown, entry)
+        .onFinished(this, [this, id = entry.biller_id](const AsyncResult<Unit> &) {
+            m_removing.remove(id);
+            if (m_list)
+                m_list->reset(int(m_shown.size()));
+        });
+}
+
+void BillsProfile::refreshTotal()
+{
+    m_total->setText(AddBillers::billersTotal());
+}
+
+void BillsProfile::openEditor(const MyBillers &entry)
+{
+    Navigator::of(this)->push(
+        Destinations::build(Destination::BillerDetails, m_client, DestinationDetails::ofBiller(entry)));
+}

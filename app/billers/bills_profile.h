@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/async_result.h"
+#include "models/billers.h"
+
+#include <QList>
+#include <QSet>
+#include <QWidget>
+
+class FetchArea;
+class LazyList;
+class QLabel;
+class QToolButton;
+class ServiceClient;
+class deleteBillers;
+
+// The user's bill profile: one row per biller, from which each biller is edited, paid or
+// deleted, and new billers are added. Its list is fetched every time the screen is built.
+class BillsProfile : public QWidget {
+    Q_OBJECT
+public:
+    explicit BillsProfile(ServiceClient *client, QWidget *parent = nullptr);
+
+    // The user's billers, in the order received. A 200 answer also stores how many were read,
+    // and the task finishes only once that is stored. Any other status gives an empty list and
+    // keeps the stored number; a failure or a bad answer fails the task.
+    static Task<QList<MyBillers>> getMyBillers(ServiceClient *client);
+
+    // The rows' column widths, shared by the header row and every row.
+    static constexpr int billerWidth = 180;
+    static constexpr int categoryWidth = 180;
+    static constexpr int nextDueWidth = 140;
+    static constexpr int gapWidth = 10;
+    static constexpr int payWidth = 40;
+    static constexpr int deleteWidth = 20;
+    static constexpr int rowHeight = 96;
+
+    const QList<MyBillers> &shownList() const { return m_shown; }
+
+private:
+    QWidget *buildBody();
+    QWidget *buildHeader();
+    QWidget *buildPanel();
+    QWidget *buildList(const QList<MyBillers> &billers);
+    QWidget *buildRow(int index);
+    void refreshTotal();
+    void openEditor(const MyBillers &entry);
+    void askToRemove(const MyBillers &entry);
+    void removeBiller(const MyBillers &entry);
+    QToolButton *buildBin(const MyBillers &entry);
+
+    ServiceClient *m_client;
+    deleteBillers *m_deleteBillers;
+    QList<MyBillers> m_shown;
+    QSet<qint64> m_removing; // billers whose delete is sent and not yet answered
+    QLabel *m_total = nullptr;
+    FetchArea *m_area = nullptr;
+    LazyList *m_list = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "models/billers.h"
+#include "toolkit/value_holder.h"
+
+#include <QList>
+
+class ServiceClient;
+
+// The bill profile's holder: it owns the delete and tells the screen's total and list to redraw
+// after a delete that the service confirmed. It holds no value of its own.
+class deleteBillers : public ValueNotifier {
+    Q_OBJECT
+public:
+    using ValueNotifier::ValueNotifier;
+
+    // Posts the delete of `entry`. Only on "delete successful" does the entry leave `shown` (which
+    // must outlive this holder), the stored number become the list's new length, and the
+    // listeners redraw. A refusal, another status or a failure changes nothing and shows nothing;
+    // so does a confirmation for an entry that has already left the list.
+    // The task finishes once the answer (or its absence) has been dealt with.
+    Task<Unit> billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown, const MyBillers &entry);
+};

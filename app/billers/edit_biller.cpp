@@ -1,0 +1,401 @@
+#include "billers/edit_biller.h"
+
+#include "destinations.h"
+#include "toolkit/action_feedback.h"
+#include "toolkit/date_picker_dialog.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
+#include "core/reply_reading.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/secondary_page.h"
+#include "core/service_client.h"
+#include "toolkit/snack_bar.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEditor, "orvotally.billers")
+
+const QColor ink{33, 33, 33};
+const QColor warningRed{211, 47, 47};
+const QString notSet = QStringLiteral("Not Set");
+
+QLabel *fieldLabel(const QString &text)
+{
+    return styledLabel(text, 15, QFont::DemiBold, ink);
+}
+
+// A red line shown only while `flag` is on; screen readers hear it as it appears.
+QLabel *warningLine(const QString &text, ValueHolder<bool> *flag, QWidget *context)
+{
+    QLabel *label = styledLabel(text, 13, QFont::Normal, warningRed);
+    label->setAccessibleName(text);
+    label->setVisible(flag->value());
+    QObject::connect(flag, &ValueNotifier::changed, context, [label, flag] {
+        const bool appears = flag->value() && label->isHidden();
+        label->setVisible(flag->value());
+        if (appears) {
+            QAccessibleEvent alert(label, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    });
+    return label;
+}
+
+// A ticked box is filled in blue with a white mark.
+void colourCheckBox(QCheckBox *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, box->isChecked() ? Theme::linkBlue : QColor(Qt::white));
+    palette.setColor(QPalette::Text, box->isChecked() ? QColor(Qt::white) : ink);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+void updateNewDate::showNewDate(BillerDetailsList &details, QDate date)
+{
+    details.first().next_due_date = date.toString(QStringLiteral("yyyy-MM-dd"));
+    emit changed();
+}
+
+void updateAutoPayCheckbox::updateCheckBox(BillerDetailsList &details, bool on)
+{
+    details.first().automatic_payments = on;
+    emit changed();
+}
+
+void updateReminderCheckbox::updateCheckBox(BillerDetailsList &details, bool on)
+{
+    details.first().send_email_reminder = on;
+    emit changed();
+}
+
+EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_billerId(biller_id), m_client(client)
+{
+    setObjectName(QStringLiteral("EditBiller"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new SecondaryPage(QString());
+    page->setBackHandled(true);
+    connect(page, &SecondaryPage::backRequested, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
+    QLabel *name = styledLabel(biller_name, 22, QFont::DemiBold, Qt::white);
+    name->setObjectName(QStringLiteral("billerName"));
+    name->setContentsMargins(8, 0, 0, 0);
+    page->header()->addWidget(name);
+    layout->addWidget(page);
+
+    m_area = new FetchArea(tr("Unable to load biller details!"));
+    m_area->setObjectName(QStringLiteral("detailsArea"));
+    page->body()->addWidget(m_area, 1);
+    m_area->follow([client, biller_id] { return getBillerPaymentDetails(client, biller_id); }, [this](const BillerDetailsList &details) -> QWidget * {
+        if (details.isEmpty()) {
+            QLabel *none = styledLabel(tr("The details of this biller could not be loaded."), 15, QFont::Normal, ink);
+            none->setObjectName(QStringLiteral("noDetails"));
+            none->setAlignment(Qt::AlignCenter);
+            return none;
+        }
+        return buildForm(details);
+    });
+}
+
+Task<BillerDetailsList> EditBiller::getBillerPaymentDetails(ServiceClient *client, qint64 billerId)
+{
+    Task<BillerDetailsList> result;
+    client->get(QStringLiteral("get-biller-payment-details/"), TokenRule::Stored, billerId)
+        .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readOneRecord<BillerPaymentsDetails>(shownAnswer(reply));
+            if (read.isFailed()) {
+                qCDebug(lcEditor) << "biller details not loaded:" << read.error();
+                return result.fail(read.error());
+            }
+            BillerDetailsList details;
+            if (read.value())
+                details.append(*read.value());
+            result.succeed(details);
+        });
+    return result;
+}
+
+Task<std::optional<postBiller>> EditBiller::postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
+                                                                     const BillerPaymentsDetails &details)
+{
+    auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    const FormFields form{{QStringLiteral("billing_frequency"), details.billing_frequency},
+                          {QStringLiteral("automatic_payments"), flag(details.automatic_payments)},
+                          {QStringLiteral("send_email_reminder"), flag(details.send_email_reminder)},
+                          {QStringLiteral("next_due"), details.next_due_date},
+                          {QStringLiteral("billing_accnt_number"), details.billing_account_number}};
+    Task<std::optional<postBiller>> result;
+    client->post(QStringLiteral("post-biller-payment-details/"), form, TokenRule::StoredEvenEmpty, billerId)
+        .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readOneRecord<postBiller>(shownAnswer(reply));
+            if (read.isFailed())
+                qCDebug(lcEditor) << "save not confirmed:" << read.error();
+            result.finish(read);
+        });
+    return result;
+}
+
+const QStringList &EditBiller::frequencyChoices()
+{
+    static const QStringList choices{QStringLiteral("Monthly"),        QStringLiteral("Every 2 Months"),
+                                     QStringLiteral("Every 3 Months"), QStringLiteral("Every 4 Months"),
+                                     QStringLiteral("Every 6 Months"), QStringLiteral("Every 12 Months")};
+    return choices;
+}
+
+QDate EditBiller::firstSelectableDate(QDate today) { return QDate(today.year() - 5, 1, 1); }
+
+QDate EditBiller::lastSelectableDate(QDate today) { return QDate(today.year() + 5, 1, 1); }
+
+QDate EditBiller::initialPickerDate(const QString &dueDate, QDate today)
+{
+    QDate date;
+    if (dueDate != notSet) {
+        date = QDate::fromString(dueDate, Qt::ISODate);
+        if (!date.isValid())
+            date = QDateTime::fromString(dueDate, Qt::ISODate).date();
+    }
+    // A date the picker cannot show opens it on today instead.
+    if (!date.isValid())
+        date = today;
+    return qBound(firstSelectableDate(today), date, lastSelectableDate(today));
+}
+
+QWidget *EditBiller::buildForm(const BillerDetailsList &details)
+{
+    m_details = details;
+    m_accountText = record().billing_account_number;
+    auto *card = new RoundedPanel(Qt::white, 12);
+    card->setObjectName(QStringLiteral("detailsForm"));
+    auto *form = new QVBoxLayout(card);
+    form->setContentsMargins(24, 20, 24, 20);
+    form->setSpacing(8);
+    form->addWidget(fieldLabel(tr("Bill Due On: ")));
+    form->addWidget(buildDueDate());
+    form->addWidget(validateBillerCalendar());
+    form->addSpacing(8);
+    form->addWidget(fieldLabel(tr("Billing Account Number:")));
+    form->addWidget(buildAccountField());
+    form->addWidget(validateBillerAccnt());
+    form->addSpacing(8);
+    form->addWidget(fieldLabel(tr("Billing Frequency:")));
+    form->addWidget(buildFrequency());
+    form->addSpacing(8);
+    form->addWidget(buildCheckRow(tr("Activate Automatic Payments for this Bill: "), &BillerPaymentsDetails::automatic_payments,
+                                  [this](bool on) { m_updateAutoPayCheckbox.updateCheckBox(m_details, on); },
+                                  &m_updateAutoPayCheckbox));
+    form->addWidget(buildCheckRow(tr("Send Me Email Reminders for this Bill: "), &BillerPaymentsDetails::send_email_reminder,
+                                  [this](bool on) { m_updateReminderCheckbox.updateCheckBox(m_details, on); },
+                                  &m_updateReminderCheckbox));
+    form->addSpacing(12);
+
+    auto *save = new QPushButton(tr("Save"));
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setCursor(Qt::PointingHandCursor);
+    save->setMinimumWidth(140);
+    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: 15px; font-weight: 600;"
+                                       " border: none; border-radius: 6px; padding: 9px 24px; }"
+                                       "QPushButton:focus { background: #1565c0; }")
+                            .arg(Theme::linkBlue.name()));
+    connect(save, &QPushButton::clicked, this, &EditBiller::save);
+    form->addWidget(save, 0, Qt::AlignHCenter);
+
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(card);
+    column->addStretch();
+    return holder;
+}
+
+QWidget *EditBiller::buildDueDate()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto *date = new QToolButton;
+    date->setObjectName(QStringLiteral("dueDateText"));
+    date->setCursor(Qt::PointingHandCursor);
+    date->setFocusPolicy(Qt::StrongFocus);
+    date->setStyleSheet(QStringLiteral("QToolButton { color: #212121; font-size: 15px; border: none; padding: 3px 2px; }"
+                                       "QToolButton:focus { background: #e3f2fd; border-radius: 4px; }"));
+    auto showDate = [this, date] {
+        date->setText(record().next_due_date);
+        date->setAccessibleName(tr("Bill Due On: %1").arg(record().next_due_date));
+    };
+    showDate();
+    connect(&m_updateNewDate, &ValueNotifier::changed, date, showDate);
+    auto *icon = new QToolButton;
+    icon->setObjectName(QStringLiteral("calendarIcon"));
+    icon->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
+    icon->setIconSize(QSize(24, 24));
+    icon->setAutoRaise(true);
+    icon->setCursor(Qt::PointingHandCursor);
+    icon->setFocusPolicy(Qt::StrongFocus);
+    icon->setToolTip(tr("Choose the due date"));
+    icon->setAccessibleName(tr("Choose the due date"));
+    for (QToolButton *button : {date, icon})
+        connect(button, &QToolButton::clicked, this, [this] { myCalendar(record().next_due_date); });
+    layout->addWidget(date);
+    layout->addWidget(icon);
+    layout->addStretch();
+    return row;
+}
+
+void EditBiller::myCalendar(const QString &dueDate)
+{
+    const QDate today = QDate::currentDate();
+    // The dialog lives above every route, not inside this screen.
+    QPointer<EditBiller> self(this);
+    DatePickerDialog::show(this, initialPickerDate(dueDate, today), firstSelectableDate(today),
+                           lastSelectableDate(today), [self](QDate picked) {
+                               if (!self)
+                                   return;
+                               self->m_updateNewDate.showNewDate(self->m_details, picked);
+                               self->m_controlCalendarWarning.set(false);
+                           });
+}
+
+QLabel *EditBiller::validateBillerCalendar()
+{
+    QLabel *warning = warningLine(tr("You have not selected a date!"), &m_controlCalendarWarning, this);
+    warning->setObjectName(QStringLiteral("dateWarning"));
+    return warning;
+}
+
+QLabel *EditBiller::validateBillerAccnt()
+{
+    QLabel *warning = warningLine(tr("Enter Billing Account Number for this Bill!"), &m_controlAccntWarning, this);
+    warning->setObjectName(QStringLiteral("accountWarning"));
+    return warning;
+}
+
+QWidget *EditBiller::buildAccountField()
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto *field = new QLineEdit(record().billing_account_number);
+    field->setObjectName(QStringLiteral("accountField"));
+    field->setAccessibleName(tr("Billing Account Number"));
+    field->setMaximumWidth(420);
+    field->setStyleSheet(QStringLiteral("QLineEdit { font-size: 15px; padding: 6px 4px; border: none;"
+                                        " border-bottom: 1px solid #9e9e9e; background: transparent; }"
+                                        "QLineEdit:focus { border-bottom: 2px solid #2196f3; }"));
+    auto *counter = styledLabel(QString(), 12, QFont::Normal, QColor(117, 117, 117));
+    counter->setObjectName(QStringLiteral("accountCounter"));
+    counter->setMaximumWidth(420);
+    counter->setAlignment(Qt::AlignRight);
+    auto count = [counter](const QString &text) { counter->setText(QStringLiteral("%1/%2").arg(text.size()).arg(accountMaxLength)); };
+    count(field->text());
+    // Typing stops at the limit. A longer number that came from the service is shown whole, not
+    // cut behind the user's back; it can only be shortened.
+    connect(field, &QLineEdit::textEdited, this, [this, field, count](const QString &typed) {
+        QString text = typed;
+        if (text.size() > accountMaxLength && text.size() > m_accountText.size()) {
+            text = m_accountText.size() >= accountMaxLength ? m_accountText : text.left(accountMaxLength);
+            const int cursor = field->cursorPosition();
+            field->setText(text);
+            field->setCursorPosition(qMin(cursor, int(text.size())));
+        }
+        m_accountText = text;
+        record().billing_account_number = text;
+        m_controlAccntWarning.set(false);
+        count(text);
+    });
+    layout->addWidget(field);
+    layout->addWidget(counter);
+    return box;
+}
+
+QWidget *EditBiller::buildFrequency()
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("frequencyField"));
+    combo->setAccessibleName(tr("Billing Frequency"));
+    combo->addItems(frequencyChoices());
+    combo->setMinimumWidth(220);
+    combo->setFont(pixelFont(15));
+    combo->setMaximumWidth(420);
+    const int stored = int(frequencyChoices().indexOf(record().billing_frequency));
+    // A stored value outside the choices is shown as it is until the user picks one of them.
+    combo->setPlaceholderText(record().billing_frequency);
+    combo->setCurrentIndex(stored);
+    connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+        if (index >= 0)
+            record().billing_frequency = combo->itemText(index);
+    });
+    return combo;
+}
+
+QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field,
+                                   std::function<void(bool)> toggle, ValueNotifier *holder)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel *label = styledLabel(title, 15, QFont::Normal, ink);
+    auto *box = new QCheckBox;
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 20px; height: 20px; }"));
+    box->setAccessibleName(title.trimmed());
+    box->setCursor(Qt::PointingHandCursor);
+    label->setBuddy(box);
+    auto redraw = [this, box, field] {
+        const QSignalBlocker quiet(box);
+        box->setChecked(record().*field);
+        colourCheckBox(box);
+    };
+    redraw();
+    connect(box, &QCheckBox::toggled, this, [toggle](bool on) { toggle(on); });
+    connect(holder, &ValueNotifier::changed, box, redraw);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    layout->addStretch();
+    return row;
+}
+
+void EditBiller::save()
+{
+    if (m_details.isEmpty())
+        return;
+    const bool dateMissing = record().next_due_date == notSet;
+    const bool accountMissing = record().billing_account_number.isEmpty();
+    m_controlCalendarWarning.set(dateMissing);
+    m_controlAccntWarning.set(accountMissing);
+    if (dateMissing || accountMissing)
+        return;
+    auto *button = findChild<QPushButton *>(QStringLiteral("saveButton"));
+    ActionFeedback::setBusy(button, true, tr("Saving..."));
+    postBillerPaymentDetails(m_client, m_billerId, record())
+        .onFinished(this, [this, button](const AsyncResult<std::optional<postBiller>> &answer) {
+            ActionFeedback::setBusy(button, false, {});
+            const bool saved = answer.isDone() && answer.value() && answer.value()->actionStatus == QLatin1String("Ok");
+            if (!saved) {
+                // The form keeps what was typed, for another try.
+                const QString reason = answer.isFailed() ? FailureWords::of(answer.error())
+                                                         : tr("The service did not take the details.");
+                ActionFeedback::showFailure(this, tr("Could not save. Try again."), reason);
+                return;
+            }
+            SnackBar::show(this, tr("Saving..."), 300);
+            Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client));
+        });
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/async_result.h"
+#include "models/biller_details.h"
+#include "toolkit/value_holder.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class FetchArea;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class ServiceClient;
+
+using BillerDetailsList = QList<BillerPaymentsDetails>;
+
+// The holders of the editor. Each writes into the one record of the details list and tells its
+// listener to redraw.
+class updateNewDate : public ValueNotifier {
+    Q_OBJECT
+public:
+    using ValueNotifier::ValueNotifier;
+    void showNewDate(BillerDetailsList &details, QDate date);
+};
+
+class updateAutoPayCheckbox : public ValueNotifier {
+    Q_OBJECT
+public:
+    using ValueNotifier::ValueNotifier;
+    void updateCheckBox(BillerDetailsList &details, bool on);
+};
+
+class updateReminderCheckbox : public ValueNotifier {
+    Q_OBJECT
+public:
+    using ValueNotifier::ValueNotifier;
+    void updateCheckBox(BillerDetailsList &details, bool on);
+};
+
+// The editor of one biller's payment details: due date, account number, frequency, automatic
+// payments and e-mail reminders, saved together with "Save".
+class EditBiller : public QWidget {
+    Q_OBJECT
+public:
+    EditBiller(qint64 biller_id, const QString &biller_name, ServiceClient *client, QWidget *parent = nullptr);
+
+    // The biller's details: one record, or none for any status but 200. Fails on a failure or a
+    // bad answer.
+    static Task<BillerDetailsList> getBillerPaymentDetails(ServiceClient *client, qint64 billerId);
+    // Saves the record (sent even without a stored token). The answer for a 200, nothing for any
+    // other status; fails on a failure or an answer that is not the expected object.
+    static Task<std::optional<postBiller>> postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
+                                                                    const BillerPaymentsDetails &details);
+
+    static const QStringList &frequencyChoices();
+    static constexpr int accountMaxLength = 20;
+
+    // The first and last selectable dates of the picker, and the date it opens on for a stored
+    // due date text.
+    static QDate firstSelectableDate(QDate today);
+    static QDate lastSelectableDate(QDate today);
+    static QDate initialPickerDate(const QString &dueDate, QDate today);
+
+private:
+    QWidget *buildForm(const BillerDetailsList &details);
+    QWidget *buildDueDate();
+    QWidget *buildAccountField();
+    QWidget *buildFrequency();
+    QWidget *buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field, std::function<void(bool)> toggle,
+                           ValueNotifier *holder);
+    QLabel *validateBillerCalendar();
+    QLabel *validateBillerAccnt();
+    void myCalendar(const QString &dueDate);
+    void save();
+
+    BillerPaymentsDetails &record() { return m_details.first(); }
+
+    qint64 m_billerId;
+    ServiceClient *m_client;
+    BillerDetailsList m_details;
+    updateNewDate m_updateNewDate;
+    updateAutoPayCheckbox m_updateAutoPayCheckbox;
+    updateReminderCheckbox m_updateReminderCheckbox;
+    ValueHolder<bool> m_controlCalendarWarning{false};
+    ValueHolder<bool> m_controlAccntWarning{false};
+    FetchArea *m_area = nullptr;
+    QString m_accountText;
+};

@@ -1,0 +1,226 @@
+#include "calendar/calendar.h"
+
+#include "toolkit/fetch_area.h"
+#include "shell/main_scaffold.h"
+#include "toolkit/month_calendar.h"
+#include "toolkit/outlined_list.h"
+#include "core/record_reader.h"
+#include "core/reply_reading.h"
+#include "core/service_client.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "toolkit/top_rounded_panel.h"
+#include "toolkit/page_scroll.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kHeadingText(0x21, 0x21, 0x21);
+const QColor kEventText(0x19, 0x76, 0xD2);
+
+QWidget *headerStrip()
+{
+    auto *strip = new TopRoundedPanel(Theme::headerStrip, 18);
+    strip->setObjectName(QStringLiteral("headerStrip"));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(20, 14, 20, 14);
+    row->addWidget(styledLabel(QObject::tr("Bills Calendar"), 22, QFont::Bold, Qt::white));
+    row->addStretch(1);
+    row->addWidget(styledLabel(QObject::tr("View Due Dates"), 15, QFont::Bold, Qt::white));
+    return strip;
+}
+
+} // namespace
+
+calendarBills::calendarBills(ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_client(client), _selectedEvents(new ValueHolder<QList<Event>>({}, this))
+{
+    setObjectName(QStringLiteral("calendarBills"));
+    _focusedDay = initialFocusedDay(QDateTime::currentDateTime());
+    _selectedDay = _focusedDay;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MainScaffold(client, QStringLiteral("calendar"), buildBody()));
+
+    m_area->follow(
+        [this] {
+            _getCalendarDataAsync = getCalendarData();
+            return _getCalendarDataAsync;
+        },
+                   [this](const QList<myCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
+}
+
+Task<QList<myCalendarDataResponse>> calendarBills::getCalendarData()
+{
+    using Entries = QList<myCalendarDataResponse>;
+    Task<Entries> result;
+    m_client->get(QStringLiteral("get-biller-calendar/"), TokenRule::Stored)
+        .onFinished(this, [result](const AsyncResult<ServiceReply> &answer) {
+            const AsyncResult<ServiceReply> reply = shownAnswer(answer);
+            if (reply.isFailed()) {
+                qCDebug(lcCalendar) << "calendar not loaded:" << reply.error();
+                result.fail(reply.error());
+                return;
+            }
+            if (!reply.value().ok()) {
+                result.succeed({});
+                return;
+            }
+            const AsyncResult<QJsonArray> array = decodeJsonArray(reply.value().body);
+            const AsyncResult<Entries> entries =
+                array.isDone() ? readRecords<myCalendarDataResponse>(array.value()) : AsyncResult<Entries>::failed(array.error());
+            if (entries.isFailed()) {
+                qCDebug(lcCalendar) << "calendar answer not readable:" << entries.error();
+                result.fail(entries.error());
+                return;
+            }
+            result.succeed(entries.value());
+        });
+    return result;
+}
+
+QWidget *calendarBills::buildBody()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("calendarBody"));
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Theme::pageBody);
+    page->setPalette(palette);
+
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("calendarPanel"));
+    panel->setAutoFillBackground(true);
+    QPalette panelPalette = panel->palette();
+    panelPalette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(panelPalette);
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(16, 14, 16, 12);
+    panelLayout->setSpacing(10);
+    panelLayout->addWidget(styledLabel(tr("My Bills Calendar"), 18, QFont::Bold, kHeadingText));
+    m_area = new FetchArea(tr("Unable to load calendar! Try Again!"), FetchArea::SpinnerPlace::Top);
+    m_area->setObjectName(QStringLiteral("calendarArea"));
+    panelLayout->addWidget(m_area, 1);
+
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 12, 12, 0);
+    column->setSpacing(0);
+    column->addWidget(headerStrip());
+    column->addWidget(panel, 1);
+
+    QScrollArea *scroll = pageScrollArea(page);
+    scroll->setObjectName(QStringLiteral("calendarScroll"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
+
+QWidget *calendarBills::buildCalendarArea(const QList<myCalendarDataResponse> &entries)
+{
+    // The answer never changes while the screen lives, so the table is built once for all redraws.
+    kEvents = buildEventTable(entries);
+
+    auto *area = new QWidget;
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    m_calendar = new MonthCalendar;
+    m_calendar->setObjectName(QStringLiteral("billsCalendar"));
+    m_calendar->setBounds(calendarFirstDay().date(), calendarLastDay().date());
+    m_calendar->setSelectedDayPredicate([this](QDate day) { return isSameDay(_selectedDay, utcMidnight(day)); });
+    m_calendar->setEventCounter([this](QDate day) { return static_cast<int>(_getEventsForDay(utcMidnight(day)).size()); });
+    connect(m_calendar, &MonthCalendar::daySelected, this,
+            [this](QDate selected, QDate focused) { _onDaySelected(utcMidnight(selected), utcMidnight(focused)); });
+    connect(m_calendar, &MonthCalendar::rangeSelected, this, [this](QDate start, QDate end, QDate focused) {
+        _onRangeSelected(start.isValid() ? utcMidnight(start) : QDateTime(),
+                         end.isValid() ? utcMidnight(end) : QDateTime(), utcMidnight(focused));
+    });
+    connect(m_calendar, &MonthCalendar::formatChanged, this, &calendarBills::onFormatChanged);
+    connect(m_calendar, &MonthCalendar::pageChanged, this,
+            [this](QDate focused) { onPageChanged(utcMidnight(focused)); });
+    layout->addWidget(m_calendar);
+
+    auto *list = new OutlinedList(kEventText);
+    list->setObjectName(QStringLiteral("shownEvents"));
+    list->setAccessibleName(tr("Bills due"));
+    list->setMinimumHeight(60);
+    layout->addWidget(list, 1);
+    connect(_selectedEvents, &ValueNotifier::changed, list, [this, list] {
+        QStringList texts;
+        texts.reserve(_selectedEvents->value().size());
+        for (const Event &event : _selectedEvents->value())
+            texts.append(event.toString());
+        list->setTexts(texts);
+    });
+
+    redraw();
+    _selectedEvents->set(_getEventsForDay(_selectedDay));
+    return area;
+}
+
+void calendarBills::redraw()
+{
+    if (!m_calendar)
+        return;
+    m_calendar->setFormat(_calendarFormat);
+    m_calendar->setFocusedDay(_focusedDay.date());
+    m_calendar->setRangeSelectionMode(_rangeSelectionMode);
+    m_calendar->setRange(_rangeStart.date(), _rangeEnd.date());
+}
+
+QList<Event> calendarBills::_getEventsForDay(const QDateTime &day) const
+{
+    return eventsForDay(kEvents, day);
+}
+
+QList<Event> calendarBills::_getEventsForRange(const QDateTime &start, const QDateTime &end) const
+{
+    return eventsForRange(kEvents, start, end);
+}
+
+void calendarBills::_onDaySelected(const QDateTime &selectedDay, const QDateTime &focusedDay)
+{
+    if (isSameDay(selectedDay, _selectedDay))
+        return;
+    _selectedDay = selectedDay;
+    _focusedDay = focusedDay;
+    _rangeStart = QDateTime();
+    _rangeEnd = QDateTime();
+    _rangeSelectionMode = RangeSelectionMode::toggledOff;
+    redraw();
+    _selectedEvents->set(_getEventsForDay(selectedDay));
+}
+
+void calendarBills::_onRangeSelected(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay)
+{
+    _selectedDay = QDateTime();
+    _focusedDay = focusedDay;
+    _rangeStart = start;
+    _rangeEnd = end;
+    _rangeSelectionMode = RangeSelectionMode::toggledOn;
+    redraw();
+    if (start.isValid() && end.isValid())
+        _selectedEvents->set(_getEventsForRange(start, end));
+    else if (start.isValid())
+        _selectedEvents->set(_getEventsForDay(start));
+    else if (end.isValid())
+        _selectedEvents->set(_getEventsForDay(end));
+}
+
+void calendarBills::onFormatChanged(CalendarFormat format)
+{
+    if (format == _calendarFormat)
+        return;
+    _calendarFormat = format;
+    redraw();
+}
+
+void calendarBills::onPageChanged(const QDateTime &focusedDay)
+{
+    _focusedDay = focusedDay;
+}

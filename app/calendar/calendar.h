@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/async_result.h"
+#include "core/calendar_rules.h"
+#include "calendar/calendar_utils.h"
+#include "models/due_dates.h"
+#include "toolkit/value_holder.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+class FetchArea;
+class MonthCalendar;
+class OutlinedList;
+class ServiceClient;
+
+// The bills calendar: the due dates of the user's bills on a month calendar. Selecting a day lists
+// the bills due that day; selecting a range lists the bills of every day in it.
+class calendarBills : public QWidget {
+    Q_OBJECT
+public:
+    explicit calendarBills(ServiceClient *client, QWidget *parent = nullptr);
+
+    // The due dates of the user's bills. No token: an empty list without a request; a status other
+    // than 200: an empty list; unreachable service or an unreadable answer: a failure.
+    Task<QList<myCalendarDataResponse>> getCalendarData();
+
+    const ValueHolder<QList<Event>> &selectedEvents() const { return *_selectedEvents; }
+    CalendarFormat calendarFormat() const { return _calendarFormat; }
+    RangeSelectionMode rangeSelectionMode() const { return _rangeSelectionMode; }
+    const QDateTime &focusedDay() const { return _focusedDay; }
+    const QDateTime &selectedDay() const { return _selectedDay; }
+    const QDateTime &rangeStart() const { return _rangeStart; }
+    const QDateTime &rangeEnd() const { return _rangeEnd; }
+
+private:
+    QWidget *buildBody();
+    QWidget *buildCalendarArea(const QList<myCalendarDataResponse> &entries);
+    // Hands the state to the calendar, which then draws itself anew.
+    void redraw();
+
+    QList<Event> _getEventsForDay(const QDateTime &day) const;
+    QList<Event> _getEventsForRange(const QDateTime &start, const QDateTime &end) const;
+    void _onDaySelected(const QDateTime &selectedDay, const QDateTime &focusedDay);
+    void _onRangeSelected(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay);
+    void onFormatChanged(CalendarFormat format);
+    void onPageChanged(const QDateTime &focusedDay);
+
+    ServiceClient *m_client;
+
+    CalendarFormat _calendarFormat = CalendarFormat::month;
+    RangeSelectionMode _rangeSelectionMode = RangeSelectionMode::toggledOff;
+    QDateTime _focusedDay;
+    QDateTime _selectedDay; // null: none
+    QDateTime _rangeStart;  // null: none
+    QDateTime _rangeEnd;    // null: none
+    EventTable kEvents;
+    ValueHolder<QList<Event>> *_selectedEvents;
+    Task<QList<myCalendarDataResponse>> _getCalendarDataAsync;
+
+    FetchArea *m_area = nullptr;
+    QPointer<MonthCalendar> m_calendar;
+};

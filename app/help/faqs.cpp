@@ -1,0 +1,50 @@
+#include "help/faqs.h"
+
+#include "toolkit/card_button.h"
+#include "help/faqs_contents.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/text.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+const QColor Faqs::closedQuestionColor{13, 71, 161};
+
+Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
+{
+    setObjectName(QStringLiteral("Faqs"));
+    body()->setSpacing(6);
+    const auto &entries = frequently_asked_questions();
+    for (int i = 0; i < entries.size(); ++i) {
+        auto *question = new CardButton(entries[i].value(QStringLiteral("question")));
+        question->setObjectName(QStringLiteral("faqQuestion%1").arg(i));
+        connect(question, &QAbstractButton::clicked, this, [this, i] { openAt(i); });
+
+        auto *answer = new RoundedPanel(QColor(224, 224, 224), 6);
+        answer->setObjectName(QStringLiteral("faqAnswer%1").arg(i));
+        auto *answerLayout = new QVBoxLayout(answer);
+        answerLayout->setContentsMargins(16, 12, 16, 12);
+        auto *answerText = styledLabel(entries[i].value(QStringLiteral("answer")), 15, QFont::Light, Qt::black);
+        answerText->setWordWrap(true);
+        answerLayout->addWidget(answerText);
+
+        body()->addWidget(question);
+        body()->addWidget(answer);
+        body()->addSpacing(4);
+        m_questions.append(question);
+        m_answers.append(answer);
+    }
+    body()->addStretch(1);
+    openAt(0);
+}
+
+void Faqs::openAt(int index)
+{
+    m_open = index;
+    for (int i = 0; i < m_questions.size(); ++i) {
+        const bool open = i == index;
+        m_questions[i]->setTextColor(open ? QColor(Qt::black) : closedQuestionColor);
+        m_questions[i]->setAccessibleDescription(open ? tr("Answer shown") : tr("Answer hidden"));
+        m_answers[i]->setVisible(open);
+    }
+}

@@ -1,0 +1,231 @@
+#include "history/overview_breakdown.h"
+
+#include "core/money.h"
+#include "toolkit/text.h"
+
+#include <QAbstractListModel>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kColumns{QStringLiteral("Payment Id"), QStringLiteral("Biller"), QStringLiteral("Date"),
+                           QStringLiteral("Amount")};
+
+// Amounts with two decimals; an amount that is not a number is shown as it came.
+QStringList cellsOf(const paymentHistory &p) { return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)}; }
+
+class HistoryModel : public QAbstractListModel {
+public:
+    HistoryModel(QList<paymentHistory> payments, QObject *parent)
+        : QAbstractListModel(parent), m_payments(std::move(payments)) {}
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_payments.size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const QStringList cells = cellsOf(m_payments.at(index.row()));
+        if (role == Qt::UserRole)
+            return cells;
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            QStringList spoken;
+            for (int i = 0; i < cells.size(); ++i)
+                spoken << kColumns[i] + QStringLiteral(": ") + cells[i];
+            return spoken.join(QStringLiteral(", "));
+        }
+        return {};
+    }
+
+private:
+    QList<paymentHistory> m_payments;
+};
+
+// The lines a cell shows in `width`: the payment id on one line (an id broken over two lines
+// reads as two ids), the other cells wrapped at word boundaries onto two. A text that does not fit,
+// or a word longer than the cell, ends in an ellipsis rather than being cut unmarked. `cut` says
+// whether anything was left out.
+// A tab or a line break inside a service text would push the rest of it out of sight in a cell,
+// and into other cells or rows wherever a copied line is pasted; both get a space instead.
+QString flattened(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\t\\r\\n\\x{2028}\\x{2029}]+"));
+    return QString(text).replace(separators, QStringLiteral(" "));
+}
+
+QStringList cellLines(const QFont &font, int width, int column, const QString &cell, bool *cut)
+{
+    const QString text = flattened(cell);
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    *cut = false;
+    if (column == 0) {
+        lines << metrics.elidedText(text, Qt::ElideRight, width);
+        *cut = lines.first() != text;
+        return lines;
+    }
+    QTextLayout layout(text, font);
+    QTextOption wrap(Qt::AlignHCenter);
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    while (lines.size() < 2) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const bool last = lines.size() == 1;
+        const QString rest = last ? text.mid(line.textStart()).trimmed()
+                                  : text.mid(line.textStart(), line.textLength()).trimmed();
+        const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
+        *cut = *cut || shown != rest;
+        lines << shown;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+const QFont &cellFont()
+{
+    static const QFont font = pixelFont(13);
+    return font;
+}
+
+QRect cellRect(const QRect &card, int column)
+{
+    return {card.left() + column * overviewBreakdown::columnWidth + 6, card.top() + 2, overviewBreakdown::columnWidth - 12,
+            card.height() - 4};
+}
+
+// Draws one payment as a white card with four centred cells of at most two lines each; a cell cut
+// short shows its whole text as a tooltip.
+class HistoryRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {overviewBreakdown::columnWidth * 4, overviewBreakdown::rowHeight + 6};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect card = option.rect.adjusted(0, 3, 0, -3);
+        painter->setPen((option.state & QStyle::State_HasFocus) ? QPen(QColor(33, 150, 243), 2) : Qt::NoPen);
+        painter->setBrush((option.state & QStyle::State_Selected) ? QColor(227, 242, 253) : QColor(Qt::white));
+        painter->drawRoundedRect(card, 6, 6);
+        painter->setPen(QColor(40, 40, 40));
+        painter->setFont(cellFont());
+        const QFontMetrics metrics(cellFont());
+        const QStringList cells = index.data(Qt::UserRole).toStringList();
+        for (int i = 0; i < cells.size(); ++i) {
+            const QRect cell = cellRect(card, i);
+            bool cut = false;
+            const QStringList lines = cellLines(cellFont(), cell.width(), i, cells[i], &cut);
+            const int height = int(lines.size()) * metrics.lineSpacing();
+            int y = cell.top() + (cell.height() - height) / 2;
+            for (const QString &line : lines) {
+                painter->drawText(QRect(cell.left(), y, cell.width(), metrics.lineSpacing()), Qt::AlignCenter, line);
+                y += metrics.lineSpacing();
+            }
+        }
+        painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QRect card = option.rect.adjusted(0, 3, 0, -3);
+        const QStringList cells = index.data(Qt::UserRole).toStringList();
+        for (int i = 0; i < cells.size(); ++i) {
+            const QRect cell = cellRect(card, i);
+            if (event->pos().x() < cell.left() - 6 || event->pos().x() > cell.right() + 6)
+                continue;
+            bool cut = false;
+            cellLines(cellFont(), cell.width(), i, cells[i], &cut);
+            if (cut) {
+                QToolTip::showText(event->globalPos(), plainToolTip(cells[i]), view->viewport(), cell);
+                return true;
+            }
+            break;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+overviewBreakdown::overviewBreakdown(const QList<paymentHistory> &payments, const QString &title,
+                                     const QString &subtitle, QWidget *parent)
+    : SecondaryPage(title, parent), m_list(new QListView)
+{
+    setObjectName(QStringLiteral("overviewBreakdown"));
+    auto *subtitleLabel = styledLabel(subtitle, 16, QFont::DemiBold, QColor(30, 30, 30));
+    subtitleLabel->setObjectName(QStringLiteral("subtitle"));
+    body()->addWidget(subtitleLabel);
+
+    auto *header = new QWidget;
+    auto *titles = new QHBoxLayout(header);
+    titles->setContentsMargins(0, 0, 0, 0);
+    titles->setSpacing(0);
+    for (const QString &column : kColumns) {
+        auto *label = styledLabel(column, 14, QFont::DemiBold, QColor(60, 60, 60));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(columnWidth);
+        titles->addWidget(label);
+    }
+    titles->addStretch();
+    body()->addWidget(header);
+
+    m_list->setObjectName(QStringLiteral("historyList"));
+    m_list->setAccessibleName(subtitle);
+    m_list->setModel(new HistoryModel(payments, m_list));
+    m_list->setItemDelegate(new HistoryRowDelegate(m_list));
+    m_list->setUniformItemSizes(true); // rows are laid out and drawn only as they come into view
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_list->setMinimumWidth(columnWidth * 4 + 20);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    body()->addWidget(m_list, 1);
+
+    // A payment id is what support asks for; the cells are drawn, not typed into fields, so the
+    // row is copied as a whole: Ctrl+C on the list, or "Copy" from its context menu.
+    m_copy = new QAction(tr("Copy"), m_list);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_list->addAction(m_copy);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_copy, &QAction::triggered, this, [this] {
+        const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty())
+            QGuiApplication::clipboard()->setText(rowText(selected.first().data(Qt::UserRole).toStringList()));
+    });
+}
+
+QString overviewBreakdown::rowText(const QStringList &cells)
+{
+    QStringList flat;
+    for (const QString &cell : cells)
+        flat << flattened(cell);
+    return flat.join(QLatin1Char('\t'));
+}

@@ -1,0 +1,87 @@
+#include "history/payment_overview.h"
+
+#include "toolkit/fetch_area.h"
+#include "toolkit/icons.h"
+#include "toolkit/info_card.h"
+#include "toolkit/navigator.h"
+#include "history/overview_breakdown.h"
+#include "toolkit/page_scroll.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+paymentOverview::paymentOverview(Money totalPaid, Money lastMonthTotal, const QList<paymentHistory> &all,
+                                 const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("paymentOverview"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
+    column->addWidget(styledLabel(QStringLiteral("Overview"), 18, QFont::DemiBold, QColor(30, 30, 30)));
+
+    auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName) {
+        auto *c = new InfoCard(title, value, Icons::Kind::Launch, QStringLiteral("View"));
+        c->setObjectName(QString::fromLatin1(name));
+        c->action()->setAccessibleName(actionName);
+        column->addWidget(c);
+        return c;
+    };
+    InfoCard *total = card("totalPaidCard", QStringLiteral("Total Paid"), totalPaid.withDollarSpace(), tr("View all payments"));
+    total->addBadge(Icons::Kind::Check, Theme::teal);
+    total->addBadge(Icons::Kind::Check, Theme::indigo);
+    connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
+
+    InfoCard *month = card("lastMonthCard", QStringLiteral("Last Month"), lastMonthTotal.withDollarSpace(),
+                           tr("View last month's payments"));
+    month->addBadge(Icons::Kind::Check, Theme::teal);
+    connect(month, &InfoCard::actionTriggered, this, [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });
+
+    // Pending bills are not tracked yet: a fixed value, and its "View" leads nowhere.
+    InfoCard *pending = card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("$ 0.00"),
+                             tr("View pending bills"));
+    pending->addBadge(Icons::Kind::AlarmClock, Theme::amber);
+    column->addStretch();
+}
+
+void paymentOverview::setWindowHeight(double windowHeight)
+{
+    layout()->setSpacing(Theme::sectionSpacing(int(windowHeight)));
+}
+
+void paymentOverview::openHistory(const QList<paymentHistory> &payments, const QString &subtitle)
+{
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->push(new overviewBreakdown(payments, QStringLiteral("Payment History"), subtitle));
+}
+
+paymentOverviewTab::paymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent)
+    : QWidget(parent), m_client(client), m_area(new FetchArea(QString())), m_windowHeight(windowHeight)
+{
+    setObjectName(QStringLiteral("paymentOverviewTab"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_area);
+    // A history that could not be fetched says so: zero totals would look like an empty account.
+    m_area->follow([this] { return getPaymentHistory(m_client, this); },
+                   [this](const QList<paymentHistory> &history) -> QWidget * {
+                       m_history = history;
+                       const PaymentTotals totals = workOutTotals(m_history, QDate::currentDate());
+                       // A window shorter than the cards scrolls them rather than squeezing them together.
+                       QScrollArea *scroll = pageScrollArea(new paymentOverview(
+                           totals.totalPaid, totals.lastMonthTotal, m_history, totals.lastMonth, m_windowHeight));
+                       scroll->setObjectName(QStringLiteral("overviewScroll"));
+                       return scroll;
+                   });
+}
+
+void paymentOverviewTab::setWindowHeight(int windowHeight)
+{
+    m_windowHeight = windowHeight;
+    if (auto *cards = m_area->content() ? m_area->content()->findChild<paymentOverview *>() : nullptr)
+        cards->setWindowHeight(windowHeight);
+}

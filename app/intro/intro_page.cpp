@@ -1,0 +1,27 @@
+#include "intro/intro_page.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+IntroPage::IntroPage(const QColor &background, QWidget *parent) : QWidget(parent), m_background(background)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 24, 24, 24);
+    outer->addStretch();
+    m_column = new QVBoxLayout;
+    m_column->setSpacing(8);
+    outer->addLayout(m_column);
+    outer->addStretch();
+}
+
+void IntroPage::addCentred(QWidget *widget)
+{
+    m_column->addWidget(widget, 0, Qt::AlignHCenter);
+}
+
+void IntroPage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), m_background);
+}

@@ -1,0 +1,18 @@
+#include "intro/intro_screen_1.h"
+
+#include "toolkit/colors.h"
+#include "toolkit/picture.h"
+#include "toolkit/text.h"
+
+#include <QLabel>
+
+introScreenOne::introScreenOne(QWidget *parent) : IntroPage(AppColor::splashPageBackground, parent)
+{
+    setObjectName(QStringLiteral("introScreenOne"));
+    addCentred(styledLabel(QStringLiteral("Access, Pay & Store"), 25, QFont::ExtraBold, Qt::white));
+    addCentred(styledLabel(QStringLiteral("Your Bills Online"), 20, QFont::Medium, Qt::white));
+    auto *hero = new Picture(QStringLiteral(":/assets/images/hero.png"), QSize(350, 350));
+    hero->setFixedSize(350, 350);
+    hero->setOpacity(0.8);
+    addCentred(hero);
+}

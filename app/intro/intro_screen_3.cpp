@@ -1,0 +1,22 @@
+#include "intro/intro_screen_3.h"
+
+#include "toolkit/colors.h"
+#include "toolkit/picture.h"
+#include "toolkit/text.h"
+
+#include <QLabel>
+
+introScreenThree::introScreenThree(QWidget *parent) : IntroPage(AppColor::splashPageBackground3, parent)
+{
+    setObjectName(QStringLiteral("introScreenThree"));
+    auto *picture = new Picture(QStringLiteral(":/assets/images/due_date.png"), QSize(250, 250));
+    picture->setFixedSize(250, 250);
+    addCentred(picture);
+    const QColor nearBlack(33, 33, 33);
+    addCentred(styledLabel(QStringLiteral("No missed or Late Payments"), 18, QFont::ExtraBold, nearBlack));
+    auto *details = styledLabel(
+        QStringLiteral("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"), 15,
+        QFont::Normal, nearBlack);
+    details->setAlignment(Qt::AlignCenter);
+    addCentred(details);
+}

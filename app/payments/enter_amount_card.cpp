@@ -1,0 +1,162 @@
+#include "payments/enter_amount_card.h"
+
+#include "toolkit/hero_dialog_route.h"
+#include "toolkit/navigator.h"
+#include "payments/orvo_wallet_stripe_card_topup.h"
+#include "payments/pay_via_orvo_wallet.h"
+#include "core/payment_rules.h"
+#include "payments/stripe_checkout.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+enterAmountCard::enterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
+                                 const QString &firstName, const QString &lastName, const QString &paymentMethod,
+                                 const QString &billerName, QWidget *parent)
+    : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(true),
+      m_billingAccountNumber(billingAccountNumber), m_billerId(billerId), m_firstName(firstName), m_lastName(lastName),
+      m_paymentMethod(paymentMethod), m_billerName(billerName)
+{
+    build(QStringLiteral("Proceed to Checkout"));
+}
+
+enterAmountCard::enterAmountCard(ServiceClient *client, QWidget *parent)
+    : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(false)
+{
+    build(QStringLiteral("Top Up Orvo Wallet"));
+}
+
+void enterAmountCard::build(const QString &buttonText)
+{
+    setObjectName(QStringLiteral("enterAmountCard"));
+    setAccessibleName(QStringLiteral("Please Enter Amount to Pay"));
+    HeroDialogRoute::tagHero(this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(14);
+    column->addWidget(styledLabel(QStringLiteral("Please Enter Amount to Pay"), 18, QFont::DemiBold, QColor(33, 33, 33)));
+
+    auto *box = new RoundedPanel(QColor(238, 238, 238), 8);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 4, 12, 4);
+    auto *dollar = styledLabel(QStringLiteral("$"), 16, QFont::Medium, QColor(97, 97, 97));
+    m_field = new QLineEdit;
+    m_field->setObjectName(QStringLiteral("amountField"));
+    m_field->setAccessibleName(QStringLiteral("Amount in $"));
+    m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_field->setFrame(false);
+    m_field->setMinimumHeight(40);
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; font-size: 16px; }"));
+    dollar->setBuddy(m_field);
+    row->addWidget(dollar);
+    row->addWidget(m_field, 1);
+    column->addWidget(box);
+
+    m_amountMessage = styledLabel(PaymentRules::amountError(), 13, QFont::Normal, QColor(183, 28, 28));
+    m_amountMessage->setObjectName(QStringLiteral("amountMessage"));
+    m_amountMessage->hide();
+    column->addWidget(m_amountMessage);
+
+    m_note = styledLabel(bankNote(), 14, QFont::Normal, QColor(183, 28, 28));
+    m_note->setObjectName(QStringLiteral("amountNote"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+    column->addWidget(m_note);
+
+    m_button = new QPushButton(buttonText);
+    m_button->setObjectName(QStringLiteral("amountAction"));
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setMinimumHeight(42);
+    m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
+                                           " font-size: 15px; font-weight: 600; padding: 8px 20px; }"
+                                           "QPushButton:focus { border: 2px solid #0d47a1; }")
+                                .arg(Theme::linkBlue.name()));
+    column->addWidget(m_button);
+    connect(m_button, &QPushButton::clicked, this, m_billPayment ? &enterAmountCard::proceedToCheckout : &enterAmountCard::topUp);
+    connect(m_field, &QLineEdit::returnPressed, m_button, &QPushButton::click);
+    setFocusProxy(m_field);
+}
+
+QString enterAmountCard::bankNote()
+{
+    return QStringLiteral("Bank payments start from \"Add Bank Account\" on the Payments screen.");
+}
+
+QSize enterAmountCard::sizeHint() const
+{
+    const QSize hint = RoundedPanel::sizeHint();
+    return m_billPayment ? QSize(600, hint.height()) : hint.expandedTo(QSize(360, 0));
+}
+
+void enterAmountCard::takeAmount()
+{
+    m_amount = PaymentRules::takeAmount(m_field->text(), m_amount);
+}
+
+// Takes the amount and says under the field when it cannot be paid; the screen reader hears it
+// through the field's description.
+bool enterAmountCard::takePayableAmount()
+{
+    takeAmount();
+    const bool payable = PaymentRules::payableAmount(m_amount).has_value();
+    m_amountMessage->setVisible(!payable);
+    m_field->setAccessibleDescription(payable ? QString() : PaymentRules::amountError());
+    if (!payable)
+        m_field->setFocus();
+    updateGeometry();
+    return payable;
+}
+
+void enterAmountCard::proceedToCheckout()
+{
+    const bool card = m_paymentMethod == QLatin1String("Card");
+    const bool wallet = m_paymentMethod == QLatin1String("Orvo Wallet");
+    if (!card && !wallet) {
+        takeAmount();
+        m_note->show();
+        updateGeometry();
+        return;
+    }
+    if (!takePayableAmount())
+        return;
+    if (card)
+        leadOn(new stripeCheckout(m_client, m_billerName, m_billerId, m_firstName, m_lastName, m_billingAccountNumber, m_amount));
+    else
+        leadOn(new payViaOrvoWallet(m_client, m_billingAccountNumber, m_billerId, m_firstName, m_lastName, m_amount, m_billerName));
+}
+
+// The card closes first, so the make payment screen lies directly under the new page.
+void enterAmountCard::leadOn(QWidget *screen)
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator) {
+        delete screen;
+        return;
+    }
+    if (auto *route = qobject_cast<PopupRoute *>(parentWidget()); route && navigator->top() == route)
+        navigator->pop();
+    navigator->push(screen);
+}
+
+void enterAmountCard::topUp()
+{
+    if (!takePayableAmount())
+        return;
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->push(new walletStripeCheckout(m_client, m_amount));
+}
+
+HeroDialogRoute *enterAmountCard::openWalletTopUp(QWidget *from, ServiceClient *client)
+{
+    Navigator *navigator = Navigator::of(from);
+    if (!navigator)
+        return nullptr;
+    auto *route = new HeroDialogRoute([client] { return new enterAmountCard(client); }, QStringLiteral("orvo-wallet"));
+    navigator->push(route);
+    return route;
+}

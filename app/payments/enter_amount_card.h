@@ -1,0 +1,62 @@
+#pragma once
+
+#include "toolkit/rounded_panel.h"
+
+class HeroDialogRoute;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ServiceClient;
+
+// The small card in which the user types an amount before paying, shown in a HeroDialogRoute.
+// The bill payment card ("Proceed to Checkout") closes itself and opens the checkout of the
+// payment method chosen on the make payment screen; the wallet top-up card ("Top Up Orvo
+// Wallet") opens the top-up checkout on top of itself for an amount above 0.
+class enterAmountCard : public RoundedPanel {
+    Q_OBJECT
+public:
+    // The bill payment card, given what the make payment screen hands over, in its order.
+    enterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
+                    const QString &firstName, const QString &lastName, const QString &paymentMethod,
+                    const QString &billerName, QWidget *parent = nullptr);
+    // The wallet top-up card.
+    explicit enterAmountCard(ServiceClient *client, QWidget *parent = nullptr);
+
+    // Opens the wallet top-up card over `from`'s page, with "orvo-wallet" as the route's arguments.
+    static HeroDialogRoute *openWalletTopUp(QWidget *from, ServiceClient *client);
+
+    // The amount taken by the last tap on the button; "" until one was taken.
+    const QString &amount() const { return m_amount; }
+    QLineEdit *amountField() const { return m_field; }
+    QPushButton *actionButton() const { return m_button; }
+    // Says why nothing opens for a bank payment; hidden otherwise.
+    QLabel *note() const { return m_note; }
+    // Says that the amount cannot be paid; hidden until a tap on the button refuses one.
+    QLabel *amountMessage() const { return m_amountMessage; }
+
+    QSize sizeHint() const override;
+
+    static QString bankNote();
+
+private:
+    void build(const QString &buttonText);
+    void takeAmount();
+    bool takePayableAmount();
+    void proceedToCheckout();
+    void topUp();
+    void leadOn(QWidget *screen);
+
+    ServiceClient *m_client;
+    bool m_billPayment;
+    QString m_billingAccountNumber;
+    QString m_billerId;
+    QString m_firstName;
+    QString m_lastName;
+    QString m_paymentMethod;
+    QString m_billerName;
+    QString m_amount;
+    QLineEdit *m_field = nullptr;
+    QPushButton *m_button = nullptr;
+    QLabel *m_note = nullptr;
+    QLabel *m_amountMessage = nullptr;
+};

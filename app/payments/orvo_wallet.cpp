@@ -1,0 +1,128 @@
+#include "payments/orvo_wallet.h"
+
+#include "payments/enter_amount_card.h"
+#include "toolkit/hero_dialog_route.h"
+#include "toolkit/icons.h"
+#include "shell/main_scaffold.h"
+#include "toolkit/navigator.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "toolkit/top_rounded_panel.h"
+#include "payments/wallet_balance.h"
+#include "toolkit/page_scroll.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+orvoWallet::orvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("orvoWallet"));
+    auto *body = new TopRoundedPanel(Theme::headerStrip, 16);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+
+    auto *light = new QWidget;
+    light->setObjectName(QStringLiteral("walletContent"));
+    light->setAutoFillBackground(true);
+    light->setPalette(QPalette(Theme::pageBody));
+    auto *lightColumn = new QVBoxLayout(light);
+    lightColumn->setContentsMargins(16, 20, 16, 16);
+    lightColumn->setSpacing(16);
+    auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."), 15,
+                                   QFont::Medium, QColor(33, 33, 33));
+    invitation->setObjectName(QStringLiteral("invitation"));
+    lightColumn->addWidget(invitation);
+    lightColumn->addWidget(buildBalanceCard());
+    lightColumn->addStretch(1);
+
+    column->addWidget(pageScrollArea(light), 1);
+
+    m_scaffold = new MainScaffold(client, QStringLiteral("wallet"), body);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scaffold);
+}
+
+QWidget *orvoWallet::buildHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("walletHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(20, 16, 16, 16);
+    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), 22, QFont::DemiBold, Qt::white), 0, Qt::AlignVCenter);
+    row->addStretch(1);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(4);
+    auto *balanceRow = new QHBoxLayout;
+    balanceRow->setSpacing(0);
+    balanceRow->addStretch(1);
+    balanceRow->addWidget(styledLabel(QStringLiteral("Balance: "), 15, QFont::Medium, Qt::white));
+    m_headerBalance = new walletBalance(m_client, QStringLiteral("white"));
+    balanceRow->addWidget(m_headerBalance);
+    right->addLayout(balanceRow);
+
+    auto *addFunds = new QToolButton;
+    addFunds->setObjectName(QStringLiteral("headerAddFunds"));
+    addFunds->setText(QStringLiteral("Add Funds"));
+    addFunds->setIcon(Icons::icon(Icons::Kind::Add, Qt::white));
+    addFunds->setIconSize(QSize(18, 18));
+    addFunds->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addFunds->setAutoRaise(true);
+    addFunds->setCursor(Qt::PointingHandCursor);
+    addFunds->setFont(pixelFont(15, QFont::Medium));
+    addFunds->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; padding: 2px; }"
+                                           "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
+    connect(addFunds, &QToolButton::clicked, this, &orvoWallet::openTopUp);
+    m_headerAddFunds = addFunds;
+    right->addWidget(addFunds, 0, Qt::AlignRight);
+    row->addLayout(right);
+    return header;
+}
+
+QWidget *orvoWallet::buildBalanceCard()
+{
+    auto *card = new RoundedPanel(Qt::white, 12);
+    card->setObjectName(QStringLiteral("balanceCard"));
+    card->setFixedHeight(165);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(20, 14, 20, 14);
+    column->setSpacing(6);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(styledLabel(QStringLiteral("My Orvo Wallet Balance"), 17, QFont::DemiBold, QColor(33, 33, 33)));
+    titleRow->addStretch(1);
+    auto *walletIcon = new QLabel;
+    walletIcon->setPixmap(Icons::icon(Icons::Kind::Wallet, Theme::headerStrip).pixmap(28, 28));
+    titleRow->addWidget(walletIcon);
+    column->addLayout(titleRow);
+    column->addWidget(styledLabel(QStringLiteral("Available:"), 14, QFont::Normal, QColor(97, 97, 97)));
+    m_cardBalance = new walletBalance(m_client, QStringLiteral("blue"));
+    column->addWidget(m_cardBalance);
+    column->addStretch(1);
+
+    auto *addFunds = new QPushButton(QStringLiteral("Add Funds"));
+    addFunds->setObjectName(QStringLiteral("cardAddFunds"));
+    addFunds->setCursor(Qt::PointingHandCursor);
+    addFunds->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: %1; border: none; border-radius: 6px; padding: 8px 22px;"
+        " font-size: 15px; font-weight: 500; }"
+        "QPushButton:focus { border: 2px solid #0d3c57; }").arg(Theme::headerStrip.name()));
+    connect(addFunds, &QPushButton::clicked, this, &orvoWallet::openTopUp);
+    m_cardAddFunds = addFunds;
+    column->addWidget(addFunds, 0, Qt::AlignLeft);
+    return card;
+}
+
+// Neither control is a hero: the popup appears in place rather than growing out of the control.
+void orvoWallet::openTopUp()
+{
+    enterAmountCard::openWalletTopUp(this, m_client);
+}

@@ -1,0 +1,29 @@
+#include "payments/orvo_wallet_stripe_card_topup.h"
+
+#include "destinations.h"
+#include "core/money.h"
+
+namespace {
+
+CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
+{
+    CheckoutSetup setup;
+    setup.title = QStringLiteral("Wallet Topup");
+    setup.payButtonText = QStringLiteral("Add $") + moneyText(amount) + QStringLiteral(" to Wallet");
+    setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
+        return topUpWalletViaCardDesktop(client, context, amount, card, sending);
+    };
+    setup.successMessage = QStringLiteral("$") + moneyText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
+    setup.successColor = QColor(27, 94, 32);
+    setup.failureMessage = QStringLiteral("Wallet Topup unsuccessful, please try again!");
+    setup.destination = [client] { return Destinations::build(Destination::Wallet, client); };
+    return setup;
+}
+
+} // namespace
+
+walletStripeCheckout::walletStripeCheckout(ServiceClient *client, const QString &amount, QWidget *parent)
+    : CardCheckoutPage(client, walletTopUp(client, amount), parent)
+{
+    setObjectName(QStringLiteral("walletStripeCheckout"));
+}

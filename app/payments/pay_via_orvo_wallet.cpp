@@ -1,0 +1,171 @@
+#include "payments/pay_via_orvo_wallet.h"
+
+#include "destinations.h"
+#include "core/money.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
+#include "models/payment_outcome.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/spinner.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "payments/wallet_balance.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kDarkRed{139, 0, 0};
+const QColor kGreen{46, 125, 50};
+
+// A verdict dialog's body: a line of an icon and a text, and under it an optional note.
+QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &text, const QString &note = {})
+{
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("verdict"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *line = new QHBoxLayout;
+    auto *iconLabel = new QLabel;
+    iconLabel->setPixmap(Icons::icon(icon, iconColor).pixmap(28, 28));
+    line->addWidget(iconLabel, 0, Qt::AlignTop);
+    QLabel *textLabel = styledLabel(text, 14, QFont::Medium, QColor(33, 33, 33));
+    textLabel->setObjectName(QStringLiteral("verdictText"));
+    textLabel->setWordWrap(true);
+    line->addWidget(textLabel, 1);
+    column->addLayout(line);
+    QString spoken = text;
+    if (!note.isEmpty()) {
+        QLabel *noteLabel = styledLabel(note, 12, QFont::Normal, QColor(97, 97, 97));
+        noteLabel->setObjectName(QStringLiteral("verdictNote"));
+        noteLabel->setWordWrap(true);
+        // At most three lines at the dialog's width.
+        noteLabel->setMaximumHeight(noteLabel->fontMetrics().lineSpacing() * 3);
+        column->addWidget(noteLabel);
+        spoken += QStringLiteral(". ") + note;
+    }
+    body->setAccessibleName(spoken);
+    body->setFixedWidth(340);
+    return body;
+}
+
+} // namespace
+
+payViaOrvoWallet::payViaOrvoWallet(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
+                                   const QString &firstName, const QString &lastName, const QString &amount,
+                                   const QString &billerName, QWidget *parent)
+    : SecondaryPage(QStringLiteral("Pay With Orvo Wallet"), parent), m_client(client),
+      m_payment{billerId, firstName, lastName, billingAccountNumber, amount}
+{
+    setObjectName(QStringLiteral("payViaOrvoWallet"));
+    body()->addWidget(buildBalanceLine());
+    QLabel *biller = styledLabel(billerName, 18, QFont::DemiBold, kDarkRed);
+    biller->setObjectName(QStringLiteral("billerName"));
+    biller->setWordWrap(true);
+    body()->addWidget(biller);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(buildPayButton(amount));
+    m_spinner = new Spinner(kGreen, 24);
+    m_spinner->setAccessibleName(QStringLiteral("Paying..."));
+    m_spinner->hide();
+    row->addWidget(m_spinner);
+    row->addStretch(1);
+    body()->addLayout(row);
+    body()->addStretch(1);
+}
+
+QWidget *payViaOrvoWallet::buildBalanceLine()
+{
+    auto *card = new RoundedPanel(Qt::white, 10);
+    card->setObjectName(QStringLiteral("balanceLine"));
+    auto *line = new QHBoxLayout(card);
+    line->setContentsMargins(16, 14, 16, 14);
+    line->setSpacing(0);
+    line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), 16, QFont::Medium, QColor(33, 33, 33)));
+    m_balance = new walletBalance(m_client, QStringLiteral("blue"));
+    line->addWidget(m_balance);
+    line->addStretch(1);
+    return card;
+}
+
+// The label is three parts on one line, the amount in bold blue, so the button draws labels.
+QPushButton *payViaOrvoWallet::buildPayButton(const QString &amount)
+{
+    m_pay = new QPushButton;
+    m_pay->setObjectName(QStringLiteral("payButton"));
+    m_pay->setCursor(Qt::PointingHandCursor);
+    m_pay->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 6px; }"
+                                        "QPushButton:disabled { background: #81a784; }"
+                                        "QPushButton:focus { border: 2px solid #1b5e20; }")
+                             .arg(kGreen.name()));
+    const QString amountPart = QStringLiteral(" $ ") + moneyText(amount);
+    auto *parts = new QHBoxLayout(m_pay);
+    parts->setContentsMargins(18, 10, 18, 10);
+    parts->setSpacing(4);
+    // A light blue, so that the amount stands out on the green.
+    const QColor amountBlue(144, 202, 249);
+    QList<QLabel *> labels{styledLabel(QStringLiteral("Proceed to Pay"), 15, QFont::Medium, Qt::white),
+                           styledLabel(amountPart, 15, QFont::Bold, amountBlue),
+                           styledLabel(QStringLiteral("for this bill?"), 15, QFont::Medium, Qt::white)};
+    labels[1]->setObjectName(QStringLiteral("payAmount"));
+    for (QLabel *label : labels) {
+        // The button's style sheet would otherwise draw its labels in the default text colour.
+        label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(label->palette().color(QPalette::WindowText).name()));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        parts->addWidget(label);
+    }
+    m_pay->setAccessibleName(QStringLiteral("Proceed to Pay") + amountPart + QStringLiteral(" for this bill?"));
+    m_pay->setMinimumSize(parts->sizeHint());
+    connect(m_pay, &QPushButton::clicked, this, &payViaOrvoWallet::pay);
+    return m_pay;
+}
+
+// One payment at a time: a second tap while the first is under way would take the money twice.
+void payViaOrvoWallet::pay()
+{
+    if (m_paying)
+        return;
+    setPaying(true);
+    payViaWallet(m_client, m_payment).onFinished(this, [this](const AsyncResult<payViaWalletResponse> &answer) {
+        setPaying(false);
+        if (answer.isDone())
+            showVerdict(answer.value());
+        else
+            Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Error, QColor(230, 126, 34), paymentNotConfirmed));
+    });
+}
+
+void payViaOrvoWallet::setPaying(bool paying)
+{
+    m_paying = paying;
+    m_pay->setEnabled(!paying);
+    m_spinner->setVisible(paying);
+    if (!paying)
+        m_pay->setFocus();
+}
+
+void payViaOrvoWallet::showVerdict(const payViaWalletResponse &response)
+{
+    if (!response.succeeded()) {
+        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Qt::red, QStringLiteral("Payment Unsuccessfull...Try Again!"),
+                                                  paymentRefusalReason(response.verdict)));
+        return;
+    }
+    ModalLayer *dialog = Dialogs::showTapOutside(
+        this, verdictBody(Icons::Kind::CheckCircle, kGreen, QStringLiteral("Bill Paid Successfully"),
+                          QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
+                                         "service provider's side")));
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    // The screen leaves the stack now, so no back action returns to its armed pay button.
+    ServiceClient *client = m_client;
+    connect(dialog, &ModalLayer::dismissed, navigator, [navigator, client] { navigator->push(Destinations::build(Destination::BillProfile, client)); });
+    m_pay->setEnabled(false);
+    navigator->remove(this);
+}

@@ -1,0 +1,124 @@
+#include "payments/payments.h"
+
+#include "destinations.h"
+#include "core/app_settings.h"
+#include "shell/main_scaffold.h"
+#include "toolkit/navigator.h"
+#include "toolkit/info_card.h"
+#include "history/payment_overview.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "toolkit/top_rounded_panel.h"
+#include "toolkit/page_scroll.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+
+Payments::Payments(ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_client(client), m_tabs(new QTabBar), m_pages(new QStackedWidget),
+      // Until the screen is first laid out in its window, the window is taken to be at its start size.
+      m_overview(new paymentOverviewTab(client, parent ? parent->window()->height() : AppSettings::current().windowSize.height()))
+{
+    setObjectName(QStringLiteral("Payments"));
+    auto *body = new QWidget;
+    body->setAutoFillBackground(true);
+    body->setPalette(QPalette(Theme::pageBody));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTabStrip());
+    m_pages->addWidget(m_overview);
+    m_pages->addWidget(buildMethods());
+    column->addWidget(m_pages, 1);
+
+    m_scaffold = new MainScaffold(client, QStringLiteral("pay"), body);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scaffold);
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    followWindowHeight(m_overview->windowHeight());
+}
+
+QWidget *Payments::buildTabStrip()
+{
+    // The header strip under the app bar that the tab bar stands on.
+    auto *strip = new TopRoundedPanel(Theme::headerStrip, 16);
+    strip->setObjectName(QStringLiteral("headerStrip"));
+    auto *layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(8, 4, 8, 0);
+    m_tabs->setObjectName(QStringLiteral("paymentTabs"));
+    m_tabs->addTab(QStringLiteral("Payment Overview"));
+    m_tabs->addTab(QStringLiteral("Payment Methods"));
+    m_tabs->setExpanding(true);
+    m_tabs->setDrawBase(false);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setCursor(Qt::PointingHandCursor);
+    m_tabs->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { background: transparent; color: black; border: none; border-bottom: 3px solid transparent;"
+        " padding: 12px 16px; font-size: 15px; font-weight: 600; }"
+        "QTabBar::tab:selected { color: white; border-bottom: 3px solid white; }"
+        "QTabBar:focus { outline: none; }"
+        "QTabBar::tab:focus { text-decoration: underline; }"));
+    layout->addWidget(m_tabs);
+    return strip;
+}
+
+QWidget *Payments::buildMethods()
+{
+    m_methods = new QWidget;
+    m_methods->setObjectName(QStringLiteral("paymentMethodsContent"));
+    m_methods->setAutoFillBackground(true);
+    m_methods->setPalette(QPalette(Theme::pageBody));
+    m_methodsColumn = new QVBoxLayout(m_methods);
+    m_methodsColumn->setContentsMargins(16, 16, 16, 16);
+    m_methodsColumn->addWidget(styledLabel(QStringLiteral("Set Up Your Payment Method"), 18, QFont::DemiBold, QColor(33, 33, 33)));
+    m_methodsColumn->addWidget(methodCard(QStringLiteral("Bank Accounts"), QStringLiteral("0 accounts"),
+                                          QStringLiteral("Add Bank Account"), Icons::Kind::Bank,
+                                          [this] { return Destinations::build(Destination::BankLinking, m_client); }));
+    m_methodsColumn->addWidget(methodCard(QStringLiteral("Credit Cards"), QStringLiteral("0 Cards"),
+                                          QStringLiteral("Add Credit Card"), Icons::Kind::CreditCard,
+                                          [this] { return Destinations::build(Destination::ComingSoon, m_client); }));
+    m_methodsColumn->addWidget(methodCard(QStringLiteral("Debit Cards"), QStringLiteral("0 Cards"),
+                                          QStringLiteral("Add Debit Card"), Icons::Kind::CreditCard,
+                                          [this] { return Destinations::build(Destination::ComingSoon, m_client); }));
+    m_methodsColumn->addStretch(1);
+    QScrollArea *scroll = pageScrollArea(m_methods);
+    scroll->setObjectName(QStringLiteral("paymentMethods"));
+    return scroll;
+}
+
+// The counts are fixed texts: the service is never asked how many accounts or cards there are.
+QWidget *Payments::methodCard(const QString &title, const QString &count, const QString &action, Icons::Kind icon,
+                              const std::function<QWidget *()> &opens)
+{
+    auto *card = new InfoCard(title, count, Icons::Kind::Add, action);
+    card->setObjectName(title);
+    card->valueLabel()->setObjectName(QStringLiteral("methodCount"));
+    card->action()->setObjectName(QStringLiteral("addAction"));
+    card->addBadge(icon, Theme::headerStrip);
+    connect(card, &InfoCard::actionTriggered, this, [this, opens] {
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->push(opens());
+    });
+    return card;
+}
+
+int Payments::methodsSpacing() const { return m_methodsColumn->spacing(); }
+
+void Payments::followWindowHeight(int height)
+{
+    m_methodsColumn->setSpacing(spacingFor(height));
+    m_overview->setWindowHeight(height);
+}
+
+void Payments::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followWindowHeight(window()->height());
+}

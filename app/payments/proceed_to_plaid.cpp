@@ -1,0 +1,101 @@
+#include "payments/proceed_to_plaid.h"
+
+#include "toolkit/action_feedback.h"
+#include "core/failure_words.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "models/wallet.h"
+
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A white panel with one text, behind a narrow black bar on its left.
+QWidget *barCard(const QString &text)
+{
+    auto *card = new RoundedPanel(Qt::black, 4);
+    card->setObjectName(QStringLiteral("linkCard"));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(6, 0, 0, 0);
+    row->setSpacing(0);
+    auto *panel = new RoundedPanel(Qt::white, 4);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(16, 14, 16, 14);
+    QLabel *label = styledLabel(text, 15, QFont::Normal, QColor(33, 33, 33));
+    label->setWordWrap(true);
+    column->addWidget(label);
+    row->addWidget(panel);
+    return card;
+}
+
+} // namespace
+
+proceedToPlaid::proceedToPlaid(ServiceClient *client, QWidget *parent) : SecondaryPage(QString(), parent), m_client(client)
+{
+    setObjectName(QStringLiteral("proceedToPlaid"));
+    body()->setSpacing(16);
+    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), 22, QFont::DemiBold, QColor(33, 33, 33));
+    heading->setWordWrap(true);
+    body()->addWidget(heading);
+    body()->addWidget(barCard(QStringLiteral(
+        "View your bank account balance in real time and conveniently pay your bills directly from the app.")));
+    body()->addWidget(barCard(QStringLiteral("Please note that Orvotally uses Plaid to securely link your bank account. "
+                                             "The security of your data is therefore guaranteed.")));
+    body()->addWidget(barCard(QStringLiteral("By clicking on the button below, you agree to link your bank account with "
+                                             "Orvotally. You will be redirected to an external page to complete the process.")));
+
+    m_proceed = new QPushButton(QStringLiteral("Proceed to Link Bank Account"));
+    m_proceed->setObjectName(QStringLiteral("proceedButton"));
+    m_proceed->setCursor(Qt::PointingHandCursor);
+    m_proceed->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 6px;"
+                                            " padding: 12px 24px; font-size: 15px; font-weight: 500; }"
+                                            "QPushButton:focus { border: 2px solid #0d3c57; }")
+                                 .arg(Theme::headerStrip.name()));
+    connect(m_proceed, &QPushButton::clicked, this, &proceedToPlaid::proceed);
+    body()->addWidget(m_proceed, 0, Qt::AlignHCenter);
+    body()->addStretch(1);
+}
+
+// A link token that cannot be had says why; Link does not open then.
+void proceedToPlaid::proceed()
+{
+    ActionFeedback::setBusy(m_proceed, true, tr("Connecting..."));
+    getLinkToken(m_client).onFinished(this, [this](const AsyncResult<QString> &token) {
+        ActionFeedback::setBusy(m_proceed, false, {});
+        if (token.isFailed()) {
+            const QString reason = token.error() == plaidToken::creationError
+                                       ? tr("The service could not start bank linking. Try again later.")
+                                       : FailureWords::of(token.error());
+            ActionFeedback::showFailure(this, tr("Could not open bank linking."), reason);
+            return;
+        }
+        _linkTokenConfiguration = LinkTokenConfiguration{token.value(), false};
+        PlaidLink *link = PlaidLink::instance();
+        link->onSuccess(this, [this](const QString &publicToken, const QJsonObject &metadata) {
+            _onSuccessCallback(publicToken, metadata);
+        });
+        link->onEvent(this, [this](const QString &eventName, const QJsonObject &metadata) {
+            _onEventCallback(eventName, metadata);
+        });
+        link->onExit(this, [this](const QJsonObject &error, const QJsonObject &metadata) {
+            _onExitCallback(error, metadata);
+        });
+        link->open(_linkTokenConfiguration);
+    });
+}
+
+// The public token is not used: no service call takes it.
+void proceedToPlaid::_onSuccessCallback(const QString &, const QJsonObject &metadata)
+{
+    qCDebug(lcPlaid).noquote() << QStringLiteral("This is: ")
+            + QString::fromUtf8(QJsonDocument(metadata).toJson(QJsonDocument::Compact));
+}
+
+void proceedToPlaid::_onEventCallback(const QString &, const QJsonObject &) {}
+
+void proceedToPlaid::_onExitCallback(const QJsonObject &, const QJsonObject &) {}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/plaid_link.h"
+#include "toolkit/secondary_page.h"
+
+class QPushButton;
+class ServiceClient;
+
+// Links a bank account through Plaid Link: explains what linking means and, on request, fetches a
+// link token and opens Link with it. What Link reports changes nothing on this screen.
+class proceedToPlaid : public SecondaryPage {
+    Q_OBJECT
+public:
+    explicit proceedToPlaid(ServiceClient *client, QWidget *parent = nullptr);
+
+    QPushButton *proceedButton() const { return m_proceed; }
+    const LinkTokenConfiguration &linkTokenConfiguration() const { return _linkTokenConfiguration; }
+
+private:
+    void proceed();
+    void _onSuccessCallback(const QString &publicToken, const QJsonObject &metadata);
+    void _onEventCallback(const QString &eventName, const QJsonObject &metadata);
+    void _onExitCallback(const QJsonObject &error, const QJsonObject &metadata);
+
+    ServiceClient *m_client;
+    QPushButton *m_proceed = nullptr;
+    LinkTokenConfiguration _linkTokenConfiguration;
+};

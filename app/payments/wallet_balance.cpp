@@ -1,0 +1,64 @@
+#include "payments/wallet_balance.h"
+
+#include "core/failure_words.h"
+#include "core/money.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "models/wallet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+walletBalance::walletBalance(ServiceClient *client, const QString &look, QWidget *parent)
+    : QWidget(parent), m_client(client), m_text(plainLabel({})), m_retry(new QToolButton)
+{
+    setObjectName(QStringLiteral("walletBalanceDisplay"));
+    const bool blue = look == QLatin1String("blue");
+    setFont(pixelFont(blue ? 18 : 15, QFont::Medium));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, blue ? Theme::linkBlue : QColor(Qt::white));
+    setPalette(palette);
+    // As wide as what it shows, so that "Try again" stands right beside the words.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    m_text->setObjectName(QStringLiteral("walletBalance"));
+    row->addWidget(m_text);
+    m_retry->setObjectName(QStringLiteral("balanceRetry"));
+    m_retry->setText(tr("Try again"));
+    m_retry->setAutoRaise(true);
+    m_retry->setCursor(Qt::PointingHandCursor);
+    m_retry->setStyleSheet(QStringLiteral("QToolButton { color: %1; text-decoration: underline; border: none; padding: 0 2px; }"
+                                          "QToolButton:focus { border: 1px solid %1; }")
+                               .arg((blue ? Theme::linkBlue : QColor(Qt::white)).name()));
+    m_retry->hide();
+    row->addWidget(m_retry);
+    connect(m_retry, &QToolButton::clicked, this, &walletBalance::fetch);
+    fetch();
+}
+
+QString walletBalance::text() const { return m_text->text(); }
+
+void walletBalance::fetch()
+{
+    m_retry->hide();
+    m_text->setText(QString::fromLatin1(loadingText));
+    m_text->setAccessibleName(tr("Loading the balance"));
+    getWalletBalance(m_client).onFinished(this, [this](const AsyncResult<QString> &balance) {
+        if (balance.isDone()) {
+            m_text->setText(QStringLiteral("$ ") + moneyText(balance.value()));
+            m_text->setAccessibleName(m_text->text());
+            m_text->setToolTip(QString());
+            return;
+        }
+        m_text->setText(QString::fromLatin1(failureText));
+        // What went wrong is said to the screen reader and shown on hovering.
+        const QString reason = FailureWords::of(balance.error());
+        m_text->setAccessibleName(QString::fromLatin1(failureText) + QStringLiteral(". ") + reason);
+        m_text->setToolTip(plainToolTip(reason));
+        m_retry->show();
+    });
+}

@@ -1,0 +1,14 @@
+#include "shell/coming_soon.h"
+
+#include "toolkit/text.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+comingSoon::comingSoon(QWidget *parent) : SecondaryPage(QStringLiteral("Coming Soon..."), parent)
+{
+    setObjectName(QStringLiteral("comingSoon"));
+    auto *text = styledLabel(QStringLiteral("Coming Soon..."), 20, QFont::DemiBold, Qt::black);
+    text->setAlignment(Qt::AlignCenter);
+    addMiddleCard(150)->addWidget(text);
+}

@@ -1,0 +1,51 @@
+#include "shell/logout_splash.h"
+
+#include "destinations.h"
+#include "toolkit/colors.h"
+#include "toolkit/navigator.h"
+#include "toolkit/spinner.h"
+#include "toolkit/text.h"
+#include "core/user_simple_preferences.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *logoutContent()
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("logoutContent"));
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(new Spinner(Qt::white, 40), 0, Qt::AlignHCenter);
+    auto *text = styledLabel(QStringLiteral("Logging you out..."), 16, QFont::Medium, Qt::white);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    content->setAccessibleName(text->text());
+    return content;
+}
+
+} // namespace
+
+logOutSplash::logOutSplash(ServiceClient *client, QWidget *parent)
+    : AnimatedSplash(logoutContent(), Entrance::SlideFromRight, slideMs, waitMs,
+                     [this] { return Destinations::build(Destination::SignIn, m_client); }, parent),
+      m_client(client)
+{
+    setObjectName(QStringLiteral("logOutSplash"));
+    setBackground(AppColor::logoutBackground);
+}
+
+void logOutSplash::showEvent(QShowEvent *event)
+{
+    AnimatedSplash::showEvent(event);
+    if (m_loggedOut)
+        return;
+    m_loggedOut = true;
+    UserSimplePreferences::removeUserToken();
+    // The signed-in screens go at once, so the back action has nothing to return to.
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->removeRoutesBelow(this);
+}

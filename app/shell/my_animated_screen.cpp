@@ -1,0 +1,93 @@
+#include "shell/my_animated_screen.h"
+
+#include "destinations.h"
+#include "core/app_settings.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/picture.h"
+#include "core/service_client.h"
+#include "toolkit/text.h"
+#include "core/user_simple_preferences.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *welcomeContent()
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("welcomeContent"));
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto *logo = new Picture(QStringLiteral(":/assets/images/orvo-1.png"), QSize(400, 400));
+    logo->setAccessibleName(QObject::tr("Orvotally logo"));
+    layout->addWidget(logo, 1);
+    auto *text = styledLabel(QStringLiteral("Welcome to Orvotally"), 16, QFont::Medium, Qt::black);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    return content;
+}
+
+// The welcome sits in a box one fifth of the window's shorter side high.
+QRect welcomePlacement(const QSize &area, const QSize &)
+{
+    const int height = qMin(area.width(), area.height()) / 5;
+    const int width = qMax(height * 2, 200);
+    return QRect((area.width() - width) / 2, (area.height() - height) / 2, width, height);
+}
+
+} // namespace
+
+myAnimatedScreen::myAnimatedScreen(MainWindow *window, QWidget *parent)
+    : AnimatedSplash(welcomeContent(), Entrance::Grow, growMs, waitMs, [this] { return buildNext(); }, parent),
+      m_client(new ServiceClient(AppSettings::current().serviceBaseUrl, AppSettings::current().requestTimeoutMs, window)),
+      m_window(window),
+      m_registered(UserSimplePreferences::getUserRegistered().value_or(false)),
+      m_verified(UserSimplePreferences::getUserEmailVerified().value_or(false)),
+      m_email(UserSimplePreferences::getUserEmail().value_or(QString()))
+{
+    setObjectName(QStringLiteral("myAnimatedScreen"));
+    setBackground(Qt::white);
+    setPlacement(welcomePlacement);
+    if (m_window)
+        m_window->addListener(this);
+}
+
+myAnimatedScreen::~myAnimatedScreen()
+{
+    if (m_window)
+        m_window->removeListener(this);
+}
+
+myAnimatedScreen::Next myAnimatedScreen::chooseNext(bool registered, bool verified)
+{
+    if (!registered)
+        return Next::splashPage;
+    return verified ? Next::loginPage : Next::registrationSuccessful;
+}
+
+QWidget *myAnimatedScreen::buildNext()
+{
+    switch (chooseNext(m_registered, m_verified)) {
+    case Next::loginPage:
+        return Destinations::build(Destination::SignIn, m_client);
+    case Next::splashPage:
+        return Destinations::build(Destination::Introduction, m_client);
+    case Next::registrationSuccessful:
+        break;
+    }
+    return Destinations::build(Destination::VerificationWait, m_client, DestinationDetails::ofEmail(m_email));
+}
+
+void myAnimatedScreen::onWindowClose()
+{
+    if (!m_window || !m_window->isPreventClose())
+        return;
+    QPointer<MainWindow> window = m_window;
+    Dialogs::showChoice(this, QStringLiteral("Are you sure you want to exit Orvotally?"),
+                        {QStringLiteral("No"), QStringLiteral("Yes")}, [window](int chosen) {
+                            if (chosen == 1 && window)
+                                window->destroyWindow();
+                        });
+}

@@ -1,0 +1,142 @@
+#include "shell/my_drawer.h"
+
+#include "destinations.h"
+#include "toolkit/elided_label.h"
+#include "toolkit/icons.h"
+#include "toolkit/navigator.h"
+#include "toolkit/side_sheet.h"
+#include "toolkit/text.h"
+#include "core/user_simple_preferences.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor entryGrey{97, 97, 97};
+const QColor profileGreen{46, 125, 50};
+
+QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &color, int pixelSize)
+{
+    auto *button = new QToolButton;
+    button->setText(text);
+    button->setAccessibleName(text);
+    button->setIcon(Icons::icon(icon, color));
+    button->setIconSize(QSize(22, 22));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(pixelFont(pixelSize, QFont::Medium));
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 6px 8px; }").arg(color.name()));
+    return button;
+}
+
+} // namespace
+
+MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_client(client), m_email(new ElidedLabel(UserSimplePreferences::getUserEmail().value_or(QString())))
+{
+    setObjectName(QStringLiteral("myDrawer"));
+    setAccessibleName(tr("Navigation menu"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QWidget;
+    header->setFixedHeight(headerHeight - 1);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 24, 12, 12);
+    auto *account = new QLabel;
+    account->setPixmap(Icons::icon(Icons::Kind::Account, QColor(117, 117, 117)).pixmap(55, 55));
+    account->setFixedSize(55, 55);
+    headerRow->addWidget(account, 0, Qt::AlignTop);
+    auto *who = new QVBoxLayout;
+    m_email->setObjectName(QStringLiteral("drawerEmail"));
+    m_email->setFont(pixelFont(15, QFont::Medium));
+    QPalette emailPalette = m_email->palette();
+    emailPalette.setColor(QPalette::WindowText, Qt::black);
+    m_email->setPalette(emailPalette);
+    // A long address neither widens the drawer nor is clipped mid-word: it ends in an ellipsis,
+    // and the whole of it is a hover away.
+    m_email->setToolTip(plainToolTip(m_email->text()));
+    who->addWidget(m_email);
+    auto *manage = textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, profileGreen, 14);
+    who->addWidget(manage, 0, Qt::AlignLeft);
+    who->addStretch(1);
+    headerRow->addLayout(who, 1);
+    column->addWidget(header);
+
+    auto *divider = new QWidget;
+    divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    divider->setPalette(QPalette(QColor(189, 189, 189)));
+    column->addWidget(divider);
+
+    auto *list = new QVBoxLayout;
+    list->setContentsMargins(8, 8, 8, 12);
+    list->setSpacing(2);
+    column->addLayout(list, 1);
+
+    connect(manage, &QToolButton::clicked, this, [this] { closeThenPush([this] { return Destinations::build(Destination::Profile, m_client); }); });
+    const struct {
+        const char *text;
+        Icons::Kind icon;
+        std::function<QWidget *()> page;
+    } entries[] = {
+        {"FAQs", Icons::Kind::QuestionAnswer, [this] { return Destinations::build(Destination::Faqs, m_client); }},
+        {"How it Works", Icons::Kind::AppSettings, [this] { return Destinations::build(Destination::HowItWorks, m_client); }},
+        {"Support", Icons::Kind::ContactPhone, [this] { return Destinations::build(Destination::Support, m_client); }},
+    };
+    for (const auto &e : entries) {
+        auto *button = textButton(QString::fromLatin1(e.text), e.icon, entryGrey, 16);
+        connect(button, &QToolButton::clicked, this, [this, page = e.page] { closeThenPush(page); });
+        list->addWidget(button, 0, Qt::AlignLeft);
+    }
+    list->addStretch(1);
+    auto *logout = textButton(QStringLiteral("Logout"), Icons::Kind::Logout, entryGrey, 16);
+    connect(logout, &QToolButton::clicked, this, [this] { closeThenPush([this] { return Destinations::build(Destination::LogOut, m_client); }); });
+    list->addWidget(logout, 0, Qt::AlignLeft);
+}
+
+QAbstractButton *MyDrawer::entry(const QString &text) const
+{
+    const auto buttons = findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+void MyDrawer::closeThenPush(const std::function<QWidget *()> &page)
+{
+    QPointer<Navigator> navigator = Navigator::of(this);
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *sheet = qobject_cast<SideSheet *>(w)) {
+            sheet->dismiss();
+            break;
+        }
+    }
+    if (navigator)
+        navigator->push(page());
+}
+
+MyDrawer *MyDrawer::open(QWidget *host, ServiceClient *client)
+{
+    Navigator *navigator = Navigator::of(host);
+    if (!navigator)
+        return nullptr;
+    auto *drawer = new MyDrawer(client);
+    auto *sheet = new SideSheet(drawer);
+    sheet->setAccessibleName(drawer->accessibleName());
+    navigator->addOverlay(sheet);
+    return drawer;
+}
+
+void MyDrawer::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), Qt::white);
+}

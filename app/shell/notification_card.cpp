@@ -1,0 +1,153 @@
+#include "shell/notification_card.h"
+
+#include "toolkit/fetch_area.h"
+#include "toolkit/hero_dialog_route.h"
+#include "toolkit/icons.h"
+#include "models/inbox.h"
+#include "toolkit/modal_layer.h"
+#include "toolkit/navigator.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScroller>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QColor notificationCard::unreadNotificationColor = Theme::amber;
+const QColor notificationCard::unreadMessageColor{13, 71, 161};
+const QColor notificationCard::readColor{0, 0, 0, 138};
+
+notificationCard::notificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
+    : RoundedPanel(Qt::white, 10, parent), m_kind(kind), m_client(client),
+      m_area(new FetchArea(QStringLiteral("Error loading messages!"))), m_close(new QToolButton)
+{
+    setObjectName(QStringLiteral("notificationCard"));
+    setAccessibleName(showsMessages() ? tr("Messages") : tr("Notifications"));
+    HeroDialogRoute::tagHero(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 10);
+    layout->setSpacing(2);
+
+    // A title and a visible way out: Escape and a tap beside the card are not obvious to everyone.
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(8, 0, 0, 0);
+    auto *title = styledLabel(accessibleName(), 17, QFont::DemiBold, QColor(33, 33, 33));
+    title->setObjectName(QStringLiteral("inboxTitle"));
+    header->addWidget(title, 1, Qt::AlignVCenter);
+    m_close->setObjectName(QStringLiteral("inboxClose"));
+    m_close->setIcon(Icons::icon(Icons::Kind::Close, QColor(66, 66, 66)));
+    m_close->setIconSize(QSize(20, 20));
+    m_close->setToolTip(tr("Close"));
+    m_close->setAccessibleName(tr("Close"));
+    m_close->setAutoRaise(true);
+    m_close->setFocusPolicy(Qt::StrongFocus);
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 6px; }"
+                                          "QToolButton:focus, QToolButton:hover { background: rgba(0,0,0,0.10); border-radius: 4px; }"));
+    header->addWidget(m_close, 0, Qt::AlignVCenter);
+    layout->addLayout(header);
+    layout->addWidget(m_area, 1);
+    connect(m_close, &QToolButton::clicked, this, &notificationCard::closeRoute);
+
+    const auto build = [this](const QList<Entry> &entries) { return buildList(entries); };
+    if (showsMessages()) {
+        m_area->follow(
+            [this, client] {
+                return getMyMessages(client, QStringLiteral("display")).map(this, [](const QList<myMessagesResponse> &list) {
+                    QList<Entry> entries;
+                    for (const auto &m : list)
+                        entries.append({m.myMessages, m.isUnread()});
+                    return entries;
+                });
+            },
+            build);
+    } else {
+        m_area->follow(
+            [this, client] {
+                return getMyNotifications(client, QStringLiteral("display"))
+                    .map(this, [](const QList<myNotificationsResponse> &list) {
+                        QList<Entry> entries;
+                        for (const auto &n : list)
+                            entries.append({n.myNotifications, n.isUnread()});
+                        return entries;
+                    });
+            },
+            build);
+    }
+}
+
+QString notificationCard::emptyText() const
+{
+    return showsMessages() ? tr("No messages yet") : tr("No notifications yet");
+}
+
+// The same way out as Escape: the route's own dismiss, so whoever watches the route sees one kind
+// of closing.
+void notificationCard::closeRoute()
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *layer = qobject_cast<ModalLayer *>(w)) {
+            layer->dismiss();
+            return;
+        }
+    }
+}
+
+QWidget *notificationCard::buildList(const QList<Entry> &entries) const
+{
+    if (entries.isEmpty()) {
+        // A bare white panel would look like a list still loading or one that failed to draw.
+        auto *empty = styledLabel(emptyText(), 15, QFont::Normal, readColor);
+        empty->setObjectName(QStringLiteral("inboxEmpty"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setWordWrap(true);
+        return empty;
+    }
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("inboxList"));
+    scroll->setAccessibleName(accessibleName());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Touch screens get the overscroll bounce at the ends; a mouse wheel scrolls as usual.
+    QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+    scroll->viewport()->setAutoFillBackground(false); // the panel's white shows through
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("inboxEntries"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(6);
+    const QColor unread = showsMessages() ? unreadMessageColor : unreadNotificationColor;
+    for (const Entry &entry : entries) {
+        auto *card = new RoundedPanel(Qt::white, 5);
+        card->setObjectName(QStringLiteral("inboxEntry"));
+        card->setBorder(QColor(0, 0, 0, 28));
+        auto *cardLayout = new QVBoxLayout(card);
+        cardLayout->setContentsMargins(14, 12, 14, 12);
+        auto *text = styledLabel(entry.body, 15, QFont::Normal, entry.unread ? unread : readColor);
+        text->setWordWrap(true);
+        // The colour alone would not reach a screen reader.
+        text->setAccessibleDescription(entry.unread ? tr("Unread") : tr("Read"));
+        cardLayout->addWidget(text);
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turned it on
+    return scroll;
+}
+
+HeroDialogRoute *notificationCard::open(QWidget *from, const QString &kind, ServiceClient *client)
+{
+    auto *route = new HeroDialogRoute([kind, client] { return new notificationCard(kind, client); }, kind);
+    route->setCardFraction(0.9, 0.7);
+    Navigator *navigator = Navigator::of(from);
+    if (!navigator) {
+        delete route;
+        return nullptr;
+    }
+    navigator->push(route);
+    return route;
+}
