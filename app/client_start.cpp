@@ -29,7 +29,7 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
     UserSimplePreferences::init(store).onFinished(window.get(), [shown, started = std::move(started)](const AsyncResult<Unit> &) {
         if (!shown)
             return;
-        auto *start = new myAnimatedScreen(shown);
+        auto *start = new MyAnimatedScreen(shown);
         if (started)
             started(start);
         shown->navigator()->push(start);

@@ -62,9 +62,9 @@ private:
 
 } // namespace
 
-loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+LoginPage::LoginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
-    setObjectName(QStringLiteral("loginPage"));
+    setObjectName(QStringLiteral("LoginPage"));
     setCentredScrollContent(this, new StraddledCard(buildCard(), new LogoCircle(kLogoRadius, 50)));
     m_back = addBackControl(this, Qt::white);
 
@@ -78,7 +78,7 @@ loginPage::loginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
     setTabOrder(m_createAccount, m_back);
 }
 
-QWidget *loginPage::buildCard()
+QWidget *LoginPage::buildCard()
 {
     auto *card = new RoundedPanel(Qt::white, 14);
     card->setObjectName(QStringLiteral("loginCard"));
@@ -121,21 +121,21 @@ QWidget *loginPage::buildCard()
     m_createAccount->setAutoDefault(true);
     layout->addWidget(m_createAccount, 0, Qt::AlignHCenter);
 
-    connect(m_login, &QPushButton::clicked, this, &loginPage::login);
+    connect(m_login, &QPushButton::clicked, this, &LoginPage::login);
     connect(m_createAccount, &QPushButton::clicked, this, [this] {
         Destinations::goBackOrOpen(this, Destination::Registration, m_client);
     });
-    connect(m_email->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
-    connect(m_password->edit(), &QLineEdit::returnPressed, this, &loginPage::login);
+    connect(m_email->edit(), &QLineEdit::returnPressed, this, &LoginPage::login);
+    connect(m_password->edit(), &QLineEdit::returnPressed, this, &LoginPage::login);
     return card;
 }
 
-void loginPage::paintEvent(QPaintEvent *)
+void LoginPage::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), AppColor::loginPageBackground);
 }
 
-void loginPage::setSending(bool sending)
+void LoginPage::setSending(bool sending)
 {
     m_sending = sending;
     // The button is where the user looks after clicking it, and it says "Logging in..." exactly
@@ -143,13 +143,13 @@ void loginPage::setSending(bool sending)
     ActionFeedback::setBusyKeepingFocus(this, m_login, sending, QStringLiteral("Logging in..."));
 }
 
-void loginPage::failed(const QString &reason)
+void LoginPage::failed(const QString &reason)
 {
     setSending(false);
     ActionFeedback::showFailure(this, QStringLiteral("Could not sign in."), reason);
 }
 
-void loginPage::login()
+void LoginPage::login()
 {
     // Enter in a field reaches here even while the button is busy.
     if (m_sending)
@@ -193,7 +193,7 @@ void loginPage::login()
         });
 }
 
-void loginPage::signedIn(const QString &email, const QString &token)
+void LoginPage::signedIn(const QString &email, const QString &token)
 {
     runInOrder(this,
                {[email] { return UserSimplePreferences::setUserEmail(email); },
@@ -204,7 +204,7 @@ void loginPage::signedIn(const QString &email, const QString &token)
 
 // Signed in, nothing before this moment stays reachable: not this page with the password in it,
 // nor the introduction or registration pages beneath it.
-void loginPage::openSignedIn(QWidget *screen)
+void LoginPage::openSignedIn(QWidget *screen)
 {
     Navigator *navigator = Navigator::of(this);
     if (!navigator) {
@@ -216,7 +216,7 @@ void loginPage::openSignedIn(QWidget *screen)
     navigator->removeRoutesBelow(screen);
 }
 
-void loginPage::checkVerification(const QString &token)
+void LoginPage::checkVerification(const QString &token)
 {
     fetchVerificationStatus(m_client, token, this)
         .onFinished(this, [this](const AsyncResult<UserVerificationandPkResponse> &answer) {

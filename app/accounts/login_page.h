@@ -13,10 +13,10 @@ class ServiceClient;
 // and e-mail, asks whether the address is verified, and moves on to the payments screen or to the
 // verification wait screen. While the request and the check after it are outstanding, "Login"
 // is busy; a sign-in that gets no usable answer says why in a dialog.
-class loginPage : public QWidget {
+class LoginPage : public QWidget {
     Q_OBJECT
 public:
-    explicit loginPage(ServiceClient *client, QWidget *parent = nullptr);
+    explicit LoginPage(ServiceClient *client, QWidget *parent = nullptr);
 
     FormField *emailField() const { return m_email; }
     PasswordField *passwordField() const { return m_password; }

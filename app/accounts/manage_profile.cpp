@@ -36,12 +36,12 @@ QLabel *fieldLabel(const QString &text)
 
 } // namespace
 
-manageProfile::manageProfile(ServiceClient *client, QWidget *parent)
+ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
     : SecondaryPage(QStringLiteral("Manage Your Profile"), parent), m_client(client),
-      m_phoneWarning(new controlPhoneNumberWarning(this)), m_zipWarning(new controlZipCodeWarning(this)),
+      m_phoneWarning(new PhoneNumberWarning(this)), m_zipWarning(new ZipCodeWarning(this)),
       m_area(new FetchArea(QStringLiteral("Unable to load payment details!")))
 {
-    setObjectName(QStringLiteral("manageProfile"));
+    setObjectName(QStringLiteral("ManageProfile"));
     auto *account = new QLabel;
     account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::headerStrip).pixmap(96, 96));
     account->setAlignment(Qt::AlignCenter);
@@ -59,17 +59,17 @@ manageProfile::manageProfile(ServiceClient *client, QWidget *parent)
     body()->addWidget(m_area, 0, Qt::AlignHCenter);
     body()->addStretch();
     m_area->follow([this] { return getProfile(m_client, this); },
-                   [this](const std::optional<profileData> &profile) { return buildForm(profile); });
+                   [this](const std::optional<ProfileData> &profile) { return buildForm(profile); });
 }
 
-QString manageProfile::mobileNumberOf(const QString &phone)
+QString ManageProfile::mobileNumberOf(const QString &phone)
 {
     QString digits = phone;
     digits.remove(QLatin1Char('+'));
     return digits.mid(1);
 }
 
-QWidget *manageProfile::buildForm(const std::optional<profileData> &profile)
+QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
 {
     m_profile = profile;
     m_mobileNumber = profile ? mobileNumberOf(profile->phone) : QString();
@@ -116,7 +116,7 @@ QWidget *manageProfile::buildForm(const std::optional<profileData> &profile)
     m_timeZone->setFont(pixelFont(15));
     m_timeZone->setMinimumHeight(36);
     m_timeZone->view()->setTextElideMode(Qt::ElideRight);
-    fillTimeZones(profile ? profile->time_zone : timeZones::all().first().value);
+    fillTimeZones(profile ? profile->time_zone : TimeZones::all().first().value);
     layout->addWidget(m_timeZone);
     layout->addSpacing(12);
 
@@ -126,7 +126,7 @@ QWidget *manageProfile::buildForm(const std::optional<profileData> &profile)
     m_save->setAutoDefault(true);
     layout->addWidget(m_save, 0, Qt::AlignHCenter);
 
-    connect(m_save, &QPushButton::clicked, this, &manageProfile::save);
+    connect(m_save, &QPushButton::clicked, this, &ManageProfile::save);
     connect(m_timeZone, &QComboBox::currentIndexChanged, this, [this] {
         if (m_profile)
             m_profile->time_zone = m_timeZone->currentData().toString();
@@ -134,9 +134,9 @@ QWidget *manageProfile::buildForm(const std::optional<profileData> &profile)
     return card;
 }
 
-void manageProfile::fillTimeZones(const QString &current)
+void ManageProfile::fillTimeZones(const QString &current)
 {
-    for (const timeZones &zone : timeZones::all())
+    for (const TimeZones &zone : TimeZones::all())
         m_timeZone->addItem(zone.display, zone.value);
     int index = m_timeZone->findData(current);
     if (index < 0) {
@@ -148,7 +148,7 @@ void manageProfile::fillTimeZones(const QString &current)
     m_timeZone->setCurrentIndex(index);
 }
 
-void manageProfile::setSaving(bool saving)
+void ManageProfile::setSaving(bool saving)
 {
     m_saving = saving;
     // A disabled button hands the keyboard focus on to the next control; the page holds it
@@ -160,7 +160,7 @@ void manageProfile::setSaving(bool saving)
         m_save->setFocus(Qt::OtherFocusReason);
 }
 
-void manageProfile::save()
+void ManageProfile::save()
 {
     if (m_saving)
         return;
@@ -177,7 +177,7 @@ void manageProfile::save()
         .onFinished(this, [this](const AsyncResult<ServiceReply> &reply) { saved(reply); });
 }
 
-void manageProfile::saved(const AsyncResult<ServiceReply> &reply)
+void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
 {
     setSaving(false);
     if (reply.isFailed()) {
@@ -188,7 +188,7 @@ void manageProfile::saved(const AsyncResult<ServiceReply> &reply)
         Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
         return;
     }
-    const auto answer = readAnswer<postProfile>(reply.value());
+    const auto answer = readAnswer<PostProfile>(reply.value());
     if (answer.isFailed()) {
         ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(answer.error()));
         return;

@@ -13,13 +13,13 @@ class QPushButton;
 class ServiceClient;
 
 // The warning of the mobile number field ("Enter a valid mobile number!").
-class controlPhoneNumberWarning : public WarningStatus {
+class PhoneNumberWarning : public WarningStatus {
 public:
     using WarningStatus::WarningStatus;
 };
 
 // The warning of the zip code field ("Enter a valid Zip Code!").
-class controlZipCodeWarning : public WarningStatus {
+class ZipCodeWarning : public WarningStatus {
 public:
     using WarningStatus::WarningStatus;
 };
@@ -27,19 +27,19 @@ public:
 // The profile page: the user's mobile number, zip code and time zone, loaded from the service
 // and saved back with "Save" once the two typed values have the right lengths. "Save" is busy
 // while the save is outstanding; a save that gets no usable answer says why in a dialog.
-class manageProfile : public SecondaryPage {
+class ManageProfile : public SecondaryPage {
     Q_OBJECT
 public:
-    explicit manageProfile(ServiceClient *client, QWidget *parent = nullptr);
+    explicit ManageProfile(ServiceClient *client, QWidget *parent = nullptr);
 
     FetchArea *formArea() const { return m_area; }
     CountedField *phoneField() const { return m_phone; }
     CountedField *zipField() const { return m_zip; }
     QComboBox *timeZoneList() const { return m_timeZone; }
     QPushButton *saveButton() const { return m_save; }
-    controlPhoneNumberWarning *phoneWarning() const { return m_phoneWarning; }
-    controlZipCodeWarning *zipWarning() const { return m_zipWarning; }
-    const std::optional<profileData> &profile() const { return m_profile; }
+    PhoneNumberWarning *phoneWarning() const { return m_phoneWarning; }
+    ZipCodeWarning *zipWarning() const { return m_zipWarning; }
+    const std::optional<ProfileData> &profile() const { return m_profile; }
 
     // The ten characters the mobile number field starts with, from the stored phone: every "+"
     // removed, then the country code (the first character) dropped.
@@ -49,16 +49,16 @@ public:
     static constexpr int zipLength = 5;
 
 private:
-    QWidget *buildForm(const std::optional<profileData> &profile);
+    QWidget *buildForm(const std::optional<ProfileData> &profile);
     void fillTimeZones(const QString &current);
     void save();
     void saved(const AsyncResult<ServiceReply> &reply);
     void setSaving(bool saving);
 
     ServiceClient *m_client;
-    controlPhoneNumberWarning *m_phoneWarning;
-    controlZipCodeWarning *m_zipWarning;
-    std::optional<profileData> m_profile;
+    PhoneNumberWarning *m_phoneWarning;
+    ZipCodeWarning *m_zipWarning;
+    std::optional<ProfileData> m_profile;
     QString m_mobileNumber;
     FetchArea *m_area;
     CountedField *m_phone = nullptr;

@@ -33,9 +33,9 @@ constexpr int kColumnWidth = 420;
 const QColor kLightBlue{3, 169, 244};
 } // namespace
 
-registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+RegisterPage::RegisterPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
-    setObjectName(QStringLiteral("registerPage"));
+    setObjectName(QStringLiteral("RegisterPage"));
     setCentredScrollContent(this, buildColumn());
     m_back = addBackControl(this, Qt::white);
 
@@ -49,7 +49,7 @@ registerPage::registerPage(ServiceClient *client, QWidget *parent) : QWidget(par
     setTabOrder(m_banner->closeButton(), m_back);
 }
 
-QWidget *registerPage::buildColumn()
+QWidget *RegisterPage::buildColumn()
 {
     auto *column = new QWidget;
     column->setFixedWidth(kColumnWidth);
@@ -96,35 +96,35 @@ QWidget *registerPage::buildColumn()
     loginRow->addStretch();
     layout->addLayout(loginRow);
 
-    connect(m_register, &QPushButton::clicked, this, &registerPage::submit);
+    connect(m_register, &QPushButton::clicked, this, &RegisterPage::submit);
     for (FormField *field : {static_cast<FormField *>(m_email), static_cast<FormField *>(m_password),
                              static_cast<FormField *>(m_confirmation)})
-        connect(field->edit(), &QLineEdit::returnPressed, this, &registerPage::submit);
+        connect(field->edit(), &QLineEdit::returnPressed, this, &RegisterPage::submit);
     connect(m_loginNow, &QPushButton::clicked, this, [this] {
         Destinations::goBackOrOpen(this, Destination::SignIn, m_client);
     });
     return column;
 }
 
-void registerPage::paintEvent(QPaintEvent *)
+void RegisterPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
 }
 
-void registerPage::setSending(bool sending)
+void RegisterPage::setSending(bool sending)
 {
     m_sending = sending;
     ActionFeedback::setBusyKeepingFocus(this, m_register, sending, QStringLiteral("Processing Data"));
 }
 
-void registerPage::failed(const QString &reason)
+void RegisterPage::failed(const QString &reason)
 {
     setSending(false);
     ActionFeedback::showFailure(this, QStringLiteral("Could not register."), reason);
 }
 
-void registerPage::submit()
+void RegisterPage::submit()
 {
     // Enter in a field reaches here even while the button is busy.
     if (m_sending)
@@ -162,7 +162,7 @@ void registerPage::submit()
         });
 }
 
-void registerPage::registered(const QString &email, const QString &userId)
+void RegisterPage::registered(const QString &email, const QString &userId)
 {
     runInOrder(this,
                {[email] { return UserSimplePreferences::setUserEmail(email); },

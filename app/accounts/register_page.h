@@ -12,10 +12,10 @@ class ServiceClient;
 // accepts stores the e-mail, the registered flag and the user's key, empties the form and shows
 // the verification wait screen; one it refuses shows the service's reason in the banner. While the
 // request is outstanding "Register" is busy; one that gets no usable answer says why in a dialog.
-class registerPage : public QWidget {
+class RegisterPage : public QWidget {
     Q_OBJECT
 public:
-    explicit registerPage(ServiceClient *client, QWidget *parent = nullptr);
+    explicit RegisterPage(ServiceClient *client, QWidget *parent = nullptr);
 
     FormField *emailField() const { return m_email; }
     PasswordField *passwordField() const { return m_password; }

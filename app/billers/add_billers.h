@@ -18,7 +18,7 @@ class QVBoxLayout;
 class ServiceClient;
 
 // Tells the billers total to read the stored number again after an add.
-class addBillers : public ValueNotifier {
+class BillerCountNotifier : public ValueNotifier {
     Q_OBJECT
 public:
     using ValueNotifier::ValueNotifier;
@@ -26,7 +26,7 @@ public:
 };
 
 // Tells the open category's billers area to redraw after a search.
-class showSearchedBillers : public ValueNotifier {
+class SearchResultsNotifier : public ValueNotifier {
     Q_OBJECT
 public:
     using ValueNotifier::ValueNotifier;
@@ -78,8 +78,8 @@ private:
 
     ServiceClient *m_client;
     ValueHolder<int> m_changeDisplayBillers{0};
-    addBillers m_addBillers;
-    showSearchedBillers m_showSearchedBillers;
+    BillerCountNotifier m_addBillers;
+    SearchResultsNotifier m_showSearchedBillers;
 
     QList<Category> m_catalogue;
     QLabel *m_total = nullptr;

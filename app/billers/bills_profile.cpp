@@ -3,7 +3,7 @@
 #include "destinations.h"
 #include "toolkit/icons.h"
 #include "billers/add_billers.h"
-#include "billers/delete_billers.h"
+#include "billers/biller_deletion.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/lazy_list.h"
@@ -53,7 +53,7 @@ QWidget *fixedCell(QWidget *content, int width)
 } // namespace
 
 BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
-    : QWidget(parent), m_client(client), m_deleteBillers(new deleteBillers(this))
+    : QWidget(parent), m_client(client), m_deleteBillers(new BillerDeletion(this))
 {
     setObjectName(QStringLiteral("BillsProfile"));
     auto *layout = new QVBoxLayout(this);

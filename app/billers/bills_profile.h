@@ -12,7 +12,7 @@ class LazyList;
 class QLabel;
 class QToolButton;
 class ServiceClient;
-class deleteBillers;
+class BillerDeletion;
 
 // The user's bill profile: one row per biller, from which each biller is edited, paid or
 // deleted, and new billers are added. Its list is fetched every time the screen is built.
@@ -50,7 +50,7 @@ private:
     QToolButton *buildBin(const MyBillers &entry);
 
     ServiceClient *m_client;
-    deleteBillers *m_deleteBillers;
+    BillerDeletion *m_deleteBillers;
     QList<MyBillers> m_shown;
     QSet<qint64> m_removing; // billers whose delete is sent and not yet answered
     QLabel *m_total = nullptr;

@@ -66,19 +66,19 @@ void colourCheckBox(QCheckBox *box)
 
 } // namespace
 
-void updateNewDate::showNewDate(BillerDetailsList &details, QDate date)
+void NewDateHolder::showNewDate(BillerDetailsList &details, QDate date)
 {
     details.first().next_due_date = date.toString(QStringLiteral("yyyy-MM-dd"));
     emit changed();
 }
 
-void updateAutoPayCheckbox::updateCheckBox(BillerDetailsList &details, bool on)
+void AutoPayHolder::updateCheckBox(BillerDetailsList &details, bool on)
 {
     details.first().automatic_payments = on;
     emit changed();
 }
 
-void updateReminderCheckbox::updateCheckBox(BillerDetailsList &details, bool on)
+void ReminderHolder::updateCheckBox(BillerDetailsList &details, bool on)
 {
     details.first().send_email_reminder = on;
     emit changed();
@@ -131,7 +131,7 @@ Task<BillerDetailsList> EditBiller::getBillerPaymentDetails(ServiceClient *clien
     return result;
 }
 
-Task<std::optional<postBiller>> EditBiller::postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
+Task<std::optional<PostBiller>> EditBiller::postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
                                                                      const BillerPaymentsDetails &details)
 {
     auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
@@ -140,10 +140,10 @@ Task<std::optional<postBiller>> EditBiller::postBillerPaymentDetails(ServiceClie
                           {QStringLiteral("send_email_reminder"), flag(details.send_email_reminder)},
                           {QStringLiteral("next_due"), details.next_due_date},
                           {QStringLiteral("billing_accnt_number"), details.billing_account_number}};
-    Task<std::optional<postBiller>> result;
+    Task<std::optional<PostBiller>> result;
     client->post(QStringLiteral("post-biller-payment-details/"), form, TokenRule::StoredEvenEmpty, billerId)
         .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readOneRecord<postBiller>(shownAnswer(reply));
+            const auto read = readOneRecord<PostBiller>(shownAnswer(reply));
             if (read.isFailed())
                 qCDebug(lcEditor) << "save not confirmed:" << read.error();
             result.finish(read);
@@ -385,7 +385,7 @@ void EditBiller::save()
     auto *button = findChild<QPushButton *>(QStringLiteral("saveButton"));
     ActionFeedback::setBusy(button, true, tr("Saving..."));
     postBillerPaymentDetails(m_client, m_billerId, record())
-        .onFinished(this, [this, button](const AsyncResult<std::optional<postBiller>> &answer) {
+        .onFinished(this, [this, button](const AsyncResult<std::optional<PostBiller>> &answer) {
             ActionFeedback::setBusy(button, false, {});
             const bool saved = answer.isDone() && answer.value() && answer.value()->actionStatus == QLatin1String("Ok");
             if (!saved) {

@@ -24,21 +24,21 @@ using BillerDetailsList = QList<BillerPaymentsDetails>;
 
 // The holders of the editor. Each writes into the one record of the details list and tells its
 // listener to redraw.
-class updateNewDate : public ValueNotifier {
+class NewDateHolder : public ValueNotifier {
     Q_OBJECT
 public:
     using ValueNotifier::ValueNotifier;
     void showNewDate(BillerDetailsList &details, QDate date);
 };
 
-class updateAutoPayCheckbox : public ValueNotifier {
+class AutoPayHolder : public ValueNotifier {
     Q_OBJECT
 public:
     using ValueNotifier::ValueNotifier;
     void updateCheckBox(BillerDetailsList &details, bool on);
 };
 
-class updateReminderCheckbox : public ValueNotifier {
+class ReminderHolder : public ValueNotifier {
     Q_OBJECT
 public:
     using ValueNotifier::ValueNotifier;
@@ -57,7 +57,7 @@ public:
     static Task<BillerDetailsList> getBillerPaymentDetails(ServiceClient *client, qint64 billerId);
     // Saves the record (sent even without a stored token). The answer for a 200, nothing for any
     // other status; fails on a failure or an answer that is not the expected object.
-    static Task<std::optional<postBiller>> postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
+    static Task<std::optional<PostBiller>> postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
                                                                     const BillerPaymentsDetails &details);
 
     static const QStringList &frequencyChoices();
@@ -86,9 +86,9 @@ private:
     qint64 m_billerId;
     ServiceClient *m_client;
     BillerDetailsList m_details;
-    updateNewDate m_updateNewDate;
-    updateAutoPayCheckbox m_updateAutoPayCheckbox;
-    updateReminderCheckbox m_updateReminderCheckbox;
+    NewDateHolder m_updateNewDate;
+    AutoPayHolder m_updateAutoPayCheckbox;
+    ReminderHolder m_updateReminderCheckbox;
     ValueHolder<bool> m_controlCalendarWarning{false};
     ValueHolder<bool> m_controlAccntWarning{false};
     FetchArea *m_area = nullptr;

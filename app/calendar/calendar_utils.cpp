@@ -39,11 +39,11 @@ QDateTime initialFocusedDay(const QDateTime &now)
     return now;
 }
 
-EventTable buildEventTable(const QList<myCalendarDataResponse> &entries)
+EventTable buildEventTable(const QList<MyCalendarDataResponse> &entries)
 {
     EventTable table;
     table.reserve(entries.size());
-    for (const myCalendarDataResponse &entry : entries) {
+    for (const MyCalendarDataResponse &entry : entries) {
         if (!entry.due_date.isValid()) {
             qCDebug(lcCalendar) << "due date left off the calendar, not a date:" << entry.due_date_text;
             continue;

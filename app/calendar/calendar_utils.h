@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
-struct myCalendarDataResponse;
+struct MyCalendarDataResponse;
 
 Q_DECLARE_LOGGING_CATEGORY(lcCalendar)
 
@@ -52,7 +52,7 @@ QDateTime initialFocusedDay(const QDateTime &now);
 // One entry per due date (its UTC midnight), holding one Event per bill name in the order
 // received; a later entry for the same day replaces an earlier one. An entry whose date could not
 // be read is left out, with a debug line.
-EventTable buildEventTable(const QList<myCalendarDataResponse> &entries);
+EventTable buildEventTable(const QList<MyCalendarDataResponse> &entries);
 
 // The events of a day, or none when the day is not in the table.
 QList<Event> eventsForDay(const EventTable &table, const QDateTime &day);

@@ -34,9 +34,9 @@ QHBoxLayout *contactRow(Icons::Kind icon, const QString &label, const QString &v
 
 } // namespace
 
-howItWorks::howItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it Works"), parent)
+HowItWorks::HowItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it Works"), parent)
 {
-    setObjectName(QStringLiteral("howItWorks"));
+    setObjectName(QStringLiteral("HowItWorks"));
     QVBoxLayout *card = addMiddleCard(150);
     card->addStretch(1);
     card->addWidget(styledLabel(QStringLiteral("Please visit the link below:"), 16, QFont::Normal, Qt::black));
@@ -52,10 +52,10 @@ howItWorks::howItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it W
                               .arg(Theme::linkBlue.name()));
     card->addWidget(m_link, 0, Qt::AlignLeft);
     card->addStretch(1);
-    connect(m_link, &QPushButton::clicked, this, &howItWorks::openAddress);
+    connect(m_link, &QPushButton::clicked, this, &HowItWorks::openAddress);
 }
 
-QUrl howItWorks::address()
+QUrl HowItWorks::address()
 {
     QUrl url;
     url.setScheme(QStringLiteral("https"));
@@ -64,7 +64,7 @@ QUrl howItWorks::address()
     return url;
 }
 
-void howItWorks::openAddress()
+void HowItWorks::openAddress()
 {
     const QUrl url = address();
     if (!UrlLauncher::canLaunch(url) || !UrlLauncher::launch(url))

@@ -6,10 +6,10 @@ class QPushButton;
 
 // Points to the how-it-works page of the web site: the link shows the host and path without a
 // scheme; a tap opens the https address in the system's browser when the platform can.
-class howItWorks : public SecondaryPage {
+class HowItWorks : public SecondaryPage {
     Q_OBJECT
 public:
-    explicit howItWorks(QWidget *parent = nullptr);
+    explicit HowItWorks(QWidget *parent = nullptr);
 
     QPushButton *link() const { return m_link; }
     // "https://" + websiteHost + "/how-it-works/".

@@ -24,11 +24,11 @@ const QStringList kColumns{QStringLiteral("Payment Id"), QStringLiteral("Biller"
                            QStringLiteral("Amount")};
 
 // Amounts with two decimals; an amount that is not a number is shown as it came.
-QStringList cellsOf(const paymentHistory &p) { return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)}; }
+QStringList cellsOf(const PaymentHistory &p) { return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)}; }
 
 class HistoryModel : public QAbstractListModel {
 public:
-    HistoryModel(QList<paymentHistory> payments, QObject *parent)
+    HistoryModel(QList<PaymentHistory> payments, QObject *parent)
         : QAbstractListModel(parent), m_payments(std::move(payments)) {}
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_payments.size()); }
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    QList<paymentHistory> m_payments;
+    QList<PaymentHistory> m_payments;
 };
 
 // The lines a cell shows in `width`: the payment id on one line (an id broken over two lines
@@ -105,7 +105,7 @@ const QFont &cellFont()
 
 QRect cellRect(const QRect &card, int column)
 {
-    return {card.left() + column * overviewBreakdown::columnWidth + 6, card.top() + 2, overviewBreakdown::columnWidth - 12,
+    return {card.left() + column * OverviewBreakdown::columnWidth + 6, card.top() + 2, OverviewBreakdown::columnWidth - 12,
             card.height() - 4};
 }
 
@@ -117,7 +117,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return {overviewBreakdown::columnWidth * 4, overviewBreakdown::rowHeight + 6};
+        return {OverviewBreakdown::columnWidth * 4, OverviewBreakdown::rowHeight + 6};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -173,11 +173,11 @@ public:
 
 } // namespace
 
-overviewBreakdown::overviewBreakdown(const QList<paymentHistory> &payments, const QString &title,
+OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, const QString &title,
                                      const QString &subtitle, QWidget *parent)
     : SecondaryPage(title, parent), m_list(new QListView)
 {
-    setObjectName(QStringLiteral("overviewBreakdown"));
+    setObjectName(QStringLiteral("OverviewBreakdown"));
     auto *subtitleLabel = styledLabel(subtitle, 16, QFont::DemiBold, QColor(30, 30, 30));
     subtitleLabel->setObjectName(QStringLiteral("subtitle"));
     body()->addWidget(subtitleLabel);
@@ -222,7 +222,7 @@ overviewBreakdown::overviewBreakdown(const QList<paymentHistory> &payments, cons
     });
 }
 
-QString overviewBreakdown::rowText(const QStringList &cells)
+QString OverviewBreakdown::rowText(const QStringList &cells)
 {
     QStringList flat;
     for (const QString &cell : cells)

@@ -10,10 +10,10 @@ class QListView;
 // texts as received. Only the rows in view are drawn, so long histories scroll smoothly. A cell
 // too long for its place ends in an ellipsis, and its tooltip holds the whole text. A row can be
 // selected and copied (Ctrl+C or the context menu's "Copy") as one tab-separated line.
-class overviewBreakdown : public SecondaryPage {
+class OverviewBreakdown : public SecondaryPage {
     Q_OBJECT
 public:
-    overviewBreakdown(const QList<paymentHistory> &payments, const QString &title, const QString &subtitle,
+    OverviewBreakdown(const QList<PaymentHistory> &payments, const QString &title, const QString &subtitle,
                       QWidget *parent = nullptr);
 
     QListView *list() const { return m_list; }

@@ -14,11 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-paymentOverview::paymentOverview(Money totalPaid, Money lastMonthTotal, const QList<paymentHistory> &all,
-                                 const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent)
+PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QList<PaymentHistory> &all,
+                                 const QList<PaymentHistory> &lastMonth, double windowHeight, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("paymentOverview"));
+    setObjectName(QStringLiteral("PaymentOverview"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
@@ -48,40 +48,40 @@ paymentOverview::paymentOverview(Money totalPaid, Money lastMonthTotal, const QL
     column->addStretch();
 }
 
-void paymentOverview::setWindowHeight(double windowHeight)
+void PaymentOverview::setWindowHeight(double windowHeight)
 {
     layout()->setSpacing(Theme::sectionSpacing(int(windowHeight)));
 }
 
-void paymentOverview::openHistory(const QList<paymentHistory> &payments, const QString &subtitle)
+void PaymentOverview::openHistory(const QList<PaymentHistory> &payments, const QString &subtitle)
 {
     if (Navigator *navigator = Navigator::of(this))
-        navigator->push(new overviewBreakdown(payments, QStringLiteral("Payment History"), subtitle));
+        navigator->push(new OverviewBreakdown(payments, QStringLiteral("Payment History"), subtitle));
 }
 
-paymentOverviewTab::paymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent)
+PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent)
     : QWidget(parent), m_client(client), m_area(new FetchArea(QString())), m_windowHeight(windowHeight)
 {
-    setObjectName(QStringLiteral("paymentOverviewTab"));
+    setObjectName(QStringLiteral("PaymentOverviewTab"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_area);
     // A history that could not be fetched says so: zero totals would look like an empty account.
     m_area->follow([this] { return getPaymentHistory(m_client, this); },
-                   [this](const QList<paymentHistory> &history) -> QWidget * {
+                   [this](const QList<PaymentHistory> &history) -> QWidget * {
                        m_history = history;
                        const PaymentTotals totals = workOutTotals(m_history, QDate::currentDate());
                        // A window shorter than the cards scrolls them rather than squeezing them together.
-                       QScrollArea *scroll = pageScrollArea(new paymentOverview(
+                       QScrollArea *scroll = pageScrollArea(new PaymentOverview(
                            totals.totalPaid, totals.lastMonthTotal, m_history, totals.lastMonth, m_windowHeight));
                        scroll->setObjectName(QStringLiteral("overviewScroll"));
                        return scroll;
                    });
 }
 
-void paymentOverviewTab::setWindowHeight(int windowHeight)
+void PaymentOverviewTab::setWindowHeight(int windowHeight)
 {
     m_windowHeight = windowHeight;
-    if (auto *cards = m_area->content() ? m_area->content()->findChild<paymentOverview *>() : nullptr)
+    if (auto *cards = m_area->content() ? m_area->content()->findChild<PaymentOverview *>() : nullptr)
         cards->setWindowHeight(windowHeight);
 }

@@ -9,26 +9,26 @@ class InfoCard;
 class ServiceClient;
 
 // The overview cards: "Total Paid", "Last Month" and "Pending Bills" under the heading "Overview".
-class paymentOverview : public QWidget {
+class PaymentOverview : public QWidget {
     Q_OBJECT
 public:
-    paymentOverview(Money totalPaid, Money lastMonthTotal, const QList<paymentHistory> &all,
-                    const QList<paymentHistory> &lastMonth, double windowHeight, QWidget *parent = nullptr);
+    PaymentOverview(Money totalPaid, Money lastMonthTotal, const QList<PaymentHistory> &all,
+                    const QList<PaymentHistory> &lastMonth, double windowHeight, QWidget *parent = nullptr);
 
     void setWindowHeight(double windowHeight);
 
 private:
-    void openHistory(const QList<paymentHistory> &payments, const QString &subtitle);
+    void openHistory(const QList<PaymentHistory> &payments, const QString &subtitle);
 };
 
 // The "Payment Overview" tab: fetches the history when it is created, shows a spinner until the
 // answer, then the cards; a failed fetch shows what went wrong and "Try again".
-class paymentOverviewTab : public QWidget {
+class PaymentOverviewTab : public QWidget {
     Q_OBJECT
 public:
-    paymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent = nullptr);
+    PaymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent = nullptr);
 
-    const QList<paymentHistory> &lastHistory() const { return m_history; }
+    const QList<PaymentHistory> &lastHistory() const { return m_history; }
     // The payments screen passes the window height on as the window is resized.
     void setWindowHeight(int windowHeight);
     int windowHeight() const { return m_windowHeight; }
@@ -36,6 +36,6 @@ public:
 private:
     ServiceClient *m_client;
     FetchArea *m_area;
-    QList<paymentHistory> m_history;
+    QList<PaymentHistory> m_history;
     int m_windowHeight;
 };

@@ -14,18 +14,18 @@ AsyncResult<BillerPaymentsDetails> BillerPaymentsDetails::fromJson(const QJsonOb
     return reader.result(record);
 }
 
-AsyncResult<postBiller> postBiller::fromJson(const QJsonObject &json)
+AsyncResult<PostBiller> PostBiller::fromJson(const QJsonObject &json)
 {
     RecordReader reader(json);
-    postBiller record;
+    PostBiller record;
     record.actionStatus = reader.string("actionStatus");
     return reader.result(record);
 }
 
-AsyncResult<deletedBiller> deletedBiller::fromJson(const QJsonObject &json)
+AsyncResult<DeletedBiller> DeletedBiller::fromJson(const QJsonObject &json)
 {
     RecordReader reader(json);
-    deletedBiller record;
+    DeletedBiller record;
     record.verdict = reader.string("verdict");
     return reader.result(record);
 }

@@ -18,15 +18,15 @@ struct BillerPaymentsDetails {
 };
 
 // The answer to a save of payment details: "Ok" or "Failed".
-struct postBiller {
+struct PostBiller {
     QString actionStatus;
 
-    static AsyncResult<postBiller> fromJson(const QJsonObject &json);
+    static AsyncResult<PostBiller> fromJson(const QJsonObject &json);
 };
 
 // The answer to a delete: "delete successful" when the biller left the bill profile.
-struct deletedBiller {
+struct DeletedBiller {
     QString verdict;
 
-    static AsyncResult<deletedBiller> fromJson(const QJsonObject &json);
+    static AsyncResult<DeletedBiller> fromJson(const QJsonObject &json);
 };

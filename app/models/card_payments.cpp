@@ -6,13 +6,13 @@
 
 #include <QJsonDocument>
 
-AsyncResult<stripeCard> stripeCard::fromJson(const QJsonObject &object)
+AsyncResult<StripeCard> StripeCard::fromJson(const QJsonObject &object)
 {
     RecordReader read(object);
-    stripeCard record{read.string("verdict"), object.value(QLatin1String("reason")).toString()};
+    StripeCard record{read.string("verdict"), object.value(QLatin1String("reason")).toString()};
     if (!read.ok())
-        return AsyncResult<stripeCard>::failed(read.error());
-    return AsyncResult<stripeCard>::done(record);
+        return AsyncResult<StripeCard>::failed(read.error());
+    return AsyncResult<StripeCard>::done(record);
 }
 
 namespace {
@@ -27,14 +27,14 @@ FormFields cardFields(const QString &paidAmount, const CardDetails &card)
 }
 
 // The answer is never logged beyond its endpoint and status: the request carried the card.
-Task<stripeCard> charge(ServiceClient *client, QObject *context, const QString &endpoint, const FormFields &fields,
+Task<StripeCard> charge(ServiceClient *client, QObject *context, const QString &endpoint, const FormFields &fields,
                      const ChargeSending &sending)
 {
     if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
-        return Task<stripeCard>::resolved({cardChargeFailed, {}});
+        return Task<StripeCard>::resolved({cardChargeFailed, {}});
     if (sending)
         sending();
-    Task<stripeCard> verdict;
+    Task<StripeCard> verdict;
     client->post(endpoint, fields, TokenRule::Stored).onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
         // No answer, or one that cannot be read, says nothing of whether the card was charged.
         if (reply.isFailed())
@@ -45,8 +45,8 @@ Task<stripeCard> charge(ServiceClient *client, QObject *context, const QString &
             return verdict.succeed({cardChargeFailed, refusal.value(QLatin1String("reason")).toString()});
         }
         const AsyncResult<QJsonObject> object = decodeJsonObject(reply.value().body);
-        const AsyncResult<stripeCard> record =
-            object.isDone() ? stripeCard::fromJson(object.value()) : AsyncResult<stripeCard>::failed(object.error());
+        const AsyncResult<StripeCard> record =
+            object.isDone() ? StripeCard::fromJson(object.value()) : AsyncResult<StripeCard>::failed(object.error());
         if (record.isFailed()) {
             qCDebug(lcService) << endpoint << "unreadable answer:" << record.error();
             return verdict.fail(record.error());
@@ -58,7 +58,7 @@ Task<stripeCard> charge(ServiceClient *client, QObject *context, const QString &
 
 } // namespace
 
-Task<stripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
+Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
                                 const QString &lastName, const QString &firstName, const QString &billingAccnt,
                                 const QString &paidAmount, const CardDetails &card, const ChargeSending &sending)
 {
@@ -70,7 +70,7 @@ Task<stripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, cons
     return charge(client, context, QStringLiteral("pay-via-card-desktop/"), fields, sending);
 }
 
-Task<stripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
+Task<StripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
                                         const CardDetails &card, const ChargeSending &sending)
 {
     return charge(client, context, QStringLiteral("top-up-wallet-via-card-desktop/"), cardFields(paidAmount, card), sending);

@@ -11,11 +11,11 @@ class ServiceClient;
 
 // The verdict of a card charge (a bill payment or a wallet top-up), and the reason the service
 // gave for a refusal, where it gave one ("card_declined"; "" otherwise).
-struct stripeCard {
+struct StripeCard {
     QString verdict;
     QString reason;
 
-    static AsyncResult<stripeCard> fromJson(const QJsonObject &object);
+    static AsyncResult<StripeCard> fromJson(const QJsonObject &object);
 };
 
 // The one success verdict of a card charge; any other text, in any letter case, is a failure.
@@ -39,10 +39,10 @@ using ChargeSending = std::function<void()>;
 // failed", as it is for a status other than 200 (with the answer's reason, where it has one). A charge that was sent but never answered, or
 // answered with something unreadable (a broken body, a redirect), fails the task: whether the
 // card was charged is then unknown.
-Task<stripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
+Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
                                 const QString &lastName, const QString &firstName, const QString &billingAccnt,
                                 const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);
 
 // POST top-up-wallet-via-card-desktop/, by the same rules.
-Task<stripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
+Task<StripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
                                         const CardDetails &card, const ChargeSending &sending);

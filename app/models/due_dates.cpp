@@ -5,24 +5,24 @@
 
 #include <QJsonArray>
 
-AsyncResult<myCalendarDataResponse> myCalendarDataResponse::fromJson(const QJsonObject &json)
+AsyncResult<MyCalendarDataResponse> MyCalendarDataResponse::fromJson(const QJsonObject &json)
 {
     RecordReader reader(json);
-    myCalendarDataResponse record;
+    MyCalendarDataResponse record;
     record.due_date_text = reader.string("due_date");
     const QJsonArray names = reader.array("bill_name");
     if (!reader.ok())
-        return AsyncResult<myCalendarDataResponse>::failed(reader.error());
+        return AsyncResult<MyCalendarDataResponse>::failed(reader.error());
 
     const AsyncResult<QList<BillerNames>> read = readRecords<BillerNames>(names);
     if (read.isFailed())
-        return AsyncResult<myCalendarDataResponse>::failed(QStringLiteral("\"bill_name\" ") + read.error());
+        return AsyncResult<MyCalendarDataResponse>::failed(QStringLiteral("\"bill_name\" ") + read.error());
     record.bill_name = read.value();
     record.due_date = parseIsoDateTime(record.due_date_text).value_or(QDateTime());
-    return AsyncResult<myCalendarDataResponse>::done(record);
+    return AsyncResult<MyCalendarDataResponse>::done(record);
 }
 
-QJsonObject myCalendarDataResponse::toJson() const
+QJsonObject MyCalendarDataResponse::toJson() const
 {
     QJsonArray names;
     for (const BillerNames &name : bill_name)

@@ -9,7 +9,7 @@
 #include <QString>
 
 // One element of the calendar answer: a due date and the bills due on it.
-struct myCalendarDataResponse {
+struct MyCalendarDataResponse {
     // The date read from "due_date"; null when the text is not an ISO 8601 date. Such an entry
     // still reads, so that one odd date does not hide every other bill from the calendar.
     QDateTime due_date;
@@ -17,6 +17,6 @@ struct myCalendarDataResponse {
     QString due_date_text;
     QList<BillerNames> bill_name;
 
-    static AsyncResult<myCalendarDataResponse> fromJson(const QJsonObject &json);
+    static AsyncResult<MyCalendarDataResponse> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 };

@@ -5,22 +5,22 @@
 #include "core/record_reader.h"
 #include "core/service_client.h"
 
-AsyncResult<myNotificationsResponse> myNotificationsResponse::fromJson(const QJsonObject &object)
+AsyncResult<MyNotificationsResponse> MyNotificationsResponse::fromJson(const QJsonObject &object)
 {
     RecordReader reader(object);
-    myNotificationsResponse record{reader.string("notification_body"), reader.string("notification_read")};
+    MyNotificationsResponse record{reader.string("notification_body"), reader.string("notification_read")};
     if (!reader.ok())
-        return AsyncResult<myNotificationsResponse>::failed(reader.error());
-    return AsyncResult<myNotificationsResponse>::done(record);
+        return AsyncResult<MyNotificationsResponse>::failed(reader.error());
+    return AsyncResult<MyNotificationsResponse>::done(record);
 }
 
-AsyncResult<myMessagesResponse> myMessagesResponse::fromJson(const QJsonObject &object)
+AsyncResult<MyMessagesResponse> MyMessagesResponse::fromJson(const QJsonObject &object)
 {
     RecordReader reader(object);
-    myMessagesResponse record{reader.string("message_body"), reader.string("message_read")};
+    MyMessagesResponse record{reader.string("message_body"), reader.string("message_read")};
     if (!reader.ok())
-        return AsyncResult<myMessagesResponse>::failed(reader.error());
-    return AsyncResult<myMessagesResponse>::done(record);
+        return AsyncResult<MyMessagesResponse>::failed(reader.error());
+    return AsyncResult<MyMessagesResponse>::done(record);
 }
 
 namespace {
@@ -67,22 +67,22 @@ Task<QList<Record>> fetchInbox(ServiceClient *client, const QString &endpoint,
 
 } // namespace
 
-Task<QList<myNotificationsResponse>> getMyNotifications(ServiceClient *client, const QString &action)
+Task<QList<MyNotificationsResponse>> getMyNotifications(ServiceClient *client, const QString &action)
 {
-    return fetchInbox<myNotificationsResponse>(client, QStringLiteral("get-notifications/"), readNotifications, action);
+    return fetchInbox<MyNotificationsResponse>(client, QStringLiteral("get-notifications/"), readNotifications, action);
 }
 
-Task<QList<myMessagesResponse>> getMyMessages(ServiceClient *client, const QString &action)
+Task<QList<MyMessagesResponse>> getMyMessages(ServiceClient *client, const QString &action)
 {
-    return fetchInbox<myMessagesResponse>(client, QStringLiteral("get-messages/"), readMessages, action);
+    return fetchInbox<MyMessagesResponse>(client, QStringLiteral("get-messages/"), readMessages, action);
 }
 
-AsyncResult<QList<myNotificationsResponse>> readNotifications(const QByteArray &body)
+AsyncResult<QList<MyNotificationsResponse>> readNotifications(const QByteArray &body)
 {
-    return readInbox<myNotificationsResponse>(body, "my_notifications");
+    return readInbox<MyNotificationsResponse>(body, "my_notifications");
 }
 
-AsyncResult<QList<myMessagesResponse>> readMessages(const QByteArray &body)
+AsyncResult<QList<MyMessagesResponse>> readMessages(const QByteArray &body)
 {
-    return readInbox<myMessagesResponse>(body, "my_messages");
+    return readInbox<MyMessagesResponse>(body, "my_messages");
 }

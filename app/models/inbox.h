@@ -11,33 +11,33 @@
 class ServiceClient;
 
 // One notification of the user's inbox, as the service reports it.
-struct myNotificationsResponse {
+struct MyNotificationsResponse {
     QString myNotifications;
     QString readStatus; // "true" or "false"; only exactly "false" is unread
 
     bool isUnread() const { return readStatus == QLatin1String("false"); }
-    static AsyncResult<myNotificationsResponse> fromJson(const QJsonObject &object);
+    static AsyncResult<MyNotificationsResponse> fromJson(const QJsonObject &object);
 };
 
 // One message of the user's inbox.
-struct myMessagesResponse {
+struct MyMessagesResponse {
     QString myMessages;
     QString readStatus;
 
     bool isUnread() const { return readStatus == QLatin1String("false"); }
-    static AsyncResult<myMessagesResponse> fromJson(const QJsonObject &object);
+    static AsyncResult<MyMessagesResponse> fromJson(const QJsonObject &object);
 };
 
 // The two inboxes, fetched with an action the service reads ("getCount" for the app bar's
 // counters, "display" for the card that lists them). Without a stored token nothing is sent and
 // the list is empty; a status other than 200 also yields an empty list. The task fails on a
 // transport failure and on a 200 answer that cannot be read.
-Task<QList<myNotificationsResponse>> getMyNotifications(ServiceClient *client, const QString &action);
-Task<QList<myMessagesResponse>> getMyMessages(ServiceClient *client, const QString &action);
+Task<QList<MyNotificationsResponse>> getMyNotifications(ServiceClient *client, const QString &action);
+Task<QList<MyMessagesResponse>> getMyMessages(ServiceClient *client, const QString &action);
 
 // Reads a 200 answer's body: an object whose "my_notifications" / "my_messages" lists the entries.
-AsyncResult<QList<myNotificationsResponse>> readNotifications(const QByteArray &body);
-AsyncResult<QList<myMessagesResponse>> readMessages(const QByteArray &body);
+AsyncResult<QList<MyNotificationsResponse>> readNotifications(const QByteArray &body);
+AsyncResult<QList<MyMessagesResponse>> readMessages(const QByteArray &body);
 
 // How many entries are unread, for a badge.
 template <typename Entry>

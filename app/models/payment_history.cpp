@@ -11,22 +11,22 @@
 
 Q_LOGGING_CATEGORY(lcHistory, "orvotally.history", QtInfoMsg)
 
-AsyncResult<paymentHistory> paymentHistory::fromJson(const QJsonObject &object)
+AsyncResult<PaymentHistory> PaymentHistory::fromJson(const QJsonObject &object)
 {
     RecordReader read(object);
-    paymentHistory record;
+    PaymentHistory record;
     record.date_paid = read.string("date_paid");
     record.paid_amount = read.string("paid_amount");
     record.biller = read.string("biller");
     record.transaction_id = read.string("transaction_id");
     if (!read.ok())
-        return AsyncResult<paymentHistory>::failed(read.error());
-    return AsyncResult<paymentHistory>::done(record);
+        return AsyncResult<PaymentHistory>::failed(read.error());
+    return AsyncResult<PaymentHistory>::done(record);
 }
 
-Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context)
+Task<QList<PaymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context)
 {
-    Task<QList<paymentHistory>> history;
+    Task<QList<PaymentHistory>> history;
     client->get(QStringLiteral("get-payment-history/"), TokenRule::Stored)
         .onFinished(context, [history](const AsyncResult<ServiceReply> &reply) {
             if (reply.isFailed())
@@ -39,16 +39,16 @@ Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *co
     return history;
 }
 
-AsyncResult<QList<paymentHistory>> readPaymentHistory(const QByteArray &body)
+AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body)
 {
     const auto object = decodeJsonObject(body);
     if (object.isFailed())
-        return AsyncResult<QList<paymentHistory>>::failed(object.error());
+        return AsyncResult<QList<PaymentHistory>>::failed(object.error());
     RecordReader read(object.value());
     const QJsonArray array = read.array("payment_history");
     if (!read.ok())
-        return AsyncResult<QList<paymentHistory>>::failed(read.error());
-    return readRecords<paymentHistory>(array);
+        return AsyncResult<QList<PaymentHistory>>::failed(read.error());
+    return readRecords<PaymentHistory>(array);
 }
 
 std::optional<QDate> paidDate(const QString &text)
@@ -68,11 +68,11 @@ std::optional<QDate> paidDate(const QString &text)
     return moment.date();
 }
 
-PaymentTotals workOutTotals(const QList<paymentHistory> &history, const QDate &today)
+PaymentTotals workOutTotals(const QList<PaymentHistory> &history, const QDate &today)
 {
     const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
     PaymentTotals totals;
-    for (const paymentHistory &payment : history) {
+    for (const PaymentHistory &payment : history) {
         const auto amount = Money::fromText(payment.paid_amount);
         const auto date = paidDate(payment.date_paid);
         const bool lastMonth = date && date->year() == previous.year() && date->month() == previous.month();

@@ -11,33 +11,33 @@
 class ServiceClient;
 
 // One payment of the user as the service reports it; every text is shown exactly as received.
-struct paymentHistory {
+struct PaymentHistory {
     QString date_paid;
     QString paid_amount;
     QString biller;
     QString transaction_id;
 
-    static AsyncResult<paymentHistory> fromJson(const QJsonObject &object);
+    static AsyncResult<PaymentHistory> fromJson(const QJsonObject &object);
 };
 
 // GET get-payment-history/. No token, or an answer other than 200: an empty history. A transport
 // failure, a body that is not JSON or a record that breaks the reading rules: a failed task.
-Task<QList<paymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context);
+Task<QList<PaymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context);
 // Reads a 200 answer's body: an object whose "payment_history" lists the payments.
-AsyncResult<QList<paymentHistory>> readPaymentHistory(const QByteArray &body);
+AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body);
 
 // What the overview shows, worked out from one history.
 struct PaymentTotals {
     Money totalPaid;
     Money lastMonthTotal;
-    QList<paymentHistory> lastMonth;   // in the history's order
+    QList<PaymentHistory> lastMonth;   // in the history's order
     // Listed, but left out of both totals: an amount that is not a plain decimal number (or would
     // carry a total past what can be shown), or a date that cannot be read.
-    QList<paymentHistory> unreadable;
+    QList<PaymentHistory> unreadable;
 };
 
 // `today` is the current local date: "last month" is the calendar month before it.
-PaymentTotals workOutTotals(const QList<paymentHistory> &history, const QDate &today);
+PaymentTotals workOutTotals(const QList<PaymentHistory> &history, const QDate &today);
 
 // The year and month of a paid date "as written"; a date-time with an offset is taken in UTC.
 std::optional<QDate> paidDate(const QString &text);

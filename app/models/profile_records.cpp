@@ -4,26 +4,26 @@
 
 #include "models/service_answer.h"
 
-AsyncResult<profileData> profileData::fromJson(const QJsonObject &object)
+AsyncResult<ProfileData> ProfileData::fromJson(const QJsonObject &object)
 {
     RecordReader reader(object);
-    profileData record;
+    ProfileData record;
     record.phone = reader.string("phone");
     record.time_zone = reader.string("timezone");
     record.zip_code = reader.string("zipCode");
     return recordOrError(reader, record);
 }
 
-AsyncResult<postProfile> postProfile::fromJson(const QJsonObject &object)
+AsyncResult<PostProfile> PostProfile::fromJson(const QJsonObject &object)
 {
     RecordReader reader(object);
-    postProfile record{reader.string("verdict")};
+    PostProfile record{reader.string("verdict")};
     return recordOrError(reader, record);
 }
 
-const QList<timeZones> &timeZones::all()
+const QList<TimeZones> &TimeZones::all()
 {
-    static const QList<timeZones> list{
+    static const QList<TimeZones> list{
         {QStringLiteral("Hawaii"), QStringLiteral("(GMT-10:00) Hawaii")},
         {QStringLiteral("Alaska"), QStringLiteral("(GMT-09:00) Alaska")},
         {QStringLiteral("Pacific_Time"), QStringLiteral("(GMT-08:00) Pacific Time (US & Canada)")},
@@ -36,16 +36,16 @@ const QList<timeZones> &timeZones::all()
     return list;
 }
 
-Task<std::optional<profileData>> getProfile(ServiceClient *client, QObject *context)
+Task<std::optional<ProfileData>> getProfile(ServiceClient *client, QObject *context)
 {
-    Task<std::optional<profileData>> profile;
+    Task<std::optional<ProfileData>> profile;
     client->get(QStringLiteral("get-profile-details/"), TokenRule::Stored)
         .onFinished(context, [profile](const AsyncResult<ServiceReply> &reply) {
             const AsyncResult<ServiceReply> shown = shownAnswer(reply);
             if (shown.isFailed())
                 profile.fail(shown.error());
             else
-                profile.finish(readAnswer<profileData>(shown.value()));
+                profile.finish(readAnswer<ProfileData>(shown.value()));
         });
     return profile;
 }

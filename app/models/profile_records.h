@@ -10,36 +10,36 @@
 #include <optional>
 
 // The profile as "get-profile-details/" returns it.
-struct profileData {
+struct ProfileData {
     QString phone;     // "phone": with its country code, e.g. "+1" and ten digits
     QString time_zone; // "timezone": the value of one entry of the time-zone list
     QString zip_code;  // "zipCode"
 
-    static AsyncResult<profileData> fromJson(const QJsonObject &object);
+    static AsyncResult<ProfileData> fromJson(const QJsonObject &object);
 };
 
 // The answer of "edit-profile-details/"; "ok" means saved.
-struct postProfile {
+struct PostProfile {
     QString verdict;
 
-    static AsyncResult<postProfile> fromJson(const QJsonObject &object);
+    static AsyncResult<PostProfile> fromJson(const QJsonObject &object);
 };
 
 // One entry of the time-zone list: the value the service knows and the text the list shows.
-struct timeZones {
+struct TimeZones {
     QString value;
     QString display;
 
     // The eight United States zones, in the order the list shows them.
-    static const QList<timeZones> &all();
+    static const QList<TimeZones> &all();
 };
 
 // "get-profile-details/" with the stored token. Nothing when no token is stored (no request is
 // made) or the status is not 200; fails when no answer came or it is not a profile.
-Task<std::optional<profileData>> getProfile(ServiceClient *client, QObject *context);
+Task<std::optional<ProfileData>> getProfile(ServiceClient *client, QObject *context);
 
 // "edit-profile-details/" with the three form fields; the stored token is sent even when empty.
-// The caller reads a 200 answer as a postProfile (readAnswer), since it reacts to the status
+// The caller reads a 200 answer as a PostProfile (readAnswer), since it reacts to the status
 // before the body.
 Task<ServiceReply> saveProfile(ServiceClient *client, const QString &phoneNumber, const QString &timeZone,
                                const QString &zipCode);

@@ -56,22 +56,22 @@ Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request
 
 } // namespace
 
-AsyncResult<payViaWalletResponse> payViaWalletResponse::fromJson(const QJsonObject &object)
+AsyncResult<PayViaWalletResponse> PayViaWalletResponse::fromJson(const QJsonObject &object)
 {
-    return readText<payViaWalletResponse>(object, "verdict");
+    return readText<PayViaWalletResponse>(object, "verdict");
 }
 
-AsyncResult<plaidToken> plaidToken::fromJson(const QJsonObject &object)
+AsyncResult<PlaidToken> PlaidToken::fromJson(const QJsonObject &object)
 {
-    return readText<plaidToken>(object, "link_token");
+    return readText<PlaidToken>(object, "link_token");
 }
 
-AsyncResult<mywalletBalance> mywalletBalance::fromJson(const QJsonObject &object)
+AsyncResult<MyWalletBalance> MyWalletBalance::fromJson(const QJsonObject &object)
 {
-    return readText<mywalletBalance>(object, "wallet_balance");
+    return readText<MyWalletBalance>(object, "wallet_balance");
 }
 
-Task<payViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment)
+Task<PayViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment)
 {
     const FormFields fields{
         {QStringLiteral("product_id"), payment.billerId},
@@ -82,8 +82,8 @@ Task<payViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayme
     };
     const QString endpoint = QStringLiteral("pay-via-wallet/");
     // The service refused the payment: a verdict that is not a success.
-    const payViaWalletResponse refused;
-    return readAnswer<payViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty), endpoint,
+    const PayViaWalletResponse refused;
+    return readAnswer<PayViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty), endpoint,
                                             refused);
 }
 
@@ -91,12 +91,12 @@ Task<QString> getLinkToken(ServiceClient *client)
 {
     const QString endpoint = QStringLiteral("get-link-token/");
     Task<QString> token;
-    readAnswer<plaidToken>(client, client->get(endpoint, TokenRule::Stored), endpoint)
-        .onFinished(client, [token](const AsyncResult<plaidToken> &answer) {
+    readAnswer<PlaidToken>(client, client->get(endpoint, TokenRule::Stored), endpoint)
+        .onFinished(client, [token](const AsyncResult<PlaidToken> &answer) {
             if (answer.isFailed())
                 token.fail(answer.error());
-            else if (answer.value().link_token == plaidToken::creationError)
-                token.fail(plaidToken::creationError);
+            else if (answer.value().link_token == PlaidToken::creationError)
+                token.fail(PlaidToken::creationError);
             else
                 token.succeed(answer.value().link_token);
         });
@@ -108,6 +108,6 @@ Task<QString> getWalletBalance(ServiceClient *client)
     if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
         return Task<QString>::resolved(QStringLiteral("0.00"));
     const QString endpoint = QStringLiteral("get-orvo-wallet-balance/");
-    return readAnswer<mywalletBalance>(client, client->get(endpoint, TokenRule::Stored), endpoint)
-        .map(client, [](const mywalletBalance &balance) { return balance.wallet_balance; });
+    return readAnswer<MyWalletBalance>(client, client->get(endpoint, TokenRule::Stored), endpoint)
+        .map(client, [](const MyWalletBalance &balance) { return balance.wallet_balance; });
 }

@@ -8,27 +8,27 @@
 class ServiceClient;
 
 // The answer to a wallet payment: "payment successful" when the bill was paid from the wallet.
-struct payViaWalletResponse {
+struct PayViaWalletResponse {
     QString verdict;
 
     static inline const QString success = QStringLiteral("payment successful");
     bool succeeded() const { return verdict == success; }
-    static AsyncResult<payViaWalletResponse> fromJson(const QJsonObject &object);
+    static AsyncResult<PayViaWalletResponse> fromJson(const QJsonObject &object);
 };
 
 // A link token for opening bank linking, or the literal below when the service could not make one.
-struct plaidToken {
+struct PlaidToken {
     QString link_token;
 
     static inline const QString creationError = QStringLiteral("error creating link token");
-    static AsyncResult<plaidToken> fromJson(const QJsonObject &object);
+    static AsyncResult<PlaidToken> fromJson(const QJsonObject &object);
 };
 
 // The wallet balance as display text ("25.00"); never read as a number.
-struct mywalletBalance {
+struct MyWalletBalance {
     QString wallet_balance;
 
-    static AsyncResult<mywalletBalance> fromJson(const QJsonObject &object);
+    static AsyncResult<MyWalletBalance> fromJson(const QJsonObject &object);
 };
 
 // What the payer and the bill of a wallet payment are.
@@ -44,7 +44,7 @@ struct WalletPayment {
 // answered 200 with a readable body, and with an empty (unsuccessful) verdict for another status.
 // Failed when no answer came or it could not be read (a broken body, a redirect): whether the
 // bill was paid is then unknown.
-Task<payViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment);
+Task<PayViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment);
 
 // GET get-link-token/. Done with a usable link token; failed without a stored token (nothing is
 // sent), on another status than 200, on a transport failure, on an unreadable body and on the

@@ -73,14 +73,14 @@ void CardCheckoutPage::pay()
     const qsizetype slash = m_card.expiryDate.indexOf(QLatin1Char('/'));
     CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1), m_card.cvvCode};
     const auto sending = [this] { m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ...")); };
-    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<stripeCard> &verdict) { showVerdict(verdict); });
+    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<StripeCard> &verdict) { showVerdict(verdict); });
     details = {};
     // The request holds the card now; the form keeps it only until the verdict, for another try.
     m_card.clear();
     m_preview->setModel(m_card);
 }
 
-void CardCheckoutPage::showVerdict(const AsyncResult<stripeCard> &verdict)
+void CardCheckoutPage::showVerdict(const AsyncResult<StripeCard> &verdict)
 {
     closeProgress();
     if (verdict.isFailed()) {

@@ -20,7 +20,7 @@ struct CheckoutSetup {
     QString title;
     QString payButtonText;
     // Sends the charge for the card as typed (spaces out of the number, the expiry split at "/").
-    std::function<Task<stripeCard>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
+    std::function<Task<StripeCard>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
     QString successMessage;
     QColor successColor;
     QString failureMessage;
@@ -58,7 +58,7 @@ protected:
 
 private:
     void pay();
-    void showVerdict(const AsyncResult<stripeCard> &verdict);
+    void showVerdict(const AsyncResult<StripeCard> &verdict);
     void closeProgress();
     void wipeCard();
     void leaveFor(QWidget *screen);

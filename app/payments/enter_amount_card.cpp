@@ -2,7 +2,7 @@
 
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
-#include "payments/orvo_wallet_stripe_card_topup.h"
+#include "payments/wallet_stripe_checkout.h"
 #include "payments/pay_via_orvo_wallet.h"
 #include "core/payment_rules.h"
 #include "payments/stripe_checkout.h"
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-enterAmountCard::enterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
+EnterAmountCard::EnterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
                                  const QString &firstName, const QString &lastName, const QString &paymentMethod,
                                  const QString &billerName, QWidget *parent)
     : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(true),
@@ -25,15 +25,15 @@ enterAmountCard::enterAmountCard(ServiceClient *client, const QString &billingAc
     build(QStringLiteral("Proceed to Checkout"));
 }
 
-enterAmountCard::enterAmountCard(ServiceClient *client, QWidget *parent)
+EnterAmountCard::EnterAmountCard(ServiceClient *client, QWidget *parent)
     : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(false)
 {
     build(QStringLiteral("Top Up Orvo Wallet"));
 }
 
-void enterAmountCard::build(const QString &buttonText)
+void EnterAmountCard::build(const QString &buttonText)
 {
-    setObjectName(QStringLiteral("enterAmountCard"));
+    setObjectName(QStringLiteral("EnterAmountCard"));
     setAccessibleName(QStringLiteral("Please Enter Amount to Pay"));
     HeroDialogRoute::tagHero(this);
     auto *column = new QVBoxLayout(this);
@@ -77,30 +77,30 @@ void enterAmountCard::build(const QString &buttonText)
                                            "QPushButton:focus { border: 2px solid #0d47a1; }")
                                 .arg(Theme::linkBlue.name()));
     column->addWidget(m_button);
-    connect(m_button, &QPushButton::clicked, this, m_billPayment ? &enterAmountCard::proceedToCheckout : &enterAmountCard::topUp);
+    connect(m_button, &QPushButton::clicked, this, m_billPayment ? &EnterAmountCard::proceedToCheckout : &EnterAmountCard::topUp);
     connect(m_field, &QLineEdit::returnPressed, m_button, &QPushButton::click);
     setFocusProxy(m_field);
 }
 
-QString enterAmountCard::bankNote()
+QString EnterAmountCard::bankNote()
 {
     return QStringLiteral("Bank payments start from \"Add Bank Account\" on the Payments screen.");
 }
 
-QSize enterAmountCard::sizeHint() const
+QSize EnterAmountCard::sizeHint() const
 {
     const QSize hint = RoundedPanel::sizeHint();
     return m_billPayment ? QSize(600, hint.height()) : hint.expandedTo(QSize(360, 0));
 }
 
-void enterAmountCard::takeAmount()
+void EnterAmountCard::takeAmount()
 {
     m_amount = PaymentRules::takeAmount(m_field->text(), m_amount);
 }
 
 // Takes the amount and says under the field when it cannot be paid; the screen reader hears it
 // through the field's description.
-bool enterAmountCard::takePayableAmount()
+bool EnterAmountCard::takePayableAmount()
 {
     takeAmount();
     const bool payable = PaymentRules::payableAmount(m_amount).has_value();
@@ -112,7 +112,7 @@ bool enterAmountCard::takePayableAmount()
     return payable;
 }
 
-void enterAmountCard::proceedToCheckout()
+void EnterAmountCard::proceedToCheckout()
 {
     const bool card = m_paymentMethod == QLatin1String("Card");
     const bool wallet = m_paymentMethod == QLatin1String("Orvo Wallet");
@@ -125,13 +125,13 @@ void enterAmountCard::proceedToCheckout()
     if (!takePayableAmount())
         return;
     if (card)
-        leadOn(new stripeCheckout(m_client, m_billerName, m_billerId, m_firstName, m_lastName, m_billingAccountNumber, m_amount));
+        leadOn(new StripeCheckout(m_client, m_billerName, m_billerId, m_firstName, m_lastName, m_billingAccountNumber, m_amount));
     else
-        leadOn(new payViaOrvoWallet(m_client, m_billingAccountNumber, m_billerId, m_firstName, m_lastName, m_amount, m_billerName));
+        leadOn(new PayViaOrvoWallet(m_client, m_billingAccountNumber, m_billerId, m_firstName, m_lastName, m_amount, m_billerName));
 }
 
 // The card closes first, so the make payment screen lies directly under the new page.
-void enterAmountCard::leadOn(QWidget *screen)
+void EnterAmountCard::leadOn(QWidget *screen)
 {
     Navigator *navigator = Navigator::of(this);
     if (!navigator) {
@@ -143,20 +143,20 @@ void enterAmountCard::leadOn(QWidget *screen)
     navigator->push(screen);
 }
 
-void enterAmountCard::topUp()
+void EnterAmountCard::topUp()
 {
     if (!takePayableAmount())
         return;
     if (Navigator *navigator = Navigator::of(this))
-        navigator->push(new walletStripeCheckout(m_client, m_amount));
+        navigator->push(new WalletStripeCheckout(m_client, m_amount));
 }
 
-HeroDialogRoute *enterAmountCard::openWalletTopUp(QWidget *from, ServiceClient *client)
+HeroDialogRoute *EnterAmountCard::openWalletTopUp(QWidget *from, ServiceClient *client)
 {
     Navigator *navigator = Navigator::of(from);
     if (!navigator)
         return nullptr;
-    auto *route = new HeroDialogRoute([client] { return new enterAmountCard(client); }, QStringLiteral("orvo-wallet"));
+    auto *route = new HeroDialogRoute([client] { return new EnterAmountCard(client); }, QStringLiteral("orvo-wallet"));
     navigator->push(route);
     return route;
 }

@@ -12,15 +12,15 @@ class ServiceClient;
 // The bill payment card ("Proceed to Checkout") closes itself and opens the checkout of the
 // payment method chosen on the make payment screen; the wallet top-up card ("Top Up Orvo
 // Wallet") opens the top-up checkout on top of itself for an amount above 0.
-class enterAmountCard : public RoundedPanel {
+class EnterAmountCard : public RoundedPanel {
     Q_OBJECT
 public:
     // The bill payment card, given what the make payment screen hands over, in its order.
-    enterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
+    EnterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
                     const QString &firstName, const QString &lastName, const QString &paymentMethod,
                     const QString &billerName, QWidget *parent = nullptr);
     // The wallet top-up card.
-    explicit enterAmountCard(ServiceClient *client, QWidget *parent = nullptr);
+    explicit EnterAmountCard(ServiceClient *client, QWidget *parent = nullptr);
 
     // Opens the wallet top-up card over `from`'s page, with "orvo-wallet" as the route's arguments.
     static HeroDialogRoute *openWalletTopUp(QWidget *from, ServiceClient *client);

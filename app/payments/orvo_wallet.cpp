@@ -19,9 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-orvoWallet::orvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
+OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
-    setObjectName(QStringLiteral("orvoWallet"));
+    setObjectName(QStringLiteral("OrvoWallet"));
     auto *body = new TopRoundedPanel(Theme::headerStrip, 16);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -50,7 +50,7 @@ orvoWallet::orvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
     layout->addWidget(m_scaffold);
 }
 
-QWidget *orvoWallet::buildHeader()
+QWidget *OrvoWallet::buildHeader()
 {
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("walletHeader"));
@@ -65,7 +65,7 @@ QWidget *orvoWallet::buildHeader()
     balanceRow->setSpacing(0);
     balanceRow->addStretch(1);
     balanceRow->addWidget(styledLabel(QStringLiteral("Balance: "), 15, QFont::Medium, Qt::white));
-    m_headerBalance = new walletBalance(m_client, QStringLiteral("white"));
+    m_headerBalance = new WalletBalance(m_client, QStringLiteral("white"));
     balanceRow->addWidget(m_headerBalance);
     right->addLayout(balanceRow);
 
@@ -80,14 +80,14 @@ QWidget *orvoWallet::buildHeader()
     addFunds->setFont(pixelFont(15, QFont::Medium));
     addFunds->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; padding: 2px; }"
                                            "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
-    connect(addFunds, &QToolButton::clicked, this, &orvoWallet::openTopUp);
+    connect(addFunds, &QToolButton::clicked, this, &OrvoWallet::openTopUp);
     m_headerAddFunds = addFunds;
     right->addWidget(addFunds, 0, Qt::AlignRight);
     row->addLayout(right);
     return header;
 }
 
-QWidget *orvoWallet::buildBalanceCard()
+QWidget *OrvoWallet::buildBalanceCard()
 {
     auto *card = new RoundedPanel(Qt::white, 12);
     card->setObjectName(QStringLiteral("balanceCard"));
@@ -104,7 +104,7 @@ QWidget *orvoWallet::buildBalanceCard()
     titleRow->addWidget(walletIcon);
     column->addLayout(titleRow);
     column->addWidget(styledLabel(QStringLiteral("Available:"), 14, QFont::Normal, QColor(97, 97, 97)));
-    m_cardBalance = new walletBalance(m_client, QStringLiteral("blue"));
+    m_cardBalance = new WalletBalance(m_client, QStringLiteral("blue"));
     column->addWidget(m_cardBalance);
     column->addStretch(1);
 
@@ -115,14 +115,14 @@ QWidget *orvoWallet::buildBalanceCard()
         "QPushButton { color: white; background: %1; border: none; border-radius: 6px; padding: 8px 22px;"
         " font-size: 15px; font-weight: 500; }"
         "QPushButton:focus { border: 2px solid #0d3c57; }").arg(Theme::headerStrip.name()));
-    connect(addFunds, &QPushButton::clicked, this, &orvoWallet::openTopUp);
+    connect(addFunds, &QPushButton::clicked, this, &OrvoWallet::openTopUp);
     m_cardAddFunds = addFunds;
     column->addWidget(addFunds, 0, Qt::AlignLeft);
     return card;
 }
 
 // Neither control is a hero: the popup appears in place rather than growing out of the control.
-void orvoWallet::openTopUp()
+void OrvoWallet::openTopUp()
 {
-    enterAmountCard::openWalletTopUp(this, m_client);
+    EnterAmountCard::openWalletTopUp(this, m_client);
 }

@@ -5,19 +5,19 @@
 class MainScaffold;
 class QAbstractButton;
 class ServiceClient;
-class walletBalance;
+class WalletBalance;
 
 // The main screen of the Orvo Wallet, with the chrome of the main screens ("wallet" current): the
 // balance twice (in the header and on the balance card), each display fetching it for itself, and
 // two "Add Funds" controls that open the top-up popup.
-class orvoWallet : public QWidget {
+class OrvoWallet : public QWidget {
     Q_OBJECT
 public:
-    explicit orvoWallet(ServiceClient *client, QWidget *parent = nullptr);
+    explicit OrvoWallet(ServiceClient *client, QWidget *parent = nullptr);
 
     MainScaffold *scaffold() const { return m_scaffold; }
-    walletBalance *headerBalance() const { return m_headerBalance; }
-    walletBalance *cardBalance() const { return m_cardBalance; }
+    WalletBalance *headerBalance() const { return m_headerBalance; }
+    WalletBalance *cardBalance() const { return m_cardBalance; }
     QAbstractButton *headerAddFunds() const { return m_headerAddFunds; }
     QAbstractButton *cardAddFunds() const { return m_cardAddFunds; }
 
@@ -30,8 +30,8 @@ private:
     void openTopUp();
 
     ServiceClient *m_client;
-    walletBalance *m_headerBalance = nullptr;
-    walletBalance *m_cardBalance = nullptr;
+    WalletBalance *m_headerBalance = nullptr;
+    WalletBalance *m_cardBalance = nullptr;
     QAbstractButton *m_headerAddFunds = nullptr;
     QAbstractButton *m_cardAddFunds = nullptr;
     MainScaffold *m_scaffold;

@@ -55,13 +55,13 @@ QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &t
 
 } // namespace
 
-payViaOrvoWallet::payViaOrvoWallet(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
+PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
                                    const QString &firstName, const QString &lastName, const QString &amount,
                                    const QString &billerName, QWidget *parent)
     : SecondaryPage(QStringLiteral("Pay With Orvo Wallet"), parent), m_client(client),
       m_payment{billerId, firstName, lastName, billingAccountNumber, amount}
 {
-    setObjectName(QStringLiteral("payViaOrvoWallet"));
+    setObjectName(QStringLiteral("PayViaOrvoWallet"));
     body()->addWidget(buildBalanceLine());
     QLabel *biller = styledLabel(billerName, 18, QFont::DemiBold, kDarkRed);
     biller->setObjectName(QStringLiteral("billerName"));
@@ -79,7 +79,7 @@ payViaOrvoWallet::payViaOrvoWallet(ServiceClient *client, const QString &billing
     body()->addStretch(1);
 }
 
-QWidget *payViaOrvoWallet::buildBalanceLine()
+QWidget *PayViaOrvoWallet::buildBalanceLine()
 {
     auto *card = new RoundedPanel(Qt::white, 10);
     card->setObjectName(QStringLiteral("balanceLine"));
@@ -87,14 +87,14 @@ QWidget *payViaOrvoWallet::buildBalanceLine()
     line->setContentsMargins(16, 14, 16, 14);
     line->setSpacing(0);
     line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), 16, QFont::Medium, QColor(33, 33, 33)));
-    m_balance = new walletBalance(m_client, QStringLiteral("blue"));
+    m_balance = new WalletBalance(m_client, QStringLiteral("blue"));
     line->addWidget(m_balance);
     line->addStretch(1);
     return card;
 }
 
 // The label is three parts on one line, the amount in bold blue, so the button draws labels.
-QPushButton *payViaOrvoWallet::buildPayButton(const QString &amount)
+QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
 {
     m_pay = new QPushButton;
     m_pay->setObjectName(QStringLiteral("payButton"));
@@ -121,17 +121,17 @@ QPushButton *payViaOrvoWallet::buildPayButton(const QString &amount)
     }
     m_pay->setAccessibleName(QStringLiteral("Proceed to Pay") + amountPart + QStringLiteral(" for this bill?"));
     m_pay->setMinimumSize(parts->sizeHint());
-    connect(m_pay, &QPushButton::clicked, this, &payViaOrvoWallet::pay);
+    connect(m_pay, &QPushButton::clicked, this, &PayViaOrvoWallet::pay);
     return m_pay;
 }
 
 // One payment at a time: a second tap while the first is under way would take the money twice.
-void payViaOrvoWallet::pay()
+void PayViaOrvoWallet::pay()
 {
     if (m_paying)
         return;
     setPaying(true);
-    payViaWallet(m_client, m_payment).onFinished(this, [this](const AsyncResult<payViaWalletResponse> &answer) {
+    payViaWallet(m_client, m_payment).onFinished(this, [this](const AsyncResult<PayViaWalletResponse> &answer) {
         setPaying(false);
         if (answer.isDone())
             showVerdict(answer.value());
@@ -140,7 +140,7 @@ void payViaOrvoWallet::pay()
     });
 }
 
-void payViaOrvoWallet::setPaying(bool paying)
+void PayViaOrvoWallet::setPaying(bool paying)
 {
     m_paying = paying;
     m_pay->setEnabled(!paying);
@@ -149,7 +149,7 @@ void payViaOrvoWallet::setPaying(bool paying)
         m_pay->setFocus();
 }
 
-void payViaOrvoWallet::showVerdict(const payViaWalletResponse &response)
+void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
 {
     if (!response.succeeded()) {
         Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Qt::red, QStringLiteral("Payment Unsuccessfull...Try Again!"),

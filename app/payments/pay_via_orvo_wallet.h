@@ -6,19 +6,19 @@
 class QPushButton;
 class ServiceClient;
 class Spinner;
-class walletBalance;
+class WalletBalance;
 
 // Pays one bill from the Orvo Wallet: the balance, the biller and one button that sends the
 // payment. The service decides whether the balance covers it.
-class payViaOrvoWallet : public SecondaryPage {
+class PayViaOrvoWallet : public SecondaryPage {
     Q_OBJECT
 public:
-    payViaOrvoWallet(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
+    PayViaOrvoWallet(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
                      const QString &firstName, const QString &lastName, const QString &amount,
                      const QString &billerName, QWidget *parent = nullptr);
 
     QPushButton *payButton() const { return m_pay; }
-    walletBalance *balance() const { return m_balance; }
+    WalletBalance *balance() const { return m_balance; }
     bool isPaying() const { return m_paying; }
 
 private:
@@ -26,11 +26,11 @@ private:
     QPushButton *buildPayButton(const QString &amount);
     void pay();
     void setPaying(bool paying);
-    void showVerdict(const payViaWalletResponse &response);
+    void showVerdict(const PayViaWalletResponse &response);
 
     ServiceClient *m_client;
     WalletPayment m_payment;
-    walletBalance *m_balance = nullptr;
+    WalletBalance *m_balance = nullptr;
     QPushButton *m_pay = nullptr;
     Spinner *m_spinner = nullptr;
     bool m_paying = false;

@@ -23,7 +23,7 @@
 Payments::Payments(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_tabs(new QTabBar), m_pages(new QStackedWidget),
       // Until the screen is first laid out in its window, the window is taken to be at its start size.
-      m_overview(new paymentOverviewTab(client, parent ? parent->window()->height() : AppSettings::current().windowSize.height()))
+      m_overview(new PaymentOverviewTab(client, parent ? parent->window()->height() : AppSettings::current().windowSize.height()))
 {
     setObjectName(QStringLiteral("Payments"));
     auto *body = new QWidget;

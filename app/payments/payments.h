@@ -12,7 +12,7 @@ class QTabBar;
 class QStackedWidget;
 class QVBoxLayout;
 class ServiceClient;
-class paymentOverviewTab;
+class PaymentOverviewTab;
 
 // The screen a signed-in user lands on, with the chrome of the main screens ("pay" current) and
 // two tabs on the header strip: "Payment Overview" (open first) and "Payment Methods", which
@@ -24,7 +24,7 @@ public:
 
     MainScaffold *scaffold() const { return m_scaffold; }
     QTabBar *tabs() const { return m_tabs; }
-    paymentOverviewTab *overview() const { return m_overview; }
+    PaymentOverviewTab *overview() const { return m_overview; }
     QWidget *methods() const { return m_methods; }
     // The gap between the heading and the cards, and between two cards.
     int methodsSpacing() const;
@@ -45,7 +45,7 @@ private:
     ServiceClient *m_client;
     QTabBar *m_tabs;
     QStackedWidget *m_pages;
-    paymentOverviewTab *m_overview;
+    PaymentOverviewTab *m_overview;
     QWidget *m_methods = nullptr;
     QVBoxLayout *m_methodsColumn = nullptr;
     MainScaffold *m_scaffold;

@@ -35,9 +35,9 @@ QWidget *barCard(const QString &text)
 
 } // namespace
 
-proceedToPlaid::proceedToPlaid(ServiceClient *client, QWidget *parent) : SecondaryPage(QString(), parent), m_client(client)
+ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent) : SecondaryPage(QString(), parent), m_client(client)
 {
-    setObjectName(QStringLiteral("proceedToPlaid"));
+    setObjectName(QStringLiteral("ProceedToPlaid"));
     body()->setSpacing(16);
     QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), 22, QFont::DemiBold, QColor(33, 33, 33));
     heading->setWordWrap(true);
@@ -56,19 +56,19 @@ proceedToPlaid::proceedToPlaid(ServiceClient *client, QWidget *parent) : Seconda
                                             " padding: 12px 24px; font-size: 15px; font-weight: 500; }"
                                             "QPushButton:focus { border: 2px solid #0d3c57; }")
                                  .arg(Theme::headerStrip.name()));
-    connect(m_proceed, &QPushButton::clicked, this, &proceedToPlaid::proceed);
+    connect(m_proceed, &QPushButton::clicked, this, &ProceedToPlaid::proceed);
     body()->addWidget(m_proceed, 0, Qt::AlignHCenter);
     body()->addStretch(1);
 }
 
 // A link token that cannot be had says why; Link does not open then.
-void proceedToPlaid::proceed()
+void ProceedToPlaid::proceed()
 {
     ActionFeedback::setBusy(m_proceed, true, tr("Connecting..."));
     getLinkToken(m_client).onFinished(this, [this](const AsyncResult<QString> &token) {
         ActionFeedback::setBusy(m_proceed, false, {});
         if (token.isFailed()) {
-            const QString reason = token.error() == plaidToken::creationError
+            const QString reason = token.error() == PlaidToken::creationError
                                        ? tr("The service could not start bank linking. Try again later.")
                                        : FailureWords::of(token.error());
             ActionFeedback::showFailure(this, tr("Could not open bank linking."), reason);
@@ -90,12 +90,12 @@ void proceedToPlaid::proceed()
 }
 
 // The public token is not used: no service call takes it.
-void proceedToPlaid::_onSuccessCallback(const QString &, const QJsonObject &metadata)
+void ProceedToPlaid::_onSuccessCallback(const QString &, const QJsonObject &metadata)
 {
     qCDebug(lcPlaid).noquote() << QStringLiteral("This is: ")
             + QString::fromUtf8(QJsonDocument(metadata).toJson(QJsonDocument::Compact));
 }
 
-void proceedToPlaid::_onEventCallback(const QString &, const QJsonObject &) {}
+void ProceedToPlaid::_onEventCallback(const QString &, const QJsonObject &) {}
 
-void proceedToPlaid::_onExitCallback(const QJsonObject &, const QJsonObject &) {}
+void ProceedToPlaid::_onExitCallback(const QJsonObject &, const QJsonObject &) {}

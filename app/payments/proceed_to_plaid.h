@@ -8,10 +8,10 @@ class ServiceClient;
 
 // Links a bank account through Plaid Link: explains what linking means and, on request, fetches a
 // link token and opens Link with it. What Link reports changes nothing on this screen.
-class proceedToPlaid : public SecondaryPage {
+class ProceedToPlaid : public SecondaryPage {
     Q_OBJECT
 public:
-    explicit proceedToPlaid(ServiceClient *client, QWidget *parent = nullptr);
+    explicit ProceedToPlaid(ServiceClient *client, QWidget *parent = nullptr);
 
     QPushButton *proceedButton() const { return m_proceed; }
     const LinkTokenConfiguration &linkTokenConfiguration() const { return _linkTokenConfiguration; }

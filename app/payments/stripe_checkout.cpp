@@ -24,10 +24,10 @@ CheckoutSetup billCheckout(ServiceClient *client, const QString &billerName, con
 
 } // namespace
 
-stripeCheckout::stripeCheckout(ServiceClient *client, const QString &billerName, const QString &billerId,
+StripeCheckout::StripeCheckout(ServiceClient *client, const QString &billerName, const QString &billerId,
                                const QString &firstName, const QString &lastName, const QString &billingAccountNumber,
                                const QString &amount, QWidget *parent)
     : CardCheckoutPage(client, billCheckout(client, billerName, billerId, firstName, lastName, billingAccountNumber, amount), parent)
 {
-    setObjectName(QStringLiteral("stripeCheckout"));
+    setObjectName(QStringLiteral("StripeCheckout"));
 }

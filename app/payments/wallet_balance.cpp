@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-walletBalance::walletBalance(ServiceClient *client, const QString &look, QWidget *parent)
+WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget *parent)
     : QWidget(parent), m_client(client), m_text(plainLabel({})), m_retry(new QToolButton)
 {
     setObjectName(QStringLiteral("walletBalanceDisplay"));
@@ -25,7 +25,7 @@ walletBalance::walletBalance(ServiceClient *client, const QString &look, QWidget
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    m_text->setObjectName(QStringLiteral("walletBalance"));
+    m_text->setObjectName(QStringLiteral("WalletBalance"));
     row->addWidget(m_text);
     m_retry->setObjectName(QStringLiteral("balanceRetry"));
     m_retry->setText(tr("Try again"));
@@ -36,13 +36,13 @@ walletBalance::walletBalance(ServiceClient *client, const QString &look, QWidget
                                .arg((blue ? Theme::linkBlue : QColor(Qt::white)).name()));
     m_retry->hide();
     row->addWidget(m_retry);
-    connect(m_retry, &QToolButton::clicked, this, &walletBalance::fetch);
+    connect(m_retry, &QToolButton::clicked, this, &WalletBalance::fetch);
     fetch();
 }
 
-QString walletBalance::text() const { return m_text->text(); }
+QString WalletBalance::text() const { return m_text->text(); }
 
-void walletBalance::fetch()
+void WalletBalance::fetch()
 {
     m_retry->hide();
     m_text->setText(QString::fromLatin1(loadingText));

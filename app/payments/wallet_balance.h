@@ -10,10 +10,10 @@ class ServiceClient;
 // runs, "$ " and the balance (two decimals) when it ends. A balance that could not be fetched is
 // not shown as a figure: the line says "Balance unavailable", with a "Try again" that fetches
 // again. The look "blue" is the application's blue at 18 px; any other look is white at 15 px.
-class walletBalance : public QWidget {
+class WalletBalance : public QWidget {
     Q_OBJECT
 public:
-    walletBalance(ServiceClient *client, const QString &look, QWidget *parent = nullptr);
+    WalletBalance(ServiceClient *client, const QString &look, QWidget *parent = nullptr);
 
     QString text() const;
     QToolButton *retryButton() const { return m_retry; }

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-comingSoon::comingSoon(QWidget *parent) : SecondaryPage(QStringLiteral("Coming Soon..."), parent)
+ComingSoon::ComingSoon(QWidget *parent) : SecondaryPage(QStringLiteral("Coming Soon..."), parent)
 {
-    setObjectName(QStringLiteral("comingSoon"));
+    setObjectName(QStringLiteral("ComingSoon"));
     auto *text = styledLabel(QStringLiteral("Coming Soon..."), 20, QFont::DemiBold, Qt::black);
     text->setAlignment(Qt::AlignCenter);
     addMiddleCard(150)->addWidget(text);

@@ -39,7 +39,7 @@ QRect welcomePlacement(const QSize &area, const QSize &)
 
 } // namespace
 
-myAnimatedScreen::myAnimatedScreen(MainWindow *window, QWidget *parent)
+MyAnimatedScreen::MyAnimatedScreen(MainWindow *window, QWidget *parent)
     : AnimatedSplash(welcomeContent(), Entrance::Grow, growMs, waitMs, [this] { return buildNext(); }, parent),
       m_client(new ServiceClient(AppSettings::current().serviceBaseUrl, AppSettings::current().requestTimeoutMs, window)),
       m_window(window),
@@ -47,40 +47,40 @@ myAnimatedScreen::myAnimatedScreen(MainWindow *window, QWidget *parent)
       m_verified(UserSimplePreferences::getUserEmailVerified().value_or(false)),
       m_email(UserSimplePreferences::getUserEmail().value_or(QString()))
 {
-    setObjectName(QStringLiteral("myAnimatedScreen"));
+    setObjectName(QStringLiteral("MyAnimatedScreen"));
     setBackground(Qt::white);
     setPlacement(welcomePlacement);
     if (m_window)
         m_window->addListener(this);
 }
 
-myAnimatedScreen::~myAnimatedScreen()
+MyAnimatedScreen::~MyAnimatedScreen()
 {
     if (m_window)
         m_window->removeListener(this);
 }
 
-myAnimatedScreen::Next myAnimatedScreen::chooseNext(bool registered, bool verified)
+MyAnimatedScreen::Next MyAnimatedScreen::chooseNext(bool registered, bool verified)
 {
     if (!registered)
-        return Next::splashPage;
-    return verified ? Next::loginPage : Next::registrationSuccessful;
+        return Next::SplashPage;
+    return verified ? Next::LoginPage : Next::RegistrationSuccessful;
 }
 
-QWidget *myAnimatedScreen::buildNext()
+QWidget *MyAnimatedScreen::buildNext()
 {
     switch (chooseNext(m_registered, m_verified)) {
-    case Next::loginPage:
+    case Next::LoginPage:
         return Destinations::build(Destination::SignIn, m_client);
-    case Next::splashPage:
+    case Next::SplashPage:
         return Destinations::build(Destination::Introduction, m_client);
-    case Next::registrationSuccessful:
+    case Next::RegistrationSuccessful:
         break;
     }
     return Destinations::build(Destination::VerificationWait, m_client, DestinationDetails::ofEmail(m_email));
 }
 
-void myAnimatedScreen::onWindowClose()
+void MyAnimatedScreen::onWindowClose()
 {
     if (!m_window || !m_window->isPreventClose())
         return;

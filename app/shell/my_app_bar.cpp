@@ -65,7 +65,7 @@ MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
 void MyAppBar::openInbox(const QString &kind)
 {
     Navigator *navigator = Navigator::of(this);
-    HeroDialogRoute *route = notificationCard::open(this, kind, m_client);
+    HeroDialogRoute *route = NotificationCard::open(this, kind, m_client);
     if (!navigator || !route)
         return;
     const QPointer<QWidget> opened = route;
@@ -94,10 +94,10 @@ void MyAppBar::fetchCounts()
             badge->setCount(QStringLiteral("0"));
     };
     const QString action = QStringLiteral("getCount");
-    getMyMessages(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<myMessagesResponse>> &r) {
+    getMyMessages(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<MyMessagesResponse>> &r) {
         show(m_messages, r.isDone() ? std::optional<int>(unreadCount(r.value())) : std::nullopt);
     });
-    getMyNotifications(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<myNotificationsResponse>> &r) {
+    getMyNotifications(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<MyNotificationsResponse>> &r) {
         show(m_notifications, r.isDone() ? std::optional<int>(unreadCount(r.value())) : std::nullopt);
     });
 }

@@ -15,15 +15,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const QColor notificationCard::unreadNotificationColor = Theme::amber;
-const QColor notificationCard::unreadMessageColor{13, 71, 161};
-const QColor notificationCard::readColor{0, 0, 0, 138};
+const QColor NotificationCard::unreadNotificationColor = Theme::amber;
+const QColor NotificationCard::unreadMessageColor{13, 71, 161};
+const QColor NotificationCard::readColor{0, 0, 0, 138};
 
-notificationCard::notificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
+NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
     : RoundedPanel(Qt::white, 10, parent), m_kind(kind), m_client(client),
       m_area(new FetchArea(QStringLiteral("Error loading messages!"))), m_close(new QToolButton)
 {
-    setObjectName(QStringLiteral("notificationCard"));
+    setObjectName(QStringLiteral("NotificationCard"));
     setAccessibleName(showsMessages() ? tr("Messages") : tr("Notifications"));
     HeroDialogRoute::tagHero(this);
     auto *layout = new QVBoxLayout(this);
@@ -49,13 +49,13 @@ notificationCard::notificationCard(const QString &kind, ServiceClient *client, Q
     header->addWidget(m_close, 0, Qt::AlignVCenter);
     layout->addLayout(header);
     layout->addWidget(m_area, 1);
-    connect(m_close, &QToolButton::clicked, this, &notificationCard::closeRoute);
+    connect(m_close, &QToolButton::clicked, this, &NotificationCard::closeRoute);
 
     const auto build = [this](const QList<Entry> &entries) { return buildList(entries); };
     if (showsMessages()) {
         m_area->follow(
             [this, client] {
-                return getMyMessages(client, QStringLiteral("display")).map(this, [](const QList<myMessagesResponse> &list) {
+                return getMyMessages(client, QStringLiteral("display")).map(this, [](const QList<MyMessagesResponse> &list) {
                     QList<Entry> entries;
                     for (const auto &m : list)
                         entries.append({m.myMessages, m.isUnread()});
@@ -67,7 +67,7 @@ notificationCard::notificationCard(const QString &kind, ServiceClient *client, Q
         m_area->follow(
             [this, client] {
                 return getMyNotifications(client, QStringLiteral("display"))
-                    .map(this, [](const QList<myNotificationsResponse> &list) {
+                    .map(this, [](const QList<MyNotificationsResponse> &list) {
                         QList<Entry> entries;
                         for (const auto &n : list)
                             entries.append({n.myNotifications, n.isUnread()});
@@ -78,14 +78,14 @@ notificationCard::notificationCard(const QString &kind, ServiceClient *client, Q
     }
 }
 
-QString notificationCard::emptyText() const
+QString NotificationCard::emptyText() const
 {
     return showsMessages() ? tr("No messages yet") : tr("No notifications yet");
 }
 
 // The same way out as Escape: the route's own dismiss, so whoever watches the route sees one kind
 // of closing.
-void notificationCard::closeRoute()
+void NotificationCard::closeRoute()
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         if (auto *layer = qobject_cast<ModalLayer *>(w)) {
@@ -95,7 +95,7 @@ void notificationCard::closeRoute()
     }
 }
 
-QWidget *notificationCard::buildList(const QList<Entry> &entries) const
+QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
 {
     if (entries.isEmpty()) {
         // A bare white panel would look like a list still loading or one that failed to draw.
@@ -139,9 +139,9 @@ QWidget *notificationCard::buildList(const QList<Entry> &entries) const
     return scroll;
 }
 
-HeroDialogRoute *notificationCard::open(QWidget *from, const QString &kind, ServiceClient *client)
+HeroDialogRoute *NotificationCard::open(QWidget *from, const QString &kind, ServiceClient *client)
 {
-    auto *route = new HeroDialogRoute([kind, client] { return new notificationCard(kind, client); }, kind);
+    auto *route = new HeroDialogRoute([kind, client] { return new NotificationCard(kind, client); }, kind);
     route->setCardFraction(0.9, 0.7);
     Navigator *navigator = Navigator::of(from);
     if (!navigator) {

@@ -12,10 +12,10 @@ class ServiceClient;
 // spinner, "Error loading messages!" on a failure, "No messages yet" / "No notifications yet"
 // for an empty inbox, or one card per entry whose text colour tells whether it is read. Its
 // close button closes the popup route it lies in, as Escape does.
-class notificationCard : public RoundedPanel {
+class NotificationCard : public RoundedPanel {
     Q_OBJECT
 public:
-    notificationCard(const QString &kind, ServiceClient *client, QWidget *parent = nullptr);
+    NotificationCard(const QString &kind, ServiceClient *client, QWidget *parent = nullptr);
 
     const QString &kind() const { return m_kind; }
     bool showsMessages() const { return m_kind == QLatin1String("message"); }

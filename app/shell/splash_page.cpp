@@ -2,9 +2,9 @@
 
 #include "destinations.h"
 #include "toolkit/dot_indicator.h"
-#include "intro/intro_screen_1.h"
-#include "intro/intro_screen_2.h"
-#include "intro/intro_screen_3.h"
+#include "intro/intro_screen_one.h"
+#include "intro/intro_screen_two.h"
+#include "intro/intro_screen_three.h"
 #include "toolkit/navigator.h"
 #include "toolkit/pager.h"
 #include "toolkit/text.h"
@@ -41,13 +41,13 @@ QEasingCurve easeIn()
 
 } // namespace
 
-splashPage::splashPage(ServiceClient *client, QWidget *parent)
+SplashPage::SplashPage(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_controller(new Pager(this)), m_controls(new QWidget(this))
 {
-    setObjectName(QStringLiteral("splashPage"));
-    m_controller->addPage(new introScreenOne);
-    m_controller->addPage(new introScreenTwo);
-    m_controller->addPage(new introScreenThree);
+    setObjectName(QStringLiteral("SplashPage"));
+    m_controller->addPage(new IntroScreenOne);
+    m_controller->addPage(new IntroScreenTwo);
+    m_controller->addPage(new IntroScreenThree);
 
     auto *row = new QHBoxLayout(m_controls);
     row->setContentsMargins(0, 0, 0, 0);
@@ -65,9 +65,9 @@ splashPage::splashPage(ServiceClient *client, QWidget *parent)
     m_controls->raise();
 
     connect(m_controller, &Pager::positionChanged, m_indicator, &DotIndicator::setPosition);
-    connect(m_controller, &Pager::currentChanged, this, &splashPage::pageChanged);
-    connect(m_left, &QPushButton::clicked, this, &splashPage::leftTapped);
-    connect(m_right, &QPushButton::clicked, this, &splashPage::rightTapped);
+    connect(m_controller, &Pager::currentChanged, this, &SplashPage::pageChanged);
+    connect(m_left, &QPushButton::clicked, this, &SplashPage::leftTapped);
+    connect(m_right, &QPushButton::clicked, this, &SplashPage::rightTapped);
     // The arrow keys turn the pages wherever the focus is on this screen.
     for (auto [key, delta] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
@@ -79,14 +79,14 @@ splashPage::splashPage(ServiceClient *client, QWidget *parent)
     updateControls();
 }
 
-void splashPage::pageChanged(int index)
+void SplashPage::pageChanged(int index)
 {
     m_onLastPage = index == kLastPage;
     m_onFirstPage = index == 0;
     updateControls();
 }
 
-void splashPage::updateControls()
+void SplashPage::updateControls()
 {
     m_left->setText(m_onLastPage || !m_onFirstPage ? QStringLiteral("back") : QStringLiteral("skip"));
     m_right->setText(m_onLastPage ? QStringLiteral("start") : QStringLiteral("next"));
@@ -94,7 +94,7 @@ void splashPage::updateControls()
     m_indicator->setAccessibleName(m_controller->accessibleName());
 }
 
-void splashPage::leftTapped()
+void SplashPage::leftTapped()
 {
     if (m_onLastPage) {
         m_onFirstPage = false;
@@ -106,7 +106,7 @@ void splashPage::leftTapped()
     }
 }
 
-void splashPage::rightTapped()
+void SplashPage::rightTapped()
 {
     if (m_onLastPage) {
         if (Navigator *navigator = Navigator::of(this))
@@ -116,14 +116,14 @@ void splashPage::rightTapped()
     m_controller->animateToPage(m_controller->currentIndex() + 1, nextMs, easeIn());
 }
 
-void splashPage::resizeEvent(QResizeEvent *event)
+void SplashPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_controller->setGeometry(rect());
     placeControls();
 }
 
-void splashPage::placeControls()
+void SplashPage::placeControls()
 {
     const int centreY = height() * 9 / 10;
     m_controls->setGeometry(0, centreY - kControlsHeight / 2, width(), kControlsHeight);

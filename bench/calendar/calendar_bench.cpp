@@ -1,7 +1,7 @@
 // Times the bills calendar with a large answer: reading it, building the event table, and the
 // redraw that follows a day or range selection (state change, list update and a full paint).
 
-#include "calendar/calendar.h"
+#include "calendar/calendar_bills.h"
 #include "toolkit/calendar_grid.h"
 #include "calendar/calendar_utils.h"
 #include "fake_service.h"
@@ -91,9 +91,9 @@ int main(int argc, char *argv[])
     std::printf("calendar answer: %d due dates, %lld bytes\n", dates, static_cast<long long>(body.size()));
 
     Figures reading, building;
-    QList<myCalendarDataResponse> entries;
+    QList<MyCalendarDataResponse> entries;
     for (int run = 0; run < 20; ++run) {
-        reading.add(timeMs([&] { entries = readRecords<myCalendarDataResponse>(decodeJsonArray(body).value()).value(); }));
+        reading.add(timeMs([&] { entries = readRecords<MyCalendarDataResponse>(decodeJsonArray(body).value()).value(); }));
         building.add(timeMs([&] { buildEventTable(entries); }));
     }
     reading.print("read the answer");
@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
     layout->setContentsMargins(0, 0, 0, 0);
     QElapsedTimer opening;
     opening.start();
-    auto *screen = new calendarBills(&client);
+    auto *screen = new CalendarBills(&client);
     layout->addWidget(screen);
     window.show();
     auto *area = screen->findChild<FetchArea *>("calendarArea");

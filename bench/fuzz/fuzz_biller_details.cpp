@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
     readEveryWay<BillerPaymentsDetails>(body);
-    readEveryWay<postBiller>(body);
-    readEveryWay<deletedBiller>(body);
+    readEveryWay<PostBiller>(body);
+    readEveryWay<DeletedBiller>(body);
     return 0;
 }

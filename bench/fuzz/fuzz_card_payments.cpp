@@ -4,6 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    readEveryWay<stripeCard>(inputBytes(data, size));
+    readEveryWay<StripeCard>(inputBytes(data, size));
     return 0;
 }

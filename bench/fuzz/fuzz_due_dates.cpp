@@ -4,10 +4,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto dates = readRecordList<myCalendarDataResponse>(answered(inputBytes(data, size)));
+    const auto dates = readRecordList<MyCalendarDataResponse>(answered(inputBytes(data, size)));
     if (dates.isDone()) {
         checkRoundTrip(dates.value());
-        for (const myCalendarDataResponse &date : dates.value())
+        for (const MyCalendarDataResponse &date : dates.value())
             checkRoundTrip(date.bill_name);
     }
     return 0;

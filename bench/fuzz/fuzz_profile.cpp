@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    readEveryWay<profileData>(body);
-    readEveryWay<postProfile>(body);
+    readEveryWay<ProfileData>(body);
+    readEveryWay<PostProfile>(body);
     return 0;
 }

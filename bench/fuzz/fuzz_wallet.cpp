@@ -5,9 +5,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    readEveryWay<mywalletBalance>(body);
-    readEveryWay<plaidToken>(body);
-    if (const auto paid = readAnswer<payViaWalletResponse>(answered(body).value()); paid.isDone() && paid.value())
+    readEveryWay<MyWalletBalance>(body);
+    readEveryWay<PlaidToken>(body);
+    if (const auto paid = readAnswer<PayViaWalletResponse>(answered(body).value()); paid.isDone() && paid.value())
         (void)paid.value()->succeeded();
     return 0;
 }

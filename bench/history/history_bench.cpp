@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
         double parseMs, readMs, tabMs, cpuMs;
     };
     std::vector<TabRun> runs;
-    QList<paymentHistory> history;
+    QList<PaymentHistory> history;
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer clock;
         clock.start();
@@ -69,10 +69,10 @@ int main(int argc, char *argv[])
         const auto object = decodeJsonObject(body);
         const double parseMs = clock.nsecsElapsed() / 1e6;
         RecordReader read(object.value());
-        const auto records = readRecords<paymentHistory>(read.array("payment_history"));
+        const auto records = readRecords<PaymentHistory>(read.array("payment_history"));
         const double readMs = clock.nsecsElapsed() / 1e6;
         const PaymentTotals totals = workOutTotals(records.value(), QDate::currentDate());
-        auto *cards = new paymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
+        auto *cards = new PaymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
         navigator->push(cards);
         window.repaint();
         const double tabMs = clock.nsecsElapsed() / 1e6;
@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
     // The history page, scrolled from top to bottom a page at a time.
     QElapsedTimer clock;
     clock.start();
-    auto *page = new overviewBreakdown(history, QStringLiteral("Payment History"), QStringLiteral("All Payments"));
+    auto *page = new OverviewBreakdown(history, QStringLiteral("Payment History"), QStringLiteral("All Payments"));
     navigator->push(page);
     window.repaint();
     const double pageMs = clock.nsecsElapsed() / 1e6;

@@ -17,7 +17,7 @@
 
 Payments *signIn(ClientRun &run, const QString &email, const QString &password)
 {
-    auto *login = run.waitForTop<loginPage>(15000);
+    auto *login = run.waitForTop<LoginPage>(15000);
     if (!login) {
         qWarning() << "no sign-in screen; screens:" << run.topsSeen();
         return nullptr;

@@ -6,14 +6,14 @@
 #include "toolkit/error_banner.h"
 #include "toolkit/info_card.h"
 #include "accounts/login_page.h"
-#include "shell/logout_splash.h"
+#include "shell/log_out_splash.h"
 #include "accounts/manage_profile.h"
 #include "shell/my_animated_screen.h"
 #include "shell/notification_card.h"
 #include "toolkit/pager.h"
 #include "payments/payments.h"
 #include "accounts/register_page.h"
-#include "accounts/registration_succesful.h"
+#include "accounts/registration_successful.h"
 #include "shell/splash_page.h"
 #include "test_support.h"
 #include "core/user_simple_preferences.h"
@@ -61,8 +61,8 @@ private slots:
     {
         ClientRun &run = *m_run;
         run.start();
-        QVERIFY(run.waitForTop<myAnimatedScreen>(5000));
-        auto *intro = run.waitForTop<splashPage>(15000);
+        QVERIFY(run.waitForTop<MyAnimatedScreen>(5000));
+        auto *intro = run.waitForTop<SplashPage>(15000);
         E2E_REACHED(intro);
 
         // Through the three pages with "next", then "start".
@@ -72,7 +72,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(findButton(intro, QStringLiteral("start")), 5000);
         click(findButton(intro, QStringLiteral("start")));
-        auto *form = run.waitForTop<registerPage>();
+        auto *form = run.waitForTop<RegisterPage>();
         E2E_REACHED(form);
 
         // A taken address: the service's reason shows in the banner, nothing moves on.
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(run.top(), form);
 
         fill(kEmail);
-        auto *waiting = run.waitForTop<registrationSuccessful>();
+        auto *waiting = run.waitForTop<RegistrationSuccessful>();
         E2E_REACHED(waiting);
         QCOMPARE(UserSimplePreferences::getUserEmail().value_or(QString()), kEmail);
         QCOMPARE(UserSimplePreferences::getUserRegistered().value_or(false), true);
@@ -98,11 +98,11 @@ private slots:
         // Signing in before the link is opened leads back to the waiting screen, now with a
         // token that the service refuses for anything but the status.
         click(findButton(waiting, QStringLiteral("Got It")));
-        QVERIFY(run.waitForTop<loginPage>());
+        QVERIFY(run.waitForTop<LoginPage>());
         typeInto(findField(run.top(), QStringLiteral("Enter Email")), kEmail);
         typeInto(findField(run.top(), QStringLiteral("Enter Password")), kPassword);
         click(findButton(run.top(), QStringLiteral("Login")));
-        waiting = run.waitForTop<registrationSuccessful>();
+        waiting = run.waitForTop<RegistrationSuccessful>();
         E2E_REACHED(waiting);
         QVERIFY(!storedToken().isEmpty());
         QCOMPARE(UserSimplePreferences::getUserEmailVerified().value_or(false), false);
@@ -111,7 +111,7 @@ private slots:
         // The link opened (as the e-mail's reader would), "Got It" finds the address verified.
         QCOMPARE(m_sandbox.open(link).status, 200);
         click(findButton(waiting, QStringLiteral("Got It")));
-        QVERIFY(run.waitForTop<loginPage>());
+        QVERIFY(run.waitForTop<LoginPage>());
         QCOMPARE(UserSimplePreferences::getUserEmailVerified().value_or(false), true);
 
         auto *payments = signIn(run, kEmail, kPassword);
@@ -127,9 +127,9 @@ private slots:
     {
         ClientRun &run = *m_run;
         run.restart();
-        QVERIFY(run.waitForTop<myAnimatedScreen>(5000));
-        QVERIFY(run.waitForTop<loginPage>(15000));
-        QCOMPARE(run.topsSeen(), QStringList({"myAnimatedScreen", "loginPage"}));
+        QVERIFY(run.waitForTop<MyAnimatedScreen>(5000));
+        QVERIFY(run.waitForTop<LoginPage>(15000));
+        QCOMPARE(run.topsSeen(), QStringList({"MyAnimatedScreen", "LoginPage"}));
         E2E_REACHED(signIn(run, kEmail, kPassword));
     }
 
@@ -137,7 +137,7 @@ private slots:
     {
         ClientRun &run = *m_run;
         QVERIFY(tapDrawerEntry(run, QStringLiteral("Manage Profile")));
-        auto *profile = run.waitForTop<manageProfile>();
+        auto *profile = run.waitForTop<ManageProfile>();
         E2E_REACHED(profile);
         QLineEdit *phone = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((phone = findField(profile, QStringLiteral("Mobile Number"))), 5000);
@@ -171,7 +171,7 @@ private slots:
         dismissDialog(run);
         QVERIFY(run.waitForTop<Payments>());
         QVERIFY(tapDrawerEntry(run, QStringLiteral("Manage Profile")));
-        profile = run.waitForTop<manageProfile>();
+        profile = run.waitForTop<ManageProfile>();
         E2E_REACHED(profile);
         QTRY_VERIFY_WITH_TIMEOUT(findField(profile, QStringLiteral("Mobile Number")), 5000);
         QCOMPARE(findField(profile, QStringLiteral("Mobile Number"))->text(), QStringLiteral("5551234567"));
@@ -187,8 +187,8 @@ private slots:
         const QString token = storedToken();
         QVERIFY(!token.isEmpty());
         QVERIFY(tapDrawerEntry(run, QStringLiteral("Logout")));
-        QVERIFY(run.waitForTop<logOutSplash>(5000));
-        QVERIFY(run.waitForTop<loginPage>(15000));
+        QVERIFY(run.waitForTop<LogOutSplash>(5000));
+        QVERIFY(run.waitForTop<LoginPage>(15000));
         // Nothing signed-in is left to go back to, and the token is gone from memory and disk.
         QCOMPARE(run.navigator()->depth(), 1);
         QVERIFY(storedToken().isEmpty());
@@ -199,8 +199,8 @@ private slots:
 
         // The next start still knows the account: sign-in, not the introduction.
         run.restart();
-        QVERIFY(run.waitForTop<loginPage>(15000));
-        QVERIFY(!run.topsSeen().contains(QStringLiteral("splashPage")));
+        QVERIFY(run.waitForTop<LoginPage>(15000));
+        QVERIFY(!run.topsSeen().contains(QStringLiteral("SplashPage")));
         QVERIFY(storedToken().isEmpty());
     }
 
@@ -238,8 +238,8 @@ private slots:
         for (const auto &inbox : inboxes) {
             QWidget *page = run.top();
             click(appBarCounter(run, inbox.button));
-            notificationCard *card = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((card = run.window()->findChild<notificationCard *>()) && card->isVisible(), 5000);
+            NotificationCard *card = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((card = run.window()->findChild<NotificationCard *>()) && card->isVisible(), 5000);
             QTRY_VERIFY2_WITH_TIMEOUT(showsText(card, inbox.entry), qPrintable(visibleTexts(card).join(" | ")), 5000);
             pressKey(run.window(), Qt::Key_Escape);
             QTRY_COMPARE_WITH_TIMEOUT(run.top(), page, 5000);

@@ -2,7 +2,7 @@
 // found by a search, their payment details saved and shown on the calendar, and one deleted.
 #include "billers/add_billers.h"
 #include "billers/bills_profile.h"
-#include "calendar/calendar.h"
+#include "calendar/calendar_bills.h"
 #include "toolkit/calendar_grid.h"
 #include "e2e_roads.h"
 #include "billers/edit_biller.h"
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(paymentDetails(m_second.id).value("next_due_date").toString(), m_farDue);
 
         // The calendar: today lists the first biller; a week on (by keyboard), the second.
-        auto *calendar = tapBottomBar(run, QStringLiteral("Calendar"), "calendarBills");
+        auto *calendar = tapBottomBar(run, QStringLiteral("Calendar"), "CalendarBills");
         E2E_REACHED(calendar);
         MonthCalendar *month = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((month = calendar->findChild<MonthCalendar *>()) && month->isVisible(), 5000);

@@ -6,7 +6,7 @@
 #include "e2e_roads.h"
 #include "payments/enter_amount_card.h"
 #include "toolkit/info_card.h"
-#include "payments/make_payments.h"
+#include "payments/make_payment.h"
 #include "payments/orvo_wallet.h"
 #include "history/overview_breakdown.h"
 #include "payments/pay_via_orvo_wallet.h"
@@ -51,7 +51,7 @@ class tst_e2e_payments : public QObject {
     QString m_token;
     QString m_biller;
 
-    QString walletBalance()
+    QString shownWalletBalance()
     {
         return m_sandbox.get("get-orvo-wallet-balance/", m_token).json.object().value("wallet_balance").toString();
     }
@@ -71,7 +71,7 @@ class tst_e2e_payments : public QObject {
         QAbstractButton *pay = nullptr;
         (void)QTest::qWaitFor([&] { return (pay = findButton(profile, QStringLiteral("Pay"))) != nullptr; }, 5000);
         click(pay);
-        auto *form = run.waitForTop<makePayment>();
+        auto *form = run.waitForTop<MakePayment>();
         if (!form)
             return nullptr;
         // The account number comes from the bill profile.
@@ -93,7 +93,7 @@ class tst_e2e_payments : public QObject {
             [&] {
                 run.noteTop();
                 next = run.top();
-                return next && next->isVisible() && (next->inherits("stripeCheckout") || next->inherits("payViaOrvoWallet"));
+                return next && next->isVisible() && (next->inherits("StripeCheckout") || next->inherits("PayViaOrvoWallet"));
             },
             5000);
         return next;
@@ -153,7 +153,7 @@ private slots:
         QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
         E2E_REACHED(run.waitForTop<BillsProfile>());
         QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
-        E2E_REACHED(run.waitForTop<makePayment>());
+        E2E_REACHED(run.waitForTop<MakePayment>());
         QTRY_VERIFY(charged.isNull());
         QVERIFY(run.window()->findChildren<CardCheckoutPage *>().isEmpty());
         saveShot(run.window(), "e2e_back_after_payment");
@@ -170,7 +170,7 @@ private slots:
         click(findButton(again, QStringLiteral("Pay $12.34")));
         QVERIFY(showsText(again, QStringLiteral("Please input a valid number")));
         QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
-        E2E_REACHED(run.waitForTop<makePayment>());
+        E2E_REACHED(run.waitForTop<MakePayment>());
         E2E_REACHED(backToMainScreen(run));
 
         const QJsonArray paid = history();
@@ -184,19 +184,19 @@ private slots:
     void payFromTheWalletShortThenToppedUpAndPaid()
     {
         ClientRun &run = *m_run;
-        QCOMPARE(walletBalance(), QStringLiteral("0.00"));
-        auto *page = qobject_cast<payViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
+        QCOMPARE(shownWalletBalance(), QStringLiteral("0.00"));
+        auto *page = qobject_cast<PayViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
         E2E_REACHED(page);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 0.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
         QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Payment Unsuccessfull...Try Again!")), 10000);
         QVERIFY(dialogText(run).contains(QStringLiteral("Your Orvo Wallet balance is too low for this payment.")));
         dismissDialog(run);
-        QCOMPARE(walletBalance(), QStringLiteral("0.00"));
+        QCOMPARE(shownWalletBalance(), QStringLiteral("0.00"));
 
         // A top-up by card from the wallet screen; the wallet screen shows the new balance.
         E2E_REACHED(backToMainScreen(run));
-        auto *wallet = tapBottomBar(run, QStringLiteral("Orvo Wallet"), "orvoWallet");
+        auto *wallet = tapBottomBar(run, QStringLiteral("Orvo Wallet"), "OrvoWallet");
         E2E_REACHED(wallet);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(wallet, QStringLiteral("$ 0.00")), 5000);
         click(findButton(wallet, QStringLiteral("Add Funds")));
@@ -209,21 +209,21 @@ private slots:
         payWithCard(topUp, QStringLiteral("5555 5555 5555 4444"), QStringLiteral("Add $50.00 to Wallet"));
         QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), QStringLiteral("$50.00 Added to Orvo Wallet Successfuly"), 10000);
         dismissDialog(run);
-        wallet = run.waitForTop<orvoWallet>();
+        wallet = run.waitForTop<OrvoWallet>();
         E2E_REACHED(wallet);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(wallet, QStringLiteral("$ 50.00")), 5000);
-        QCOMPARE(walletBalance(), QStringLiteral("50.00"));
+        QCOMPARE(shownWalletBalance(), QStringLiteral("50.00"));
         // A top-up is not a bill payment: the history still holds the card payment only.
         QCOMPARE(history().size(), 1);
 
-        page = qobject_cast<payViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
+        page = qobject_cast<PayViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
         E2E_REACHED(page);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 50.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
         QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Bill Paid Successfully")), 10000);
         dismissDialog(run);
         E2E_REACHED(run.waitForTop<BillsProfile>());
-        QCOMPARE(walletBalance(), QStringLiteral("30.00"));
+        QCOMPARE(shownWalletBalance(), QStringLiteral("30.00"));
         QCOMPARE(history().first().toObject().value("paid_amount").toString(), QStringLiteral("20.00"));
     }
 
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(total->valueLabel()->text(), QStringLiteral("$ 32.34"));
 
         click(findButton(payments, QStringLiteral("View all payments")));
-        auto *breakdown = run.waitForTop<overviewBreakdown>();
+        auto *breakdown = run.waitForTop<OverviewBreakdown>();
         E2E_REACHED(breakdown);
         QVERIFY(showsText(breakdown, QStringLiteral("All Payments")));
         const QAbstractItemModel *rows = breakdown->list()->model();

@@ -4,7 +4,7 @@
 #include "billers/edit_biller.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/lazy_list.h"
-#include "payments/make_payments.h"
+#include "payments/make_payment.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/network_image.h"
 
@@ -330,7 +330,7 @@ private slots:
         const QList<std::pair<std::function<QAbstractButton *()>, std::function<bool()>>> actions{
             {[&] { return f.inRow<QToolButton>(0, "nextDue"); }, [&] { return f.top<EditBiller>() != nullptr; }},
             {[&] { return f.inRow<QToolButton>(1, "nextDue"); }, [&] { return f.top<EditBiller>() != nullptr; }},
-            {[&] { return f.inRow<QPushButton>(1, "payButton"); }, [&] { return f.top<makePayment>() != nullptr; }},
+            {[&] { return f.inRow<QPushButton>(1, "payButton"); }, [&] { return f.top<MakePayment>() != nullptr; }},
             {[&] { return findWidget<QToolButton>(f.screen, "addAction"); }, [&] { return f.top<AddBillers>() != nullptr; }},
             {[&] { return findWidget<QPushButton>(f.screen, "addBillerButton"); }, [&] { return f.top<AddBillers>() != nullptr; }},
         };

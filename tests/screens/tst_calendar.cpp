@@ -1,4 +1,4 @@
-#include "calendar/calendar.h"
+#include "calendar/calendar_bills.h"
 #include "toolkit/calendar_grid.h"
 #include "fake_service.h"
 #include "toolkit/fetch_area.h"
@@ -40,7 +40,7 @@ struct Screen {
     FakeService service;
     ServiceClient client{service.baseUrl()};
     QWidget window;
-    QPointer<calendarBills> screen;
+    QPointer<CalendarBills> screen;
 
     explicit Screen(bool withToken = true)
     {
@@ -53,7 +53,7 @@ struct Screen {
 
     void open()
     {
-        screen = new calendarBills(&client);
+        screen = new CalendarBills(&client);
         window.layout()->addWidget(screen);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -6,7 +6,7 @@
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
 #include "payments/orvo_wallet.h"
-#include "payments/orvo_wallet_stripe_card_topup.h"
+#include "payments/wallet_stripe_checkout.h"
 #include "core/service_client.h"
 #include "payments/stripe_checkout.h"
 #include "test_support.h"
@@ -38,7 +38,7 @@ struct Checkout {
             waitFor(UserSimplePreferences::setUserToken(token));
         window.present();
         window.navigator()->push(new QLabel("opener"));
-        open(new stripeCheckout(&client, "City Power", "7", "Jane", "Doe", "EL-448123", amount));
+        open(new StripeCheckout(&client, "City Power", "7", "Jane", "Doe", "EL-448123", amount));
     }
     void open(CardCheckoutPage *checkout)
     {
@@ -338,7 +338,7 @@ private slots:
         Checkout c;
         c.service.on("POST", topUpPath, 200, R"({"verdict": "succeeded"})");
         c.service.on("GET", balancePath, 200, R"({"wallet_balance": "37.50"})");
-        c.open(new walletStripeCheckout(&c.client, "25"));
+        c.open(new WalletStripeCheckout(&c.client, "25"));
         QCOMPARE(c.page->titleLabel()->text(), QString("Wallet Topup"));
         QCOMPARE(c.page->payButton()->text(), QString("Add $25.00 to Wallet"));
         c.type("4242424242424242", "07" + nextYear(), "123");
@@ -355,7 +355,7 @@ private slots:
 
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
         QTRY_VERIFY(dialog.isNull());
-        auto *wallet = qobject_cast<orvoWallet *>(c.navigator()->top());
+        auto *wallet = qobject_cast<OrvoWallet *>(c.navigator()->top());
         QVERIFY(wallet);
         QVERIFY(c.page.isNull());
         // The new wallet asks for the raised balance.
@@ -375,7 +375,7 @@ private slots:
         QFETCH(QByteArray, body);
         Checkout c;
         c.service.on("POST", topUpPath, status, body);
-        c.open(new walletStripeCheckout(&c.client, "25"));
+        c.open(new WalletStripeCheckout(&c.client, "25"));
         c.type("4000000000000002", "07" + nextYear(), "123");
         QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
         QTRY_VERIFY(c.overlay("Wallet Topup unsuccessful, please try again!"));

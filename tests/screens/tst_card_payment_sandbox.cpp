@@ -5,7 +5,7 @@
 #include "payments/enter_amount_card.h"
 #include "toolkit/hero_dialog_route.h"
 #include "platform/main_window.h"
-#include "payments/make_payments.h"
+#include "payments/make_payment.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
 #include "models/payment_history.h"
@@ -86,7 +86,7 @@ private slots:
         window.present();
         Navigator *navigator = window.navigator();
         navigator->push(new QLabel("bill profile"));
-        auto *page = new makePayment(&client, billerName, qint64(biller.value("biller_id").toDouble()),
+        auto *page = new MakePayment(&client, billerName, qint64(biller.value("biller_id").toDouble()),
                                      biller.value("biller_logo_url").toString(), biller.value("biller_category").toString(),
                                      biller.value("billing_account_number").toString());
         navigator->push(page);
@@ -96,10 +96,10 @@ private slots:
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         auto *route = qobject_cast<HeroDialogRoute *>(navigator->top());
         QVERIFY(route);
-        auto *card = qobject_cast<enterAmountCard *>(route->card());
+        auto *card = qobject_cast<EnterAmountCard *>(route->card());
         QTest::keyClicks(card->amountField(), "12.34");
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
-        QPointer<stripeCheckout> checkout = qobject_cast<stripeCheckout *>(navigator->top());
+        QPointer<StripeCheckout> checkout = qobject_cast<StripeCheckout *>(navigator->top());
         QVERIFY(checkout);
 
         const QString expiry = "12" + QString::number(QDate::currentDate().year() % 100 + 2);
@@ -126,10 +126,10 @@ private slots:
         navigator->escape();
         QTRY_VERIFY(qobject_cast<BillsProfile *>(navigator->top()));
 
-        const Task<QList<paymentHistory>> history = getPaymentHistory(&client, this);
+        const Task<QList<PaymentHistory>> history = getPaymentHistory(&client, this);
         QVERIFY(waitFor(history, 10000));
         const auto payments = history.result().value();
-        QVERIFY(std::any_of(payments.begin(), payments.end(), [&](const paymentHistory &p) {
+        QVERIFY(std::any_of(payments.begin(), payments.end(), [&](const PaymentHistory &p) {
             return p.biller == billerName && p.paid_amount == "12.34" && p.date_paid == QDate::currentDate().toString(Qt::ISODate);
         }));
     }

@@ -108,7 +108,7 @@ private slots:
         QList<QUrl> opened;
         UrlLauncher::TestPlatform platform([](const QUrl &) { return true; }, [&](const QUrl &url) { opened << url; return true; });
         Window w;
-        howItWorks *page = w.open<howItWorks>();
+        HowItWorks *page = w.open<HowItWorks>();
         QCOMPARE(page->titleLabel()->text(), QString("How it Works"));
         QVERIFY(labelTexts(page).contains("Please visit the link below:"));
         QCOMPARE(page->link()->text(), QString("www.example.test/how-it-works/"));
@@ -129,7 +129,7 @@ private slots:
         UrlLauncher::TestPlatform platform([](const QUrl &) { return false; }, [&](const QUrl &url) { opened << url; return true; });
         const auto previous = QLoggingCategory::installFilter(enableLauncherDebug);
         Window w;
-        howItWorks *page = w.open<howItWorks>();
+        HowItWorks *page = w.open<HowItWorks>();
         QTest::ignoreMessage(QtDebugMsg, "Cant load url at the moment");
         QTest::mouseClick(page->link(), Qt::LeftButton);
         QVERIFY(opened.isEmpty());
@@ -174,7 +174,7 @@ private slots:
     void comingSoonSaysSoAndGoesBack()
     {
         Window w;
-        comingSoon *page = w.open<comingSoon>();
+        ComingSoon *page = w.open<ComingSoon>();
         QCOMPARE(page->titleLabel()->text(), QString("Coming Soon..."));
         QVERIFY(labelTexts(page->findChild<QWidget *>("middleCard")).contains("Coming Soon..."));
         QCOMPARE(page->backButton()->accessibleName(), QString("Back"));

@@ -2,11 +2,11 @@
 #include "core/app_settings.h"
 #include "billers/bills_profile.h"
 #include "biller_fixtures.h"
-#include "calendar/calendar.h"
+#include "calendar/calendar_bills.h"
 #include "fake_service.h"
 #include "accounts/login_page.h"
 #include "platform/main_window.h"
-#include "payments/make_payments.h"
+#include "payments/make_payment.h"
 #include "accounts/manage_profile.h"
 #include "toolkit/navigator.h"
 #include "payments/orvo_wallet.h"
@@ -67,16 +67,16 @@ private slots:
     void everyTabStopIsShownNamedAndRinged_data()
     {
         QTest::addColumn<ScreenMaker>("make");
-        QTest::newRow("sign-in") << ScreenMaker([](ServiceClient *c) { return new loginPage(c); });
-        QTest::newRow("registration") << ScreenMaker([](ServiceClient *c) { return new registerPage(c); });
+        QTest::newRow("sign-in") << ScreenMaker([](ServiceClient *c) { return new LoginPage(c); });
+        QTest::newRow("registration") << ScreenMaker([](ServiceClient *c) { return new RegisterPage(c); });
         QTest::newRow("payments") << ScreenMaker([](ServiceClient *c) { return new Payments(c); });
-        QTest::newRow("wallet") << ScreenMaker([](ServiceClient *c) { return new orvoWallet(c); });
+        QTest::newRow("wallet") << ScreenMaker([](ServiceClient *c) { return new OrvoWallet(c); });
         QTest::newRow("bill profile") << ScreenMaker([](ServiceClient *c) { return new BillsProfile(c); });
-        QTest::newRow("calendar") << ScreenMaker([](ServiceClient *c) { return new calendarBills(c); });
+        QTest::newRow("calendar") << ScreenMaker([](ServiceClient *c) { return new CalendarBills(c); });
         QTest::newRow("catalogue") << ScreenMaker([](ServiceClient *c) { return new AddBillers(c); });
-        QTest::newRow("profile") << ScreenMaker([](ServiceClient *c) { return new manageProfile(c); });
+        QTest::newRow("profile") << ScreenMaker([](ServiceClient *c) { return new ManageProfile(c); });
         QTest::newRow("make payment") << ScreenMaker([](ServiceClient *c) {
-            return new makePayment(c, "Metro Power", 1, "no_media", "Utilities", "1234567890");
+            return new MakePayment(c, "Metro Power", 1, "no_media", "Utilities", "1234567890");
         });
     }
 

@@ -5,7 +5,7 @@
 #include "toolkit/password_field.h"
 #include "payments/payments.h"
 #include "accounts/register_page.h"
-#include "accounts/registration_succesful.h"
+#include "accounts/registration_successful.h"
 #include "screen_harness.h"
 
 #include <QLineEdit>
@@ -28,7 +28,7 @@ const QString kUnreadable = QStringLiteral("The service's answer could not be re
 FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
 
 struct SignIn : ScreenHarness {
-    loginPage *page;
+    LoginPage *page;
 
     // `serviceUrl` stands in for the fake service's address (a refusing one), `timeoutMs` for the
     // client's usual transfer time-out.
@@ -36,7 +36,7 @@ struct SignIn : ScreenHarness {
     {
         if (!serviceUrl.isEmpty())
             client = new ServiceClient(serviceUrl, timeoutMs, &root);
-        page = push(qobject_cast<loginPage *>(Destinations::build(Destination::SignIn, client)));
+        page = push(qobject_cast<LoginPage *>(Destinations::build(Destination::SignIn, client)));
     }
 
     void type(const QString &email, const QString &password)
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(!s.page->loginButton()->isEnabled());
         QCOMPARE(s.snackBarText(), QString());
         QPointer<QLineEdit> password = s.page->passwordField()->edit();
-        QPointer<loginPage> page = s.page;
+        QPointer<LoginPage> page = s.page;
         QTRY_VERIFY(s.top<Payments>());
         // The sign-in screen has gone with the password in it: Back from Payments finds nothing.
         QCOMPARE(s.navigator->depth(), 1);
@@ -137,8 +137,8 @@ private slots:
         s.answerStatus(200, R"({"verified":"false","userPK":"5"})");
         s.type("new@orvo.test", "whatever");
         s.tapLogin();
-        QTRY_VERIFY(s.top<registrationSuccessful>());
-        QCOMPARE(s.top<registrationSuccessful>()->email(), QString("new@orvo.test"));
+        QTRY_VERIFY(s.top<RegistrationSuccessful>());
+        QCOMPARE(s.top<RegistrationSuccessful>()->email(), QString("new@orvo.test"));
         // The token stays, so the wait screen can ask again; nothing verified is stored.
         QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("tok-1"));
         QVERIFY(!UserSimplePreferences::getUserEmailVerified());
@@ -321,7 +321,7 @@ private slots:
         s.page->createAccountLink()->setFocus();
         QTRY_VERIFY(s.page->createAccountLink()->hasFocus());
         QTest::keyClick(s.page->createAccountLink(), Qt::Key_Return);
-        QVERIFY(s.top<registerPage>());
+        QVERIFY(s.top<RegisterPage>());
     }
 
     void createAccountOpensRegistrationWithAWayBack()
@@ -330,7 +330,7 @@ private slots:
         saveShot(&s.root, "login-alone");
         QVERIFY(s.page->backControl()->isHidden()); // the only page: nowhere to go back to
         QTest::mouseClick(s.page->createAccountLink(), Qt::LeftButton);
-        auto *form = s.top<registerPage>();
+        auto *form = s.top<RegisterPage>();
         QVERIFY(form);
         QCOMPARE(s.navigator->depth(), 2);
         QVERIFY(form->backControl()->isVisible());
@@ -346,14 +346,14 @@ private slots:
     {
         SignIn s;
         QTest::mouseClick(s.page->createAccountLink(), Qt::LeftButton);
-        QPointer<registerPage> form = s.top<registerPage>();
+        QPointer<RegisterPage> form = s.top<RegisterPage>();
         QVERIFY(form);
         for (int round = 0; round < 3; ++round) {
             QTest::mouseClick(form->loginLink(), Qt::LeftButton);
             QCOMPARE(s.navigator->top(), s.page);
             QCOMPARE(s.navigator->depth(), 1);
             QTest::mouseClick(s.page->createAccountLink(), Qt::LeftButton);
-            form = s.top<registerPage>();
+            form = s.top<RegisterPage>();
             QVERIFY(form);
             QCOMPARE(s.navigator->depth(), 2);
         }
@@ -373,14 +373,14 @@ private slots:
         ScreenHarness h;
         const auto open = [&]() -> std::pair<QWidget *, QPushButton *> {
             if (page == "sign-in") {
-                auto *screen = new loginPage(h.client);
+                auto *screen = new LoginPage(h.client);
                 return {screen, screen->backControl()};
             }
             if (page == "registration") {
-                auto *screen = new registerPage(h.client);
+                auto *screen = new RegisterPage(h.client);
                 return {screen, screen->backControl()};
             }
-            auto *screen = new registrationSuccessful("ada@orvo.test", h.client);
+            auto *screen = new RegistrationSuccessful("ada@orvo.test", h.client);
             return {screen, screen->backControl()};
         };
         auto [first, firstBack] = open();

@@ -5,10 +5,10 @@
 #include "fake_service.h"
 #include "toolkit/hero_dialog_route.h"
 #include "platform/main_window.h"
-#include "payments/make_payments.h"
+#include "payments/make_payment.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
-#include "payments/orvo_wallet_stripe_card_topup.h"
+#include "payments/wallet_stripe_checkout.h"
 #include "payments/pay_via_orvo_wallet.h"
 #include "core/service_client.h"
 #include "payments/stripe_checkout.h"
@@ -29,13 +29,13 @@ struct Screen {
     FakeService service;
     ServiceClient client{service.baseUrl()};
     MainWindow window{AppSettings::current()};
-    QPointer<makePayment> page;
+    QPointer<MakePayment> page;
 
     explicit Screen(const QString &billerName = "City Power")
     {
         window.present();
         window.navigator()->push(new QLabel("bill profile"));
-        page = new makePayment(&client, billerName, 7, "no_media", "Electricity", "EL-448123");
+        page = new MakePayment(&client, billerName, 7, "no_media", "Electricity", "EL-448123");
         window.navigator()->push(page);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -63,9 +63,9 @@ struct Screen {
     }
 };
 
-enterAmountCard *cardOf(HeroDialogRoute *route)
+EnterAmountCard *cardOf(HeroDialogRoute *route)
 {
-    return route ? qobject_cast<enterAmountCard *>(route->card()) : nullptr;
+    return route ? qobject_cast<EnterAmountCard *>(route->card()) : nullptr;
 }
 
 } // namespace
@@ -166,14 +166,14 @@ private slots:
         QVERIFY(route);
         QCOMPARE(route->arguments(), QVariant::fromValue<qint64>(7));
         QCOMPARE(route->heroSource(), s.page->payButton());
-        enterAmountCard *card = cardOf(route);
+        EnterAmountCard *card = cardOf(route);
         QVERIFY(card);
         QTRY_VERIFY(!route->isFlying());
         QCOMPARE(card->width(), 600);
         saveShot(&s.window, "amount_popup");
         QTest::keyClicks(card->amountField(), "1,250.00");
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
-        auto *checkout = qobject_cast<stripeCheckout *>(s.navigator()->top());
+        auto *checkout = qobject_cast<StripeCheckout *>(s.navigator()->top());
         QVERIFY(checkout);
         QCOMPARE(checkout->payButton()->text(), QString("Pay $1250.00"));
         QCOMPARE(checkout->titleLabel()->text(), QString("Pay City Power"));
@@ -210,19 +210,19 @@ private slots:
         Screen s;
         s.fill("Jane", "Doe", method);
         HeroDialogRoute *route = s.payThisBill();
-        enterAmountCard *card = cardOf(route);
+        EnterAmountCard *card = cardOf(route);
         QVERIFY(card);
         QTRY_VERIFY(!route->isFlying());
         QTest::keyClicks(card->amountField(), "25");
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
         if (wallet) {
-            QVERIFY(qobject_cast<payViaOrvoWallet *>(s.navigator()->top()));
+            QVERIFY(qobject_cast<PayViaOrvoWallet *>(s.navigator()->top()));
             const auto routes = s.navigator()->routes();
             QCOMPARE(routes.at(routes.size() - 2), s.page.data());
         } else {
             QCOMPARE(s.navigator()->top(), route);
             QVERIFY(card->note()->isVisibleTo(card));
-            QCOMPARE(card->note()->text(), enterAmountCard::bankNote());
+            QCOMPARE(card->note()->text(), EnterAmountCard::bankNote());
             saveShot(&s.window, "amount_popup_bank");
         }
     }
@@ -252,7 +252,7 @@ private slots:
             Screen s;
             s.fill("Jane", "Doe", method);
             QPointer<HeroDialogRoute> route = s.payThisBill();
-            enterAmountCard *card = cardOf(route);
+            EnterAmountCard *card = cardOf(route);
             QTRY_VERIFY(!route->isFlying());
             QTest::keyClicks(card->amountField(), typed);
             QTest::keyClick(card->amountField(), Qt::Key_Return);
@@ -273,7 +273,7 @@ private slots:
     {
         Screen s;
         s.fill("Jane", "Doe", "Bank");
-        enterAmountCard *card = cardOf(s.payThisBill());
+        EnterAmountCard *card = cardOf(s.payThisBill());
         QTest::keyClicks(card->amountField(), "-20");
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
         QCOMPARE(card->amount(), QString("20"));
@@ -309,11 +309,11 @@ private slots:
         Screen s;
         auto *wallet = new QLabel("wallet"); // holds no tagged element
         s.navigator()->push(wallet);
-        QPointer<HeroDialogRoute> route = enterAmountCard::openWalletTopUp(wallet, &s.client);
+        QPointer<HeroDialogRoute> route = EnterAmountCard::openWalletTopUp(wallet, &s.client);
         QVERIFY(route);
         QCOMPARE(route->arguments(), QVariant(QString("orvo-wallet")));
         QCOMPARE(route->heroSource(), nullptr);
-        enterAmountCard *card = cardOf(route);
+        EnterAmountCard *card = cardOf(route);
         QCOMPARE(card->actionButton()->text(), QString("Top Up Orvo Wallet"));
         QTest::keyClicks(card->amountField(), typed);
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
@@ -322,7 +322,7 @@ private slots:
             QVERIFY(card->amountMessage()->isVisibleTo(card));
             return;
         }
-        auto *checkout = qobject_cast<walletStripeCheckout *>(s.navigator()->top());
+        auto *checkout = qobject_cast<WalletStripeCheckout *>(s.navigator()->top());
         QVERIFY(checkout);
         QCOMPARE(checkout->payButton()->text(), button);
         const auto routes = s.navigator()->routes();

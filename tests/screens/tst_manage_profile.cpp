@@ -23,7 +23,7 @@ const QByteArray kProfile = R"({"phone":"+15551234567","timezone":"Central_Time"
 struct Profile : ScreenHarness {
     using ScreenHarness::ScreenHarness;
     QWidget *opener = push(new QWidget);
-    QPointer<manageProfile> page;
+    QPointer<ManageProfile> page;
 
     // Opens the profile as the drawer does, over another screen, and waits for its form area.
     bool open(const QString &token, int status = 200, const QByteArray &body = kProfile)
@@ -31,7 +31,7 @@ struct Profile : ScreenHarness {
         if (!token.isEmpty())
             UserSimplePreferences::setUserToken(token);
         service.on("GET", kLoadPath, status, body);
-        page = push(new manageProfile(client));
+        page = push(new ManageProfile(client));
         return QTest::qWaitFor([&] { return page->formArea()->showing() != FetchArea::Showing::Pending; }, 3000);
     }
     void fill(const QString &phone, const QString &zip)
@@ -145,7 +145,7 @@ private slots:
     {
         QFETCH(QString, phone);
         QFETCH(QString, field);
-        QCOMPARE(manageProfile::mobileNumberOf(phone), field);
+        QCOMPARE(ManageProfile::mobileNumberOf(phone), field);
     }
 
     void saveChecksLengthsOnlyAndSendsTheThreeFields()

@@ -193,7 +193,7 @@ private slots:
         auto *route = qobject_cast<HeroDialogRoute *>(host.navigator()->top());
         QVERIFY(route);
         QCOMPARE(route->arguments().toString(), kind);
-        auto *card = qobject_cast<notificationCard *>(route->card());
+        auto *card = qobject_cast<NotificationCard *>(route->card());
         QVERIFY(card);
         QCOMPARE(card->kind(), kind);
         QVERIFY(!route->heroSource()); // nothing on a main screen carries the tag: no flight
@@ -230,7 +230,7 @@ private slots:
         QTest::mouseClick(kind == "message" ? bar->messagesBadge() : bar->notificationsBadge(), Qt::LeftButton);
         auto *route = qobject_cast<HeroDialogRoute *>(host.navigator()->top());
         QVERIFY(route);
-        auto *card = qobject_cast<notificationCard *>(route->card());
+        auto *card = qobject_cast<NotificationCard *>(route->card());
         QTRY_COMPARE(card->findChildren<QWidget *>("inboxEntry").size(), 2);
         QCOMPARE(host.countRequests(), 2); // opening asks for nothing but the list
         saveShot(&host.window, "inbox_popup_" + kind);
@@ -349,12 +349,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("keepsBeneath");
-        QTest::newRow("Manage Profile") << "Manage Profile" << "manageProfile" << true;
+        QTest::newRow("Manage Profile") << "Manage Profile" << "ManageProfile" << true;
         QTest::newRow("FAQs") << "FAQs" << "Faqs" << true;
-        QTest::newRow("How it Works") << "How it Works" << "howItWorks" << true;
+        QTest::newRow("How it Works") << "How it Works" << "HowItWorks" << true;
         QTest::newRow("Support") << "Support" << "Support" << true;
         // Logging out leaves nothing signed-in beneath it to go back to.
-        QTest::newRow("Logout") << "Logout" << "logOutSplash" << false;
+        QTest::newRow("Logout") << "Logout" << "LogOutSplash" << false;
     }
     void drawerEntriesCloseTheDrawerThenPush()
     {
@@ -386,9 +386,9 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("screen");
         QTest::newRow("pay") << "pay" << "Payments" << "Payments";
-        QTest::newRow("wallet") << "wallet" << "Orvo Wallet" << "orvoWallet";
+        QTest::newRow("wallet") << "wallet" << "Orvo Wallet" << "OrvoWallet";
         QTest::newRow("bill") << "bill" << "Bill Profile" << "BillsProfile";
-        QTest::newRow("calendar") << "calendar" << "Calendar" << "calendarBills";
+        QTest::newRow("calendar") << "calendar" << "Calendar" << "CalendarBills";
     }
     void bottomBarMarksTheCurrentScreenAndAlwaysPushesAFreshOne()
     {

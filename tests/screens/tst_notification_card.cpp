@@ -20,7 +20,7 @@
 namespace {
 
 // The entries' texts with their colours, in list order.
-QList<QPair<QString, QColor>> shownEntries(notificationCard *card)
+QList<QPair<QString, QColor>> shownEntries(NotificationCard *card)
 {
     QList<QPair<QString, QColor>> entries;
     const auto labels = card->findChildren<QLabel *>();
@@ -40,9 +40,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QColor>("unread");
-        QTest::newRow("notifications: amber") << "notification" << notificationCard::unreadNotificationColor;
-        QTest::newRow("messages: dark blue") << "message" << notificationCard::unreadMessageColor;
-        QTest::newRow("another kind shows notifications") << "anything" << notificationCard::unreadNotificationColor;
+        QTest::newRow("notifications: amber") << "notification" << NotificationCard::unreadNotificationColor;
+        QTest::newRow("messages: dark blue") << "message" << NotificationCard::unreadMessageColor;
+        QTest::newRow("another kind shows notifications") << "anything" << NotificationCard::unreadNotificationColor;
     }
     void entriesAreColouredByReadState()
     {
@@ -53,7 +53,7 @@ private slots:
         FakeService service;
         service.on("POST", inboxPath(kind), 200, inboxAnswer(kind, {"true", "false", "False", ""}));
         ServiceClient client(service.baseUrl());
-        notificationCard card(kind, &client);
+        NotificationCard card(kind, &client);
         QCOMPARE(card.area()->showing(), FetchArea::Showing::Pending);
         QTRY_COMPARE(card.area()->showing(), FetchArea::Showing::Content);
         QCOMPARE(service.requests().size(), 1);
@@ -84,7 +84,7 @@ private slots:
         service.on("POST", inboxPath("message"), 200,
                    QJsonDocument(QJsonObject{{"my_messages", QJsonArray{entry}}}).toJson(QJsonDocument::Compact));
         ServiceClient client(service.baseUrl());
-        notificationCard card("message", &client);
+        NotificationCard card("message", &client);
         card.resize(480, 400);
         card.show();
         QTRY_COMPARE(card.area()->showing(), FetchArea::Showing::Content);
@@ -123,7 +123,7 @@ private slots:
         FakeService service;
         service.on("POST", inboxPath(kind), status, body);
         ServiceClient client(refused ? refusingServiceUrl() : service.baseUrl());
-        notificationCard card(kind, &client);
+        NotificationCard card(kind, &client);
         card.resize(480, 400);
         card.show();
         QTRY_VERIFY(card.area()->showing() != FetchArea::Showing::Pending);
@@ -169,9 +169,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *page = new QLabel("page");
         window.navigator()->push(page);
-        QPointer<HeroDialogRoute> route = notificationCard::open(page, "notification", &client);
+        QPointer<HeroDialogRoute> route = NotificationCard::open(page, "notification", &client);
         QVERIFY(route);
-        auto *card = qobject_cast<notificationCard *>(route->card());
+        auto *card = qobject_cast<NotificationCard *>(route->card());
         QTRY_COMPARE(shownEntries(card).size(), 1);
         QToolButton *close = card->closeButton();
         QVERIFY(close->isVisible());

@@ -25,7 +25,7 @@ struct Screen {
     FakeService service;
     ServiceClient client{service.baseUrl()};
     MainWindow window{AppSettings::current()};
-    orvoWallet *wallet = nullptr;
+    OrvoWallet *wallet = nullptr;
 
     explicit Screen(const QString &token = QStringLiteral("tok"))
     {
@@ -35,11 +35,11 @@ struct Screen {
     }
     void open()
     {
-        wallet = new orvoWallet(&client);
+        wallet = new OrvoWallet(&client);
         window.navigator()->push(wallet);
     }
     QStringList balances() const { return {wallet->headerBalance()->text(), wallet->cardBalance()->text()}; }
-    bool settled() const { return !balances().contains(walletBalance::loadingText); }
+    bool settled() const { return !balances().contains(WalletBalance::loadingText); }
 };
 
 } // namespace
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(s.balances(), (QStringList{shown, shown}));
         // Each display asked for itself.
         QCOMPARE(s.service.requestsTo(kBalance).size(), 2);
-        walletBalance *card = s.wallet->cardBalance();
+        WalletBalance *card = s.wallet->cardBalance();
         QCOMPARE(card->retryButton()->isVisibleTo(card), status != 200 || shown.startsWith("Balance"));
         if (!card->retryButton()->isVisibleTo(card))
             return;
@@ -136,10 +136,10 @@ private slots:
         ScratchStore store;
         UserSimplePreferences::setUserToken("tok");
         ServiceClient client{refusingServiceUrl()};
-        walletBalance balance(&client, "white");
-        QVERIFY(QTest::qWaitFor([&] { return balance.text() != walletBalance::loadingText; }));
+        WalletBalance balance(&client, "white");
+        QVERIFY(QTest::qWaitFor([&] { return balance.text() != WalletBalance::loadingText; }));
         QCOMPARE(balance.text(), QString("Balance unavailable"));
-        QCOMPARE(balance.findChild<QLabel *>("walletBalance")->accessibleName(),
+        QCOMPARE(balance.findChild<QLabel *>("WalletBalance")->accessibleName(),
                  QString("Balance unavailable. Can't reach Orvotally. Check your connection and try again."));
     }
 

@@ -26,7 +26,7 @@ struct Screen {
     ServiceClient client{service.baseUrl()};
     MainWindow window{AppSettings::current()};
     QWidget *below = new QWidget;
-    QPointer<payViaOrvoWallet> page;
+    QPointer<PayViaOrvoWallet> page;
 
     Screen()
     {
@@ -35,7 +35,7 @@ struct Screen {
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.navigator()->push(below);
-        page = new payViaOrvoWallet(&client, "EL-448123", "7", "Jane", "Doe", "25", "Bright <b>Power</b>");
+        page = new PayViaOrvoWallet(&client, "EL-448123", "7", "Jane", "Doe", "25", "Bright <b>Power</b>");
         window.navigator()->push(page);
     }
     Navigator *navigator() const { return window.navigator(); }

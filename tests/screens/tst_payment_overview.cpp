@@ -38,13 +38,13 @@ struct OverviewScreen {
     ServiceClient client{service.baseUrl()};
     QWidget window;
     Navigator *navigator = new Navigator(&window);
-    paymentOverviewTab *tab = nullptr;
+    PaymentOverviewTab *tab = nullptr;
 
     void open()
     {
         window.resize(855, 645);
         navigator->resize(855, 645);
-        tab = new paymentOverviewTab(&client, 645);
+        tab = new PaymentOverviewTab(&client, 645);
         navigator->push(tab);
         window.show();
     }
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(screen.navigator->depth(), 1);
 
         screen.card("lastMonthCard")->action()->click();
-        auto *page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
+        auto *page = qobject_cast<OverviewBreakdown *>(screen.navigator->top());
         QVERIFY(page);
         QCOMPARE(page->findChild<QLabel *>("subtitle")->text(), QString("Last Month"));
         QCOMPARE(page->titleLabel()->text(), QString("Payment History"));
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(screen.navigator->top(), screen.tab);
 
         screen.card("totalPaidCard")->action()->click();
-        page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
+        page = qobject_cast<OverviewBreakdown *>(screen.navigator->top());
         QCOMPARE(page->findChild<QLabel *>("subtitle")->text(), QString("All Payments"));
         QCOMPARE(page->list()->model()->rowCount(), 3);
     }
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(screen.value("lastMonthCard"), QString("$ 0.00"));
         QVERIFY(screen.service.requests().isEmpty());
         screen.card("totalPaidCard")->action()->click();
-        auto *page = qobject_cast<overviewBreakdown *>(screen.navigator->top());
+        auto *page = qobject_cast<OverviewBreakdown *>(screen.navigator->top());
         QVERIFY(page);
         QCOMPARE(page->list()->model()->rowCount(), 0);
     }
@@ -150,7 +150,7 @@ private slots:
         const QString wordyBiller = "Metropolitan Water and Sewer Authority of the Greater Valley District";
         QWidget window;
         window.resize(855, 645);
-        auto *page = new overviewBreakdown({{"2024-05-01", "12.5", wordyBiller, longId}, {"2024-05-02", "3", "Skyway", "ch_a"}},
+        auto *page = new OverviewBreakdown({{"2024-05-01", "12.5", wordyBiller, longId}, {"2024-05-02", "3", "Skyway", "ch_a"}},
                                            "Payment History", "All Payments", &window);
         page->resize(window.size());
         window.show();
@@ -158,7 +158,7 @@ private slots:
         QListView *list = page->list();
         const auto hover = [&](int row, int column) {
             const QRect rect = list->visualRect(list->model()->index(row, 0));
-            const QPoint at(rect.left() + column * overviewBreakdown::columnWidth + overviewBreakdown::columnWidth / 2,
+            const QPoint at(rect.left() + column * OverviewBreakdown::columnWidth + OverviewBreakdown::columnWidth / 2,
                             rect.center().y());
             QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
             QApplication::sendEvent(list->viewport(), &event);
@@ -185,7 +185,7 @@ private slots:
         QFETCH(bool, byMenu);
         QWidget window;
         window.resize(855, 645);
-        auto *page = new overviewBreakdown({{"2024-05-01", "12.5", "Skyway Fiber", "ch_a"},
+        auto *page = new OverviewBreakdown({{"2024-05-01", "12.5", "Skyway Fiber", "ch_a"},
                                             {"2024-05-02", "3", "Oak\tWood\nHomes", "ch_<b>b</b>"}},
                                            "Payment History", "All Payments", &window);
         page->resize(window.size());

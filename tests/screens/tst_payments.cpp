@@ -89,9 +89,9 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("bank") << "Add Bank Account" << "proceedToPlaid";
-        QTest::newRow("credit") << "Add Credit Card" << "comingSoon";
-        QTest::newRow("debit") << "Add Debit Card" << "comingSoon";
+        QTest::newRow("bank") << "Add Bank Account" << "ProceedToPlaid";
+        QTest::newRow("credit") << "Add Credit Card" << "ComingSoon";
+        QTest::newRow("debit") << "Add Debit Card" << "ComingSoon";
     }
     void addActionsOpenTheirPagesAndBackReturnsToTheMethods()
     {

@@ -37,7 +37,7 @@ struct Screen {
     PlaidLink::TestPlatform platform{&link};
     MainWindow window{AppSettings::current()};
     QWidget *below = new QWidget;
-    proceedToPlaid *page = nullptr;
+    ProceedToPlaid *page = nullptr;
 
     explicit Screen(const QString &token = QStringLiteral("tok"))
     {
@@ -45,7 +45,7 @@ struct Screen {
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.navigator()->push(below);
-        page = new proceedToPlaid(&client);
+        page = new ProceedToPlaid(&client);
         window.navigator()->push(page);
     }
     void proceed() const { QTest::mouseClick(page->proceedButton(), Qt::LeftButton); }

@@ -3,7 +3,7 @@
 #include "accounts/login_page.h"
 #include "toolkit/password_field.h"
 #include "accounts/register_page.h"
-#include "accounts/registration_succesful.h"
+#include "accounts/registration_successful.h"
 #include "screen_harness.h"
 
 #include <QLineEdit>
@@ -29,12 +29,12 @@ const QString kRegisterPath = QStringLiteral("/orvo-api/register/");
 const QString kStatusPath = QStringLiteral("/orvo-api/get-verification-status/");
 
 struct Registration : ScreenHarness {
-    registerPage *page;
+    RegisterPage *page;
 
     explicit Registration(int timeoutMs = 5000, bool refused = false) : ScreenHarness(timeoutMs)
     {
         client = new ServiceClient(addressFor(refused, service), timeoutMs, &root);
-        page = push(new registerPage(client));
+        page = push(new RegisterPage(client));
     }
 
     void type(const QString &email, const QString &password, const QString &confirmation)
@@ -55,13 +55,13 @@ struct Registration : ScreenHarness {
 };
 
 struct Waiting : ScreenHarness {
-    registrationSuccessful *page = nullptr;
+    RegistrationSuccessful *page = nullptr;
 
     explicit Waiting(int timeoutMs = 5000, bool refused = false) : ScreenHarness(timeoutMs)
     {
         client = new ServiceClient(addressFor(refused, service), timeoutMs, &root);
     }
-    void open(const QString &email) { page = push(new registrationSuccessful(email, client)); }
+    void open(const QString &email) { page = push(new RegistrationSuccessful(email, client)); }
     void tapGotIt() { QTest::mouseClick(page->gotItButton(), Qt::LeftButton); }
 };
 
@@ -119,8 +119,8 @@ private slots:
         // The button, not a snack bar, says so while the request is outstanding.
         QCOMPARE(r.page->registerButton()->text(), QString("Processing Data"));
         QVERIFY(!r.page->registerButton()->isEnabled());
-        QTRY_VERIFY(r.top<registrationSuccessful>());
-        QCOMPARE(r.top<registrationSuccessful>()->email(), QString("new+1@orvo.test"));
+        QTRY_VERIFY(r.top<RegistrationSuccessful>());
+        QCOMPARE(r.top<RegistrationSuccessful>()->email(), QString("new+1@orvo.test"));
         QCOMPARE(r.page->registeredEmail(), QString("new+1@orvo.test"));
 
         const auto sent = r.service.requestsTo(kRegisterPath).value(0);
@@ -163,7 +163,7 @@ private slots:
         // A success later leaves the banner as it was.
         r.service.on("POST", kRegisterPath, 200, R"({"error":"false","user_id":"9"})");
         r.tapRegister();
-        QTRY_VERIFY(r.top<registrationSuccessful>());
+        QTRY_VERIFY(r.top<RegistrationSuccessful>());
         QCOMPARE(r.page->errorBanner()->text(), reason);
     }
 
@@ -224,7 +224,7 @@ private slots:
         QTest::keyClick(r.page->confirmationField()->edit(), Qt::Key_Return);
         QVERIFY(!r.page->loginLink()->hasFocus()); // the focus did not move on to the next control
         r.service.release();
-        QTRY_VERIFY(r.top<registrationSuccessful>());
+        QTRY_VERIFY(r.top<RegistrationSuccessful>());
         QCOMPARE(r.service.requestsTo(kRegisterPath).size(), 1);
     }
 
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(r.page->loginLink()->text(), QString("Login Now"));
         QVERIFY(showsText(r.page, "Already Have an Account?  "));
         QTest::mouseClick(r.page->loginLink(), Qt::LeftButton);
-        QVERIFY(r.top<loginPage>());
+        QVERIFY(r.top<LoginPage>());
         QCOMPARE(r.navigator->depth(), 2);
     }
 
@@ -258,7 +258,7 @@ private slots:
         QTest::mouseClick(w.page->resendButton(), Qt::LeftButton);
         QPointer<ModalLayer> dialog = w.dialog();
         QVERIFY(dialog);
-        QVERIFY(showsText(dialog, registrationSuccessful::resendAdvice()));
+        QVERIFY(showsText(dialog, RegistrationSuccessful::resendAdvice()));
         saveShot(&w.root, "verification-resend");
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
         QTRY_VERIFY(dialog.isNull());
@@ -271,7 +271,7 @@ private slots:
         UserSimplePreferences::setUserRegistered();
         w.open("");
         w.tapGotIt();
-        QVERIFY(w.top<loginPage>());
+        QVERIFY(w.top<LoginPage>());
         QTest::qWait(50);
         QVERIFY(w.service.requests().isEmpty());
         QVERIFY(!UserSimplePreferences::getUserEmailVerified());
@@ -285,7 +285,7 @@ private slots:
         w.service.on("POST", kStatusPath, 200, R"({"verified":"true","userPK":"42"})");
         w.open("shown@orvo.test");
         w.tapGotIt();
-        QTRY_VERIFY(w.top<loginPage>());
+        QTRY_VERIFY(w.top<LoginPage>());
         const auto asked = w.service.requestsTo(kStatusPath).value(0);
         QCOMPARE(asked.header("authorization"), QByteArray("Token stored-tok"));
         QCOMPARE(asked.field("email"), QString("ada@orvo.test"));
@@ -301,7 +301,7 @@ private slots:
         QTest::addColumn<FakeService::Response>("response");
         QTest::addColumn<QStringList>("shown"); // the failure's two texts, or the one of a message
         QTest::newRow("not yet") << false << answer(200, R"({"verified":"false","userPK":"42"})")
-                                 << QStringList{registrationSuccessful::notYetVerified()};
+                                 << QStringList{RegistrationSuccessful::notYetVerified()};
         const QString what = "Could not check your verification.";
         QTest::newRow("connection refused") << true << answer(200, "{}") << QStringList{what, kUnreachable};
         QTest::newRow("times out") << false << hostileAnswer(Hostile::Silent, {}) << QStringList{what, kUnreachable};
@@ -357,7 +357,7 @@ private slots:
         if (QWidget *focus = QApplication::focusWidget())
             QTest::keyClick(focus, Qt::Key_Return);
         w.service.release();
-        QTRY_VERIFY(w.top<loginPage>());
+        QTRY_VERIFY(w.top<LoginPage>());
         QCOMPARE(w.service.requestsTo(kStatusPath).size(), 1);
     }
 
@@ -371,10 +371,10 @@ private slots:
         UserSimplePreferences::setUserToken("tok-of-typo");
         w.open("typo@orvo.test"); // the first screen of a start: nothing beneath
         saveShot(&w.root, "verification-wait-links");
-        QPointer<registrationSuccessful> waiting = w.page;
+        QPointer<RegistrationSuccessful> waiting = w.page;
         QCOMPARE(w.page->anotherAddressLink()->text(), QString("Use another e-mail address"));
         QTest::mouseClick(w.page->anotherAddressLink(), Qt::LeftButton);
-        QTRY_VERIFY(w.top<registerPage>());
+        QTRY_VERIFY(w.top<RegisterPage>());
         QTRY_VERIFY(waiting.isNull());
         QCOMPARE(w.navigator->depth(), 1);
         QVERIFY(!UserSimplePreferences::getUserToken());
@@ -384,15 +384,15 @@ private slots:
         QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(false));
         QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(false));
 
-        auto *form = w.top<registerPage>();
+        auto *form = w.top<RegisterPage>();
         QVERIFY(form->backControl()->isHidden());
         w.service.on("POST", kRegisterPath, 200, R"({"error":"false","user_id":"12"})");
         form->emailField()->edit()->setText("right@orvo.test");
         form->passwordField()->edit()->setText("abcd123@");
         form->confirmationField()->edit()->setText("abcd123@");
         QTest::mouseClick(form->registerButton(), Qt::LeftButton);
-        QTRY_VERIFY(w.top<registrationSuccessful>());
-        QCOMPARE(w.top<registrationSuccessful>()->email(), QString("right@orvo.test"));
+        QTRY_VERIFY(w.top<RegistrationSuccessful>());
+        QCOMPARE(w.top<RegistrationSuccessful>()->email(), QString("right@orvo.test"));
         QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("right@orvo.test"));
     }
 
@@ -407,7 +407,7 @@ private slots:
         w.page->signInLink()->setFocus();
         QTRY_VERIFY(w.page->signInLink()->hasFocus());
         QTest::keyClick(w.page->signInLink(), Qt::Key_Return); // Enter presses the focused link
-        auto *signIn = w.top<loginPage>();
+        auto *signIn = w.top<LoginPage>();
         QVERIFY(signIn);
         QVERIFY(signIn->backControl()->isVisible());
         QTest::qWait(50);

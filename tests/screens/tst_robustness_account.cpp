@@ -9,7 +9,7 @@
 #include "accounts/manage_profile.h"
 #include "toolkit/password_field.h"
 #include "accounts/register_page.h"
-#include "accounts/registration_succesful.h"
+#include "accounts/registration_successful.h"
 #include "screen_harness.h"
 
 #include <QLineEdit>
@@ -30,7 +30,7 @@ const QByteArray profileSound = R"({"phone":"+15551234567","timezone":"Hawaii","
 
 using Hostiles = HostileScreenHarness;
 
-void signIn(loginPage *page)
+void signIn(LoginPage *page)
 {
     page->emailField()->edit()->setText("ada@orvo.test");
     page->passwordField()->edit()->setText("secret");
@@ -50,7 +50,7 @@ private slots:
         QFETCH(Hostile, kind);
         Hostiles h(QString{});
         h.service.on("POST", kLogin, hostileAnswer(kind, loginSound));
-        auto *page = h.push(new loginPage(h.client));
+        auto *page = h.push(new LoginPage(h.client));
         signIn(page);
         QVERIFY(h.watch.waitFor(kLogin));
         QCOMPARE(h.navigator->top(), page);
@@ -74,7 +74,7 @@ private slots:
         UserSimplePreferences::setNumberOfBillers(4);
         h.service.on("POST", kLogin, 200, loginSound);
         h.service.on("POST", kStatus, hostileAnswer(kind, statusSound));
-        auto *page = h.push(new loginPage(h.client));
+        auto *page = h.push(new LoginPage(h.client));
         signIn(page);
         QVERIFY(h.watch.waitFor(kStatus));
         QCOMPARE(h.navigator->top(), page);
@@ -89,7 +89,7 @@ private slots:
         QFETCH(Hostile, kind);
         Hostiles h(QString{});
         h.service.on("POST", kRegister, hostileAnswer(kind, registerSound));
-        auto *page = h.push(new registerPage(h.client));
+        auto *page = h.push(new RegisterPage(h.client));
         page->emailField()->edit()->setText("new@orvo.test");
         page->passwordField()->edit()->setText("abcd123@");
         page->confirmationField()->edit()->setText("abcd123@");
@@ -112,7 +112,7 @@ private slots:
         UserSimplePreferences::setUserEmail("new@orvo.test");
         h.before = StoredValues::now();
         h.service.on("POST", kStatus, hostileAnswer(kind, statusSound));
-        auto *page = h.push(new registrationSuccessful("new@orvo.test", h.client));
+        auto *page = h.push(new RegistrationSuccessful("new@orvo.test", h.client));
         QTest::mouseClick(page->gotItButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kStatus));
         QCOMPARE(h.navigator->top(), page);
@@ -128,7 +128,7 @@ private slots:
         QFETCH(Hostile, kind);
         Hostiles h;
         h.service.on("GET", kProfile, hostileAnswer(kind, profileSound));
-        auto *page = h.push(new manageProfile(h.client));
+        auto *page = h.push(new ManageProfile(h.client));
         checkFetchFailure(page->formArea(), kind, "Unable to load payment details!", h.service, kProfile);
         QVERIFY(h.storeKept());
     }
@@ -143,7 +143,7 @@ private slots:
         Hostiles h;
         h.service.on("GET", kProfile, 200, profileSound);
         h.service.on("POST", kSaveProfile, hostileAnswer(kind, R"({"verdict":"ok"})"));
-        auto *page = h.push(new manageProfile(h.client));
+        auto *page = h.push(new ManageProfile(h.client));
         QTRY_VERIFY(page->saveButton());
         page->zipField()->setText("54321");
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);

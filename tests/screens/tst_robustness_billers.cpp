@@ -3,13 +3,13 @@
 #include "billers/add_billers.h"
 #include "biller_fixtures.h"
 #include "billers/bills_profile.h"
-#include "calendar/calendar.h"
+#include "calendar/calendar_bills.h"
 #include "billers/catalogue_widgets.h"
 #include "billers/edit_biller.h"
 #include "toolkit/fetch_area.h"
 #include "hostile_answers.h"
 #include "toolkit/lazy_list.h"
-#include "payments/make_payments.h"
+#include "payments/make_payment.h"
 #include "screen_harness.h"
 
 #include <QLabel>
@@ -138,7 +138,7 @@ private slots:
         auto *catalogue = f.open(new AddBillers(&f.client));
         QTRY_COMPARE(cardNames(catalogue), QStringList{text});
         QVERIFY(showsMarkupLiterally(catalogue, text));
-        auto *payment = f.open(new makePayment(&f.client, text, 17, "no_media", text, "CW-1"));
+        auto *payment = f.open(new MakePayment(&f.client, text, 17, "no_media", text, "CW-1"));
         QVERIFY(showsMarkupLiterally(payment, text));
     }
 
@@ -230,7 +230,7 @@ private slots:
         QFETCH(Hostile, kind);
         Hostiles f;
         f.service.on("GET", kCalendar, hostileAnswer(kind, calendarSound));
-        auto *screen = f.open(new calendarBills(&f.client));
+        auto *screen = f.open(new CalendarBills(&f.client));
         checkFetchFailure(findWidget<FetchArea>(screen, "calendarArea"), kind, "Unable to load calendar! Try Again!",
                           f.service, kCalendar);
         QVERIFY(f.storeKept());

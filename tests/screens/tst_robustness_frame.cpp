@@ -61,7 +61,7 @@ private slots:
         QFETCH(Hostile, kind);
         Hostiles h;
         h.service.on("POST", inboxPath(inbox), hostileAnswer(kind, inboxAnswer(inbox, {"false", "true"})));
-        auto *card = h.push(new notificationCard(inbox, h.client));
+        auto *card = h.push(new NotificationCard(inbox, h.client));
         checkFetchFailure(card->findChild<FetchArea *>(), kind, "Error loading messages!", h.service, inboxPath(inbox));
         QVERIFY(h.storeKept());
     }

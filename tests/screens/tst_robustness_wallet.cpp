@@ -5,7 +5,7 @@
 #include "hostile_answers.h"
 #include "toolkit/info_card.h"
 #include "payments/orvo_wallet.h"
-#include "payments/orvo_wallet_stripe_card_topup.h"
+#include "payments/wallet_stripe_checkout.h"
 #include "payments/pay_via_orvo_wallet.h"
 #include "models/payment_outcome.h"
 #include "history/payment_overview.h"
@@ -64,10 +64,10 @@ private slots:
         QFETCH(Hostile, kind);
         Hostiles h;
         h.service.on("GET", kBalance, hostileAnswer(kind, R"({"wallet_balance":"12.50"})"));
-        auto *screen = h.push(new orvoWallet(h.client));
+        auto *screen = h.push(new OrvoWallet(h.client));
         QVERIFY(h.watch.waitFor(kBalance));
-        QTRY_COMPARE(findWidget<QLabel>(screen, "walletBalance")->text(), QString("Balance unavailable"));
-        QCOMPARE(screen->cardBalance()->findChild<QLabel *>("walletBalance")->accessibleName(),
+        QTRY_COMPARE(findWidget<QLabel>(screen, "WalletBalance")->text(), QString("Balance unavailable"));
+        QCOMPARE(screen->cardBalance()->findChild<QLabel *>("WalletBalance")->accessibleName(),
                  "Balance unavailable. " + failureWordsFor(kind));
         QVERIFY(h.storeKept());
     }
@@ -81,7 +81,7 @@ private slots:
         Hostiles h;
         h.service.on("GET", kBalance, 200, R"({"wallet_balance":"40.00"})");
         h.service.on("POST", kPayWallet, hostileAnswer(kind, R"({"verdict":"payment successful"})"));
-        auto *page = h.push(new payViaOrvoWallet(h.client, "EL-4", "7", "Jane", "Doe", "25", "Bright Power"));
+        auto *page = h.push(new PayViaOrvoWallet(h.client, "EL-4", "7", "Jane", "Doe", "25", "Bright Power"));
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kPayWallet));
         QTRY_COMPARE(h.verdict(), kind == Hostile::ServerError ? QString("Payment Unsuccessfull...Try Again!")
@@ -99,7 +99,7 @@ private slots:
         RecordingPlaidLink link;
         PlaidLink::TestPlatform platform(&link);
         h.service.on("GET", kLinkToken, hostileAnswer(kind, R"({"link_token":"link-sandbox-1"})"));
-        auto *page = h.push(new proceedToPlaid(h.client));
+        auto *page = h.push(new ProceedToPlaid(h.client));
         QTest::mouseClick(page->proceedButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kLinkToken));
         QLabel *reason = nullptr;
@@ -133,8 +133,8 @@ private slots:
         Hostiles h;
         const QString path = topUp ? kTopUp : kPayCard;
         h.service.on("POST", path, hostileAnswer(kind, R"({"verdict":"succeeded"})"));
-        CardCheckoutPage *page = topUp ? static_cast<CardCheckoutPage *>(new walletStripeCheckout(h.client, "20"))
-                                       : new stripeCheckout(h.client, "City Power", "7", "Jane", "Doe", "EL-4", "12.50");
+        CardCheckoutPage *page = topUp ? static_cast<CardCheckoutPage *>(new WalletStripeCheckout(h.client, "20"))
+                                       : new StripeCheckout(h.client, "City Power", "7", "Jane", "Doe", "EL-4", "12.50");
         h.push(page);
         QTest::keyClicks(page->form()->numberField(), "4242424242424242");
         QTest::keyClicks(page->form()->expiryField(), "07" + nextYear());
@@ -158,7 +158,7 @@ private slots:
         QFETCH(Hostile, kind);
         Hostiles h;
         h.service.on("GET", kHistory, hostileAnswer(kind, historySound));
-        auto *tab = h.push(new paymentOverviewTab(h.client, 645));
+        auto *tab = h.push(new PaymentOverviewTab(h.client, 645));
         checkFetchFailure(tab->findChild<FetchArea *>(), kind, QString(), h.service, kHistory);
         QVERIFY(!tab->findChild<InfoCard *>("totalPaidCard"));
         QVERIFY(h.storeKept());

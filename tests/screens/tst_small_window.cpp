@@ -1,7 +1,7 @@
 #include "core/app_settings.h"
 #include "billers/bills_profile.h"
 #include "biller_fixtures.h"
-#include "calendar/calendar.h"
+#include "calendar/calendar_bills.h"
 #include "fake_service.h"
 #include "platform/main_window.h"
 #include "toolkit/navigator.h"
@@ -58,9 +58,9 @@ private slots:
     {
         QTest::addColumn<ScreenMaker>("make");
         QTest::newRow("payments") << ScreenMaker([](ServiceClient *c) { return new Payments(c); });
-        QTest::newRow("wallet") << ScreenMaker([](ServiceClient *c) { return new orvoWallet(c); });
+        QTest::newRow("wallet") << ScreenMaker([](ServiceClient *c) { return new OrvoWallet(c); });
         QTest::newRow("bill profile") << ScreenMaker([](ServiceClient *c) { return new BillsProfile(c); });
-        QTest::newRow("calendar") << ScreenMaker([](ServiceClient *c) { return new calendarBills(c); });
+        QTest::newRow("calendar") << ScreenMaker([](ServiceClient *c) { return new CalendarBills(c); });
     }
     void mainScreensScrollInASmallWindow()
     {

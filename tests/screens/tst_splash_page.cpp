@@ -1,6 +1,6 @@
 #include "toolkit/dot_indicator.h"
 #include "accounts/login_page.h"
-#include "shell/logout_splash.h"
+#include "shell/log_out_splash.h"
 #include "toolkit/pager.h"
 #include "accounts/register_page.h"
 #include "screen_harness.h"
@@ -11,7 +11,7 @@
 namespace {
 
 struct Intro : ScreenHarness {
-    splashPage *page = push(new splashPage(client));
+    SplashPage *page = push(new SplashPage(client));
 
     QStringList controls() const { return {page->leftControl()->text(), page->rightControl()->text()}; }
     void tap(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -113,7 +113,7 @@ private slots:
         Intro i;
         i.tap(i.page->leftControl()); // skip
         i.tap(i.page->rightControl()); // start
-        QVERIFY(i.top<registerPage>());
+        QVERIFY(i.top<RegisterPage>());
         QVERIFY(i.navigator->pop());
         QCOMPARE(i.navigator->top(), i.page);
         QCOMPARE(i.page->pager()->position(), 2.0);
@@ -129,8 +129,8 @@ private slots:
         UserSimplePreferences::setUserPk("7");
         QVERIFY(waitFor(UserSimplePreferences::setUserToken("tok-1")));
         QPointer<QWidget> payments = h.push(signedInScreen("Payments"));
-        QPointer<QWidget> wallet = h.push(signedInScreen("orvoWallet"));
-        auto *logout = h.push(new logOutSplash(h.client));
+        QPointer<QWidget> wallet = h.push(signedInScreen("OrvoWallet"));
+        auto *logout = h.push(new LogOutSplash(h.client));
 
         // At once: no token, and nothing beneath to go back to.
         QVERIFY(!UserSimplePreferences::getUserToken());
@@ -149,7 +149,7 @@ private slots:
         saveShot(&h.root, "logout");
 
         // About four seconds after logging out, sign-in replaces it as the only route.
-        QTRY_VERIFY_WITH_TIMEOUT(h.top<loginPage>(), 3500);
+        QTRY_VERIFY_WITH_TIMEOUT(h.top<LoginPage>(), 3500);
         QCOMPARE(h.navigator->depth(), 1);
         QVERIFY(h.service.requests().isEmpty());
 

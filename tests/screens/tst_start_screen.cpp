@@ -3,7 +3,7 @@
 #include "platform/main_window.h"
 #include "shell/my_animated_screen.h"
 #include "toolkit/navigator.h"
-#include "accounts/registration_succesful.h"
+#include "accounts/registration_successful.h"
 #include "shell/splash_page.h"
 #include "test_support.h"
 
@@ -16,12 +16,12 @@ namespace {
 // A window with the start screen on it, as start-up leaves it.
 struct StartedWindow {
     MainWindow window;
-    QPointer<myAnimatedScreen> start;
+    QPointer<MyAnimatedScreen> start;
 
     explicit StartedWindow(bool preventClose = false) : window(settings(preventClose))
     {
         window.present();
-        start = new myAnimatedScreen(&window);
+        start = new MyAnimatedScreen(&window);
         window.navigator()->push(start);
     }
 
@@ -55,11 +55,11 @@ class tst_start_screen : public QObject {
 private slots:
     void nextScreenTable()
     {
-        using Next = myAnimatedScreen::Next;
-        QCOMPARE(myAnimatedScreen::chooseNext(true, true), Next::loginPage);
-        QCOMPARE(myAnimatedScreen::chooseNext(false, false), Next::splashPage);
-        QCOMPARE(myAnimatedScreen::chooseNext(false, true), Next::splashPage);
-        QCOMPARE(myAnimatedScreen::chooseNext(true, false), Next::registrationSuccessful);
+        using Next = MyAnimatedScreen::Next;
+        QCOMPARE(MyAnimatedScreen::chooseNext(true, true), Next::LoginPage);
+        QCOMPARE(MyAnimatedScreen::chooseNext(false, false), Next::SplashPage);
+        QCOMPARE(MyAnimatedScreen::chooseNext(false, true), Next::SplashPage);
+        QCOMPARE(MyAnimatedScreen::chooseNext(true, false), Next::RegistrationSuccessful);
     }
 
     void firstStartWelcomesThenIntroduces()
@@ -77,7 +77,7 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(started.start); // still welcoming
         QVERIFY(started.waitForNextScreen());
-        QVERIFY(qobject_cast<splashPage *>(started.window.navigator()->top()));
+        QVERIFY(qobject_cast<SplashPage *>(started.window.navigator()->top()));
     }
 
     void registeredButUnverifiedWaitsForVerificationWithoutEmail()
@@ -86,7 +86,7 @@ private slots:
         UserSimplePreferences::setUserRegistered();
         StartedWindow started;
         QVERIFY(started.waitForNextScreen());
-        auto *wait = qobject_cast<registrationSuccessful *>(started.window.navigator()->top());
+        auto *wait = qobject_cast<RegistrationSuccessful *>(started.window.navigator()->top());
         QVERIFY(wait);
         QCOMPARE(wait->email(), QString(""));
     }
@@ -101,7 +101,7 @@ private slots:
         // Later changes to the store do not change the choice made at creation.
         UserSimplePreferences::setUserRegistered();
         QVERIFY(started.waitForNextScreen());
-        QVERIFY(qobject_cast<loginPage *>(started.window.navigator()->top()));
+        QVERIFY(qobject_cast<LoginPage *>(started.window.navigator()->top()));
     }
 
     void closeAsksWhilePreventCloseIsOn()

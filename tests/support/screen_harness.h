@@ -17,10 +17,10 @@
 inline bool screenSettled(QWidget *screen)
 {
     const auto areas = screen->findChildren<FetchArea *>();
-    const auto balances = screen->findChildren<walletBalance *>();
+    const auto balances = screen->findChildren<WalletBalance *>();
     return std::none_of(areas.begin(), areas.end(), [](FetchArea *a) { return a->showing() == FetchArea::Showing::Pending; })
         && std::none_of(balances.begin(), balances.end(),
-                        [](walletBalance *b) { return b->text() == QLatin1String(walletBalance::loadingText); });
+                        [](WalletBalance *b) { return b->text() == QLatin1String(WalletBalance::loadingText); });
 }
 
 // The topmost dialog shown over the navigator's routes, if any.

@@ -113,21 +113,21 @@ private slots:
         // A JSON boolean is not the text the service promises.
         QVERIFY(UserVerificationandPkResponse::fromJson(object(R"({"verified":true,"userPK":"7"})")).isFailed());
         QVERIFY(UserRegistrationResponse::fromJson(object(R"({"error":"false"})")).isFailed());
-        const auto profile = profileData::fromJson(object(R"({"phone":"+15551234567","timezone":"Alaska","zipCode":"99501"})"));
+        const auto profile = ProfileData::fromJson(object(R"({"phone":"+15551234567","timezone":"Alaska","zipCode":"99501"})"));
         QCOMPARE(profile.value().time_zone, QString("Alaska"));
         QCOMPARE(profile.value().zip_code, QString("99501"));
-        QVERIFY(profileData::fromJson(object(R"({"phone":"+15551234567","timezone":"Alaska"})")).isFailed());
+        QVERIFY(ProfileData::fromJson(object(R"({"phone":"+15551234567","timezone":"Alaska"})")).isFailed());
     }
 
     void timeZoneListInItsOrder()
     {
         QStringList values;
-        for (const timeZones &zone : timeZones::all())
+        for (const TimeZones &zone : TimeZones::all())
             values << zone.value;
         QCOMPARE(values, QStringList({"Hawaii", "Alaska", "Pacific_Time", "Arizona", "Mountain_Time", "Central_Time",
                                       "Eastern_Time", "Indiana"}));
-        QCOMPARE(timeZones::all().at(5).display, QString("(GMT-06:00) Central Time (US & Canada)"));
-        QCOMPARE(timeZones::all().at(6).display, QString("(GMT-05:00) Eastern_Time (US & Canada)"));
+        QCOMPARE(TimeZones::all().at(5).display, QString("(GMT-06:00) Central Time (US & Canada)"));
+        QCOMPARE(TimeZones::all().at(6).display, QString("(GMT-05:00) Eastern_Time (US & Canada)"));
     }
 
     void stepsRunOneAfterTheOther()

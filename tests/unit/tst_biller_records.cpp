@@ -124,11 +124,11 @@ private slots:
         QVERIFY(textFlag.isFailed());
         QVERIFY(textFlag.error().contains("\"automatic_payments\""));
 
-        QCOMPARE(postBiller::fromJson(object("{'actionStatus': 'Failed'}")).value().actionStatus, QString("Failed"));
-        QVERIFY(postBiller::fromJson(object("{'status': 'Ok'}")).isFailed());
-        QCOMPARE(deletedBiller::fromJson(object("{'verdict': 'Delete Successful'}")).value().verdict,
+        QCOMPARE(PostBiller::fromJson(object("{'actionStatus': 'Failed'}")).value().actionStatus, QString("Failed"));
+        QVERIFY(PostBiller::fromJson(object("{'status': 'Ok'}")).isFailed());
+        QCOMPARE(DeletedBiller::fromJson(object("{'verdict': 'Delete Successful'}")).value().verdict,
                  QString("Delete Successful"));
-        QVERIFY(deletedBiller::fromJson(object("{'verdict': true}")).isFailed());
+        QVERIFY(DeletedBiller::fromJson(object("{'verdict': true}")).isFailed());
     }
 };
 

@@ -21,12 +21,12 @@ const bool kNewYorkTime = [] {
 QDateTime utc(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
 QDateTime local(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime); }
 
-myCalendarDataResponse entry(const QString &date, const QStringList &names)
+MyCalendarDataResponse entry(const QString &date, const QStringList &names)
 {
     QJsonArray bills;
     for (const QString &name : names)
         bills.append(QJsonObject{{"name", name}});
-    const auto read = myCalendarDataResponse::fromJson(QJsonObject{{"due_date", date}, {"bill_name", bills}});
+    const auto read = MyCalendarDataResponse::fromJson(QJsonObject{{"due_date", date}, {"bill_name", bills}});
     if (read.isFailed())
         qFatal("fixture does not read: %s", qPrintable(read.error()));
     return read.value();
@@ -221,7 +221,7 @@ private slots:
                                {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}, {"extra", 1}},
                                                         QJsonObject{{"name", ""}}}},
                                {"ignored", QJsonValue()}};
-        const auto read = myCalendarDataResponse::fromJson(json);
+        const auto read = MyCalendarDataResponse::fromJson(json);
         QVERIFY2(read.isDone(), qPrintable(read.error()));
         QCOMPARE(read.value().due_date, local(2023, 4, 30));
         QCOMPARE(read.value().bill_name.size(), 2);
@@ -231,7 +231,7 @@ private slots:
                               {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}}, QJsonObject{{"name", ""}}}}}));
 
         // An unreadable date still reads, and is written back as it came.
-        const auto odd = myCalendarDataResponse::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
+        const auto odd = MyCalendarDataResponse::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
         QVERIFY(odd.isDone());
         QVERIFY(!odd.value().due_date.isValid());
         QCOMPARE(odd.value().toJson().value("due_date").toString(), QString("soon"));
@@ -252,7 +252,7 @@ private slots:
     void calendarEntryRefusesBrokenKeys()
     {
         QFETCH(QByteArray, json);
-        const auto read = myCalendarDataResponse::fromJson(QJsonDocument::fromJson(json).object());
+        const auto read = MyCalendarDataResponse::fromJson(QJsonDocument::fromJson(json).object());
         QVERIFY(read.isFailed());
         QVERIFY(!read.error().isEmpty());
     }

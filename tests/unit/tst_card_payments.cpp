@@ -10,17 +10,17 @@ namespace {
 
 const CardDetails card{"4242424242424242", "07", "26", "123"};
 
-Task<stripeCard> payBill(ServiceClient *client, QObject *context, int *sent)
+Task<StripeCard> payBill(ServiceClient *client, QObject *context, int *sent)
 {
     return payViaCardDesktop(client, context, "7", "Doe", "Jane", "EL-44 8123", "1250.00", card, [sent] { ++*sent; });
 }
 
-Task<stripeCard> topUp(ServiceClient *client, QObject *context, int *sent)
+Task<StripeCard> topUp(ServiceClient *client, QObject *context, int *sent)
 {
     return topUpWalletViaCardDesktop(client, context, "12.5", card, [sent] { ++*sent; });
 }
 
-using Call = Task<stripeCard> (*)(ServiceClient *, QObject *, int *);
+using Call = Task<StripeCard> (*)(ServiceClient *, QObject *, int *);
 using Fields = QList<QPair<QString, QString>>;
 
 } // namespace
@@ -43,7 +43,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, ok);
-        const auto record = stripeCard::fromJson(QJsonDocument::fromJson(json).object());
+        const auto record = StripeCard::fromJson(QJsonDocument::fromJson(json).object());
         QCOMPARE(record.isDone(), ok);
         if (ok)
             QCOMPARE(record.value().verdict, QString("succeeded"));
@@ -74,7 +74,7 @@ private slots:
         service.on("POST", path, 200, R"({"verdict": "succeeded"})");
         ServiceClient client(service.baseUrl());
         int sent = 0;
-        const Task<stripeCard> verdict = call(&client, this, &sent);
+        const Task<StripeCard> verdict = call(&client, this, &sent);
         QCOMPARE(sent, 1);
         QVERIFY(waitFor(verdict));
         QCOMPARE(verdict.result().value().verdict, QString("succeeded"));
@@ -121,7 +121,7 @@ private slots:
             service.on("POST", "/orvo-api/top-up-wallet-via-card-desktop/", status, body);
             ServiceClient client(refused ? refusingServiceUrl() : service.baseUrl());
             int opened = 0;
-            const Task<stripeCard> result = call(&client, this, &opened);
+            const Task<StripeCard> result = call(&client, this, &opened);
             QVERIFY(waitFor(result));
             QCOMPARE(result.result().isFailed(), verdict.isEmpty());
             if (!verdict.isEmpty())

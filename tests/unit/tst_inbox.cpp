@@ -21,26 +21,26 @@ class tst_inbox : public QObject {
 private slots:
     void recordsAreReadStrictly()
     {
-        const auto good = myNotificationsResponse::fromJson({{"notification_body", "Due soon"}, {"notification_read", "false"}, {"extra", 1}});
+        const auto good = MyNotificationsResponse::fromJson({{"notification_body", "Due soon"}, {"notification_read", "false"}, {"extra", 1}});
         QVERIFY(good.isDone());
         QCOMPARE(good.value().myNotifications, QString("Due soon"));
         QVERIFY(good.value().isUnread());
 
-        QVERIFY(myNotificationsResponse::fromJson({{"notification_body", "x"}}).isFailed());
-        QVERIFY(myNotificationsResponse::fromJson({{"notification_body", "x"}, {"notification_read", false}}).isFailed());
-        QVERIFY(myMessagesResponse::fromJson({{"message_body", 3}, {"message_read", "true"}}).isFailed());
-        const auto message = myMessagesResponse::fromJson({{"message_body", "Hi"}, {"message_read", "true"}});
+        QVERIFY(MyNotificationsResponse::fromJson({{"notification_body", "x"}}).isFailed());
+        QVERIFY(MyNotificationsResponse::fromJson({{"notification_body", "x"}, {"notification_read", false}}).isFailed());
+        QVERIFY(MyMessagesResponse::fromJson({{"message_body", 3}, {"message_read", "true"}}).isFailed());
+        const auto message = MyMessagesResponse::fromJson({{"message_body", "Hi"}, {"message_read", "true"}});
         QVERIFY(message.isDone() && !message.value().isUnread());
     }
 
     // Only the exact text "false" is unread.
     void unreadIsExactlyFalse()
     {
-        QList<myMessagesResponse> list;
+        QList<MyMessagesResponse> list;
         for (const char *state : {"false", "False", "", "true", "FALSE", "false ", "false"})
             list.append({"body", QString::fromLatin1(state)});
         QCOMPARE(unreadCount(list), 2);
-        QCOMPARE(unreadCount(QList<myMessagesResponse>{}), 0);
+        QCOMPARE(unreadCount(QList<MyMessagesResponse>{}), 0);
     }
 
     void bothInboxesPostTheActionWithTheStoredToken()

@@ -9,12 +9,12 @@
 
 namespace {
 
-paymentHistory payment(const QString &date, const QString &amount, const QString &id = "ch_1")
+PaymentHistory payment(const QString &date, const QString &amount, const QString &id = "ch_1")
 {
     return {date, amount, "Brightline Electric", id};
 }
 
-QStringList idsOf(const QList<paymentHistory> &list)
+QStringList idsOf(const QList<PaymentHistory> &list)
 {
     QStringList ids;
     for (const auto &p : list)
@@ -108,7 +108,7 @@ private slots:
 
     void totalsKeepOrderAndSkipUnreadableRecords()
     {
-        const QList<paymentHistory> history{
+        const QList<PaymentHistory> history{
             payment("2026-11-20", "10.5", "a"), payment("2026-03-01", "20", "b"), payment("2026-11-02", "0.1", "c"),
             payment("yesterday", "99", "d"),     payment("2026-11-03", "lots", "e"), payment("2026-11-04", "0.2", "f"),
             payment("2026-11-05", "1e3", "g"),   payment("2026-11-06", "9999999999000", "h"),
@@ -128,14 +128,14 @@ private slots:
         ServiceClient client(service.baseUrl());
         QObject context;
 
-        Task<QList<paymentHistory>> none = getPaymentHistory(&client, &context);
+        Task<QList<PaymentHistory>> none = getPaymentHistory(&client, &context);
         QVERIFY(waitFor(none));
         QVERIFY(none.result().isDone() && none.result().value().isEmpty());
         QCOMPARE(service.requests().size(), 0);
 
         UserSimplePreferences::setUserToken("tok");
         service.on("GET", "/orvo-api/get-payment-history/", 500, R"({"payment_history":[]})");
-        Task<QList<paymentHistory>> refused = getPaymentHistory(&client, &context);
+        Task<QList<PaymentHistory>> refused = getPaymentHistory(&client, &context);
         QVERIFY(waitFor(refused));
         QVERIFY(refused.result().isFailed());
         QCOMPARE(refused.result().error(), QString("The service answered with an error (500). Try again later."));
@@ -166,7 +166,7 @@ private slots:
         service.on("GET", "/orvo-api/get-payment-history/", 200, body);
         ServiceClient client(service.baseUrl());
         QObject context;
-        Task<QList<paymentHistory>> history = getPaymentHistory(&client, &context);
+        Task<QList<PaymentHistory>> history = getPaymentHistory(&client, &context);
         QVERIFY(waitFor(history));
         QCOMPARE(history.result().isFailed(), records < 0);
         if (records >= 0)

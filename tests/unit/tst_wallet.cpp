@@ -51,9 +51,9 @@ private slots:
             QByteArray named = json;
             return QJsonDocument::fromJson(named.replace("\"k\"", QByteArray("\"") + key + "\"")).object();
         };
-        const auto balance = mywalletBalance::fromJson(read("wallet_balance"));
-        const auto token = plaidToken::fromJson(read("link_token"));
-        const auto verdict = payViaWalletResponse::fromJson(read("verdict"));
+        const auto balance = MyWalletBalance::fromJson(read("wallet_balance"));
+        const auto token = PlaidToken::fromJson(read("link_token"));
+        const auto verdict = PayViaWalletResponse::fromJson(read("verdict"));
         QCOMPARE(balance.isDone(), readable);
         QCOMPARE(token.isDone(), readable);
         QCOMPARE(verdict.isDone(), readable);
@@ -66,10 +66,10 @@ private slots:
 
     void onlyTheExactVerdictIsASuccess()
     {
-        QVERIFY(payViaWalletResponse{"payment successful"}.succeeded());
-        QVERIFY(!payViaWalletResponse{"Payment successful"}.succeeded());
-        QVERIFY(!payViaWalletResponse{"payment successful "}.succeeded());
-        QVERIFY(!payViaWalletResponse{"insufficient wallet balance"}.succeeded());
+        QVERIFY(PayViaWalletResponse{"payment successful"}.succeeded());
+        QVERIFY(!PayViaWalletResponse{"Payment successful"}.succeeded());
+        QVERIFY(!PayViaWalletResponse{"payment successful "}.succeeded());
+        QVERIFY(!PayViaWalletResponse{"insufficient wallet balance"}.succeeded());
     }
 
     void balanceWithoutATokenIsZeroAndSendsNothing()

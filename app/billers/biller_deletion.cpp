@@ -1,4 +1,4 @@
-#include "billers/delete_billers.h"
+#include "billers/biller_deletion.h"
 
 #include "models/biller_details.h"
 #include "core/reply_reading.h"
@@ -11,14 +11,14 @@ namespace {
 Q_LOGGING_CATEGORY(lcDelete, "orvotally.billers")
 }
 
-Task<Unit> deleteBillers::billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
+Task<Unit> BillerDeletion::billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
                                      const MyBillers &entry)
 {
     Task<Unit> done;
     client->post(QStringLiteral("delete-biller/"), {{QStringLiteral("billId"), billerId}}, TokenRule::Stored)
         .onFinished(this, [this, shown, entry, done](const AsyncResult<ServiceReply> &reply) {
             const auto finish = qScopeGuard([done] { done.succeed({}); });
-            const auto answer = readOneRecord<deletedBiller>(reply);
+            const auto answer = readOneRecord<DeletedBiller>(reply);
             if (answer.isFailed()) {
                 qCDebug(lcDelete) << "delete not confirmed:" << answer.error();
                 return;

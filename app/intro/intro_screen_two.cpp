@@ -1,4 +1,4 @@
-#include "intro/intro_screen_2.h"
+#include "intro/intro_screen_two.h"
 
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
@@ -6,9 +6,9 @@
 
 #include <QLabel>
 
-introScreenTwo::introScreenTwo(QWidget *parent) : IntroPage(AppColor::splashPageBackground2, parent)
+IntroScreenTwo::IntroScreenTwo(QWidget *parent) : IntroPage(AppColor::splashPageBackground2, parent)
 {
-    setObjectName(QStringLiteral("introScreenTwo"));
+    setObjectName(QStringLiteral("IntroScreenTwo"));
     auto *animation = new Picture(QStringLiteral(":/assets/images/payments.gif"), QSize(300, 300));
     animation->setFixedSize(300, 300);
     addCentred(animation);

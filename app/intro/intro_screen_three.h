@@ -3,8 +3,8 @@
 #include "intro/intro_page.h"
 
 // The third introduction page: reminders so that no bill is paid late.
-class introScreenThree : public IntroPage {
+class IntroScreenThree : public IntroPage {
     Q_OBJECT
 public:
-    explicit introScreenThree(QWidget *parent = nullptr);
+    explicit IntroScreenThree(QWidget *parent = nullptr);
 };

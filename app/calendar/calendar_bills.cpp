@@ -1,4 +1,4 @@
-#include "calendar/calendar.h"
+#include "calendar/calendar_bills.h"
 
 #include "toolkit/fetch_area.h"
 #include "shell/main_scaffold.h"
@@ -36,10 +36,10 @@ QWidget *headerStrip()
 
 } // namespace
 
-calendarBills::calendarBills(ServiceClient *client, QWidget *parent)
+CalendarBills::CalendarBills(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), _selectedEvents(new ValueHolder<QList<Event>>({}, this))
 {
-    setObjectName(QStringLiteral("calendarBills"));
+    setObjectName(QStringLiteral("CalendarBills"));
     _focusedDay = initialFocusedDay(QDateTime::currentDateTime());
     _selectedDay = _focusedDay;
 
@@ -52,12 +52,12 @@ calendarBills::calendarBills(ServiceClient *client, QWidget *parent)
             _getCalendarDataAsync = getCalendarData();
             return _getCalendarDataAsync;
         },
-                   [this](const QList<myCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
+                   [this](const QList<MyCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
 }
 
-Task<QList<myCalendarDataResponse>> calendarBills::getCalendarData()
+Task<QList<MyCalendarDataResponse>> CalendarBills::getCalendarData()
 {
-    using Entries = QList<myCalendarDataResponse>;
+    using Entries = QList<MyCalendarDataResponse>;
     Task<Entries> result;
     m_client->get(QStringLiteral("get-biller-calendar/"), TokenRule::Stored)
         .onFinished(this, [result](const AsyncResult<ServiceReply> &answer) {
@@ -73,7 +73,7 @@ Task<QList<myCalendarDataResponse>> calendarBills::getCalendarData()
             }
             const AsyncResult<QJsonArray> array = decodeJsonArray(reply.value().body);
             const AsyncResult<Entries> entries =
-                array.isDone() ? readRecords<myCalendarDataResponse>(array.value()) : AsyncResult<Entries>::failed(array.error());
+                array.isDone() ? readRecords<MyCalendarDataResponse>(array.value()) : AsyncResult<Entries>::failed(array.error());
             if (entries.isFailed()) {
                 qCDebug(lcCalendar) << "calendar answer not readable:" << entries.error();
                 result.fail(entries.error());
@@ -84,7 +84,7 @@ Task<QList<myCalendarDataResponse>> calendarBills::getCalendarData()
     return result;
 }
 
-QWidget *calendarBills::buildBody()
+QWidget *CalendarBills::buildBody()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("calendarBody"));
@@ -119,7 +119,7 @@ QWidget *calendarBills::buildBody()
     return scroll;
 }
 
-QWidget *calendarBills::buildCalendarArea(const QList<myCalendarDataResponse> &entries)
+QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &entries)
 {
     // The answer never changes while the screen lives, so the table is built once for all redraws.
     kEvents = buildEventTable(entries);
@@ -140,7 +140,7 @@ QWidget *calendarBills::buildCalendarArea(const QList<myCalendarDataResponse> &e
         _onRangeSelected(start.isValid() ? utcMidnight(start) : QDateTime(),
                          end.isValid() ? utcMidnight(end) : QDateTime(), utcMidnight(focused));
     });
-    connect(m_calendar, &MonthCalendar::formatChanged, this, &calendarBills::onFormatChanged);
+    connect(m_calendar, &MonthCalendar::formatChanged, this, &CalendarBills::onFormatChanged);
     connect(m_calendar, &MonthCalendar::pageChanged, this,
             [this](QDate focused) { onPageChanged(utcMidnight(focused)); });
     layout->addWidget(m_calendar);
@@ -163,7 +163,7 @@ QWidget *calendarBills::buildCalendarArea(const QList<myCalendarDataResponse> &e
     return area;
 }
 
-void calendarBills::redraw()
+void CalendarBills::redraw()
 {
     if (!m_calendar)
         return;
@@ -173,17 +173,17 @@ void calendarBills::redraw()
     m_calendar->setRange(_rangeStart.date(), _rangeEnd.date());
 }
 
-QList<Event> calendarBills::_getEventsForDay(const QDateTime &day) const
+QList<Event> CalendarBills::_getEventsForDay(const QDateTime &day) const
 {
     return eventsForDay(kEvents, day);
 }
 
-QList<Event> calendarBills::_getEventsForRange(const QDateTime &start, const QDateTime &end) const
+QList<Event> CalendarBills::_getEventsForRange(const QDateTime &start, const QDateTime &end) const
 {
     return eventsForRange(kEvents, start, end);
 }
 
-void calendarBills::_onDaySelected(const QDateTime &selectedDay, const QDateTime &focusedDay)
+void CalendarBills::_onDaySelected(const QDateTime &selectedDay, const QDateTime &focusedDay)
 {
     if (isSameDay(selectedDay, _selectedDay))
         return;
@@ -196,7 +196,7 @@ void calendarBills::_onDaySelected(const QDateTime &selectedDay, const QDateTime
     _selectedEvents->set(_getEventsForDay(selectedDay));
 }
 
-void calendarBills::_onRangeSelected(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay)
+void CalendarBills::_onRangeSelected(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay)
 {
     _selectedDay = QDateTime();
     _focusedDay = focusedDay;
@@ -212,7 +212,7 @@ void calendarBills::_onRangeSelected(const QDateTime &start, const QDateTime &en
         _selectedEvents->set(_getEventsForDay(end));
 }
 
-void calendarBills::onFormatChanged(CalendarFormat format)
+void CalendarBills::onFormatChanged(CalendarFormat format)
 {
     if (format == _calendarFormat)
         return;
@@ -220,7 +220,7 @@ void calendarBills::onFormatChanged(CalendarFormat format)
     redraw();
 }
 
-void calendarBills::onPageChanged(const QDateTime &focusedDay)
+void CalendarBills::onPageChanged(const QDateTime &focusedDay)
 {
     _focusedDay = focusedDay;
 }

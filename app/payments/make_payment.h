@@ -14,10 +14,10 @@ class ServiceClient;
 // The screen on which the user starts paying one bill: which biller, the payer's details and the
 // payment method. "Pay this Bill" validates the form and opens the amount card, which grows out
 // of the button. The back button leads to a new bill profile.
-class makePayment : public SecondaryPage {
+class MakePayment : public SecondaryPage {
     Q_OBJECT
 public:
-    makePayment(ServiceClient *client, const QString &billerName, qint64 billerId, const QString &logoUrl,
+    MakePayment(ServiceClient *client, const QString &billerName, qint64 billerId, const QString &logoUrl,
                 const QString &serviceIndustry, const QString &billingAccountNumber, QWidget *parent = nullptr);
 
     static QStringList paymentMethods();

@@ -7,10 +7,10 @@ class ServiceClient;
 // The logout screen: "Logging you out..." slides in from the right, rests, and the screen
 // replaces itself with sign-in. Logging out forgets the stored token and leaves sign-in as the
 // only screen, so that nothing signed-in can be reached again without signing in.
-class logOutSplash : public AnimatedSplash {
+class LogOutSplash : public AnimatedSplash {
     Q_OBJECT
 public:
-    explicit logOutSplash(ServiceClient *client, QWidget *parent = nullptr);
+    explicit LogOutSplash(ServiceClient *client, QWidget *parent = nullptr);
 
     static constexpr int slideMs = 1500;
     static constexpr int waitMs = 2500;

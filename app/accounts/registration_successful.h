@@ -8,10 +8,10 @@ class ServiceClient;
 // The verification wait screen: it says where the verification link went and offers "Got It",
 // which asks the service whether the address is verified now and then leads to sign-in. Two links
 // leave it whatever the service says: back to registration with another address, and to sign-in.
-class registrationSuccessful : public QWidget {
+class RegistrationSuccessful : public QWidget {
     Q_OBJECT
 public:
-    registrationSuccessful(const QString &email, ServiceClient *client, QWidget *parent = nullptr);
+    RegistrationSuccessful(const QString &email, ServiceClient *client, QWidget *parent = nullptr);
 
     const QString &email() const { return m_email; }
     QPushButton *gotItButton() const { return m_gotIt; }

@@ -4,8 +4,8 @@
 
 // Adds funds to the Orvo Wallet by card: the card checkout with the top-up's texts and call, leading
 // on to a fresh wallet screen (which fetches the raised balance) once the success dialog is closed.
-class walletStripeCheckout : public CardCheckoutPage {
+class WalletStripeCheckout : public CardCheckoutPage {
     Q_OBJECT
 public:
-    walletStripeCheckout(ServiceClient *client, const QString &amount, QWidget *parent = nullptr);
+    WalletStripeCheckout(ServiceClient *client, const QString &amount, QWidget *parent = nullptr);
 };

@@ -1,4 +1,4 @@
-#include "payments/make_payments.h"
+#include "payments/make_payment.h"
 
 #include "destinations.h"
 #include "toolkit/elided_label.h"
@@ -51,11 +51,11 @@ bool judge(QLabel *message, const QString &error)
 
 } // namespace
 
-makePayment::makePayment(ServiceClient *client, const QString &billerName, qint64 billerId, const QString &logoUrl,
+MakePayment::MakePayment(ServiceClient *client, const QString &billerName, qint64 billerId, const QString &logoUrl,
                          const QString &serviceIndustry, const QString &billingAccountNumber, QWidget *parent)
     : SecondaryPage(billerName, parent), m_client(client), m_billerName(billerName), m_billerId(billerId)
 {
-    setObjectName(QStringLiteral("makePayment"));
+    setObjectName(QStringLiteral("MakePayment"));
     setBackHandled(true);
     connect(this, &SecondaryPage::backRequested, this, [this] {
         if (Navigator *navigator = Navigator::of(this))
@@ -66,13 +66,13 @@ makePayment::makePayment(ServiceClient *client, const QString &billerName, qint6
     body()->addStretch(1);
 }
 
-QStringList makePayment::paymentMethods()
+QStringList MakePayment::paymentMethods()
 {
     return {QStringLiteral("Choose preferred payment method"), QStringLiteral("Bank"), QStringLiteral("Card"),
             QStringLiteral("Orvo Wallet")};
 }
 
-QWidget *makePayment::buildBillerCard(const QString &logoUrl, const QString &serviceIndustry)
+QWidget *MakePayment::buildBillerCard(const QString &logoUrl, const QString &serviceIndustry)
 {
     auto *card = whiteCard();
     card->setObjectName(QStringLiteral("billerCard"));
@@ -104,7 +104,7 @@ QWidget *makePayment::buildBillerCard(const QString &logoUrl, const QString &ser
     return card;
 }
 
-QWidget *makePayment::buildPayerCard(const QString &billingAccountNumber)
+QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
 {
     auto *card = whiteCard();
     card->setObjectName(QStringLiteral("payerCard"));
@@ -144,12 +144,12 @@ QWidget *makePayment::buildPayerCard(const QString &billingAccountNumber)
     HeroDialogRoute::tagHero(m_pay);
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);
-    connect(m_pay, &QPushButton::clicked, this, &makePayment::payThisBill);
+    connect(m_pay, &QPushButton::clicked, this, &MakePayment::payThisBill);
     submitOnEnter({m_account.field, m_firstName.field, m_lastName.field, m_method}, this, [this] { m_pay->click(); });
     return card;
 }
 
-makePayment::Field makePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &text)
+MakePayment::Field MakePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &text)
 {
     auto *caption = styledLabel(label, 15, QFont::Medium, labelColor);
     Field made;
@@ -174,7 +174,7 @@ makePayment::Field makePayment::addTextField(QVBoxLayout *column, const QString 
     return made;
 }
 
-QLabel *makePayment::addMessage(QBoxLayout *column)
+QLabel *MakePayment::addMessage(QBoxLayout *column)
 {
     auto *message = styledLabel(QString(), 13, QFont::Normal, messageColor);
     message->setObjectName(QStringLiteral("fieldMessage"));
@@ -183,7 +183,7 @@ QLabel *makePayment::addMessage(QBoxLayout *column)
     return message;
 }
 
-bool makePayment::validate()
+bool MakePayment::validate()
 {
     bool valid = judge(m_account.message, PaymentRules::billingAccountError(m_account.field->text()));
     valid &= judge(m_firstName.message, PaymentRules::firstNameError(m_firstName.field->text()));
@@ -196,7 +196,7 @@ bool makePayment::validate()
 }
 
 // The account number handed on is the field's validated text: the user may have corrected it.
-void makePayment::payThisBill()
+void MakePayment::payThisBill()
 {
     if (!validate())
         return;
@@ -206,7 +206,7 @@ void makePayment::payThisBill()
     const auto build = [client = m_client, account = m_account.field->text(), billerId = QString::number(m_billerId),
                         first = m_firstName.field->text(), last = m_lastName.field->text(), method = m_paymentMethod,
                         name = m_billerName] {
-        return new enterAmountCard(client, account, billerId, first, last, method, name);
+        return new EnterAmountCard(client, account, billerId, first, last, method, name);
     };
     navigator->push(new HeroDialogRoute(build, QVariant::fromValue(m_billerId)));
 }

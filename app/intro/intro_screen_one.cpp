@@ -1,4 +1,4 @@
-#include "intro/intro_screen_1.h"
+#include "intro/intro_screen_one.h"
 
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
@@ -6,9 +6,9 @@
 
 #include <QLabel>
 
-introScreenOne::introScreenOne(QWidget *parent) : IntroPage(AppColor::splashPageBackground, parent)
+IntroScreenOne::IntroScreenOne(QWidget *parent) : IntroPage(AppColor::splashPageBackground, parent)
 {
-    setObjectName(QStringLiteral("introScreenOne"));
+    setObjectName(QStringLiteral("IntroScreenOne"));
     addCentred(styledLabel(QStringLiteral("Access, Pay & Store"), 25, QFont::ExtraBold, Qt::white));
     addCentred(styledLabel(QStringLiteral("Your Bills Online"), 20, QFont::Medium, Qt::white));
     auto *hero = new Picture(QStringLiteral(":/assets/images/hero.png"), QSize(350, 350));

@@ -1,4 +1,4 @@
-#include "payments/orvo_wallet_stripe_card_topup.h"
+#include "payments/wallet_stripe_checkout.h"
 
 #include "destinations.h"
 #include "core/money.h"
@@ -22,8 +22,8 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
 
 } // namespace
 
-walletStripeCheckout::walletStripeCheckout(ServiceClient *client, const QString &amount, QWidget *parent)
+WalletStripeCheckout::WalletStripeCheckout(ServiceClient *client, const QString &amount, QWidget *parent)
     : CardCheckoutPage(client, walletTopUp(client, amount), parent)
 {
-    setObjectName(QStringLiteral("walletStripeCheckout"));
+    setObjectName(QStringLiteral("WalletStripeCheckout"));
 }

@@ -1,4 +1,4 @@
-#include "accounts/registration_succesful.h"
+#include "accounts/registration_successful.h"
 
 #include "destinations.h"
 #include "models/account_records.h"
@@ -22,10 +22,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-registrationSuccessful::registrationSuccessful(const QString &email, ServiceClient *client, QWidget *parent)
+RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_email(email), m_client(client)
 {
-    setObjectName(QStringLiteral("registrationSuccessful"));
+    setObjectName(QStringLiteral("RegistrationSuccessful"));
     auto *card = new RoundedPanel(Qt::white, 12);
     card->setObjectName(QStringLiteral("waitCard"));
     card->setFixedWidth(440);
@@ -74,9 +74,9 @@ registrationSuccessful::registrationSuccessful(const QString &email, ServiceClie
     outer->addStretch();
     m_back = addBackControl(this, Qt::white);
 
-    connect(m_gotIt, &QPushButton::clicked, this, &registrationSuccessful::gotIt);
-    connect(m_anotherAddress, &QPushButton::clicked, this, &registrationSuccessful::registerAnotherAddress);
-    connect(m_signIn, &QPushButton::clicked, this, &registrationSuccessful::openSignIn);
+    connect(m_gotIt, &QPushButton::clicked, this, &RegistrationSuccessful::gotIt);
+    connect(m_anotherAddress, &QPushButton::clicked, this, &RegistrationSuccessful::registerAnotherAddress);
+    connect(m_signIn, &QPushButton::clicked, this, &RegistrationSuccessful::openSignIn);
     // No service call stands behind a new link, so the user learns what they can do instead.
     connect(m_resend, &QPushButton::clicked, this, [this] {
         QLabel *advice = plainLabel(resendAdvice());
@@ -89,26 +89,26 @@ registrationSuccessful::registrationSuccessful(const QString &email, ServiceClie
     });
 }
 
-QString registrationSuccessful::resendAdvice()
+QString RegistrationSuccessful::resendAdvice()
 {
     return tr("A new link cannot be sent from here. Look for the e-mail from Orvotally in your spam or "
               "junk folder as well. Once you have opened the link, tap \"Got It\" or sign in, and your "
               "verification is checked.");
 }
 
-void registrationSuccessful::paintEvent(QPaintEvent *)
+void RegistrationSuccessful::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
 }
 
-QString registrationSuccessful::notYetVerified()
+QString RegistrationSuccessful::notYetVerified()
 {
     return tr("Your e-mail address is not verified yet. Open the link in the e-mail from Orvotally, "
               "then tap \"Got It\" again.");
 }
 
-void registrationSuccessful::openSignIn()
+void RegistrationSuccessful::openSignIn()
 {
     if (Navigator *navigator = Navigator::of(this))
         navigator->push(Destinations::build(Destination::SignIn, m_client));
@@ -117,7 +117,7 @@ void registrationSuccessful::openSignIn()
 // The token belongs to the address being given up: kept, it would authorise the next check of
 // the new address. The registered and verified flags go back to false, so a start before the new
 // registration opens where one can be made rather than on this screen.
-void registrationSuccessful::registerAnotherAddress()
+void RegistrationSuccessful::registerAnotherAddress()
 {
     m_anotherAddress->setEnabled(false); // one form, however often it is clicked meanwhile
     runInOrder(this, {[] { return UserSimplePreferences::removeUserToken(); },
@@ -130,13 +130,13 @@ void registrationSuccessful::registerAnotherAddress()
     });
 }
 
-void registrationSuccessful::setChecking(bool checking)
+void RegistrationSuccessful::setChecking(bool checking)
 {
     m_checking = checking;
     ActionFeedback::setBusyKeepingFocus(this, m_gotIt, checking, QStringLiteral("Checking..."));
 }
 
-void registrationSuccessful::gotIt()
+void RegistrationSuccessful::gotIt()
 {
     if (m_checking)
         return;

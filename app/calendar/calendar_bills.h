@@ -17,14 +17,14 @@ class ServiceClient;
 
 // The bills calendar: the due dates of the user's bills on a month calendar. Selecting a day lists
 // the bills due that day; selecting a range lists the bills of every day in it.
-class calendarBills : public QWidget {
+class CalendarBills : public QWidget {
     Q_OBJECT
 public:
-    explicit calendarBills(ServiceClient *client, QWidget *parent = nullptr);
+    explicit CalendarBills(ServiceClient *client, QWidget *parent = nullptr);
 
     // The due dates of the user's bills. No token: an empty list without a request; a status other
     // than 200: an empty list; unreachable service or an unreadable answer: a failure.
-    Task<QList<myCalendarDataResponse>> getCalendarData();
+    Task<QList<MyCalendarDataResponse>> getCalendarData();
 
     const ValueHolder<QList<Event>> &selectedEvents() const { return *_selectedEvents; }
     CalendarFormat calendarFormat() const { return _calendarFormat; }
@@ -36,7 +36,7 @@ public:
 
 private:
     QWidget *buildBody();
-    QWidget *buildCalendarArea(const QList<myCalendarDataResponse> &entries);
+    QWidget *buildCalendarArea(const QList<MyCalendarDataResponse> &entries);
     // Hands the state to the calendar, which then draws itself anew.
     void redraw();
 
@@ -57,7 +57,7 @@ private:
     QDateTime _rangeEnd;    // null: none
     EventTable kEvents;
     ValueHolder<QList<Event>> *_selectedEvents;
-    Task<QList<myCalendarDataResponse>> _getCalendarDataAsync;
+    Task<QList<MyCalendarDataResponse>> _getCalendarDataAsync;
 
     FetchArea *m_area = nullptr;
     QPointer<MonthCalendar> m_calendar;

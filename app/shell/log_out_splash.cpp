@@ -1,4 +1,4 @@
-#include "shell/logout_splash.h"
+#include "shell/log_out_splash.h"
 
 #include "destinations.h"
 #include "toolkit/colors.h"
@@ -29,16 +29,16 @@ QWidget *logoutContent()
 
 } // namespace
 
-logOutSplash::logOutSplash(ServiceClient *client, QWidget *parent)
+LogOutSplash::LogOutSplash(ServiceClient *client, QWidget *parent)
     : AnimatedSplash(logoutContent(), Entrance::SlideFromRight, slideMs, waitMs,
                      [this] { return Destinations::build(Destination::SignIn, m_client); }, parent),
       m_client(client)
 {
-    setObjectName(QStringLiteral("logOutSplash"));
+    setObjectName(QStringLiteral("LogOutSplash"));
     setBackground(AppColor::logoutBackground);
 }
 
-void logOutSplash::showEvent(QShowEvent *event)
+void LogOutSplash::showEvent(QShowEvent *event)
 {
     AnimatedSplash::showEvent(event);
     if (m_loggedOut)

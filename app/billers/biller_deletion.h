@@ -9,7 +9,7 @@ class ServiceClient;
 
 // The bill profile's holder: it owns the delete and tells the screen's total and list to redraw
 // after a delete that the service confirmed. It holds no value of its own.
-class deleteBillers : public ValueNotifier {
+class BillerDeletion : public ValueNotifier {
     Q_OBJECT
 public:
     using ValueNotifier::ValueNotifier;

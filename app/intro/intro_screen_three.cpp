@@ -1,4 +1,4 @@
-#include "intro/intro_screen_3.h"
+#include "intro/intro_screen_three.h"
 
 #include "toolkit/colors.h"
 #include "toolkit/picture.h"
@@ -6,9 +6,9 @@
 
 #include <QLabel>
 
-introScreenThree::introScreenThree(QWidget *parent) : IntroPage(AppColor::splashPageBackground3, parent)
+IntroScreenThree::IntroScreenThree(QWidget *parent) : IntroPage(AppColor::splashPageBackground3, parent)
 {
-    setObjectName(QStringLiteral("introScreenThree"));
+    setObjectName(QStringLiteral("IntroScreenThree"));
     auto *picture = new Picture(QStringLiteral(":/assets/images/due_date.png"), QSize(250, 250));
     picture->setFixedSize(250, 250);
     addCentred(picture);
