@@ -6,8 +6,8 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 build_type=${ORVO_BUILD_TYPE:-Debug}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-cmake --build build -j2
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DORVO_BUILD_TESTS=OFF >/dev/null
+cmake --build build -j2 --target orvotally orvotally-sandbox
 
 client=build/app/orvotally
 sandbox=build/sandbox/orvotally-sandbox

@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 build_type=${ORVO_BUILD_TYPE:-Debug}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DORVO_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DORVO_WERROR=ON -DORVO_BUILD_TESTS=ON >/dev/null
 cmake --build build -j2
 
 export QT_QPA_PLATFORM=offscreen

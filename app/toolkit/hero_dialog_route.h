@@ -16,8 +16,6 @@ public:
 
     HeroDialogRoute(const Builder &builder, QVariant arguments, QWidget *parent = nullptr);
 
-    bool fullscreenDialog() const { return false; }
-
     static constexpr const char *heroTag = "Payment PopUp";
     // Gives `widget` the tag that links a card to the element it grows out of.
     static void tagHero(QWidget *widget);

@@ -63,7 +63,6 @@ private slots:
         QCOMPARE(route->card(), built);
         QCOMPARE(route->arguments().toInt(), 42);
         QCOMPARE(route->accessibleName(), QString("Popup dialog open"));
-        QVERIFY(!route->fullscreenDialog());
         route->setCardFraction(0.5, 0.5);
         w.navigator()->push(route);
         // No tagged element beneath: the card is at its place at once, and the page stays visible.
