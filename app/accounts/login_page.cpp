@@ -9,15 +9,12 @@
 #include "toolkit/colors.h"
 #include "core/email_validator.h"
 #include "toolkit/error_banner.h"
-#include "core/failure_words.h"
 #include "toolkit/icons.h"
 #include "toolkit/logo_circle.h"
 #include "toolkit/navigator.h"
 #include "toolkit/password_field.h"
 #include "core/password_validator.h"
 #include "toolkit/rounded_panel.h"
-#include "models/service_answer.h"
-#include "core/task_chain.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "core/user_simple_preferences.h"
@@ -164,42 +161,19 @@ void LoginPage::login()
     setSending(true);
 
     // The address stored is the one the token was issued for, even if the field changes meanwhile.
-    const QString email = m_email->text();
-    const FormFields fields{{QStringLiteral("username"), email}, {QStringLiteral("password"), m_password->text()}};
-    m_client->post(QStringLiteral("login/"), fields, TokenRule::None)
-        .onFinished(this, [this, email](const AsyncResult<ServiceReply> &reply) {
-            if (reply.isFailed()) {
-                failed(FailureWords::of(reply.error()));
+    logIn(m_client, this, m_email->text(), m_password->text())
+        .onFinished(this, [this](const AsyncResult<std::optional<QString>> &token) {
+            if (token.isFailed()) {
+                failed(token.error());
                 return;
             }
-            if (!reply.value().ok()) {
+            if (!token.value()) {
                 setSending(false);
                 m_banner->setText(QStringLiteral("Unable to login. Your email or password may be incorrect"));
                 return;
             }
-            const auto answer = readAnswer<UserLoggedIn>(reply.value());
-            if (answer.isFailed()) {
-                qCDebug(lcService) << "login answer unreadable:" << answer.error();
-                failed(FailureWords::of(answer.error()));
-                return;
-            }
-            // A token this short cannot be one the service issued.
-            const QString token = answer.value()->token;
-            if (token.size() <= 1) {
-                failed(FailureWords::unreadable());
-                return;
-            }
-            signedIn(email, token);
+            checkVerification(*token.value());
         });
-}
-
-void LoginPage::signedIn(const QString &email, const QString &token)
-{
-    runInOrder(this,
-               {[email] { return UserSimplePreferences::setUserEmail(email); },
-                [] { return UserSimplePreferences::setUserRegistered(); },
-                [token] { return UserSimplePreferences::setUserToken(token); }},
-               [this, token] { checkVerification(token); });
 }
 
 // Signed in, nothing before this moment stays reachable: not this page with the password in it,
@@ -218,23 +192,15 @@ void LoginPage::openSignedIn(QWidget *screen)
 
 void LoginPage::checkVerification(const QString &token)
 {
-    fetchVerificationStatus(m_client, token, this)
-        .onFinished(this, [this](const AsyncResult<UserVerificationandPkResponse> &answer) {
-            if (answer.isFailed()) {
-                failed(answer.error());
-                return;
-            }
-            const UserVerificationandPkResponse status = answer.value();
-            if (status.verified == QLatin1String("true")) {
-                runInOrder(this,
-                           {[] { return UserSimplePreferences::setUserEmailVerified(); },
-                            [pk = status.userPK] { return UserSimplePreferences::setUserPk(pk); }},
-                           [this] { openSignedIn(Destinations::build(Destination::Payments, m_client)); });
-            } else if (status.verified == QLatin1String("false")) {
-                openSignedIn(Destinations::build(Destination::VerificationWait, m_client,
-                                                   DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
-            } else {
-                failed(FailureWords::unreadable());
-            }
-        });
+    checkEmailVerified(m_client, token, this).onFinished(this, [this](const AsyncResult<bool> &verified) {
+        if (verified.isFailed()) {
+            failed(verified.error());
+            return;
+        }
+        if (verified.value())
+            openSignedIn(Destinations::build(Destination::Payments, m_client));
+        else
+            openSignedIn(Destinations::build(Destination::VerificationWait, m_client,
+                                             DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
+    });
 }

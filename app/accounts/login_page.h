@@ -31,7 +31,6 @@ protected:
 private:
     QWidget *buildCard();
     void login();
-    void signedIn(const QString &email, const QString &token);
     void checkVerification(const QString &token);
     void setSending(bool sending);
     // Ends the attempt with the failure dialog and the words for what went wrong.

@@ -8,8 +8,8 @@
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
+#include "core/reply_reading.h"
 #include "toolkit/rounded_panel.h"
-#include "models/service_answer.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "core/user_simple_preferences.h"
@@ -188,7 +188,7 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
         Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
         return;
     }
-    const auto answer = readAnswer<PostProfile>(reply.value());
+    const auto answer = readOneRecord<PostProfile>(reply);
     if (answer.isFailed()) {
         ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(answer.error()));
         return;

@@ -9,16 +9,11 @@
 #include "toolkit/colors.h"
 #include "core/email_validator.h"
 #include "toolkit/error_banner.h"
-#include "core/failure_words.h"
 #include "toolkit/logo_circle.h"
 #include "toolkit/navigator.h"
 #include "toolkit/password_field.h"
 #include "core/password_validator.h"
-#include "core/reply_reading.h"
-#include "models/service_answer.h"
-#include "core/task_chain.h"
 #include "toolkit/text.h"
-#include "core/user_simple_preferences.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,44 +133,29 @@ void RegisterPage::submit()
     setSending(true);
 
     const QString email = m_email->text();
-    const FormFields fields{{QStringLiteral("username"), email},
-                            {QStringLiteral("email"), email},
-                            {QStringLiteral("password"), m_confirmation->text()}};
-    m_client->post(QStringLiteral("register/"), fields, TokenRule::None)
-        .onFinished(this, [this, email](const AsyncResult<ServiceReply> &reply) {
-            const auto answer = readOneRecord<UserRegistrationResponse>(shownAnswer(reply));
+    registerAccount(m_client, this, email, m_confirmation->text())
+        .onFinished(this, [this, email](const AsyncResult<UserRegistrationResponse> &answer) {
             if (answer.isFailed()) {
-                qCDebug(lcService) << "registration failed:" << answer.error();
-                failed(FailureWords::of(answer.error()));
+                failed(answer.error());
                 return;
             }
-            if (!answer.value()) { // not sent: cannot happen for a call without a token
-                failed(FailureWords::unreachable());
-                return;
-            }
-            if (answer.value()->error == QLatin1String("false")) {
-                registered(email, answer.value()->user_id);
+            if (answer.value().error == QLatin1String("false")) {
+                registered(email);
                 return;
             }
             setSending(false);
-            m_banner->setText(answer.value()->error);
+            m_banner->setText(answer.value().error);
         });
 }
 
-void RegisterPage::registered(const QString &email, const QString &userId)
+void RegisterPage::registered(const QString &email)
 {
-    runInOrder(this,
-               {[email] { return UserSimplePreferences::setUserEmail(email); },
-                [] { return UserSimplePreferences::setUserRegistered(); },
-                [userId] { return UserSimplePreferences::setUserPk(userId); }},
-               [this, email] {
-                   m_registeredEmail = email;
-                   m_email->edit()->clear();
-                   m_password->edit()->clear();
-                   m_confirmation->edit()->clear();
-                   // The form stays beneath the wait screen, ready for another address.
-                   setSending(false);
-                   if (Navigator *navigator = Navigator::of(this))
-                       navigator->push(Destinations::build(Destination::VerificationWait, m_client, DestinationDetails::ofEmail(m_registeredEmail)));
-               });
+    m_registeredEmail = email;
+    m_email->edit()->clear();
+    m_password->edit()->clear();
+    m_confirmation->edit()->clear();
+    // The form stays beneath the wait screen, ready for another address.
+    setSending(false);
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->push(Destinations::build(Destination::VerificationWait, m_client, DestinationDetails::ofEmail(m_registeredEmail)));
 }

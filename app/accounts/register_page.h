@@ -32,7 +32,7 @@ protected:
 private:
     QWidget *buildColumn();
     void submit();
-    void registered(const QString &email, const QString &userId);
+    void registered(const QString &email);
     void setSending(bool sending);
     void failed(const QString &reason);
 

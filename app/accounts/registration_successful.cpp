@@ -7,7 +7,6 @@
 #include "toolkit/buttons.h"
 #include "toolkit/colors.h"
 #include "toolkit/dialogs.h"
-#include "core/failure_words.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
@@ -148,27 +147,17 @@ void RegistrationSuccessful::gotIt()
         return;
     }
     setChecking(true);
-    fetchVerificationStatus(m_client, token, this)
-        .onFinished(this, [this](const AsyncResult<UserVerificationandPkResponse> &answer) {
-            if (answer.isFailed() || (answer.value().verified != QLatin1String("true")
-                                      && answer.value().verified != QLatin1String("false"))) {
-                setChecking(false);
-                ActionFeedback::showFailure(this, QStringLiteral("Could not check your verification."),
-                                            answer.isFailed() ? answer.error() : FailureWords::unreadable());
-                return;
-            }
-            if (answer.value().verified == QLatin1String("false")) {
-                setChecking(false);
-                Dialogs::showMessage(this, Icons::icon(Icons::Kind::Mail, Theme::linkBlue), Theme::linkBlue,
-                                     notYetVerified());
-                return;
-            }
-            runInOrder(this,
-                       {[] { return UserSimplePreferences::setUserEmailVerified(); },
-                        [pk = answer.value().userPK] { return UserSimplePreferences::setUserPk(pk); }},
-                       [this] {
-                           setChecking(false);
-                           openSignIn();
-                       });
-        });
+    checkEmailVerified(m_client, token, this).onFinished(this, [this](const AsyncResult<bool> &verified) {
+        setChecking(false);
+        if (verified.isFailed()) {
+            ActionFeedback::showFailure(this, QStringLiteral("Could not check your verification."), verified.error());
+            return;
+        }
+        if (!verified.value()) {
+            Dialogs::showMessage(this, Icons::icon(Icons::Kind::Mail, Theme::linkBlue), Theme::linkBlue,
+                                 notYetVerified());
+            return;
+        }
+        openSignIn();
+    });
 }

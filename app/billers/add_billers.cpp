@@ -3,36 +3,23 @@
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "billers/catalogue_widgets.h"
+#include "core/failure_words.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/focus_chain.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
-#include "core/reply_reading.h"
 #include "toolkit/secondary_page.h"
 #include "toolkit/text.h"
 #include "core/user_simple_preferences.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <climits>
-
 namespace {
-
-Q_LOGGING_CATEGORY(lcCatalogue, "orvotally.billers")
-
-// Only the billers of the category at `position` change; the list and its order stay.
-void replaceBillers(QList<Category> *catalogue, int position, const QList<Category> &answer)
-{
-    if (answer.isEmpty() || position < 0 || position >= catalogue->size())
-        return;
-    (*catalogue)[position].category_billers = answer.first().category_billers;
-}
 
 // The position of the card holding the keyboard focus inside `area`, or -1.
 int focusedCard(QWidget *area)
@@ -91,73 +78,6 @@ QString AddBillers::billersTotal()
 QString AddBillers::billersTotal(int count)
 {
     return count == 1 ? tr("1 Biller") : tr("%1 Billers").arg(count);
-}
-
-Task<QList<Category>> AddBillers::getAllMyBillers(ServiceClient *client)
-{
-    Task<QList<Category>> result;
-    client->get(QStringLiteral("add-biller/"), TokenRule::Stored)
-        .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<Category>(shownAnswer(reply));
-            if (read.isFailed())
-                qCDebug(lcCatalogue) << "catalogue not loaded:" << read.error();
-            result.finish(read);
-        });
-    return result;
-}
-
-Task<Unit> AddBillers::getCategoryBillers(QList<Category> *catalogue, const QString &categoryId,
-                                          const QString &billerId, int position)
-{
-    Task<Unit> done;
-    const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("billId"), billerId}};
-    m_client->post(QStringLiteral("add-single-biller/"), form, TokenRule::Stored)
-        .onFinished(this, [done, catalogue, position](const AsyncResult<ServiceReply> &answer) {
-            const AsyncResult<ServiceReply> reply = shownAnswer(answer);
-            if (reply.isFailed())
-                return done.fail(reply.error());
-            if (!reply.value().ok())
-                return done.succeed({});
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(reply.value().body, &error);
-            if (error.error != QJsonParseError::NoError)
-                return done.fail(QStringLiteral("not JSON: ") + error.errorString());
-            // The service has taken the biller: it counts, whatever else the answer holds.
-            const int stored = UserSimplePreferences::getNumberOfBillers().value_or(0);
-            UserSimplePreferences::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);
-            const auto read = document.isArray() ? readRecords<Category>(document.array())
-                                                 : AsyncResult<QList<Category>>::failed(QStringLiteral("expected a JSON array"));
-            if (read.isFailed()) {
-                qCDebug(lcCatalogue) << "add answer not readable:" << read.error();
-                return done.fail(read.error());
-            }
-            replaceBillers(catalogue, position, read.value());
-            done.succeed({});
-        });
-    return done;
-}
-
-Task<bool> AddBillers::searchBillers(QList<Category> *catalogue, const QString &categoryId, const QString &searchWord,
-                                     int position)
-{
-    Task<bool> done;
-    const quint64 serial = ++m_searchSerial;
-    m_latestSearch.insert(position, serial);
-    const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("searchWord"), searchWord}};
-    m_client->post(QStringLiteral("search-biller/"), form, TokenRule::Stored)
-        .onFinished(this, [this, done, catalogue, position, serial](const AsyncResult<ServiceReply> &reply) {
-            // An answer to a text the field no longer holds would show the wrong billers.
-            if (m_latestSearch.value(position) != serial)
-                return done.succeed(false);
-            const auto read = readRecordList<Category>(shownAnswer(reply));
-            if (read.isFailed()) {
-                qCDebug(lcCatalogue) << "search answer not readable:" << read.error();
-                return done.fail(read.error());
-            }
-            replaceBillers(catalogue, position, read.value());
-            done.succeed(true);
-        });
-    return done;
 }
 
 QWidget *AddBillers::buildAllBillers(const QList<Category> &catalogue)
@@ -295,12 +215,18 @@ void AddBillers::replaceBillersArea(QWidget *area)
 void AddBillers::runSearch(int position, const QString &text)
 {
     const QString categoryId = m_catalogue.at(position).category_id;
-    searchBillers(&m_catalogue, categoryId, text, position).onFinished(this, [this, position](const AsyncResult<bool> &r) {
-        if (r.isFailed())
-            return showSearchFailure(position, FailureWords::of(r.error()));
-        if (r.value())
+    const quint64 serial = ++m_searchSerial;
+    m_latestSearch.insert(position, serial);
+    searchBillers(m_client, this, categoryId, text)
+        .onFinished(this, [this, position, serial](const AsyncResult<QList<Category>> &r) {
+            // An answer to a text the field no longer holds would show the wrong billers.
+            if (m_latestSearch.value(position) != serial)
+                return;
+            if (r.isFailed())
+                return showSearchFailure(position, FailureWords::of(r.error()));
+            replaceBillers(m_catalogue, position, r.value());
             m_showSearchedBillers.showBillers();
-    });
+        });
 }
 
 void AddBillers::showSearchFailure(int position, const QString &reason)
@@ -322,13 +248,14 @@ void AddBillers::showSearchFailure(int position, const QString &reason)
 // biller when the service took it although its answer could not be read.
 void AddBillers::addBiller(int position, const QString &billerId)
 {
-    getCategoryBillers(&m_catalogue, m_catalogue.at(position).category_id, billerId, position)
-        .onFinished(this, [this, position](const AsyncResult<Unit> &result) {
+    getCategoryBillers(m_client, this, m_catalogue.at(position).category_id, billerId)
+        .onFinished(this, [this, position](const AsyncResult<QList<Category>> &result) {
             m_addBillers.updateNumber();
             if (result.isFailed()) {
                 ActionFeedback::showFailure(this, tr("Could not add the biller."), FailureWords::of(result.error()));
                 return;
             }
+            replaceBillers(m_catalogue, position, result.value());
             m_changeDisplayBillers.set(position);
         });
 }

@@ -44,20 +44,6 @@ public:
     static QString billersTotal();
     static QString billersTotal(int count);
 
-    // The catalogue. Any status but 200 gives an empty list; a failure or a bad answer fails.
-    static Task<QList<Category>> getAllMyBillers(ServiceClient *client);
-
-    // Adds a biller. A 200 answer raises the stored number of billers by one, whatever it holds,
-    // and its first category's billers replace those of the category at `position`. Fails on
-    // another status, a failure or an unreadable answer.
-    Task<Unit> getCategoryBillers(QList<Category> *catalogue, const QString &categoryId, const QString &billerId,
-                                  int position);
-    // Searches one category. A 200 answer's first category's billers replace those of the
-    // category at `position`, unless a later search of that category has been sent meanwhile:
-    // then the answer is dropped and the task finishes with false. Another status fails.
-    Task<bool> searchBillers(QList<Category> *catalogue, const QString &categoryId, const QString &searchWord,
-                             int position);
-
     static constexpr int columns = 6;
 
     int openPosition() const { return m_changeDisplayBillers.value(); }
@@ -72,6 +58,8 @@ private:
     void redrawCatalogue();
     void redrawBillersArea();
     void replaceBillersArea(QWidget *area);
+    // Searches the category at `position` and shows the answer, unless a later search of that
+    // category has been sent meanwhile: then the answer is dropped.
     void runSearch(int position, const QString &text);
     void showSearchFailure(int position, const QString &reason);
     void addBiller(int position, const QString &billerId);

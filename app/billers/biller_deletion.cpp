@@ -1,30 +1,21 @@
 #include "billers/biller_deletion.h"
 
 #include "models/biller_details.h"
-#include "core/reply_reading.h"
-#include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 
 #include <QScopeGuard>
-
-namespace {
-Q_LOGGING_CATEGORY(lcDelete, "orvotally.billers")
-}
 
 Task<Unit> BillerDeletion::billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
                                      const MyBillers &entry)
 {
     Task<Unit> done;
-    client->post(QStringLiteral("delete-biller/"), {{QStringLiteral("billId"), billerId}}, TokenRule::Stored)
-        .onFinished(this, [this, shown, entry, done](const AsyncResult<ServiceReply> &reply) {
+    deleteBiller(client, this, billerId)
+        .onFinished(this, [this, shown, entry, done](const AsyncResult<bool> &deleted) {
             const auto finish = qScopeGuard([done] { done.succeed({}); });
-            const auto answer = readOneRecord<DeletedBiller>(reply);
-            if (answer.isFailed()) {
-                qCDebug(lcDelete) << "delete not confirmed:" << answer.error();
+            if (deleted.isFailed() || !deleted.value())
                 return;
-            }
-            if (!answer.value() || answer.value()->verdict != QLatin1String("delete successful"))
-                return;
+            // The list and the stored number change together with the redraw, so that no row is
+            // ever built from a list shorter than the one the view was last told of.
             const qsizetype index = shown->indexOf(entry);
             if (index < 0)
                 return;

@@ -10,11 +10,9 @@
 #include "shell/main_scaffold.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
-#include "core/reply_reading.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/top_rounded_panel.h"
-#include "core/user_simple_preferences.h"
 #include "toolkit/page_scroll.h"
 
 #include <QHBoxLayout>
@@ -26,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcProfile, "orvotally.billers")
 
 const QColor darkNavy{0, 0, 128};
 const QColor ink{33, 33, 33};
@@ -73,28 +69,6 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
         refreshTotal();
         return buildList(billers);
     });
-}
-
-Task<QList<MyBillers>> BillsProfile::getMyBillers(ServiceClient *client)
-{
-    Task<QList<MyBillers>> result;
-    client->get(QStringLiteral("bill-profile/"), TokenRule::Stored)
-        .onFinished(client, [client, result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<MyBillers>(shownAnswer(reply));
-            if (read.isFailed()) {
-                qCDebug(lcProfile) << "bill profile not loaded:" << read.error();
-                result.fail(read.error());
-                return;
-            }
-            if (!reply.value().ok()) {
-                result.succeed({});
-                return;
-            }
-            const QList<MyBillers> billers = read.value();
-            UserSimplePreferences::setNumberOfBillers(int(billers.size()))
-                .onFinished(client, [result, billers](const AsyncResult<Unit> &) { result.succeed(billers); });
-        });
-    return result;
 }
 
 QWidget *BillsProfile::buildBody()

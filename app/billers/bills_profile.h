@@ -21,11 +21,6 @@ class BillsProfile : public QWidget {
 public:
     explicit BillsProfile(ServiceClient *client, QWidget *parent = nullptr);
 
-    // The user's billers, in the order received. A 200 answer also stores how many were read,
-    // and the task finishes only once that is stored. Any other status gives an empty list and
-    // keeps the stored number; a failure or a bad answer fails the task.
-    static Task<QList<MyBillers>> getMyBillers(ServiceClient *client);
-
     // The rows' column widths, shared by the header row and every row.
     static constexpr int billerWidth = 180;
     static constexpr int categoryWidth = 180;

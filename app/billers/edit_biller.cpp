@@ -3,13 +3,12 @@
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/date_picker_dialog.h"
+#include "core/failure_words.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
-#include "core/reply_reading.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/secondary_page.h"
-#include "core/service_client.h"
 #include "toolkit/snack_bar.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -26,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcEditor, "orvotally.billers")
 
 const QColor ink{33, 33, 33};
 const QColor warningRed{211, 47, 47};
@@ -111,44 +108,6 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
         }
         return buildForm(details);
     });
-}
-
-Task<BillerDetailsList> EditBiller::getBillerPaymentDetails(ServiceClient *client, qint64 billerId)
-{
-    Task<BillerDetailsList> result;
-    client->get(QStringLiteral("get-biller-payment-details/"), TokenRule::Stored, billerId)
-        .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readOneRecord<BillerPaymentsDetails>(shownAnswer(reply));
-            if (read.isFailed()) {
-                qCDebug(lcEditor) << "biller details not loaded:" << read.error();
-                return result.fail(read.error());
-            }
-            BillerDetailsList details;
-            if (read.value())
-                details.append(*read.value());
-            result.succeed(details);
-        });
-    return result;
-}
-
-Task<std::optional<PostBiller>> EditBiller::postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
-                                                                     const BillerPaymentsDetails &details)
-{
-    auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
-    const FormFields form{{QStringLiteral("billing_frequency"), details.billing_frequency},
-                          {QStringLiteral("automatic_payments"), flag(details.automatic_payments)},
-                          {QStringLiteral("send_email_reminder"), flag(details.send_email_reminder)},
-                          {QStringLiteral("next_due"), details.next_due_date},
-                          {QStringLiteral("billing_accnt_number"), details.billing_account_number}};
-    Task<std::optional<PostBiller>> result;
-    client->post(QStringLiteral("post-biller-payment-details/"), form, TokenRule::StoredEvenEmpty, billerId)
-        .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readOneRecord<PostBiller>(shownAnswer(reply));
-            if (read.isFailed())
-                qCDebug(lcEditor) << "save not confirmed:" << read.error();
-            result.finish(read);
-        });
-    return result;
 }
 
 const QStringList &EditBiller::frequencyChoices()

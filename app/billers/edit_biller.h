@@ -20,8 +20,6 @@ class QLineEdit;
 class QToolButton;
 class ServiceClient;
 
-using BillerDetailsList = QList<BillerPaymentsDetails>;
-
 // The holders of the editor. Each writes into the one record of the details list and tells its
 // listener to redraw.
 class NewDateHolder : public ValueNotifier {
@@ -51,14 +49,6 @@ class EditBiller : public QWidget {
     Q_OBJECT
 public:
     EditBiller(qint64 biller_id, const QString &biller_name, ServiceClient *client, QWidget *parent = nullptr);
-
-    // The biller's details: one record, or none for any status but 200. Fails on a failure or a
-    // bad answer.
-    static Task<BillerDetailsList> getBillerPaymentDetails(ServiceClient *client, qint64 billerId);
-    // Saves the record (sent even without a stored token). The answer for a 200, nothing for any
-    // other status; fails on a failure or an answer that is not the expected object.
-    static Task<std::optional<PostBiller>> postBillerPaymentDetails(ServiceClient *client, qint64 billerId,
-                                                                    const BillerPaymentsDetails &details);
 
     static const QStringList &frequencyChoices();
     static constexpr int accountMaxLength = 20;

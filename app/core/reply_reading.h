@@ -37,6 +37,8 @@ AsyncResult<QList<Record>> readRecordList(const AsyncResult<ServiceReply> &reply
     return readRecords<Record>(array.value());
 }
 
+// The reader of every call that yields one record: the record for a 200 answer, nothing for another
+// status (or a call not sent), a failure for a reply that never came or a body that is not the record.
 template <typename Record>
 AsyncResult<std::optional<Record>> readOneRecord(const AsyncResult<ServiceReply> &reply)
 {

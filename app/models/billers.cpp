@@ -1,6 +1,13 @@
 #include "models/billers.h"
 
 #include "core/record_reader.h"
+#include "core/reply_reading.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcBillers, "orvotally.billers")
+}
 
 AsyncResult<MyBillers> MyBillers::fromJson(const QJsonObject &json)
 {
@@ -32,4 +39,26 @@ QJsonObject Billers::toJson() const
     return QJsonObject{{QStringLiteral("biller_name"), biller_name},
                        {QStringLiteral("biller_id"), biller_id},
                        {QStringLiteral("logo_url"), logo_url}};
+}
+
+Task<QList<MyBillers>> getMyBillers(ServiceClient *client)
+{
+    Task<QList<MyBillers>> result;
+    client->get(QStringLiteral("bill-profile/"), TokenRule::Stored)
+        .onFinished(client, [client, result](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readRecordList<MyBillers>(shownAnswer(reply));
+            if (read.isFailed()) {
+                qCDebug(lcBillers) << "bill profile not loaded:" << read.error();
+                result.fail(read.error());
+                return;
+            }
+            if (!reply.value().ok()) {
+                result.succeed({});
+                return;
+            }
+            const QList<MyBillers> billers = read.value();
+            UserSimplePreferences::setNumberOfBillers(int(billers.size()))
+                .onFinished(client, [result, billers](const AsyncResult<Unit> &) { result.succeed(billers); });
+        });
+    return result;
 }

@@ -3,7 +3,10 @@
 #include "core/async_result.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+
+class ServiceClient;
 
 // One biller in the user's bill profile.
 struct MyBillers {
@@ -30,3 +33,9 @@ struct Billers {
 
     bool operator==(const Billers &) const = default;
 };
+
+// GET bill-profile/: the user's billers, in the order received. A 200 answer also stores how many
+// were read, and the task finishes only once that is stored. A call not sent for want of a token
+// gives an empty list and keeps the stored number; another status fails with the words for it, as
+// do a transport failure and an answer that cannot be read.
+Task<QList<MyBillers>> getMyBillers(ServiceClient *client);

@@ -1,8 +1,18 @@
 #include "models/category.h"
 
 #include "core/record_reader.h"
+#include "core/reply_reading.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+
+#include <climits>
+
+namespace {
+Q_LOGGING_CATEGORY(lcCatalogue, "orvotally.billers")
+}
 
 AsyncResult<Category> Category::fromJson(const QJsonObject &json)
 {
@@ -28,4 +38,67 @@ QJsonObject Category::toJson() const
     return QJsonObject{{QStringLiteral("category_name"), category_name},
                        {QStringLiteral("category_id"), category_id},
                        {QStringLiteral("category_billers"), billers}};
+}
+
+void replaceBillers(QList<Category> &catalogue, int position, const QList<Category> &answer)
+{
+    if (answer.isEmpty() || position < 0 || position >= catalogue.size())
+        return;
+    catalogue[position].category_billers = answer.first().category_billers;
+}
+
+Task<QList<Category>> getAllMyBillers(ServiceClient *client)
+{
+    Task<QList<Category>> result;
+    client->get(QStringLiteral("add-biller/"), TokenRule::Stored)
+        .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readRecordList<Category>(shownAnswer(reply));
+            if (read.isFailed())
+                qCDebug(lcCatalogue) << "catalogue not loaded:" << read.error();
+            result.finish(read);
+        });
+    return result;
+}
+
+Task<QList<Category>> getCategoryBillers(ServiceClient *client, QObject *context, const QString &categoryId,
+                                         const QString &billerId)
+{
+    Task<QList<Category>> done;
+    const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("billId"), billerId}};
+    client->post(QStringLiteral("add-single-biller/"), form, TokenRule::Stored)
+        .onFinished(context, [done](const AsyncResult<ServiceReply> &answer) {
+            const AsyncResult<ServiceReply> reply = shownAnswer(answer);
+            if (reply.isFailed())
+                return done.fail(reply.error());
+            if (!reply.value().ok())
+                return done.succeed({});
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(reply.value().body, &error);
+            if (error.error != QJsonParseError::NoError)
+                return done.fail(QStringLiteral("not JSON: ") + error.errorString());
+            // The service has taken the biller: it counts, whatever else the answer holds.
+            const int stored = UserSimplePreferences::getNumberOfBillers().value_or(0);
+            UserSimplePreferences::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);
+            const auto read = document.isArray() ? readRecords<Category>(document.array())
+                                                 : AsyncResult<QList<Category>>::failed(QStringLiteral("expected a JSON array"));
+            if (read.isFailed())
+                qCDebug(lcCatalogue) << "add answer not readable:" << read.error();
+            done.finish(read);
+        });
+    return done;
+}
+
+Task<QList<Category>> searchBillers(ServiceClient *client, QObject *context, const QString &categoryId,
+                                    const QString &searchWord)
+{
+    Task<QList<Category>> done;
+    const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("searchWord"), searchWord}};
+    client->post(QStringLiteral("search-biller/"), form, TokenRule::Stored)
+        .onFinished(context, [done](const AsyncResult<ServiceReply> &reply) {
+            const auto read = readRecordList<Category>(shownAnswer(reply));
+            if (read.isFailed())
+                qCDebug(lcCatalogue) << "search answer not readable:" << read.error();
+            done.finish(read);
+        });
+    return done;
 }

@@ -41,11 +41,7 @@ Task<std::optional<ProfileData>> getProfile(ServiceClient *client, QObject *cont
     Task<std::optional<ProfileData>> profile;
     client->get(QStringLiteral("get-profile-details/"), TokenRule::Stored)
         .onFinished(context, [profile](const AsyncResult<ServiceReply> &reply) {
-            const AsyncResult<ServiceReply> shown = shownAnswer(reply);
-            if (shown.isFailed())
-                profile.fail(shown.error());
-            else
-                profile.finish(readAnswer<ProfileData>(shown.value()));
+            profile.finish(readOneRecord<ProfileData>(shownAnswer(reply)));
         });
     return profile;
 }

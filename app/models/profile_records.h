@@ -39,7 +39,7 @@ struct TimeZones {
 Task<std::optional<ProfileData>> getProfile(ServiceClient *client, QObject *context);
 
 // "edit-profile-details/" with the three form fields; the stored token is sent even when empty.
-// The caller reads a 200 answer as a PostProfile (readAnswer), since it reacts to the status
+// The caller reads a 200 answer as a PostProfile (readOneRecord), since it reacts to the status
 // before the body.
 Task<ServiceReply> saveProfile(ServiceClient *client, const QString &phoneNumber, const QString &timeZone,
                                const QString &zipCode);

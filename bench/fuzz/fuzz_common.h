@@ -30,7 +30,6 @@ void readEveryWay(const QByteArray &body)
     const AsyncResult<ServiceReply> reply = answered(body);
     (void)readRecordList<Record>(reply);
     (void)readOneRecord<Record>(reply);
-    (void)readAnswer<Record>(reply.value());
 }
 
 // A record that writes itself back as JSON must read back from what it wrote.

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray body = inputBytes(data, size);
     readEveryWay<MyWalletBalance>(body);
     readEveryWay<PlaidToken>(body);
-    if (const auto paid = readAnswer<PayViaWalletResponse>(answered(body).value()); paid.isDone() && paid.value())
+    if (const auto paid = readOneRecord<PayViaWalletResponse>(answered(body)); paid.isDone() && paid.value())
         (void)paid.value()->succeeded();
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "models/biller_details.h"
 #include "models/billers.h"
 #include "models/category.h"
+#include "core/failure_words.h"
 #include "core/record_reader.h"
+#include "core/reply_reading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,6 +131,50 @@ private slots:
         QCOMPARE(DeletedBiller::fromJson(object("{'verdict': 'Delete Successful'}")).value().verdict,
                  QString("Delete Successful"));
         QVERIFY(DeletedBiller::fromJson(object("{'verdict': true}")).isFailed());
+    }
+
+    // The one reader of a one-record answer, as every routine reads one: the record for a 200,
+    // nothing for another status or a call not sent, and a failure for no answer or a bad body.
+    void oneRecordAnswers_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("skipped");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("read"); // the record's status, "nothing" or "failed"
+        const QByteArray record = R"({"actionStatus": "Ok"})";
+        QTest::newRow("200 record") << true << 200 << false << record << "Ok";
+        QTest::newRow("another status, record body") << true << 404 << false << record << "nothing";
+        QTest::newRow("server error, no body") << true << 500 << false << QByteArray() << "nothing";
+        QTest::newRow("not sent") << true << 0 << true << QByteArray() << "nothing";
+        QTest::newRow("no answer") << false << 0 << false << QByteArray() << "failed";
+        QTest::newRow("200 not JSON") << true << 200 << false << QByteArray("Ok") << "failed";
+        QTest::newRow("200 array") << true << 200 << false << QByteArray(R"([{"actionStatus": "Ok"}])") << "failed";
+        QTest::newRow("200 not the record") << true << 200 << false << QByteArray(R"({"status": "Ok"})") << "failed";
+        QTest::newRow("200 empty") << true << 200 << false << QByteArray() << "failed";
+    }
+    void oneRecordAnswers()
+    {
+        QFETCH(bool, answered);
+        QFETCH(int, status);
+        QFETCH(bool, skipped);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, read);
+        const auto reply = answered ? AsyncResult<ServiceReply>::done(ServiceReply{status, body, skipped})
+                                    : AsyncResult<ServiceReply>::failed(FailureWords::unreachable());
+        const auto answer = readOneRecord<PostBiller>(reply);
+        if (read == "failed") {
+            QVERIFY(answer.isFailed());
+            if (!answered) // the words of a call that got no answer reach the screen as they are
+                QCOMPARE(answer.error(), FailureWords::unreachable());
+        } else if (read == "nothing") {
+            QVERIFY2(answer.isDone(), qPrintable(answer.error()));
+            QVERIFY(!answer.value());
+        } else {
+            QVERIFY2(answer.isDone(), qPrintable(answer.error()));
+            QVERIFY(answer.value());
+            QCOMPARE(answer.value()->actionStatus, read);
+        }
     }
 };
 
