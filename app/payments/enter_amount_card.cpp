@@ -15,12 +15,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EnterAmountCard::EnterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
-                                 const QString &firstName, const QString &lastName, const QString &paymentMethod,
-                                 const QString &billerName, QWidget *parent)
-    : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(true),
-      m_billingAccountNumber(billingAccountNumber), m_billerId(billerId), m_firstName(firstName), m_lastName(lastName),
-      m_paymentMethod(paymentMethod), m_billerName(billerName)
+EnterAmountCard::EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, const QString &paymentMethod,
+                                 QWidget *parent)
+    : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(true), m_bill(bill),
+      m_paymentMethod(paymentMethod)
 {
     build(QStringLiteral("Proceed to Checkout"));
 }
@@ -39,12 +37,12 @@ void EnterAmountCard::build(const QString &buttonText)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
-    column->addWidget(styledLabel(QStringLiteral("Please Enter Amount to Pay"), 18, QFont::DemiBold, QColor(33, 33, 33)));
+    column->addWidget(styledLabel(QStringLiteral("Please Enter Amount to Pay"), 18, QFont::DemiBold, Theme::ink));
 
     auto *box = new RoundedPanel(QColor(238, 238, 238), 8);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(12, 4, 12, 4);
-    auto *dollar = styledLabel(QStringLiteral("$"), 16, QFont::Medium, QColor(97, 97, 97));
+    auto *dollar = styledLabel(QStringLiteral("$"), 16, QFont::Medium, Theme::inkSoft);
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("amountField"));
     m_field->setAccessibleName(QStringLiteral("Amount in $"));
@@ -57,12 +55,12 @@ void EnterAmountCard::build(const QString &buttonText)
     row->addWidget(m_field, 1);
     column->addWidget(box);
 
-    m_amountMessage = styledLabel(PaymentRules::amountError(), 13, QFont::Normal, QColor(183, 28, 28));
+    m_amountMessage = styledLabel(PaymentRules::amountError(), 13, QFont::Normal, Theme::errorDeep);
     m_amountMessage->setObjectName(QStringLiteral("amountMessage"));
     m_amountMessage->hide();
     column->addWidget(m_amountMessage);
 
-    m_note = styledLabel(bankNote(), 14, QFont::Normal, QColor(183, 28, 28));
+    m_note = styledLabel(bankNote(), 14, QFont::Normal, Theme::errorDeep);
     m_note->setObjectName(QStringLiteral("amountNote"));
     m_note->setWordWrap(true);
     m_note->hide();
@@ -124,10 +122,12 @@ void EnterAmountCard::proceedToCheckout()
     }
     if (!takePayableAmount())
         return;
+    BillBeingPaid bill = m_bill;
+    bill.amount = m_amount;
     if (card)
-        leadOn(new StripeCheckout(m_client, m_billerName, m_billerId, m_firstName, m_lastName, m_billingAccountNumber, m_amount));
+        leadOn(new StripeCheckout(m_client, bill));
     else
-        leadOn(new PayViaOrvoWallet(m_client, m_billingAccountNumber, m_billerId, m_firstName, m_lastName, m_amount, m_billerName));
+        leadOn(new PayViaOrvoWallet(m_client, bill));
 }
 
 // The card closes first, so the make payment screen lies directly under the new page.

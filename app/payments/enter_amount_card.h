@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/bill_being_paid.h"
 #include "toolkit/rounded_panel.h"
 
 class HeroDialogRoute;
@@ -15,10 +16,10 @@ class ServiceClient;
 class EnterAmountCard : public RoundedPanel {
     Q_OBJECT
 public:
-    // The bill payment card, given what the make payment screen hands over, in its order.
-    EnterAmountCard(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
-                    const QString &firstName, const QString &lastName, const QString &paymentMethod,
-                    const QString &billerName, QWidget *parent = nullptr);
+    // The bill payment card, given the bill from the make payment screen (its amount is the one
+    // typed here) and the payment method chosen there.
+    EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, const QString &paymentMethod,
+                    QWidget *parent = nullptr);
     // The wallet top-up card.
     explicit EnterAmountCard(ServiceClient *client, QWidget *parent = nullptr);
 
@@ -48,12 +49,8 @@ private:
 
     ServiceClient *m_client;
     bool m_billPayment;
-    QString m_billingAccountNumber;
-    QString m_billerId;
-    QString m_firstName;
-    QString m_lastName;
+    BillBeingPaid m_bill;
     QString m_paymentMethod;
-    QString m_billerName;
     QString m_amount;
     QLineEdit *m_field = nullptr;
     QPushButton *m_button = nullptr;

@@ -7,6 +7,7 @@
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
 #include "core/payment_rules.h"
+#include "models/bill_being_paid.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -112,7 +113,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(6);
-    column->addWidget(styledLabel(QStringLiteral("Payment Details"), 18, QFont::DemiBold, QColor(33, 33, 33)));
+    column->addWidget(styledLabel(QStringLiteral("Payment Details"), 18, QFont::DemiBold, Theme::ink));
 
     m_account = addTextField(column, QStringLiteral("Billing Account Number:"), billingAccountNumber);
     m_account.field->setObjectName(QStringLiteral("accountField"));
@@ -159,7 +160,7 @@ MakePayment::Field MakePayment::addTextField(QVBoxLayout *column, const QString 
     made.field->setMinimumHeight(38);
     caption->setBuddy(made.field);
     // The counter tells how much of the limit is used, as typing stops at it.
-    auto *counter = styledLabel(QString(), 12, QFont::Normal, QColor(117, 117, 117));
+    auto *counter = styledLabel(QString(), 12, QFont::Normal, Theme::inkFaint);
     counter->setAlignment(Qt::AlignRight);
     const auto count = [counter, field = made.field] { counter->setText(QStringLiteral("%1/%2").arg(field->text().size()).arg(fieldLimit)); };
     connect(made.field, &QLineEdit::textChanged, counter, count);
@@ -203,10 +204,15 @@ void MakePayment::payThisBill()
     Navigator *navigator = Navigator::of(this);
     if (!navigator)
         return;
-    const auto build = [client = m_client, account = m_account.field->text(), billerId = QString::number(m_billerId),
-                        first = m_firstName.field->text(), last = m_lastName.field->text(), method = m_paymentMethod,
-                        name = m_billerName] {
-        return new EnterAmountCard(client, account, billerId, first, last, method, name);
+    // The amount is typed in the popup.
+    const BillBeingPaid bill{.billerId = QString::number(m_billerId),
+                             .billerName = m_billerName,
+                             .billingAccountNumber = m_account.field->text(),
+                             .firstName = m_firstName.field->text(),
+                             .lastName = m_lastName.field->text(),
+                             .amount = QString()};
+    const auto build = [client = m_client, bill, method = m_paymentMethod] {
+        return new EnterAmountCard(client, bill, method);
     };
     navigator->push(new HeroDialogRoute(build, QVariant::fromValue(m_billerId)));
 }

@@ -33,14 +33,14 @@ QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &t
     auto *iconLabel = new QLabel;
     iconLabel->setPixmap(Icons::icon(icon, iconColor).pixmap(28, 28));
     line->addWidget(iconLabel, 0, Qt::AlignTop);
-    QLabel *textLabel = styledLabel(text, 14, QFont::Medium, QColor(33, 33, 33));
+    QLabel *textLabel = styledLabel(text, 14, QFont::Medium, Theme::ink);
     textLabel->setObjectName(QStringLiteral("verdictText"));
     textLabel->setWordWrap(true);
     line->addWidget(textLabel, 1);
     column->addLayout(line);
     QString spoken = text;
     if (!note.isEmpty()) {
-        QLabel *noteLabel = styledLabel(note, 12, QFont::Normal, QColor(97, 97, 97));
+        QLabel *noteLabel = styledLabel(note, 12, QFont::Normal, Theme::inkSoft);
         noteLabel->setObjectName(QStringLiteral("verdictNote"));
         noteLabel->setWordWrap(true);
         // At most three lines at the dialog's width.
@@ -55,21 +55,23 @@ QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &t
 
 } // namespace
 
-PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
-                                   const QString &firstName, const QString &lastName, const QString &amount,
-                                   const QString &billerName, QWidget *parent)
-    : SecondaryPage(QStringLiteral("Pay With Orvo Wallet"), parent), m_client(client),
-      m_payment{billerId, firstName, lastName, billingAccountNumber, amount}
+PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &bill, QWidget *parent)
+    : SecondaryPage(QStringLiteral("Pay With Orvo Wallet"), parent),
+      m_client(client), m_payment{.billerId = bill.billerId,
+                                  .firstName = bill.firstName,
+                                  .lastName = bill.lastName,
+                                  .billingAccountNumber = bill.billingAccountNumber,
+                                  .amount = bill.amount}
 {
     setObjectName(QStringLiteral("PayViaOrvoWallet"));
     body()->addWidget(buildBalanceLine());
-    QLabel *biller = styledLabel(billerName, 18, QFont::DemiBold, kDarkRed);
+    QLabel *biller = styledLabel(bill.billerName, 18, QFont::DemiBold, kDarkRed);
     biller->setObjectName(QStringLiteral("billerName"));
     biller->setWordWrap(true);
     body()->addWidget(biller);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(buildPayButton(amount));
+    row->addWidget(buildPayButton(bill.amount));
     m_spinner = new Spinner(kGreen, 24);
     m_spinner->setAccessibleName(QStringLiteral("Paying..."));
     m_spinner->hide();
@@ -86,7 +88,7 @@ QWidget *PayViaOrvoWallet::buildBalanceLine()
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(16, 14, 16, 14);
     line->setSpacing(0);
-    line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), 16, QFont::Medium, QColor(33, 33, 33)));
+    line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), 16, QFont::Medium, Theme::ink));
     m_balance = new WalletBalance(m_client, QStringLiteral("blue"));
     line->addWidget(m_balance);
     line->addStretch(1);

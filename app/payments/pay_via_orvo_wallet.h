@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/secondary_page.h"
+#include "models/bill_being_paid.h"
 #include "models/wallet.h"
 
 class QPushButton;
@@ -13,9 +14,7 @@ class WalletBalance;
 class PayViaOrvoWallet : public SecondaryPage {
     Q_OBJECT
 public:
-    PayViaOrvoWallet(ServiceClient *client, const QString &billingAccountNumber, const QString &billerId,
-                     const QString &firstName, const QString &lastName, const QString &amount,
-                     const QString &billerName, QWidget *parent = nullptr);
+    PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &bill, QWidget *parent = nullptr);
 
     QPushButton *payButton() const { return m_pay; }
     WalletBalance *balance() const { return m_balance; }

@@ -5,17 +5,16 @@
 
 namespace {
 
-CheckoutSetup billCheckout(ServiceClient *client, const QString &billerName, const QString &billerId,
-                           const QString &firstName, const QString &lastName, const QString &billingAccountNumber,
-                           const QString &amount)
+CheckoutSetup billCheckout(ServiceClient *client, const BillBeingPaid &bill)
 {
     CheckoutSetup setup;
-    setup.title = QStringLiteral("Pay ") + billerName;
-    setup.payButtonText = QStringLiteral("Pay $") + moneyText(amount);
+    setup.title = QStringLiteral("Pay ") + bill.billerName;
+    setup.payButtonText = QStringLiteral("Pay $") + moneyText(bill.amount);
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
-        return payViaCardDesktop(client, context, billerId, lastName, firstName, billingAccountNumber, amount, card, sending);
+        return payViaCardDesktop(client, context, bill.billerId, bill.lastName, bill.firstName,
+                                 bill.billingAccountNumber, bill.amount, card, sending);
     };
-    setup.successMessage = billerName + QStringLiteral(" Payment Successful");
+    setup.successMessage = bill.billerName + QStringLiteral(" Payment Successful");
     setup.successColor = QColor(46, 125, 50);
     setup.failureMessage = QStringLiteral("Payment unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::BillProfile, client); };
@@ -24,10 +23,8 @@ CheckoutSetup billCheckout(ServiceClient *client, const QString &billerName, con
 
 } // namespace
 
-StripeCheckout::StripeCheckout(ServiceClient *client, const QString &billerName, const QString &billerId,
-                               const QString &firstName, const QString &lastName, const QString &billingAccountNumber,
-                               const QString &amount, QWidget *parent)
-    : CardCheckoutPage(client, billCheckout(client, billerName, billerId, firstName, lastName, billingAccountNumber, amount), parent)
+StripeCheckout::StripeCheckout(ServiceClient *client, const BillBeingPaid &bill, QWidget *parent)
+    : CardCheckoutPage(client, billCheckout(client, bill), parent)
 {
     setObjectName(QStringLiteral("StripeCheckout"));
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "models/bill_being_paid.h"
 #include "payments/card_checkout_page.h"
 
-// Pays one bill by card. The texts come from the amount popup, in the order it hands them over.
+// Pays one bill by card: the bill, with its amount, comes from the amount popup.
 class StripeCheckout : public CardCheckoutPage {
     Q_OBJECT
 public:
-    StripeCheckout(ServiceClient *client, const QString &billerName, const QString &billerId, const QString &firstName,
-                   const QString &lastName, const QString &billingAccountNumber, const QString &amount,
-                   QWidget *parent = nullptr);
+    StripeCheckout(ServiceClient *client, const BillBeingPaid &bill, QWidget *parent = nullptr);
 };

@@ -38,7 +38,12 @@ struct Checkout {
             waitFor(UserSimplePreferences::setUserToken(token));
         window.present();
         window.navigator()->push(new QLabel("opener"));
-        open(new StripeCheckout(&client, "City Power", "7", "Jane", "Doe", "EL-448123", amount));
+        open(new StripeCheckout(&client, {.billerId = "7",
+                                          .billerName = "City Power",
+                                          .billingAccountNumber = "EL-448123",
+                                          .firstName = "Jane",
+                                          .lastName = "Doe",
+                                          .amount = amount}));
     }
     void open(CardCheckoutPage *checkout)
     {

@@ -193,7 +193,40 @@ private slots:
         QCOMPARE(request.field("billId"), QString("7"));
         QCOMPARE(request.field("billingAccnt"), QString("EL-999"));
         QCOMPARE(request.field("firstName"), QString("Jane"));
+        QCOMPARE(request.field("lastName"), QString("Doe"));
         QCOMPARE(request.field("paidAmount"), QString("1250.00"));
+    }
+
+    // The wallet checkout shows and sends the bill as entered on this screen and in the popup,
+    // each text in its own field.
+    void walletPaysTheBillAsEntered()
+    {
+        Screen s;
+        s.page->accountField()->setText("EL-999");
+        s.fill("Jane", "Doe", "Orvo Wallet");
+        HeroDialogRoute *route = s.payThisBill();
+        EnterAmountCard *card = cardOf(route);
+        QVERIFY(card);
+        QTRY_VERIFY(!route->isFlying());
+        QTest::keyClicks(card->amountField(), "25");
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        auto *checkout = qobject_cast<PayViaOrvoWallet *>(s.navigator()->top());
+        QVERIFY(checkout);
+        QCOMPARE(checkout->findChild<QLabel *>("billerName")->text(), QString("City Power"));
+        QCOMPARE(checkout->findChild<QLabel *>("payAmount")->text(), QString(" $ 25.00"));
+
+        const QString path = "/orvo-api/pay-via-wallet/";
+        s.service.on("POST", path, 200, R"({"verdict": "payment successful"})");
+        QTest::mouseClick(checkout->payButton(), Qt::LeftButton);
+        QTRY_COMPARE(s.service.requestsTo(path).size(), 1);
+        const auto request = s.service.requestsTo(path).first();
+        QCOMPARE(request.fieldNames(),
+                 (QStringList{"product_id", "first_name", "last_name", "account_for_bill", "amount_total"}));
+        QCOMPARE(request.field("product_id"), QString("7"));
+        QCOMPARE(request.field("first_name"), QString("Jane"));
+        QCOMPARE(request.field("last_name"), QString("Doe"));
+        QCOMPARE(request.field("account_for_bill"), QString("EL-999"));
+        QCOMPARE(request.field("amount_total"), QString("25"));
     }
 
     void otherMethods_data()

@@ -35,7 +35,12 @@ struct Screen {
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.navigator()->push(below);
-        page = new PayViaOrvoWallet(&client, "EL-448123", "7", "Jane", "Doe", "25", "Bright <b>Power</b>");
+        page = new PayViaOrvoWallet(&client, {.billerId = "7",
+                                              .billerName = "Bright <b>Power</b>",
+                                              .billingAccountNumber = "EL-448123",
+                                              .firstName = "Jane",
+                                              .lastName = "Doe",
+                                              .amount = "25"});
         window.navigator()->push(page);
     }
     Navigator *navigator() const { return window.navigator(); }

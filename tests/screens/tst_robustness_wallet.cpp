@@ -81,7 +81,12 @@ private slots:
         Hostiles h;
         h.service.on("GET", kBalance, 200, R"({"wallet_balance":"40.00"})");
         h.service.on("POST", kPayWallet, hostileAnswer(kind, R"({"verdict":"payment successful"})"));
-        auto *page = h.push(new PayViaOrvoWallet(h.client, "EL-4", "7", "Jane", "Doe", "25", "Bright Power"));
+        auto *page = h.push(new PayViaOrvoWallet(h.client, {.billerId = "7",
+                                                            .billerName = "Bright Power",
+                                                            .billingAccountNumber = "EL-4",
+                                                            .firstName = "Jane",
+                                                            .lastName = "Doe",
+                                                            .amount = "25"}));
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kPayWallet));
         QTRY_COMPARE(h.verdict(), kind == Hostile::ServerError ? QString("Payment Unsuccessfull...Try Again!")
@@ -134,7 +139,12 @@ private slots:
         const QString path = topUp ? kTopUp : kPayCard;
         h.service.on("POST", path, hostileAnswer(kind, R"({"verdict":"succeeded"})"));
         CardCheckoutPage *page = topUp ? static_cast<CardCheckoutPage *>(new WalletStripeCheckout(h.client, "20"))
-                                       : new StripeCheckout(h.client, "City Power", "7", "Jane", "Doe", "EL-4", "12.50");
+                                       : new StripeCheckout(h.client, {.billerId = "7",
+                                                                       .billerName = "City Power",
+                                                                       .billingAccountNumber = "EL-4",
+                                                                       .firstName = "Jane",
+                                                                       .lastName = "Doe",
+                                                                       .amount = "12.50"});
         h.push(page);
         QTest::keyClicks(page->form()->numberField(), "4242424242424242");
         QTest::keyClicks(page->form()->expiryField(), "07" + nextYear());
