@@ -6,7 +6,6 @@
 #include "toolkit/back_control.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_scroll_page.h"
-#include "toolkit/colors.h"
 #include "core/email_validator.h"
 #include "toolkit/error_banner.h"
 #include "toolkit/icons.h"
@@ -83,10 +82,10 @@ QWidget *LoginPage::buildCard()
     layout->setContentsMargins(28, kLogoRadius + 14, 28, 28);
     layout->setSpacing(10);
 
-    auto *hello = styledLabel(QStringLiteral("Hello"), 16, QFont::Medium, QColor(33, 33, 33));
+    auto *hello = styledLabel(QStringLiteral("Hello"), 16, QFont::Medium, Theme::ink);
     hello->setAlignment(Qt::AlignCenter);
     layout->addWidget(hello);
-    auto *subtitle = styledLabel(QStringLiteral("Sign Into Your Account"), 14, QFont::Normal, QColor(66, 66, 66));
+    auto *subtitle = styledLabel(QStringLiteral("Sign Into Your Account"), 14, QFont::Normal, Theme::inkLabel);
     subtitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(subtitle);
     layout->addSpacing(6);

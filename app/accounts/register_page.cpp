@@ -6,7 +6,6 @@
 #include "toolkit/back_control.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_scroll_page.h"
-#include "toolkit/colors.h"
 #include "core/email_validator.h"
 #include "toolkit/error_banner.h"
 #include "toolkit/logo_circle.h"
@@ -14,6 +13,7 @@
 #include "toolkit/password_field.h"
 #include "core/password_validator.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,7 +5,6 @@
 #include "toolkit/action_feedback.h"
 #include "toolkit/back_control.h"
 #include "toolkit/buttons.h"
-#include "toolkit/colors.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
@@ -32,11 +31,11 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     layout->setContentsMargins(24, 22, 16, 12);
     layout->setSpacing(14);
 
-    auto *title = styledLabel(QStringLiteral("Registration Successful"), 16, QFont::Medium, QColor(33, 33, 33));
+    auto *title = styledLabel(QStringLiteral("Registration Successful"), 16, QFont::Medium, Theme::ink);
     layout->addWidget(title);
     auto *message = styledLabel(QStringLiteral("A link was sent to your email address at \n") + email
                                     + QStringLiteral(". Click the link to verify \nyour email before you can login to your \n Orvotally account."),
-                                14, QFont::Normal, QColor(66, 66, 66));
+                                14, QFont::Normal, Theme::inkLabel);
     message->setObjectName(QStringLiteral("waitMessage"));
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);

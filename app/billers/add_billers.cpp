@@ -11,6 +11,7 @@
 #include "toolkit/secondary_page.h"
 #include "toolkit/text.h"
 #include "core/user_simple_preferences.h"
+#include "toolkit/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -166,7 +167,7 @@ QWidget *AddBillers::buildBillersArea(int position)
 
 QWidget *AddBillers::noBillers()
 {
-    QLabel *label = styledLabel(tr("0 billers found!"), 15, QFont::Bold, QColor(211, 47, 47));
+    QLabel *label = styledLabel(tr("0 billers found!"), 15, QFont::Bold, Theme::error);
     label->setObjectName(QStringLiteral("noBillers"));
     return label;
 }

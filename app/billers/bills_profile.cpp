@@ -255,7 +255,7 @@ QToolButton *BillsProfile::buildBin(const MyBillers &entry)
 {
     auto *bin = new QToolButton;
     bin->setObjectName(QStringLiteral("deleteButton"));
-    bin->setIcon(Icons::icon(Icons::Kind::Delete, QColor(97, 97, 97)));
+    bin->setIcon(Icons::icon(Icons::Kind::Delete, Theme::inkSoft));
     bin->setIconSize(QSize(15, 15));
     bin->setToolTip(tr("Delete"));
     bin->setAccessibleName(tr("Delete"));

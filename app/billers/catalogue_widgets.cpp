@@ -5,6 +5,7 @@
 #include "toolkit/network_image.h"
 #include "toolkit/text.h"
 #include "toolkit/top_rounded_panel.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +22,7 @@ constexpr int cardPadding = 2;
 
 void paintFocus(QPainter &painter, const QRectF &rect, qreal radius)
 {
-    painter.setPen(QPen(QColor(33, 150, 243), 2));
+    painter.setPen(QPen(Theme::linkBlue, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
 }

@@ -259,7 +259,7 @@ QWidget *EditBiller::buildAccountField()
     field->setStyleSheet(QStringLiteral("QLineEdit { font-size: 15px; padding: 6px 4px; border: none;"
                                         " border-bottom: 1px solid #9e9e9e; background: transparent; }"
                                         "QLineEdit:focus { border-bottom: 2px solid #2196f3; }"));
-    auto *counter = styledLabel(QString(), 12, QFont::Normal, QColor(117, 117, 117));
+    auto *counter = styledLabel(QString(), 12, QFont::Normal, Theme::inkFaint);
     counter->setObjectName(QStringLiteral("accountCounter"));
     counter->setMaximumWidth(420);
     counter->setAlignment(Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QAbstractListModel>
 #include <QAction>
@@ -125,7 +126,7 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect card = option.rect.adjusted(0, 3, 0, -3);
-        painter->setPen((option.state & QStyle::State_HasFocus) ? QPen(QColor(33, 150, 243), 2) : Qt::NoPen);
+        painter->setPen((option.state & QStyle::State_HasFocus) ? QPen(Theme::linkBlue, 2) : Qt::NoPen);
         painter->setBrush((option.state & QStyle::State_Selected) ? QColor(227, 242, 253) : QColor(Qt::white));
         painter->drawRoundedRect(card, 6, 6);
         painter->setPen(QColor(40, 40, 40));
@@ -178,7 +179,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     : SecondaryPage(title, parent), m_list(new QListView)
 {
     setObjectName(QStringLiteral("OverviewBreakdown"));
-    auto *subtitleLabel = styledLabel(subtitle, 16, QFont::DemiBold, QColor(30, 30, 30));
+    auto *subtitleLabel = styledLabel(subtitle, 16, QFont::DemiBold, Theme::ink);
     subtitleLabel->setObjectName(QStringLiteral("subtitle"));
     body()->addWidget(subtitleLabel);
 

@@ -22,7 +22,7 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
-    column->addWidget(styledLabel(QStringLiteral("Overview"), 18, QFont::DemiBold, QColor(30, 30, 30)));
+    column->addWidget(styledLabel(QStringLiteral("Overview"), 18, QFont::DemiBold, Theme::ink));
 
     auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName) {
         auto *c = new InfoCard(title, value, Icons::Kind::Launch, QStringLiteral("View"));

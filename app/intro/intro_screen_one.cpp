@@ -1,8 +1,8 @@
 #include "intro/intro_screen_one.h"
 
-#include "toolkit/colors.h"
 #include "toolkit/picture.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 

@@ -7,6 +7,7 @@
 #include "models/payment_outcome.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -153,7 +154,7 @@ QWidget *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color
     };
     line(text, "verdictMessage", 14, color);
     if (!reason.isEmpty())
-        line(reason, "verdictReason", 13, QColor(66, 66, 66));
+        line(reason, "verdictReason", 13, Theme::inkLabel);
     body->setAccessibleName(reason.isEmpty() ? text : text + QLatin1Char(' ') + reason);
     return body;
 }

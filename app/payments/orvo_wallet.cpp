@@ -36,7 +36,7 @@ OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
     lightColumn->setContentsMargins(16, 20, 16, 16);
     lightColumn->setSpacing(16);
     auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."), 15,
-                                   QFont::Medium, QColor(33, 33, 33));
+                                   QFont::Medium, Theme::ink);
     invitation->setObjectName(QStringLiteral("invitation"));
     lightColumn->addWidget(invitation);
     lightColumn->addWidget(buildBalanceCard());
@@ -97,13 +97,13 @@ QWidget *OrvoWallet::buildBalanceCard()
     column->setSpacing(6);
 
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(styledLabel(QStringLiteral("My Orvo Wallet Balance"), 17, QFont::DemiBold, QColor(33, 33, 33)));
+    titleRow->addWidget(styledLabel(QStringLiteral("My Orvo Wallet Balance"), 17, QFont::DemiBold, Theme::ink));
     titleRow->addStretch(1);
     auto *walletIcon = new QLabel;
     walletIcon->setPixmap(Icons::icon(Icons::Kind::Wallet, Theme::headerStrip).pixmap(28, 28));
     titleRow->addWidget(walletIcon);
     column->addLayout(titleRow);
-    column->addWidget(styledLabel(QStringLiteral("Available:"), 14, QFont::Normal, QColor(97, 97, 97)));
+    column->addWidget(styledLabel(QStringLiteral("Available:"), 14, QFont::Normal, Theme::inkSoft));
     m_cardBalance = new WalletBalance(m_client, QStringLiteral("blue"));
     column->addWidget(m_cardBalance);
     column->addStretch(1);

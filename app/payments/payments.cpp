@@ -77,7 +77,7 @@ QWidget *Payments::buildMethods()
     m_methods->setPalette(QPalette(Theme::pageBody));
     m_methodsColumn = new QVBoxLayout(m_methods);
     m_methodsColumn->setContentsMargins(16, 16, 16, 16);
-    m_methodsColumn->addWidget(styledLabel(QStringLiteral("Set Up Your Payment Method"), 18, QFont::DemiBold, QColor(33, 33, 33)));
+    m_methodsColumn->addWidget(styledLabel(QStringLiteral("Set Up Your Payment Method"), 18, QFont::DemiBold, Theme::ink));
     m_methodsColumn->addWidget(methodCard(QStringLiteral("Bank Accounts"), QStringLiteral("0 accounts"),
                                           QStringLiteral("Add Bank Account"), Icons::Kind::Bank,
                                           [this] { return Destinations::build(Destination::BankLinking, m_client); }));

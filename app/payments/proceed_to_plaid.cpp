@@ -26,7 +26,7 @@ QWidget *barCard(const QString &text)
     auto *panel = new RoundedPanel(Qt::white, 4);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 14, 16, 14);
-    QLabel *label = styledLabel(text, 15, QFont::Normal, QColor(33, 33, 33));
+    QLabel *label = styledLabel(text, 15, QFont::Normal, Theme::ink);
     label->setWordWrap(true);
     column->addWidget(label);
     row->addWidget(panel);
@@ -39,7 +39,7 @@ ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent) : Seconda
 {
     setObjectName(QStringLiteral("ProceedToPlaid"));
     body()->setSpacing(16);
-    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), 22, QFont::DemiBold, QColor(33, 33, 33));
+    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), 22, QFont::DemiBold, Theme::ink);
     heading->setWordWrap(true);
     body()->addWidget(heading);
     body()->addWidget(barCard(QStringLiteral(

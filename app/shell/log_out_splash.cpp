@@ -1,11 +1,11 @@
 #include "shell/log_out_splash.h"
 
 #include "destinations.h"
-#include "toolkit/colors.h"
 #include "toolkit/navigator.h"
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "core/user_simple_preferences.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,5 @@
 #include "shell/my_app_bar.h"
 
-#include "toolkit/colors.h"
 #include "toolkit/count_badge.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/icons.h"
@@ -106,5 +105,5 @@ void MyAppBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0, 0, 0, 30));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::hairline);
 }

@@ -28,7 +28,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
-        painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(QColor(0, 0, 0, 30), 1));
+        painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(Theme::hairline, 1));
         painter.setBrush(m_current ? Theme::teal : QColor(Qt::white));
         painter.drawEllipse(circle);
         if (isDown()) {
@@ -103,5 +103,5 @@ void MyBottomBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::pageBody);
-    painter.fillRect(QRect(0, 0, width(), 1), QColor(0, 0, 0, 30));
+    painter.fillRect(QRect(0, 0, width(), 1), Theme::hairline);
 }

@@ -7,6 +7,7 @@
 #include "toolkit/side_sheet.h"
 #include "toolkit/text.h"
 #include "core/user_simple_preferences.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -50,7 +51,7 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 24, 12, 12);
     auto *account = new QLabel;
-    account->setPixmap(Icons::icon(Icons::Kind::Account, QColor(117, 117, 117)).pixmap(55, 55));
+    account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::inkFaint).pixmap(55, 55));
     account->setFixedSize(55, 55);
     headerRow->addWidget(account, 0, Qt::AlignTop);
     auto *who = new QVBoxLayout;

@@ -33,11 +33,11 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
     // A title and a visible way out: Escape and a tap beside the card are not obvious to everyone.
     auto *header = new QHBoxLayout;
     header->setContentsMargins(8, 0, 0, 0);
-    auto *title = styledLabel(accessibleName(), 17, QFont::DemiBold, QColor(33, 33, 33));
+    auto *title = styledLabel(accessibleName(), 17, QFont::DemiBold, Theme::ink);
     title->setObjectName(QStringLiteral("inboxTitle"));
     header->addWidget(title, 1, Qt::AlignVCenter);
     m_close->setObjectName(QStringLiteral("inboxClose"));
-    m_close->setIcon(Icons::icon(Icons::Kind::Close, QColor(66, 66, 66)));
+    m_close->setIcon(Icons::icon(Icons::Kind::Close, Theme::inkLabel));
     m_close->setIconSize(QSize(20, 20));
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close"));

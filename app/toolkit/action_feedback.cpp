@@ -3,6 +3,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -32,7 +33,7 @@ ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reaso
     column->setSpacing(8);
     auto *icon = new QLabel;
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(Icons::icon(Icons::Kind::Error, QColor(211, 47, 47)).pixmap(40, 40));
+    icon->setPixmap(Icons::icon(Icons::Kind::Error, Theme::error).pixmap(40, 40));
     column->addWidget(icon);
     const auto text = [column](const QString &words, const char *name, const char *style) {
         QLabel *label = plainLabel(words);

@@ -1,6 +1,7 @@
 #include "toolkit/card_button.h"
 
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -41,7 +42,7 @@ void CardButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? QPen(QColor(22, 96, 136), 2) : QPen(QColor(0, 0, 0, 24), 1));
+    painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(QColor(0, 0, 0, 24), 1));
     painter.setBrush(isDown() ? m_background.darker(106) : m_background);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/text.h"
 #include "toolkit/warning_status.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ void CountedField::updateCounter()
 
 QLabel *warningLine(const QString &text, WarningStatus *status, QWidget *parent)
 {
-    auto *line = styledLabel(text, 13, QFont::Normal, QColor(211, 47, 47), parent);
+    auto *line = styledLabel(text, 13, QFont::Normal, Theme::error, parent);
     line->setAccessibleName(text);
     // Explicitly hidden, so that adding it to a layout does not show it.
     if (!status->warningStatus())

@@ -2,6 +2,7 @@
 
 #include "core/card_rules.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -114,7 +115,7 @@ QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QS
     layout->addWidget(caption);
     layout->addWidget(field);
     if (message) {
-        *message = styledLabel(QString(), 12, QFont::Normal, QColor(211, 47, 47));
+        *message = styledLabel(QString(), 12, QFont::Normal, Theme::error);
         (*message)->setObjectName(QStringLiteral("fieldMessage"));
         (*message)->hide();
         layout->addWidget(*message);

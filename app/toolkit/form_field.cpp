@@ -1,6 +1,7 @@
 #include "toolkit/form_field.h"
 
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,8 +16,8 @@ constexpr int kRowHeight = 40;
 
 FormField::Colors FormField::onLight()
 {
-    return {QColor(33, 33, 33), QColor(117, 117, 117), QColor(158, 158, 158), QColor(63, 81, 181),
-            QColor(97, 97, 97), QColor(211, 47, 47)};
+    return {Theme::ink, Theme::inkFaint, QColor(158, 158, 158), Theme::indigo,
+            Theme::inkSoft, Theme::error};
 }
 
 FormField::Colors FormField::onDark()

@@ -45,7 +45,7 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     row->setContentsMargins(20, 10, 20, 10);
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(styledLabel(title, 16, QFont::Medium, QColor(66, 66, 66)));
+    column->addWidget(styledLabel(title, 16, QFont::Medium, Theme::inkLabel));
     column->addWidget(m_value);
     m_action->setText(actionText);
     m_action->setAccessibleName(actionText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/theme.h"
 #include <QColor>
 #include <QWidget>
 
@@ -9,7 +10,7 @@ class QVariantAnimation;
 class Spinner : public QWidget {
     Q_OBJECT
 public:
-    explicit Spinner(QColor color = QColor(63, 81, 181), int diameter = 36, QWidget *parent = nullptr);
+    explicit Spinner(QColor color = Theme::indigo, int diameter = 36, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
