@@ -12,6 +12,8 @@ packages=(
   xvfb xauth imagemagick librsvg2-bin
   curl
   dpkg-dev file desktop-file-utils appstream
+  clang-format
+  libical-dev dbus-daemon
 )
 
 missing=()
