@@ -31,6 +31,7 @@ enum class Destination {
     Support,
     LogOut,
     BankLinking,
+    Settings,   // the desktop client's own choices (reminders, tray, start at login)
     ComingSoon, // the last: a new place goes above it
 };
 

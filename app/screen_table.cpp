@@ -18,6 +18,7 @@
 #include "shell/coming_soon.h"
 #include "shell/log_out_splash.h"
 #include "shell/splash_page.h"
+#include "settings/settings_page.h"
 
 void fillDestinations()
 {
@@ -44,5 +45,6 @@ void fillDestinations()
     Destinations::add(D::Support, [](ServiceClient *, const Details &) { return new Support; });
     Destinations::add(D::LogOut, [](ServiceClient *c, const Details &) { return new LogOutSplash(c); });
     Destinations::add(D::BankLinking, [](ServiceClient *c, const Details &) { return new ProceedToPlaid(c); });
+    Destinations::add(D::Settings, [](ServiceClient *, const Details &) { return new SettingsPage; });
     Destinations::add(D::ComingSoon, [](ServiceClient *, const Details &) { return new ComingSoon; });
 }

@@ -353,6 +353,7 @@ private slots:
         QTest::newRow("FAQs") << "FAQs" << "Faqs" << true;
         QTest::newRow("How it Works") << "How it Works" << "HowItWorks" << true;
         QTest::newRow("Support") << "Support" << "Support" << true;
+        QTest::newRow("Settings") << "Settings" << "SettingsPage" << true;
         // Logging out leaves nothing signed-in beneath it to go back to.
         QTest::newRow("Logout") << "Logout" << "LogOutSplash" << false;
     }

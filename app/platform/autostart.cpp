@@ -1,0 +1,66 @@
+#include "platform/autostart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString Autostart::entryPath()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("autostart/orvotally.desktop"));
+}
+
+bool Autostart::isEnabled() { return QFileInfo::exists(entryPath()); }
+
+QString Autostart::execValue(const QString &program)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+-]+$"));
+    if (plain.match(program).hasMatch())
+        return program;
+    // A quoted argument escapes ", `, $ and \ with a backslash; the value as a whole is a string,
+    // whose own escaping doubles every backslash once more.
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    // A per cent sign starts a field code; a line break would end the value.
+    quoted.replace(QLatin1String("%"), QLatin1String("%%"));
+    quoted.replace(QLatin1String("\n"), QLatin1String("\\n"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString Autostart::setEnabled(bool on)
+{
+    const QString path = entryPath();
+    if (!on) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            return QStringLiteral("Could not remove %1.").arg(QDir::toNativeSeparators(path));
+        return {};
+    }
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return QStringLiteral("Could not create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Orvotally\n"
+                                         "Comment=Pay your bills and keep track of due dates\n"
+                                         "Exec=%1\n"
+                                         "Icon=orvotally\n"
+                                         "Terminal=false\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(execValue(program));
+    file.write(entry.toUtf8());
+    if (!file.commit())
+        return QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}

@@ -1,0 +1,128 @@
+#include "settings/settings_page.h"
+
+#include "core/desktop_preferences.h"
+#include "platform/autostart.h"
+#include "toolkit/rounded_panel.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+
+namespace {
+
+QVBoxLayout *cardColumn(QWidget *card, const QString &heading)
+{
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(20, 16, 20, 18);
+    column->setSpacing(10);
+    column->addWidget(styledLabel(heading, TextSize::heading, QFont::DemiBold, Theme::ink));
+    return column;
+}
+
+QCheckBox *checkBox(const QString &text)
+{
+    auto *box = new QCheckBox(text);
+    box->setFont(pixelFont(TextSize::body));
+    box->setAccessibleName(text);
+    return box;
+}
+
+QLabel *note(const QString &text, const QColor &color = Theme::inkSoft)
+{
+    QLabel *label = styledLabel(text, TextSize::footnote, QFont::Normal, color);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+SettingsPage::SettingsPage(QWidget *parent) : SecondaryPage(QStringLiteral("Settings"), parent)
+{
+    setObjectName(QStringLiteral("SettingsPage"));
+    body()->setSpacing(14);
+    body()->addWidget(buildRemindersCard());
+    body()->addWidget(buildWindowCard());
+    body()->addStretch(1);
+}
+
+QWidget *SettingsPage::buildRemindersCard()
+{
+    auto *card = new RoundedPanel;
+    QVBoxLayout *column = cardColumn(card, QStringLiteral("Reminders"));
+
+    m_reminders = checkBox(QStringLiteral("Remind me of bills on the desktop"));
+    m_reminders->setObjectName(QStringLiteral("remindersOn"));
+    m_reminders->setChecked(DesktopPreferences::remindersOn());
+    column->addWidget(m_reminders);
+
+    auto *daysRow = new QHBoxLayout;
+    auto *daysLabel = styledLabel(QStringLiteral("Days ahead:"), TextSize::body, QFont::Normal, Theme::ink);
+    m_daysAhead = new QSpinBox;
+    m_daysAhead->setObjectName(QStringLiteral("reminderDaysAhead"));
+    m_daysAhead->setRange(0, DesktopPreferences::kMaxDaysAhead);
+    m_daysAhead->setValue(DesktopPreferences::reminderDaysAhead());
+    m_daysAhead->setSuffix(QStringLiteral(" days"));
+    m_daysAhead->setAccessibleName(QStringLiteral("Days ahead"));
+    daysLabel->setBuddy(m_daysAhead);
+    daysRow->addWidget(daysLabel);
+    daysRow->addWidget(m_daysAhead);
+    daysRow->addStretch(1);
+    column->addLayout(daysRow);
+    column->addWidget(note(QStringLiteral("A reminder comes that many days before a bill is due, again on its due day, "
+                                          "and once if it becomes overdue. 0 days: on the due day only.")));
+
+    m_daysAhead->setEnabled(m_reminders->isChecked());
+    connect(m_reminders, &QCheckBox::toggled, this, [this](bool on) {
+        DesktopPreferences::setRemindersOn(on);
+        m_daysAhead->setEnabled(on);
+    });
+    connect(m_daysAhead, &QSpinBox::valueChanged, this, [](int days) { DesktopPreferences::setReminderDaysAhead(days); });
+    return card;
+}
+
+QWidget *SettingsPage::buildWindowCard()
+{
+    auto *card = new RoundedPanel;
+    QVBoxLayout *column = cardColumn(card, QStringLiteral("Window"));
+
+    m_keepInTray = checkBox(QStringLiteral("Keep running in the tray when the window closes"));
+    m_keepInTray->setObjectName(QStringLiteral("keepRunningInTray"));
+    m_keepInTray->setChecked(DesktopPreferences::keepRunningInTray());
+    column->addWidget(m_keepInTray);
+    connect(m_keepInTray, &QCheckBox::toggled, this, [](bool on) { DesktopPreferences::setKeepRunningInTray(on); });
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_keepInTray->setEnabled(false);
+        column->addWidget(note(QStringLiteral("This desktop has no tray, so closing the window ends Orvotally.")));
+    }
+
+    m_startAtLogin = checkBox(QStringLiteral("Start Orvotally when I log in"));
+    m_startAtLogin->setObjectName(QStringLiteral("startAtLogin"));
+    m_startAtLogin->setChecked(Autostart::isEnabled());
+    column->addWidget(m_startAtLogin);
+    m_startAtLoginProblem = note(QString(), Theme::error);
+    m_startAtLoginProblem->setObjectName(QStringLiteral("startAtLoginProblem"));
+    m_startAtLoginProblem->hide();
+    column->addWidget(m_startAtLoginProblem);
+    connect(m_startAtLogin, &QCheckBox::toggled, this, &SettingsPage::setStartAtLogin);
+    return card;
+}
+
+void SettingsPage::setStartAtLogin(bool on)
+{
+    const QString problem = Autostart::setEnabled(on);
+    if (problem.isEmpty()) {
+        DesktopPreferences::setStartAtLogin(on);
+        m_startAtLoginProblem->hide();
+        return;
+    }
+    // The box shows what is so, and the words say why the change did not happen.
+    const QSignalBlocker quiet(m_startAtLogin);
+    m_startAtLogin->setChecked(!on);
+    m_startAtLoginProblem->setText(problem + QStringLiteral(" Check that the folder can be written and try again."));
+    m_startAtLoginProblem->show();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/secondary_page.h"
+
+class QCheckBox;
+class QLabel;
+class QSpinBox;
+
+// The desktop client's own choices: reminders of due bills and how many days ahead, keeping
+// running in the tray when the window closes, starting at login. Each change is kept at once.
+class SettingsPage : public SecondaryPage {
+    Q_OBJECT
+public:
+    explicit SettingsPage(QWidget *parent = nullptr);
+
+private:
+    QWidget *buildRemindersCard();
+    QWidget *buildWindowCard();
+    void setStartAtLogin(bool on);
+
+    QCheckBox *m_reminders;
+    QSpinBox *m_daysAhead;
+    QCheckBox *m_keepInTray;
+    QCheckBox *m_startAtLogin;
+    QLabel *m_startAtLoginProblem;
+};
