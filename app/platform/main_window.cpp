@@ -68,6 +68,11 @@ void MainWindow::destroyWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_destroying && m_keepRunningOnClose && m_keepRunningOnClose()) {
+        event->ignore();
+        hide();
+        return;
+    }
     if (m_destroying || !m_preventClose || m_listeners.isEmpty()) {
         event->accept();
         return;
@@ -76,6 +81,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
     const auto listeners = m_listeners;
     for (WindowListener *listener : listeners)
         listener->onWindowClose();
+}
+
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

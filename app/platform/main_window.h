@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class Navigator;
 struct AppSettings;
 
@@ -33,6 +35,10 @@ public:
     void removeListener(WindowListener *listener);
     // Closes the window for good, whatever prevent-close says; the application then ends.
     void destroyWindow();
+    // While `keep` answers true, closing the window only hides it: the client goes on in the tray.
+    void setKeepRunningOnClose(std::function<bool()> keep) { m_keepRunningOnClose = std::move(keep); }
+    // Shows the window again, in front, with the keyboard.
+    void bringToFront();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,4 +50,5 @@ private:
     bool m_preventClose = false;
     bool m_destroying = false;
     QList<WindowListener *> m_listeners;
+    std::function<bool()> m_keepRunningOnClose;
 };

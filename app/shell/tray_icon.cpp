@@ -1,0 +1,66 @@
+#include "shell/tray_icon.h"
+
+#include "core/due_status.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayIcon::TrayIcon(QObject *parent)
+    : QObject(parent), m_icon(new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/images/app-icon.png")), this)),
+      m_menu(new QMenu)
+{
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
+    m_icon->setContextMenu(m_menu);
+    m_icon->setToolTip(QStringLiteral("Orvotally"));
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            emit openRequested();
+    });
+    rebuildMenu();
+}
+
+// The menu has no parent widget (the tray owns no window), so it goes with the icon.
+TrayIcon::~TrayIcon() { delete m_menu; }
+
+bool TrayIcon::show()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    m_icon->show();
+    return true;
+}
+
+QString TrayIcon::dueSoonSummary(int count)
+{
+    if (count == 0)
+        return QStringLiteral("No bills due this week");
+    return count == 1 ? QStringLiteral("1 bill due this week") : QStringLiteral("%1 bills due this week").arg(count);
+}
+
+void TrayIcon::showDueSoon(const QList<MyBillers> &bills, const QDate &today)
+{
+    m_bills = bills;
+    m_today = today;
+    m_icon->setToolTip(QStringLiteral("Orvotally: ") + dueSoonSummary(int(bills.size())));
+    rebuildMenu();
+}
+
+void TrayIcon::rebuildMenu()
+{
+    m_menu->clear();
+    for (const MyBillers &bill : std::as_const(m_bills)) {
+        const QDate due = QDate::fromString(bill.next_due, Qt::ISODate);
+        QString text = bill.biller_name;
+        // A name from the service is shown as it is: an ampersand would otherwise mark a shortcut.
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        if (due.isValid())
+            text += QStringLiteral(" \u2013 ") + DueStatus::of(due, m_today).words;
+        QAction *pay = m_menu->addAction(text);
+        connect(pay, &QAction::triggered, this, [this, bill] { emit payRequested(bill); });
+    }
+    if (!m_bills.isEmpty())
+        m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Open Orvotally")), &QAction::triggered, this, &TrayIcon::openRequested);
+    connect(m_menu->addAction(QStringLiteral("Quit")), &QAction::triggered, this, &TrayIcon::quitRequested);
+}
