@@ -1,0 +1,251 @@
+#include "biller_fixtures.h"
+#include "calendar/calendar_export.h"
+#include "core/desktop_preferences.h"
+#include "screen_harness.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <libical/ical.h>
+#include <memory>
+
+namespace {
+
+const QString kProfilePath = "/orvo-api/bill-profile/";
+QString detailsPath(qint64 id)
+{
+    return QString("/orvo-api/get-biller-payment-details/%1/").arg(id);
+}
+
+QByteArray details(const QString &due, const QString &frequency)
+{
+    return jsonBody(QJsonObject{{"next_due_date", due},
+                                {"billing_frequency", frequency},
+                                {"billing_account_number", "A-1"},
+                                {"automatic_payments", false},
+                                {"send_email_reminder", true}});
+}
+
+struct ComponentFree {
+    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+// The export behind a button on a page of its own, with the save dialog answered by the test.
+struct Export : ScreenHarness {
+    QTemporaryDir dir;
+    QString answer = dir.filePath("orvotally-due-dates.ics"); // what the dialog gives; "" cancels
+    QStringList asked;                                        // the suggested path and the filter, per ask
+    CalendarExport::TestDialog saveDialog{
+        [this](QWidget *, const QString &, const QString &suggested, const QString &filter) {
+            asked << suggested << filter;
+            return answer;
+        }};
+    QPushButton *button = new QPushButton("Export to calendar...");
+
+    Export()
+    {
+        waitFor(UserSimplePreferences::setUserToken("tok-9"));
+        auto *page = new QWidget;
+        (new QVBoxLayout(page))->addWidget(button);
+        push(page);
+        CalendarExport::attach(button, client);
+    }
+
+    void serveProfile(const QJsonArray &billers) { service.on("GET", kProfilePath, 200, jsonBody(billers)); }
+    void click() { QTest::mouseClick(button, Qt::LeftButton); }
+    QStringList calls() const
+    {
+        QStringList paths;
+        for (const auto &request : service.requests())
+            paths << request.path;
+        return paths;
+    }
+    QByteArray saved() const
+    {
+        QFile file(answer);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Waits until the export has ended and the button reads and works as before.
+    bool ended() const
+    {
+        return QTest::qWaitFor([this] { return button->isEnabled() && button->text() == "Export to calendar..."; });
+    }
+};
+
+QStringList uids(icalcomponent *calendar)
+{
+    QStringList found;
+    for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+        found << QString::fromUtf8(icalcomponent_get_uid(c));
+    return found;
+}
+
+} // namespace
+
+class tst_calendar_export : public QObject {
+    Q_OBJECT
+private slots:
+    void savesTheDueDatesWithTheirFrequencies()
+    {
+        Export f;
+        DesktopPreferences::setReminderDaysAhead(5);
+        f.serveProfile({profileEntry(17, "City Water", "2024-01-31"), profileEntry(18, "Volt Power", "Not Set"),
+                        profileEntry(19, QString::fromUtf8("東京電力, \"Nord\""), "2024-03-05")});
+        f.service.on("GET", detailsPath(17), 200, details("2024-01-31", "Monthly"));
+        f.service.on("GET", detailsPath(19), 200, details("2024-03-05", "Every 12 Months"));
+
+        f.service.hold();
+        f.click();
+        QCOMPARE(f.asked.size(), 2);
+        QVERIFY(f.asked.at(0).endsWith("/orvotally-due-dates.ics"));
+        QCOMPARE(f.asked.at(1), QString("iCalendar files (*.ics)"));
+        // Busy while the due dates load: a second click sends nothing.
+        QVERIFY(f.service.waitForRequests(1));
+        QVERIFY(!f.button->isEnabled());
+        QCOMPARE(f.button->text(), QString("Exporting..."));
+        f.click();
+        QCOMPARE(f.asked.size(), 2);
+        f.service.release();
+
+        QTRY_COMPARE(f.snackBarText(), QString("Saved 2 due dates to orvotally-due-dates.ics"));
+        QVERIFY(f.ended());
+        // One after the other, and nothing asked about the biller without a date.
+        QCOMPARE(f.calls(), (QStringList{kProfilePath, detailsPath(17), detailsPath(19)}));
+        QCOMPARE(f.service.requestsTo(detailsPath(17)).first().header("authorization"), QByteArray("Token tok-9"));
+
+        const Component calendar(icalparser_parse_string(f.saved().constData()));
+        QVERIFY(calendar);
+        QCOMPARE(uids(calendar.get()), (QStringList{"biller-17@orvotally", "biller-19@orvotally"}));
+        icalcomponent *water = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+        icalcomponent *tokyo = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+        QCOMPARE(QString::fromUtf8(icalcomponent_get_summary(tokyo)), QString::fromUtf8("東京電力, \"Nord\" bill due"));
+        QCOMPARE(icalcomponent_get_dtstart(tokyo).month, 3);
+        QCOMPARE(icalproperty_get_rrule(icalcomponent_get_first_property(water, ICAL_RRULE_PROPERTY)).freq,
+                 ICAL_MONTHLY_RECURRENCE);
+        QCOMPARE(icalproperty_get_rrule(icalcomponent_get_first_property(tokyo, ICAL_RRULE_PROPERTY)).freq,
+                 ICAL_YEARLY_RECURRENCE);
+        icalcomponent *alarm = icalcomponent_get_first_component(water, ICAL_VALARM_COMPONENT);
+        const icaltriggertype trigger =
+            icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
+        QCOMPARE(icaldurationtype_as_int(trigger.duration), -5 * 86400);
+    }
+
+    void aFailedLoadSaysWhyAndWritesNothing_data()
+    {
+        QTest::addColumn<int>("profileStatus");
+        QTest::addColumn<int>("waterStatus");
+        QTest::addColumn<QByteArray>("waterBody");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("reason");
+        const QString error500 = "The service answered with an error (500). Try again later.";
+        const QString unreadable = "The service's answer could not be read. Try again later.";
+        QTest::newRow("profile refused") << 500 << 200 << details("2024-01-31", "Monthly") << QStringList{kProfilePath}
+                                         << error500;
+        // The first biller's details fail: the second is never asked about.
+        QTest::newRow("details refused") << 200 << 500 << QByteArray("{}") << QStringList{kProfilePath, detailsPath(17)}
+                                         << error500;
+        QTest::newRow("details unreadable") << 200 << 200 << QByteArray(R"({"next_due_date": "2024-01-31"})")
+                                            << QStringList{kProfilePath, detailsPath(17)} << unreadable;
+    }
+    void aFailedLoadSaysWhyAndWritesNothing()
+    {
+        QFETCH(int, profileStatus);
+        QFETCH(int, waterStatus);
+        QFETCH(QByteArray, waterBody);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, reason);
+        Export f;
+        f.service.on(
+            "GET", kProfilePath, profileStatus,
+            jsonBody(QJsonArray{profileEntry(17, "City Water", "2024-01-31"), profileEntry(19, "Gas", "2024-03-05")}));
+        f.service.on("GET", detailsPath(17), waterStatus, waterBody);
+        f.service.on("GET", detailsPath(19), 200, details("2024-03-05", "Monthly"));
+
+        f.click();
+        QTRY_COMPARE(failureShown(f.dialog()), (QStringList{"Could not export your due dates.", reason}));
+        QVERIFY(f.ended());
+        QCOMPARE(f.calls(), calls);
+        QVERIFY(!QFile::exists(f.answer));
+        QCOMPARE(f.snackBarText(), QString());
+    }
+
+    void withoutDueDatesThereIsNothingToSave_data()
+    {
+        QTest::addColumn<QJsonArray>("profile");
+        QTest::newRow("no billers") << QJsonArray{};
+        QTest::newRow("no dates") << QJsonArray{profileEntry(17, "City Water", "Not Set"),
+                                                profileEntry(18, "Gas", "Not Set")};
+    }
+    void withoutDueDatesThereIsNothingToSave()
+    {
+        QFETCH(QJsonArray, profile);
+        Export f;
+        f.serveProfile(profile);
+        f.click();
+        QTRY_COMPARE(f.snackBarText(), QString("No due dates to export. Set a due date on a biller first."));
+        QVERIFY(f.ended());
+        QCOMPARE(f.calls(), QStringList{kProfilePath});
+        QVERIFY(!QFile::exists(f.answer));
+        QVERIFY(!f.dialog());
+    }
+
+    void cancellingTheSaveDialogDoesNothing()
+    {
+        Export f;
+        f.serveProfile({profileEntry(17, "City Water", "2024-01-31")});
+        f.answer.clear();
+        f.click();
+        QCOMPARE(f.asked.size(), 2);
+        QVERIFY(f.button->isEnabled());
+        QCOMPARE(f.button->text(), QString("Export to calendar..."));
+        QVERIFY(QDir(f.dir.path()).isEmpty());
+        QCOMPARE(f.snackBarText(), QString());
+        QVERIFY(!f.dialog());
+
+        // The cancelled click left nothing under way: the next export makes its calls once.
+        f.service.on("GET", detailsPath(17), 200, details("2024-01-31", "Monthly"));
+        f.answer = f.dir.filePath("orvotally-due-dates.ics");
+        f.click();
+        QTRY_COMPARE(f.snackBarText(), QString("Saved 1 due date to orvotally-due-dates.ics"));
+        QCOMPARE(f.calls(), (QStringList{kProfilePath, detailsPath(17)}));
+    }
+
+    void aFailedSaveSaysWhereAndTheNextClickTriesAgain()
+    {
+        Export f;
+        f.serveProfile({profileEntry(17, "City Water", "2024-01-31")});
+        f.service.on("GET", detailsPath(17), 200, details("2024-01-31", "Monthly"));
+        QFile blocker(f.dir.filePath("taken"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.answer = f.dir.filePath("taken/bills.ics"); // a folder that is a file
+
+        f.click();
+        QTRY_VERIFY(f.dialog());
+        const QStringList shown = failureShown(f.dialog());
+        QCOMPARE(shown.value(0), QString("Could not export your due dates."));
+        QVERIFY2(shown.value(1).startsWith("bills.ics could not be saved in "), qPrintable(shown.value(1)));
+        QVERIFY2(shown.value(1).endsWith("Choose another folder and try again."), qPrintable(shown.value(1)));
+        QVERIFY(f.ended());
+
+        f.navigator->escape();
+        QTRY_VERIFY(!f.dialog());
+        f.answer = f.dir.filePath("bills"); // a name without a suffix gets ".ics"
+        f.click();
+        QVERIFY(!f.asked.at(2).contains("taken"));
+        QTRY_COMPARE(f.snackBarText(), QString("Saved 1 due date to bills.ics"));
+        QVERIFY(QFile(f.dir.filePath("bills.ics")).size() > 0);
+        // The next export offers the folder saved to last.
+        f.answer.clear();
+        f.click();
+        QCOMPARE(f.asked.at(4), f.dir.filePath("orvotally-due-dates.ics"));
+    }
+};
+
+QTEST_MAIN(tst_calendar_export)
+#include "tst_calendar_export.moc"
