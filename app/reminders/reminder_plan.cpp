@@ -1,0 +1,126 @@
+#include "reminders/reminder_plan.h"
+
+#include "core/due_status.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kShownNameLength = 80;
+constexpr int kLeastAccountLength = 8;
+
+QString kindName(BillReminder::Kind kind)
+{
+    switch (kind) {
+    case BillReminder::Kind::Ahead:
+        return QStringLiteral("ahead");
+    case BillReminder::Kind::Due:
+        return QStringLiteral("due");
+    case BillReminder::Kind::Overdue:
+        return QStringLiteral("overdue");
+    }
+    return {};
+}
+
+QString shownName(const QString &name)
+{
+    const QString simple = name.simplified();
+    if (simple.isEmpty())
+        return QStringLiteral("A bill");
+    if (simple.size() <= kShownNameLength)
+        return simple;
+    return simple.left(kShownNameLength - 1) + QChar(0x2026);
+}
+
+// "City Water is due in 2 days", "City Water is overdue by 1 day": the due status's words, in a
+// sentence.
+QString titleOf(const MyBillers &biller, const QDate &due, const QDate &today)
+{
+    QString words = DueStatus::of(due, today).words;
+    if (!words.isEmpty())
+        words[0] = words[0].toLower();
+    return shownName(biller.biller_name) + QStringLiteral(" is ") + words;
+}
+
+QString bodyOf(const MyBillers &biller, const QDate &due)
+{
+    QString body = QStringLiteral("Due on ") + QLocale(QLocale::English).toString(due, QStringLiteral("d MMMM yyyy"));
+    const QString ending = ReminderPlan::accountEnding(biller.billing_account_number);
+    if (!ending.isEmpty())
+        body += QStringLiteral(", account ending ") + ending;
+    return body;
+}
+
+} // namespace
+
+std::optional<QDate> ReminderPlan::dueDateOf(const MyBillers &biller)
+{
+    static const QRegularExpression isoDay(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch match = isoDay.match(biller.next_due);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+QString ReminderPlan::accountEnding(const QString &accountNumber)
+{
+    QString kept;
+    for (const QChar c : accountNumber) {
+        if (c.isSpace() || c == QLatin1Char('-'))
+            continue;
+        // Anything else than a plain letter or digit: not an account number to quote from.
+        if (c.unicode() > 0x7f || !c.isLetterOrNumber())
+            return {};
+        kept += c;
+    }
+    return kept.size() >= kLeastAccountLength ? kept.right(4) : QString();
+}
+
+QList<BillReminder> ReminderPlan::plan(const QList<MyBillers> &billers, const QDate &today, int daysAhead,
+                                       const Raised &raised)
+{
+    QList<BillReminder> reminders;
+    for (const MyBillers &biller : billers) {
+        const std::optional<QDate> due = dueDateOf(biller);
+        if (!due)
+            continue;
+        const qint64 daysLeft = today.daysTo(*due);
+        BillReminder reminder;
+        if (daysLeft < 0 && -daysLeft <= kOverdueReminderDays)
+            reminder.kind = BillReminder::Kind::Overdue;
+        else if (daysLeft == 0)
+            reminder.kind = BillReminder::Kind::Due;
+        else if (daysLeft > 0 && daysLeft <= daysAhead)
+            reminder.kind = BillReminder::Kind::Ahead;
+        else
+            continue;
+        reminder.key = QString::number(biller.biller_id) + QLatin1Char('/') + kindName(reminder.kind);
+        if (raised && raised(reminder.key, *due))
+            continue;
+        reminder.biller = biller;
+        reminder.dueDate = *due;
+        reminder.title = titleOf(biller, *due, today);
+        reminder.body = bodyOf(biller, *due);
+        reminders.append(reminder);
+    }
+    return reminders;
+}
+
+QList<MyBillers> ReminderPlan::dueSoon(const QList<MyBillers> &billers, const QDate &today, int days)
+{
+    QList<std::pair<QDate, MyBillers>> soon;
+    for (const MyBillers &biller : billers) {
+        const std::optional<QDate> due = dueDateOf(biller);
+        if (due && today.daysTo(*due) <= days)
+            soon.append({*due, biller});
+    }
+    std::stable_sort(soon.begin(), soon.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<MyBillers> bills;
+    for (const auto &entry : std::as_const(soon))
+        bills.append(entry.second);
+    return bills;
+}
