@@ -19,7 +19,7 @@ LAYERS = {
     'toolkit': {'core', 'toolkit'},
     'platform': {'core', 'toolkit', 'platform'},
 }
-FEATURES = ['shell', 'intro', 'accounts', 'billers', 'calendar', 'payments', 'history', 'help']
+FEATURES = ['shell', 'intro', 'accounts', 'billers', 'calendar', 'payments', 'history', 'help', 'reminders']
 ROOT_FOR_FEATURES = {'destinations'}  # the only root module a feature may include
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -146,6 +146,13 @@ Task<Unit> write(const QString &key, const QVariant &value)
     return persistToFile(key, value);
 }
 
+// Queued, so that no listener runs inside the setter that changed the token.
+void tellTokenChanged(void (TokenNotifier::*signal)())
+{
+    TokenNotifier *notifier = UserSimplePreferences::tokenNotifier();
+    QMetaObject::invokeMethod(notifier, [notifier, signal] { emit(notifier->*signal)(); }, Qt::QueuedConnection);
+}
+
 template <typename T>
 std::optional<T> read(const QString &key)
 {
@@ -216,6 +223,7 @@ Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
 {
     Store &s = openStore();
     s.values.insert(kUserToken, token);
+    tellTokenChanged(&TokenNotifier::signedIn);
     if (!s.keychain)
         return persistTokenToFile(token);
 
@@ -244,6 +252,7 @@ Task<Unit> UserSimplePreferences::removeUserToken()
 {
     Store &s = openStore();
     s.values.remove(kUserToken);
+    tellTokenChanged(&TokenNotifier::signedOut);
     // A copy may sit in the file even while the keychain is used (written before it answered).
     s.file->remove(kUserToken);
     s.file->sync();
@@ -263,3 +272,9 @@ Task<Unit> UserSimplePreferences::removeUserToken()
 
 QString UserSimplePreferences::storeFilePath() { return openStore().file->fileName(); }
 bool UserSimplePreferences::tokenInKeychain() { return openStore().keychain; }
+
+TokenNotifier *UserSimplePreferences::tokenNotifier()
+{
+    static TokenNotifier *instance = new TokenNotifier;
+    return instance;
+}

@@ -1,0 +1,156 @@
+#include "platform/desktop_notifications.h"
+
+#include "core/build_settings.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QLoggingCategory>
+#include <QSystemTrayIcon>
+#include <QTextDocument>
+#include <QVariantMap>
+
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcNotifications, "orvotally.notifications", QtInfoMsg)
+
+namespace {
+
+const QString kPayAction = QStringLiteral("pay");
+const QString kDismissAction = QStringLiteral("dismiss");
+const QString kDefaultAction = QStringLiteral("default");
+
+constexpr int kTrayMessageMs = 15000;
+
+// The tray's own message bubble on X11 is a label that takes anything looking like markup for
+// rich text; such a text is handed over escaped inside markup, so it shows as written.
+QString plainForTray(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
+} // namespace
+
+DesktopNotifications::DesktopNotifications(QObject *parent)
+    : DesktopNotifications(QDBusConnection::sessionBus(), parent)
+{
+}
+
+DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus) {}
+
+DesktopNotifications::~DesktopNotifications() = default;
+
+void DesktopNotifications::setTrayIcon(QSystemTrayIcon *tray)
+{
+    if (m_tray)
+        disconnect(m_tray, nullptr, this, nullptr);
+    m_tray = tray;
+    m_trayKey.clear();
+    if (tray)
+        connect(tray, &QSystemTrayIcon::messageClicked, this, &DesktopNotifications::trayMessageClicked);
+}
+
+void DesktopNotifications::show(const Message &message)
+{
+    if (!m_bus.isConnected()) {
+        // Told from the event loop, as an answer from the bus would be.
+        QMetaObject::invokeMethod(
+            this, [this, message] { showInTray(message); }, Qt::QueuedConnection);
+        return;
+    }
+    listen();
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                                       QLatin1String(kService), QStringLiteral("Notify"));
+    const QStringList actions{kDefaultAction, tr("Open"), kPayAction, tr("Pay now"), kDismissAction, tr("Dismiss")};
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(ORVO_APP_ID));
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1))); // normal
+    call << QString::fromLatin1(kAppName) << uint(0) << QStringLiteral(ORVO_APP_ID) << message.title << message.body
+         << actions << hints << int(-1);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, message](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        answered(w, message);
+    });
+}
+
+void DesktopNotifications::listen()
+{
+    if (m_listening)
+        return;
+    m_listening = true;
+    // Any sender: the service's name has no owner yet where it is started on demand, and asking
+    // for its owner would wait on the bus. Signals are matched to the service that gave the id.
+    const QString path = QLatin1String(kPath);
+    const QString interface = QLatin1String(kService);
+    m_bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString, QDBusMessage)));
+    m_bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onNotificationClosed(uint, uint, QDBusMessage)));
+}
+
+void DesktopNotifications::answered(QDBusPendingCallWatcher *watcher, const Message &message)
+{
+    const QDBusPendingReply<uint> reply = *watcher;
+    if (reply.isError()) {
+        qCDebug(lcNotifications) << "no notification service:" << reply.error().name();
+        showInTray(message);
+        return;
+    }
+    m_onShow.insert(reply.value(), OnShow{message.key, reply.reply().service()});
+    emit shown(message.key, Route::Service);
+}
+
+void DesktopNotifications::showInTray(const Message &message)
+{
+    if (!m_tray || !m_tray->isVisible()) {
+        qCDebug(lcNotifications) << "a reminder was not shown: neither a notification service nor a tray";
+        emit notShown(message.key);
+        return;
+    }
+    m_trayKey = message.key;
+    m_tray->showMessage(plainForTray(message.title), plainForTray(message.body), QSystemTrayIcon::Information,
+                        kTrayMessageMs);
+    emit shown(message.key, Route::Tray);
+}
+
+void DesktopNotifications::trayMessageClicked()
+{
+    if (!m_trayKey.isEmpty())
+        emit actionInvoked(std::exchange(m_trayKey, QString()), Action::Pay);
+}
+
+QString DesktopNotifications::keyOf(uint id, const QDBusMessage &signal) const
+{
+    const auto found = m_onShow.constFind(id);
+    return found != m_onShow.cend() && found->service == signal.service() ? found->key : QString();
+}
+
+void DesktopNotifications::onActionInvoked(uint id, const QString &action, const QDBusMessage &signal)
+{
+    const QString key = keyOf(id, signal);
+    if (key.isEmpty())
+        return;
+    // Most services close a notification once an action is taken; this makes sure of it.
+    QDBusMessage close = QDBusMessage::createMethodCall(signal.service(), QLatin1String(kPath), QLatin1String(kService),
+                                                        QStringLiteral("CloseNotification"));
+    close << id;
+    m_bus.send(close);
+    if (action == kPayAction)
+        emit actionInvoked(key, Action::Pay);
+    else if (action == kDismissAction)
+        emit actionInvoked(key, Action::Dismiss);
+    else if (action == kDefaultAction)
+        emit actionInvoked(key, Action::Open);
+}
+
+void DesktopNotifications::onNotificationClosed(uint id, uint reason, const QDBusMessage &signal)
+{
+    Q_UNUSED(reason);
+    const QString key = keyOf(id, signal);
+    if (key.isEmpty())
+        return;
+    m_onShow.remove(id);
+    emit closed(key);
+}
