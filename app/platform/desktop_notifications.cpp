@@ -32,14 +32,18 @@ QString plainForTray(const QString &text)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QObject *parent)
-    : DesktopNotifications(QDBusConnection::sessionBus(), parent)
-{
-}
+DesktopNotifications::DesktopNotifications(QObject *parent) : QObject(parent) {}
 
 DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus) {}
 
 DesktopNotifications::~DesktopNotifications() = default;
+
+QDBusConnection &DesktopNotifications::bus()
+{
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    return *m_bus;
+}
 
 void DesktopNotifications::setTrayIcon(QSystemTrayIcon *tray)
 {
@@ -53,7 +57,7 @@ void DesktopNotifications::setTrayIcon(QSystemTrayIcon *tray)
 
 void DesktopNotifications::show(const Message &message)
 {
-    if (!m_bus.isConnected()) {
+    if (!bus().isConnected()) {
         // Told from the event loop, as an answer from the bus would be.
         QMetaObject::invokeMethod(
             this, [this, message] { showInTray(message); }, Qt::QueuedConnection);
@@ -68,7 +72,7 @@ void DesktopNotifications::show(const Message &message)
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1))); // normal
     call << QString::fromLatin1(kAppName) << uint(0) << QStringLiteral(ORVO_APP_ID) << message.title << message.body
          << actions << hints << int(-1);
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, message](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         answered(w, message);
@@ -84,9 +88,9 @@ void DesktopNotifications::listen()
     // for its owner would wait on the bus. Signals are matched to the service that gave the id.
     const QString path = QLatin1String(kPath);
     const QString interface = QLatin1String(kService);
-    m_bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+    bus().connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
                   SLOT(onActionInvoked(uint, QString, QDBusMessage)));
-    m_bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+    bus().connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
                   SLOT(onNotificationClosed(uint, uint, QDBusMessage)));
 }
 
@@ -136,7 +140,7 @@ void DesktopNotifications::onActionInvoked(uint id, const QString &action, const
     QDBusMessage close = QDBusMessage::createMethodCall(signal.service(), QLatin1String(kPath), QLatin1String(kService),
                                                         QStringLiteral("CloseNotification"));
     close << id;
-    m_bus.send(close);
+    bus().send(close);
     if (action == kPayAction)
         emit actionInvoked(key, Action::Pay);
     else if (action == kDismissAction)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QDBusPendingCallWatcher;
 class QSystemTrayIcon;
 
@@ -37,7 +39,7 @@ public:
     static constexpr const char *kPath = "/org/freedesktop/Notifications";
     static constexpr const char *kAppName = "Orvotally";
 
-    // On the session bus.
+    // On the session bus, reached at the first message (nothing touches the bus before).
     explicit DesktopNotifications(QObject *parent = nullptr);
     // On `bus` (a test's private bus; a connection that is not connected means no service).
     explicit DesktopNotifications(const QDBusConnection &bus, QObject *parent = nullptr);
@@ -74,7 +76,9 @@ private:
     // The key of our notification `id` shown by the sender of `signal`, or "".
     QString keyOf(uint id, const QDBusMessage &signal) const;
 
-    QDBusConnection m_bus;
+    QDBusConnection &bus();
+
+    std::optional<QDBusConnection> m_bus;
     bool m_listening = false;
     QHash<uint, OnShow> m_onShow; // by the service's id
     QPointer<QSystemTrayIcon> m_tray;
