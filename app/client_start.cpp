@@ -2,14 +2,44 @@
 
 #include "screen_table.h"
 #include "core/app_settings.h"
+#include "core/desktop_preferences.h"
+#include "reminders/bill_reminders.h"
+#include "shell/tray_icon.h"
 #include "platform/main_window.h"
 #include "shell/my_animated_screen.h"
 #include "toolkit/navigator.h"
 #include "platform/stripe.h"
 #include "core/user_simple_preferences.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QSystemTrayIcon>
+
+namespace {
+
+// The desktop companions of the window: reminders of due bills, and the tray icon with the bills
+// due this week. Made once the store is open (the reminders read it at once).
+void keepUpWithDueBills(MainWindow *window, ServiceClient *client)
+{
+    auto *tray = new TrayIcon(window);
+    auto *reminders = new BillReminders(client, window->navigator(), window);
+    if (tray->show())
+        reminders->notifications()->setTrayIcon(tray->icon());
+    QObject::connect(reminders, &BillReminders::dueSoon, tray,
+                     [tray](const QList<MyBillers> &bills) { tray->showDueSoon(bills, QDate::currentDate()); });
+    QObject::connect(tray, &TrayIcon::payRequested, reminders, &BillReminders::openPayment);
+    QObject::connect(tray, &TrayIcon::openRequested, window, &MainWindow::bringToFront);
+    // A window hidden in the tray ends no application by closing: quit outright.
+    QObject::connect(tray, &TrayIcon::quitRequested, window, [window] {
+        window->destroyWindow();
+        QCoreApplication::quit();
+    });
+    window->setKeepRunningOnClose(
+        [tray] { return tray->icon()->isVisible() && DesktopPreferences::keepRunningInTray(); });
+}
+
+} // namespace
 
 std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::function<void(QWidget *start)> started)
 {
@@ -30,6 +60,7 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
         if (!shown)
             return;
         auto *start = new MyAnimatedScreen(shown);
+        keepUpWithDueBills(shown, start->client());
         if (started)
             started(start);
         shown->navigator()->push(start);
