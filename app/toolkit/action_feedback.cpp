@@ -35,16 +35,16 @@ ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reaso
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(Icons::icon(Icons::Kind::Error, Theme::error).pixmap(40, 40));
     column->addWidget(icon);
-    const auto text = [column](const QString &words, const char *name, const char *style) {
+    const auto text = [column](const QString &words, const char *name, QStringView style) {
         QLabel *label = plainLabel(words);
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QString::fromLatin1(style));
+        label->setStyleSheet(themed(style));
         column->addWidget(label);
     };
-    text(what, "failureWhat", "color: #b71c1c; font-size: 15px;");
-    text(reason, "failureReason", "color: #424242; font-size: 13px;");
+    text(what, "failureWhat", u"color: @errorDeep; font-size: @body;");
+    text(reason, "failureReason", u"color: @inkLabel; font-size: @footnote;");
     body->setAccessibleName(what + QLatin1Char(' ') + reason);
     body->setMinimumWidth(300);
     body->setMaximumWidth(420);

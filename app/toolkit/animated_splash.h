@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPointer>
@@ -43,7 +45,7 @@ private:
     int m_waitMs;
     NextScreen m_next;
     Placement m_placement;
-    QColor m_background = Qt::white;
+    QColor m_background = Theme::surface;
     QVariantAnimation *m_animation;
     QPixmap m_snapshot;
     bool m_started = false;

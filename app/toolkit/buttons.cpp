@@ -1,6 +1,7 @@
 #include "toolkit/buttons.h"
 
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -15,7 +16,7 @@ public:
         : QPushButton(text), m_background(std::move(background)), m_foreground(std::move(foreground))
     {
         setAttribute(Qt::WA_Hover);
-        setFont(pixelFont(16, QFont::Medium));
+        setFont(pixelFont(TextSize::callout, QFont::Medium));
     }
 
     QSize sizeHint() const override
@@ -66,12 +67,12 @@ QPushButton *linkButton(const QString &text, const QColor &color, int pixelSize)
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 6px;"
-                                         " background: transparent; }"
-                                         "QPushButton:hover { text-decoration: underline; }"
-                                         "QPushButton:focus { text-decoration: underline; background: rgba(127,127,127,0.15);"
-                                         " border-radius: 4px; }")
-                              .arg(color.name())
+    button->setStyleSheet(themed(u"QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 6px;"
+                                 " background: transparent; }"
+                                 "QPushButton:hover { text-decoration: underline; }"
+                                 "QPushButton:focus { text-decoration: underline; background: @linkFocus;"
+                                 " border-radius: 4px; }")
+                              .arg(cssColor(color))
                               .arg(pixelSize));
     return button;
 }

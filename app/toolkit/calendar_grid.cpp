@@ -1,5 +1,7 @@
 #include "toolkit/calendar_grid.h"
 
+#include "toolkit/theme.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,17 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-// The calendar's standard look.
-const QColor kTodayFill(0x9F, 0xA8, 0xDA);     // light indigo
-const QColor kSelectedFill(0x5C, 0x6B, 0xC0);  // indigo
-const QColor kRangeEndFill(0x66, 0x99, 0xFF);  // blue
-const QColor kRangeBand(0xBB, 0xDD, 0xFF);     // light blue
-const QColor kMarker(0x26, 0x32, 0x38);        // dark
-const QColor kDayText(0x21, 0x21, 0x21);
-const QColor kDisabledText(0xBF, 0xBF, 0xBF);
-const QColor kWeekdayText(0x61, 0x61, 0x61);
-const QColor kCursorRing(0x3F, 0x51, 0xB5);
 
 constexpr int kCircleTop = 4;
 constexpr int kMarkerSize = 6;
@@ -92,8 +83,8 @@ void CalendarGrid::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
 
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    painter.setFont([&] { QFont f = font(); f.setPixelSize(13); return f; }());
-    painter.setPen(kWeekdayText);
+    painter.setFont([&] { QFont f = font(); f.setPixelSize(TextSize::footnote); return f; }());
+    painter.setPen(Theme::inkSoft);
     for (int column = 0; column < 7; ++column) {
         const QDate day = m_view->page.cell(0, column);
         const QRect cell(column * width() / 7, 0, (column + 1) * width() / 7 - column * width() / 7, kHeaderHeight);
@@ -103,7 +94,7 @@ void CalendarGrid::paintEvent(QPaintEvent *)
     painter.setClipRect(QRect(0, kHeaderHeight, width(), height() - kHeaderHeight));
     painter.translate(m_dragOffset, 0);
     QFont dayFont = font();
-    dayFont.setPixelSize(15);
+    dayFont.setPixelSize(TextSize::body);
     painter.setFont(dayFont);
     for (int row = 0; row < m_view->page.rows; ++row) {
         paintRangeBand(painter, row);
@@ -137,7 +128,7 @@ void CalendarGrid::paintRangeBand(QPainter &painter, int row) const
     const QRect circle = circleRect(firstCell);
     const int left = first == start ? firstCell.center().x() : firstCell.left();
     const int right = last == end ? lastCell.center().x() : lastCell.right() + 1;
-    painter.fillRect(QRect(left, circle.top(), right - left, circle.height()), kRangeBand);
+    painter.fillRect(QRect(left, circle.top(), right - left, circle.height()), Theme::calendarRangeBand);
 }
 
 void CalendarGrid::paintDay(QPainter &painter, QDate day, const QRect &cell) const
@@ -150,23 +141,23 @@ void CalendarGrid::paintDay(QPainter &painter, QDate day, const QRect &cell) con
 
     QColor fill;
     if (rangeEnd)
-        fill = kRangeEndFill;
+        fill = Theme::calendarRangeEnd;
     else if (selected)
-        fill = kSelectedFill;
+        fill = Theme::calendarSelected;
     else if (today && enabled)
-        fill = kTodayFill;
+        fill = Theme::calendarToday;
     if (fill.isValid()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(circle);
     }
     if (day == m_view->cursor && hasFocus() && m_keyboardInUse) {
-        painter.setPen(QPen(kCursorRing, 2));
+        painter.setPen(QPen(Theme::indigo, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle.adjusted(-2, -2, 2, 2));
     }
 
-    painter.setPen(!enabled ? kDisabledText : fill.isValid() ? QColor(Qt::white) : kDayText);
+    painter.setPen(!enabled ? Theme::inkDisabled : fill.isValid() ? Theme::onAccent : Theme::ink);
     painter.drawText(circle, Qt::AlignCenter, QString::number(day.day()));
 
     const int markers = m_view->eventCount ? std::clamp(m_view->eventCount(day), 0, kMaxMarkers) : 0;
@@ -176,7 +167,7 @@ void CalendarGrid::paintDay(QPainter &painter, QDate day, const QRect &cell) con
     int x = cell.center().x() - total / 2;
     const int y = circle.bottom() + 3;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kMarker);
+    painter.setBrush(Theme::calendarMarker);
     for (int i = 0; i < markers; ++i, x += kMarkerSize + kMarkerGap)
         painter.drawEllipse(QRect(x, y, kMarkerSize, kMarkerSize));
 }

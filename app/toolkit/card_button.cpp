@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 CardButton::CardButton(const QString &text, QColor background, int radius, QWidget *parent)
-    : QAbstractButton(parent), m_label(styledLabel(text, 16, QFont::Medium, Qt::black)),
+    : QAbstractButton(parent), m_label(styledLabel(text, TextSize::callout, QFont::Medium, Theme::inkStrong)),
       m_background(std::move(background)), m_radius(radius)
 {
     setText(text);
@@ -42,7 +42,7 @@ void CardButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(QColor(0, 0, 0, 24), 1));
+    painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(Theme::cardButtonEdge, 1));
     painter.setBrush(isDown() ? m_background.darker(106) : m_background);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -10,7 +12,7 @@ class QLabel;
 class CardButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit CardButton(const QString &text, QColor background = Qt::white, int radius = 6, QWidget *parent = nullptr);
+    explicit CardButton(const QString &text, QColor background = Theme::surface, int radius = 6, QWidget *parent = nullptr);
 
     void setTextColor(const QColor &color);
     QColor textColor() const;

@@ -1,6 +1,7 @@
 #include "toolkit/count_badge.h"
 
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,7 +29,7 @@ void CountBadge::setCount(const QString &count)
 
 QRect CountBadge::badgeRect() const
 {
-    const QFontMetrics metrics(pixelFont(11, QFont::Bold));
+    const QFontMetrics metrics(pixelFont(TextSize::tiny, QFont::Bold));
     const int h = 17;
     const int w = qMax(h, metrics.horizontalAdvance(m_count) + 10);
     const QPoint iconTopRight(width() / 2 + iconSize().width() / 2, height() / 2 - iconSize().height() / 2);
@@ -45,7 +46,7 @@ void CountBadge::paintEvent(QPaintEvent *event)
     painter.setBrush(m_badgeColor);
     painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
     // Dark figures on a light pill (amber), white ones on a dark pill (blue).
-    painter.setPen(m_badgeColor.lightnessF() > 0.6 ? Qt::black : Qt::white);
-    painter.setFont(pixelFont(11, QFont::Bold));
+    painter.setPen(m_badgeColor.lightnessF() > 0.6 ? Theme::inkStrong : Theme::onAccent);
+    painter.setFont(pixelFont(TextSize::tiny, QFont::Bold));
     painter.drawText(pill, Qt::AlignCenter, m_count);
 }

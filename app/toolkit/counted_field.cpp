@@ -40,13 +40,13 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
     m_edit->setAccessibleName(accessibleName);
     m_lengthLimit = new LengthLimit(maxLength, m_edit);
     m_edit->setValidator(m_lengthLimit);
-    m_edit->setFont(pixelFont(15));
+    m_edit->setFont(pixelFont(TextSize::body));
     m_edit->setMinimumHeight(34);
     layout->addWidget(m_edit);
     m_counter->setObjectName(QStringLiteral("counter"));
-    m_counter->setFont(pixelFont(12));
+    m_counter->setFont(pixelFont(TextSize::caption));
     m_counter->setAlignment(Qt::AlignRight);
-    m_counter->setStyleSheet(QStringLiteral("color: #616161;"));
+    m_counter->setStyleSheet(themed(u"color: @inkSoft;"));
     layout->addWidget(m_counter);
     connect(m_edit, &QLineEdit::textChanged, this, &CountedField::updateCounter);
     updateCounter();
@@ -70,7 +70,7 @@ void CountedField::updateCounter()
 
 QLabel *warningLine(const QString &text, WarningStatus *status, QWidget *parent)
 {
-    auto *line = styledLabel(text, 13, QFont::Normal, Theme::error, parent);
+    auto *line = styledLabel(text, TextSize::footnote, QFont::Normal, Theme::error, parent);
     line->setAccessibleName(text);
     // Explicitly hidden, so that adding it to a layout does not show it.
     if (!status->warningStatus())

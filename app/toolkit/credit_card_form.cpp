@@ -100,22 +100,22 @@ QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QS
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    auto *caption = styledLabel(label, 14, QFont::Medium, Qt::black);
+    auto *caption = styledLabel(label, TextSize::subhead, QFont::Medium, Theme::inkStrong);
     auto *field = new QLineEdit;
     caption->setBuddy(field);
     field->setPlaceholderText(hint);
     field->setAccessibleName(label);
     field->setMinimumHeight(40);
     // One grey border whether or not the field has the focus; the caret shows where typing goes.
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid rgba(158, 158, 158, 179); border-radius: 6px;"
-                                        " padding: 0 8px; background: white; color: black; font-size: 15px; }"));
+    field->setStyleSheet(themed(u"QLineEdit { border: 2px solid @cardFieldEdge; border-radius: 6px;"
+                                " padding: 0 8px; background: @surface; color: @inkStrong; font-size: @body; }"));
     QPalette palette = field->palette();
-    palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    palette.setColor(QPalette::PlaceholderText, Theme::placeholder);
     field->setPalette(palette);
     layout->addWidget(caption);
     layout->addWidget(field);
     if (message) {
-        *message = styledLabel(QString(), 12, QFont::Normal, Theme::error);
+        *message = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::error);
         (*message)->setObjectName(QStringLiteral("fieldMessage"));
         (*message)->hide();
         layout->addWidget(*message);

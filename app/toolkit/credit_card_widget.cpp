@@ -2,13 +2,14 @@
 
 #include "core/card_rules.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
 #include <QtMath>
 
-const QColor CreditCardWidget::background{139, 0, 0};
+const QColor CreditCardWidget::background = Theme::cardFace;
 
 CreditCardWidget::CreditCardWidget(QWidget *parent) : QWidget(parent), m_turn(new QVariantAnimation(this))
 {
@@ -96,22 +97,22 @@ void CreditCardWidget::paintFront(QPainter &painter, const QRectF &box) const
     const QRectF inner = box.adjusted(18, 14, -18, -12);
     // The chip.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(226, 192, 104));
+    painter.setBrush(Theme::cardChip);
     painter.drawRoundedRect(QRectF(inner.left(), inner.top() + 6, 40, 30), 5, 5);
     paintBrand(painter, QRectF(inner.right() - 72, inner.top(), 72, 48));
 
-    painter.setPen(Qt::white);
-    QFont number = pixelFont(20, QFont::DemiBold);
+    painter.setPen(Theme::cardPrint);
+    QFont number = pixelFont(TextSize::pageTitle, QFont::DemiBold);
     number.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     painter.setFont(number);
     painter.drawText(QRectF(inner.left(), inner.top() + 50, inner.width(), 28), Qt::AlignLeft | Qt::AlignVCenter, shownNumber());
 
     const QRectF labels(inner.left(), inner.bottom() - 38, inner.width(), 14);
     const QRectF values(inner.left(), inner.bottom() - 22, inner.width(), 22);
-    painter.setFont(pixelFont(10, QFont::Medium));
+    painter.setFont(pixelFont(TextSize::micro, QFont::Medium));
     painter.drawText(labels, Qt::AlignLeft, QStringLiteral("CARD HOLDER"));
     painter.drawText(labels, Qt::AlignRight, QStringLiteral("MM/YY"));
-    painter.setFont(pixelFont(15, QFont::DemiBold));
+    painter.setFont(pixelFont(TextSize::body, QFont::DemiBold));
     const QString holder = painter.fontMetrics().elidedText(shownHolder(), Qt::ElideRight, int(values.width() * 0.7));
     painter.drawText(values, Qt::AlignLeft | Qt::AlignVCenter, holder);
     painter.drawText(values, Qt::AlignRight | Qt::AlignVCenter, m_model.expiryDate);
@@ -119,12 +120,12 @@ void CreditCardWidget::paintFront(QPainter &painter, const QRectF &box) const
 
 void CreditCardWidget::paintBack(QPainter &painter, const QRectF &box) const
 {
-    painter.fillRect(QRectF(box.left(), box.top() + 18, box.width(), 34), QColor(20, 20, 20));
+    painter.fillRect(QRectF(box.left(), box.top() + 18, box.width(), 34), Theme::cardStripe);
     const QRectF strip(box.left() + 18, box.top() + 70, box.width() - 110, 34);
-    painter.fillRect(strip, QColor(245, 245, 245));
-    painter.setPen(Qt::black);
-    painter.setFont(pixelFont(16, QFont::DemiBold));
-    painter.fillRect(QRectF(strip.right() + 6, strip.top(), 70, strip.height()), Qt::white);
+    painter.fillRect(strip, Theme::cardSignature);
+    painter.setPen(Theme::cardCvvText);
+    painter.setFont(pixelFont(TextSize::callout, QFont::DemiBold));
+    painter.fillRect(QRectF(strip.right() + 6, strip.top(), 70, strip.height()), Theme::cardCvvBox);
     painter.drawText(QRectF(strip.right() + 6, strip.top(), 70, strip.height()), Qt::AlignCenter, shownCvv());
 }
 
@@ -148,9 +149,9 @@ void CreditCardWidget::paintBrand(QPainter &painter, const QRectF &box) const
     case CardRules::Brand::UnionPay: word = QStringLiteral("UnionPay"); break;
     default: break;
     }
-    QFont font = pixelFont(word.size() > 5 ? 14 : 22, QFont::Black);
+    QFont font = pixelFont(word.size() > 5 ? TextSize::subhead : TextSize::largeTitle, QFont::Black);
     font.setItalic(brand == CardRules::Brand::Visa);
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::cardPrint);
     painter.drawText(box, Qt::AlignRight | Qt::AlignTop, word);
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/dialogs.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -18,8 +19,8 @@ QPushButton *textButton(const QString &text)
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: #3f51b5; font-size: 15px; padding: 6px 14px; border: none; }"
-                                         "QPushButton:focus { background: #e8eaf6; border-radius: 4px; }"));
+    button->setStyleSheet(themed(u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
+                                 "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }"));
     return button;
 }
 
@@ -32,7 +33,7 @@ ModalLayer *show(QWidget *from, QDate initial, QDate first, QDate last, std::fun
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(styledLabel(QObject::tr("Select date"), 15, QFont::DemiBold, QColor(90, 90, 90)));
+    layout->addWidget(styledLabel(QObject::tr("Select date"), TextSize::body, QFont::DemiBold, Theme::inkDialogTitle));
 
     auto *calendar = new QCalendarWidget;
     calendar->setObjectName(QStringLiteral("datePickerCalendar"));

@@ -4,6 +4,7 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,7 +16,7 @@ namespace {
 
 ModalLayer *present(QWidget *from, QWidget *body, bool dismissible, const QString &accessibleName)
 {
-    auto *card = new RoundedPanel(Qt::white, 8);
+    auto *card = new RoundedPanel(Theme::surface, 8);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(body);
@@ -36,7 +37,7 @@ QLabel *wrappedLabel(const QString &text)
     auto *label = plainLabel(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
+    label->setStyleSheet(themed(u"color: @inkDialog; font-size: @body;"));
     return label;
 }
 
@@ -57,7 +58,7 @@ ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColo
     auto *iconLabel = new QLabel;
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setPixmap(icon.pixmap(56, 56));
-    iconLabel->setStyleSheet(QStringLiteral("color: %1;").arg(iconColor.name()));
+    iconLabel->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(iconColor)));
     layout->addWidget(iconLabel);
     layout->addWidget(wrappedLabel(message));
     body->setAccessibleName(message);
@@ -74,7 +75,7 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
     layout->setSpacing(20);
     auto *titleLabel = plainLabel(title);
     titleLabel->setWordWrap(true);
-    titleLabel->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 18px;"));
+    titleLabel->setStyleSheet(themed(u"color: @inkDialog; font-size: @title;"));
     layout->addWidget(titleLabel);
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -87,8 +88,8 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(true); // Enter presses it, as in a dialog window
-        button->setStyleSheet(QStringLiteral("QPushButton { color: #3f51b5; font-size: 15px; padding: 6px 14px; border: none; }"
-                                             "QPushButton:focus { background: #e8eaf6; border-radius: 4px; }"));
+        button->setStyleSheet(themed(u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
+                                     "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }"));
         row->addWidget(button);
         created << button;
     }
@@ -119,7 +120,7 @@ ModalLayer *showProgress(QWidget *from, const QString &text)
     layout->setSpacing(16);
     layout->addWidget(new Spinner);
     auto *label = plainLabel(text);
-    label->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
+    label->setStyleSheet(themed(u"color: @inkDialog; font-size: @body;"));
     layout->addWidget(label);
     body->setAccessibleName(text);
     return present(from, body, false, text);

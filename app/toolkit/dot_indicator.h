@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -21,8 +23,8 @@ public:
 
     static constexpr int dotSize = 16;
     static constexpr int spacing = 8;
-    static inline const QColor otherColor{158, 158, 158};
-    static inline const QColor currentColor{63, 81, 181};
+    static constexpr QColor otherColor = Theme::pagerDot;
+    static constexpr QColor currentColor = Theme::indigo;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -55,7 +55,7 @@ ErrorBanner::ErrorBanner(QWidget *parent) : QWidget(parent)
     auto *icon = new QLabel;
     icon->setPixmap(Icons::icon(Icons::Kind::Error, Theme::ink).pixmap(22, 22));
     layout->addWidget(icon, 0, Qt::AlignTop);
-    m_label = styledLabel(QString(), 14, QFont::Normal, Theme::ink);
+    m_label = styledLabel(QString(), TextSize::subhead, QFont::Normal, Theme::ink);
     m_label->setObjectName(QStringLiteral("errorBannerText"));
     m_label->setWordWrap(true);
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -68,8 +68,8 @@ ErrorBanner::ErrorBanner(QWidget *parent) : QWidget(parent)
     m_close->setAccessibleName(tr("Close error message"));
     m_close->setAutoRaise(true);
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 4px; }"
-                                          "QToolButton:focus { background: rgba(0,0,0,0.12); border-radius: 4px; }"));
+    m_close->setStyleSheet(themed(u"QToolButton { border: none; padding: 4px; }"
+                                  "QToolButton:focus { background: @bannerFocus; border-radius: 4px; }"));
     layout->addWidget(m_close, 0, Qt::AlignTop);
     connect(m_close, &QToolButton::clicked, this, [this] { setText(QString()); });
     hide();

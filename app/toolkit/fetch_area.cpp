@@ -26,7 +26,8 @@ QLabel *centredText(const QString &text, const char *name, int pixelSize)
 
 FetchArea::FetchArea(const QString &failureText, SpinnerPlace place, QWidget *parent)
     : QWidget(parent), m_stack(new QStackedLayout(this)), m_pending(new QWidget), m_failure(new QWidget),
-      m_failureText(centredText(failureText, "fetchFailure", 15)), m_failureReason(centredText({}, "fetchFailureReason", 13)),
+      m_failureText(centredText(failureText, "fetchFailure", TextSize::body)),
+      m_failureReason(centredText({}, "fetchFailureReason", TextSize::footnote)),
       m_retryButton(pillButton(tr("Try again"), Theme::linkBlue))
 {
     auto *pendingLayout = new QVBoxLayout(m_pending);

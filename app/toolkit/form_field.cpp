@@ -16,14 +16,14 @@ constexpr int kRowHeight = 40;
 
 FormField::Colors FormField::onLight()
 {
-    return {Theme::ink, Theme::inkFaint, QColor(158, 158, 158), Theme::indigo,
+    return {Theme::ink, Theme::inkFaint, Theme::fieldEdge, Theme::indigo,
             Theme::inkSoft, Theme::error};
 }
 
 FormField::Colors FormField::onDark()
 {
-    return {Qt::white, QColor(255, 255, 255, 170), QColor(255, 255, 255, 140), QColor(129, 212, 250),
-            QColor(255, 255, 255, 210), QColor(255, 138, 128)};
+    return {Theme::onAccent, Theme::darkFieldHint, Theme::darkFieldLine, Theme::darkFieldFocus,
+            Theme::darkFieldIcon, Theme::darkFieldError};
 }
 
 FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &colors, QWidget *parent)
@@ -46,7 +46,7 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_edit->setPlaceholderText(hint);
     m_edit->setAccessibleName(hint);
     m_edit->setFrame(false);
-    m_edit->setFont(pixelFont(15));
+    m_edit->setFont(pixelFont(TextSize::body));
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, colors.text);
@@ -56,7 +56,7 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_row->addWidget(m_edit, 1);
     column->addWidget(rowHolder);
 
-    m_message = styledLabel(QString(), 12, QFont::Normal, colors.error);
+    m_message = styledLabel(QString(), TextSize::caption, QFont::Normal, colors.error);
     m_message->setObjectName(QStringLiteral("fieldMessage"));
     m_message->setWordWrap(true);
     m_message->hide();

@@ -23,7 +23,7 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_circle);
         painter.drawEllipse(rect());
-        Icons::paint(&painter, m_icon, Qt::white, QRectF(rect()).adjusted(16, 16, -16, -16));
+        Icons::paint(&painter, m_icon, Theme::onAccent, QRectF(rect()).adjusted(16, 16, -16, -16));
     }
 
 private:
@@ -31,13 +31,11 @@ private:
     QColor m_circle;
 };
 
-const QColor kValueBlue{21, 101, 192};
-
 } // namespace
 
 InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actionIcon, const QString &actionText,
                    QWidget *parent)
-    : QWidget(parent), m_value(styledLabel(value, 26, QFont::Bold, kValueBlue)), m_action(new QToolButton),
+    : QWidget(parent), m_value(styledLabel(value, TextSize::figure, QFont::Bold, Theme::cardFigure)), m_action(new QToolButton),
       m_badges(new QWidget)
 {
     setFixedHeight(height);
@@ -45,7 +43,7 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     row->setContentsMargins(20, 10, 20, 10);
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(styledLabel(title, 16, QFont::Medium, Theme::inkLabel));
+    column->addWidget(styledLabel(title, TextSize::callout, QFont::Medium, Theme::inkLabel));
     column->addWidget(m_value);
     m_action->setText(actionText);
     m_action->setAccessibleName(actionText);
@@ -54,8 +52,8 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     m_action->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_action->setAutoRaise(true);
     m_action->setCursor(Qt::PointingHandCursor);
-    m_action->setFont(pixelFont(14, QFont::Medium));
-    m_action->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 2px 4px 2px 0; }").arg(Theme::headerStrip.name()));
+    m_action->setFont(pixelFont(TextSize::subhead, QFont::Medium));
+    m_action->setStyleSheet(themed(u"QToolButton { color: @headerStrip; padding: 2px 4px 2px 0; }"));
     column->addWidget(m_action, 0, Qt::AlignLeft);
     row->addLayout(column, 1);
     auto *badges = new QHBoxLayout(m_badges);
@@ -72,6 +70,6 @@ void InfoCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(Theme::surface);
     painter.drawRoundedRect(rect(), 8, 8);
 }

@@ -1,5 +1,7 @@
 #include "toolkit/logo_circle.h"
 
+#include "toolkit/theme.h"
+
 #include <QPainter>
 
 LogoCircle::LogoCircle(int radius, int logoSize, QWidget *parent)
@@ -16,7 +18,7 @@ void LogoCircle::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(Theme::surface);
     painter.drawEllipse(rect());
     const QRect logo((width() - m_logoSize) / 2, (height() - m_logoSize) / 2, m_logoSize, m_logoSize);
     painter.drawPixmap(logo, m_logo);

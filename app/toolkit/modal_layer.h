@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -44,5 +46,5 @@ private:
     qreal m_widthFraction = 0;
     qreal m_heightFraction = 0;
     bool m_dismissible = true;
-    QColor m_barrier{0, 0, 0, 138};
+    QColor m_barrier = Theme::scrim;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/month_calendar.h"
 
+#include "toolkit/theme.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -24,7 +26,7 @@ QIcon chevronIcon(bool pointsLeft)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x42, 0x42, 0x42), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Theme::inkLabel, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath path;
     const qreal tip = pointsLeft ? 8.5 : 15.5;
     const qreal back = pointsLeft ? 15.5 : 8.5;
@@ -60,7 +62,7 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
     m_title->setTextFormat(Qt::PlainText);
     m_title->setObjectName(QStringLiteral("calendarTitle"));
     QFont titleFont = m_title->font();
-    titleFont.setPixelSize(17);
+    titleFont.setPixelSize(TextSize::heading);
     m_title->setFont(titleFont);
 
     auto chevron = [this](bool left) {
@@ -80,11 +82,11 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
     m_formatButton = new QPushButton;
     m_formatButton->setObjectName(QStringLiteral("formatButton"));
     m_formatButton->setCursor(Qt::PointingHandCursor);
-    m_formatButton->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #9e9e9e; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
-        " background: white; color: #212121; }"
-        "QPushButton:hover { background: #eef0fa; }"
-        "QPushButton:focus { border: 2px solid #3f51b5; }"));
+    m_formatButton->setStyleSheet(themed(
+        u"QPushButton { border: 1px solid @fieldEdge; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
+        " background: @surface; color: @ink; }"
+        "QPushButton:hover { background: @hoverFill; }"
+        "QPushButton:focus { border: 2px solid @indigo; }"));
     connect(m_formatButton, &QPushButton::clicked, this, [this] { emit formatChanged(nextFormat(m_view.format)); });
 
     m_grid = new CalendarGrid(&m_view);

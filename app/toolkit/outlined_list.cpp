@@ -1,5 +1,7 @@
 #include "toolkit/outlined_list.h"
 
+#include "toolkit/theme.h"
+
 #include <QPainter>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -21,11 +23,11 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(option.rect).adjusted(4.5, 4.5, -4.5, -4.5);
         const bool focused = (option.state & QStyle::State_HasFocus) != 0;
-        painter->setPen(QPen(focused ? QColor(0x3F, 0x51, 0xB5) : QColor(0x42, 0x42, 0x42), focused ? 2 : 1));
-        painter->setBrush(Qt::white);
+        painter->setPen(QPen(focused ? Theme::indigo : Theme::listEdge, focused ? 2 : 1));
+        painter->setBrush(Theme::surface);
         painter->drawRoundedRect(box, 12, 12);
         QFont font = option.font;
-        font.setPixelSize(15);
+        font.setPixelSize(TextSize::body);
         painter->setFont(font);
         painter->setPen(m_textColor);
         const QRectF textBox = box.adjusted(16, 0, -16, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -7,7 +9,7 @@
 class RoundedPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit RoundedPanel(QColor color = Qt::white, int radius = 10, QWidget *parent = nullptr);
+    explicit RoundedPanel(QColor color = Theme::surface, int radius = 10, QWidget *parent = nullptr);
 
     void setColor(const QColor &color) { m_color = color; update(); }
     void setRadius(int radius) { m_radius = radius; update(); }

@@ -36,18 +36,18 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     auto *row = new QHBoxLayout;
     m_back = new QToolButton;
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(Icons::icon(Icons::Kind::ArrowBack, Qt::white));
+    m_back->setIcon(Icons::icon(Icons::Kind::ArrowBack, Theme::onAccent));
     m_back->setToolTip(tr("Back"));
     m_back->setAccessibleName(tr("Back"));
     m_back->setAutoRaise(true);
     m_back->setIconSize(QSize(24, 24));
-    m_back->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; padding: 4px; }"
-                                         "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
+    m_back->setStyleSheet(themed(u"QToolButton { color: @onAccent; border: none; padding: 4px; }"
+                                 "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }"));
     // A long title (a biller's name) is cut with an ellipsis rather than widening the window.
     m_title = new ElidedLabel(title);
-    m_title->setFont(pixelFont(20, QFont::DemiBold));
+    m_title->setFont(pixelFont(TextSize::pageTitle, QFont::DemiBold));
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    titlePalette.setColor(QPalette::WindowText, Theme::onAccent);
     m_title->setPalette(titlePalette);
     m_title->setTextInteractionFlags(Qt::NoTextInteraction);
     row->addWidget(m_back);
@@ -75,7 +75,7 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
 
 QVBoxLayout *SecondaryPage::addMiddleCard(int height)
 {
-    auto *card = new RoundedPanel(Qt::white, 10);
+    auto *card = new RoundedPanel(Theme::surface, 10);
     card->setObjectName(QStringLiteral("middleCard"));
     card->setFixedHeight(height);
     m_body->addStretch(1);

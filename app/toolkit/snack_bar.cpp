@@ -2,6 +2,7 @@
 
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -23,7 +24,7 @@ QWidget *show(QWidget *from, const QString &text, int durationMs)
     bar->setAccessibleName(text);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("QLabel#snackBar { background: #323232; color: white; font-size: 14px; padding: 14px 16px; }"));
+    bar->setStyleSheet(themed(u"QLabel#snackBar { background: @snackBar; color: @onAccent; font-size: @subhead; padding: 14px 16px; }"));
     const int height = bar->sizeHint().height();
     bar->setGeometry(0, navigator->height() - height, navigator->width(), height);
     navigator->addOverlay(bar);
