@@ -1,6 +1,7 @@
 #include "shell/coming_soon.h"
 
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,7 +9,7 @@
 ComingSoon::ComingSoon(QWidget *parent) : SecondaryPage(QStringLiteral("Coming Soon..."), parent)
 {
     setObjectName(QStringLiteral("ComingSoon"));
-    auto *text = styledLabel(QStringLiteral("Coming Soon..."), 20, QFont::DemiBold, Qt::black);
+    auto *text = styledLabel(QStringLiteral("Coming Soon..."), TextSize::pageTitle, QFont::DemiBold, Theme::inkStrong);
     text->setAlignment(Qt::AlignCenter);
     addMiddleCard(150)->addWidget(text);
 }

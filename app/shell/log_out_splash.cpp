@@ -19,8 +19,8 @@ QWidget *logoutContent()
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
-    layout->addWidget(new Spinner(Qt::white, 40), 0, Qt::AlignHCenter);
-    auto *text = styledLabel(QStringLiteral("Logging you out..."), 16, QFont::Medium, Qt::white);
+    layout->addWidget(new Spinner(Theme::onAccent, 40), 0, Qt::AlignHCenter);
+    auto *text = styledLabel(QStringLiteral("Logging you out..."), TextSize::callout, QFont::Medium, Theme::onAccent);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     content->setAccessibleName(text->text());

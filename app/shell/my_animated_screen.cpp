@@ -6,6 +6,7 @@
 #include "toolkit/picture.h"
 #include "core/service_client.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 #include "core/user_simple_preferences.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ QWidget *welcomeContent()
     auto *logo = new Picture(QStringLiteral(":/assets/images/orvo-1.png"), QSize(400, 400));
     logo->setAccessibleName(QObject::tr("Orvotally logo"));
     layout->addWidget(logo, 1);
-    auto *text = styledLabel(QStringLiteral("Welcome to Orvotally"), 16, QFont::Medium, Qt::black);
+    auto *text = styledLabel(QStringLiteral("Welcome to Orvotally"), TextSize::callout, QFont::Medium, Theme::inkStrong);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     return content;
@@ -48,7 +49,7 @@ MyAnimatedScreen::MyAnimatedScreen(MainWindow *window, QWidget *parent)
       m_email(UserSimplePreferences::getUserEmail().value_or(QString()))
 {
     setObjectName(QStringLiteral("MyAnimatedScreen"));
-    setBackground(Qt::white);
+    setBackground(Theme::surface);
     setPlacement(welcomePlacement);
     if (m_window)
         m_window->addListener(this);

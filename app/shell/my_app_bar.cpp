@@ -104,6 +104,6 @@ void MyAppBar::fetchCounts()
 void MyAppBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), Theme::surface);
     painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::hairline);
 }

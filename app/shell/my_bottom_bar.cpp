@@ -29,11 +29,11 @@ protected:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
         painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(Theme::hairline, 1));
-        painter.setBrush(m_current ? Theme::teal : QColor(Qt::white));
+        painter.setBrush(m_current ? Theme::teal : Theme::surface);
         painter.drawEllipse(circle);
         if (isDown()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 0, 0, 40));
+            painter.setBrush(Theme::pressedShade);
             painter.drawEllipse(circle);
         }
         const QRect box(QPoint(0, 0), QSize(m_side, m_side));

@@ -17,9 +17,6 @@
 
 namespace {
 
-const QColor entryGrey{97, 97, 97};
-const QColor profileGreen{46, 125, 50};
-
 QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &color, int pixelSize)
 {
     auto *button = new QToolButton;
@@ -31,7 +28,7 @@ QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &col
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(pixelFont(pixelSize, QFont::Medium));
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 6px 8px; }").arg(color.name()));
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 6px 8px; }").arg(cssColor(color)));
     return button;
 }
 
@@ -56,15 +53,15 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     headerRow->addWidget(account, 0, Qt::AlignTop);
     auto *who = new QVBoxLayout;
     m_email->setObjectName(QStringLiteral("drawerEmail"));
-    m_email->setFont(pixelFont(15, QFont::Medium));
+    m_email->setFont(pixelFont(TextSize::body, QFont::Medium));
     QPalette emailPalette = m_email->palette();
-    emailPalette.setColor(QPalette::WindowText, Qt::black);
+    emailPalette.setColor(QPalette::WindowText, Theme::inkStrong);
     m_email->setPalette(emailPalette);
     // A long address neither widens the drawer nor is clipped mid-word: it ends in an ellipsis,
     // and the whole of it is a hover away.
     m_email->setToolTip(plainToolTip(m_email->text()));
     who->addWidget(m_email);
-    auto *manage = textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, profileGreen, 14);
+    auto *manage = textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, Theme::emphasis, TextSize::subhead);
     who->addWidget(manage, 0, Qt::AlignLeft);
     who->addStretch(1);
     headerRow->addLayout(who, 1);
@@ -73,7 +70,7 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     auto *divider = new QWidget;
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
-    divider->setPalette(QPalette(QColor(189, 189, 189)));
+    divider->setPalette(QPalette(Theme::divider));
     column->addWidget(divider);
 
     auto *list = new QVBoxLayout;
@@ -92,12 +89,12 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
         {"Support", Icons::Kind::ContactPhone, [this] { return Destinations::build(Destination::Support, m_client); }},
     };
     for (const auto &e : entries) {
-        auto *button = textButton(QString::fromLatin1(e.text), e.icon, entryGrey, 16);
+        auto *button = textButton(QString::fromLatin1(e.text), e.icon, Theme::inkSoft, TextSize::callout);
         connect(button, &QToolButton::clicked, this, [this, page = e.page] { closeThenPush(page); });
         list->addWidget(button, 0, Qt::AlignLeft);
     }
     list->addStretch(1);
-    auto *logout = textButton(QStringLiteral("Logout"), Icons::Kind::Logout, entryGrey, 16);
+    auto *logout = textButton(QStringLiteral("Logout"), Icons::Kind::Logout, Theme::inkSoft, TextSize::callout);
     connect(logout, &QToolButton::clicked, this, [this] { closeThenPush([this] { return Destinations::build(Destination::LogOut, m_client); }); });
     list->addWidget(logout, 0, Qt::AlignLeft);
 }
@@ -139,5 +136,5 @@ MyDrawer *MyDrawer::open(QWidget *host, ServiceClient *client)
 
 void MyDrawer::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), Qt::white);
+    QPainter(this).fillRect(rect(), Theme::surface);
 }

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 const QColor NotificationCard::unreadNotificationColor = Theme::amber;
-const QColor NotificationCard::unreadMessageColor{13, 71, 161};
-const QColor NotificationCard::readColor{0, 0, 0, 138};
+const QColor NotificationCard::unreadMessageColor = Theme::unreadMessage;
+const QColor NotificationCard::readColor = Theme::inkMuted;
 
 NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
-    : RoundedPanel(Qt::white, 10, parent), m_kind(kind), m_client(client),
+    : RoundedPanel(Theme::surface, 10, parent), m_kind(kind), m_client(client),
       m_area(new FetchArea(QStringLiteral("Error loading messages!"))), m_close(new QToolButton)
 {
     setObjectName(QStringLiteral("NotificationCard"));
@@ -33,7 +33,7 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
     // A title and a visible way out: Escape and a tap beside the card are not obvious to everyone.
     auto *header = new QHBoxLayout;
     header->setContentsMargins(8, 0, 0, 0);
-    auto *title = styledLabel(accessibleName(), 17, QFont::DemiBold, Theme::ink);
+    auto *title = styledLabel(accessibleName(), TextSize::heading, QFont::DemiBold, Theme::ink);
     title->setObjectName(QStringLiteral("inboxTitle"));
     header->addWidget(title, 1, Qt::AlignVCenter);
     m_close->setObjectName(QStringLiteral("inboxClose"));
@@ -44,8 +44,8 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::StrongFocus);
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 6px; }"
-                                          "QToolButton:focus, QToolButton:hover { background: rgba(0,0,0,0.10); border-radius: 4px; }"));
+    m_close->setStyleSheet(themed(u"QToolButton { border: none; padding: 6px; }"
+                                  "QToolButton:focus, QToolButton:hover { background: @focusShade; border-radius: 4px; }"));
     header->addWidget(m_close, 0, Qt::AlignVCenter);
     layout->addLayout(header);
     layout->addWidget(m_area, 1);
@@ -99,7 +99,7 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
 {
     if (entries.isEmpty()) {
         // A bare white panel would look like a list still loading or one that failed to draw.
-        auto *empty = styledLabel(emptyText(), 15, QFont::Normal, readColor);
+        auto *empty = styledLabel(emptyText(), TextSize::body, QFont::Normal, readColor);
         empty->setObjectName(QStringLiteral("inboxEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setWordWrap(true);
@@ -121,12 +121,12 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
     column->setSpacing(6);
     const QColor unread = showsMessages() ? unreadMessageColor : unreadNotificationColor;
     for (const Entry &entry : entries) {
-        auto *card = new RoundedPanel(Qt::white, 5);
+        auto *card = new RoundedPanel(Theme::surface, 5);
         card->setObjectName(QStringLiteral("inboxEntry"));
-        card->setBorder(QColor(0, 0, 0, 28));
+        card->setBorder(Theme::entryEdge);
         auto *cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(14, 12, 14, 12);
-        auto *text = styledLabel(entry.body, 15, QFont::Normal, entry.unread ? unread : readColor);
+        auto *text = styledLabel(entry.body, TextSize::body, QFont::Normal, entry.unread ? unread : readColor);
         text->setWordWrap(true);
         // The colour alone would not reach a screen reader.
         text->setAccessibleDescription(entry.unread ? tr("Unread") : tr("Read"));

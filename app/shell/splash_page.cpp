@@ -8,6 +8,7 @@
 #include "toolkit/navigator.h"
 #include "toolkit/pager.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -25,9 +26,9 @@ QPushButton *controlButton(const QString &objectName)
     button->setObjectName(objectName);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(pixelFont(15, QFont::Medium));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: #212121; border: none; padding: 6px 12px; background: transparent; }"
-                                         "QPushButton:focus { background: rgba(0,0,0,0.10); border-radius: 4px; }"));
+    button->setFont(pixelFont(TextSize::body, QFont::Medium));
+    button->setStyleSheet(themed(u"QPushButton { color: @ink; border: none; padding: 6px 12px; background: transparent; }"
+                                 "QPushButton:focus { background: @focusShade; border-radius: 4px; }"));
     return button;
 }
 
