@@ -1,5 +1,7 @@
 #include "intro/intro_page.h"
 
+#include "toolkit/theme.h"
+
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -22,6 +24,6 @@ void IntroPage::addCentred(QWidget *widget)
 void IntroPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), Theme::surface);
     painter.fillRect(rect(), m_background);
 }

@@ -9,8 +9,8 @@
 IntroScreenOne::IntroScreenOne(QWidget *parent) : IntroPage(AppColor::splashPageBackground, parent)
 {
     setObjectName(QStringLiteral("IntroScreenOne"));
-    addCentred(styledLabel(QStringLiteral("Access, Pay & Store"), 25, QFont::ExtraBold, Qt::white));
-    addCentred(styledLabel(QStringLiteral("Your Bills Online"), 20, QFont::Medium, Qt::white));
+    addCentred(styledLabel(QStringLiteral("Access, Pay & Store"), TextSize::display, QFont::ExtraBold, Theme::onAccent));
+    addCentred(styledLabel(QStringLiteral("Your Bills Online"), TextSize::pageTitle, QFont::Medium, Theme::onAccent));
     auto *hero = new Picture(QStringLiteral(":/assets/images/hero.png"), QSize(350, 350));
     hero->setFixedSize(350, 350);
     hero->setOpacity(0.8);

@@ -12,11 +12,10 @@ IntroScreenThree::IntroScreenThree(QWidget *parent) : IntroPage(AppColor::splash
     auto *picture = new Picture(QStringLiteral(":/assets/images/due_date.png"), QSize(250, 250));
     picture->setFixedSize(250, 250);
     addCentred(picture);
-    const QColor nearBlack(33, 33, 33);
-    addCentred(styledLabel(QStringLiteral("No missed or Late Payments"), 18, QFont::ExtraBold, nearBlack));
+    addCentred(styledLabel(QStringLiteral("No missed or Late Payments"), TextSize::title, QFont::ExtraBold, Theme::ink));
     auto *details = styledLabel(
-        QStringLiteral("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"), 15,
-        QFont::Normal, nearBlack);
+        QStringLiteral("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"), TextSize::body,
+        QFont::Normal, Theme::ink);
     details->setAlignment(Qt::AlignCenter);
     addCentred(details);
 }

@@ -12,11 +12,10 @@ IntroScreenTwo::IntroScreenTwo(QWidget *parent) : IntroPage(AppColor::splashPage
     auto *animation = new Picture(QStringLiteral(":/assets/images/payments.gif"), QSize(300, 300));
     animation->setFixedSize(300, 300);
     addCentred(animation);
-    const QColor nearBlack(33, 33, 33);
-    addCentred(styledLabel(QStringLiteral("View All Your Bills on Your Phone"), 16, QFont::Medium, nearBlack));
+    addCentred(styledLabel(QStringLiteral("View All Your Bills on Your Phone"), TextSize::callout, QFont::Medium, Theme::ink));
     auto *details = styledLabel(
         QStringLiteral("And Make Payments on Time. Pay from Your Bank, Card \n and E-wallets. You Can Also Pay from Orvo Wallet."),
-        13, QFont::Medium, nearBlack);
+        TextSize::footnote, QFont::Medium, Theme::ink);
     details->setAlignment(Qt::AlignCenter);
     addCentred(details);
 }
