@@ -62,7 +62,7 @@ LoginPage::LoginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("LoginPage"));
     setCentredScrollContent(this, new StraddledCard(buildCard(), new LogoCircle(kLogoRadius, 50)));
-    m_back = addBackControl(this, Qt::white);
+    m_back = addBackControl(this, Theme::onAccent);
 
     // Keyboard order: the fields, the eye, the button, the banner's close button, the link to
     // registration, then the back control.
@@ -76,16 +76,16 @@ LoginPage::LoginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
 
 QWidget *LoginPage::buildCard()
 {
-    auto *card = new RoundedPanel(Qt::white, 14);
+    auto *card = new RoundedPanel(Theme::surface, 14);
     card->setObjectName(QStringLiteral("loginCard"));
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(28, kLogoRadius + 14, 28, 28);
     layout->setSpacing(10);
 
-    auto *hello = styledLabel(QStringLiteral("Hello"), 16, QFont::Medium, Theme::ink);
+    auto *hello = styledLabel(QStringLiteral("Hello"), TextSize::callout, QFont::Medium, Theme::ink);
     hello->setAlignment(Qt::AlignCenter);
     layout->addWidget(hello);
-    auto *subtitle = styledLabel(QStringLiteral("Sign Into Your Account"), 14, QFont::Normal, Theme::inkLabel);
+    auto *subtitle = styledLabel(QStringLiteral("Sign Into Your Account"), TextSize::subhead, QFont::Normal, Theme::inkLabel);
     subtitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(subtitle);
     layout->addSpacing(6);

@@ -24,14 +24,11 @@
 
 namespace {
 
-const QColor kInk{33, 33, 33};
-const QColor kGreen{67, 160, 71};
-const QColor kRed{229, 57, 53};
 const QString kNotSaved = QStringLiteral("Error updating profile. Please try again!");
 
 QLabel *fieldLabel(const QString &text)
 {
-    return styledLabel(text, 15, QFont::Medium, kInk);
+    return styledLabel(text, TextSize::body, QFont::Medium, Theme::ink);
 }
 
 } // namespace
@@ -46,11 +43,11 @@ ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
     account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::headerStrip).pixmap(96, 96));
     account->setAlignment(Qt::AlignCenter);
     body()->addWidget(account);
-    auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), 15, QFont::Normal, kInk);
+    auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal, Theme::ink);
     email->setObjectName(QStringLiteral("profileEmail"));
     email->setAlignment(Qt::AlignCenter);
     body()->addWidget(email);
-    auto *heading = styledLabel(QStringLiteral("Edit Profile"), 18, QFont::DemiBold, kInk);
+    auto *heading = styledLabel(QStringLiteral("Edit Profile"), TextSize::title, QFont::DemiBold, Theme::ink);
     heading->setAlignment(Qt::AlignCenter);
     body()->addWidget(heading);
 
@@ -74,7 +71,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     m_profile = profile;
     m_mobileNumber = profile ? mobileNumberOf(profile->phone) : QString();
 
-    auto *card = new RoundedPanel(Qt::white, 10);
+    auto *card = new RoundedPanel(Theme::surface, 10);
     card->setObjectName(QStringLiteral("profileForm"));
     card->setFixedWidth(480);
     auto *layout = new QVBoxLayout(card);
@@ -90,7 +87,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     flag->setAccessibleName(tr("United States"));
     phoneRow->addWidget(flag, 0, Qt::AlignTop | Qt::AlignLeft);
     phoneRow->itemAt(0)->widget()->setContentsMargins(0, 7, 0, 0);
-    auto *code = styledLabel(QStringLiteral("+1"), 15, QFont::Bold, kInk);
+    auto *code = styledLabel(QStringLiteral("+1"), TextSize::body, QFont::Bold, Theme::ink);
     code->setContentsMargins(0, 6, 0, 0);
     phoneRow->addWidget(code, 0, Qt::AlignTop);
     m_phone = new CountedField(phoneLength, QStringLiteral("Mobile Number"));
@@ -113,7 +110,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     m_timeZone = new QComboBox;
     m_timeZone->setObjectName(QStringLiteral("timeZoneList"));
     m_timeZone->setAccessibleName(QStringLiteral("Time Zone"));
-    m_timeZone->setFont(pixelFont(15));
+    m_timeZone->setFont(pixelFont(TextSize::body));
     m_timeZone->setMinimumHeight(36);
     m_timeZone->view()->setTextElideMode(Qt::ElideRight);
     fillTimeZones(profile ? profile->time_zone : TimeZones::all().first().value);
@@ -185,7 +182,7 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
         return;
     }
     if (!reply.value().ok()) {
-        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved, kNotSaved);
         return;
     }
     const auto answer = readOneRecord<PostProfile>(reply);
@@ -195,10 +192,10 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
     }
     // Read, but not the "ok" of a saved profile: the service did not save it.
     if (!answer.value() || answer.value()->verdict != QLatin1String("ok")) {
-        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, kRed), kRed, kNotSaved);
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved, kNotSaved);
         return;
     }
-    ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, kGreen), kGreen,
+    ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, Theme::profileSaved), Theme::profileSaved,
                                               QStringLiteral("Profile Updated Successfully!"));
     connect(dialog, &ModalLayer::dismissed, this, [this] {
         Navigator *navigator = Navigator::of(this);

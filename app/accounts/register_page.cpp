@@ -25,14 +25,13 @@
 
 namespace {
 constexpr int kColumnWidth = 420;
-const QColor kLightBlue{3, 169, 244};
 } // namespace
 
 RegisterPage::RegisterPage(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
     setObjectName(QStringLiteral("RegisterPage"));
     setCentredScrollContent(this, buildColumn());
-    m_back = addBackControl(this, Qt::white);
+    m_back = addBackControl(this, Theme::onAccent);
 
     setTabOrder(m_email->edit(), m_password->edit());
     setTabOrder(m_password->edit(), m_password->eyeButton());
@@ -75,7 +74,7 @@ QWidget *RegisterPage::buildColumn()
     layout->addWidget(m_confirmation);
     layout->addSpacing(8);
 
-    m_register = pillButton(QStringLiteral("Register"), QColor(25, 118, 210));
+    m_register = pillButton(QStringLiteral("Register"), Theme::registerButton);
     m_register->setObjectName(QStringLiteral("registerButton"));
     m_register->setAutoDefault(true);
     layout->addWidget(m_register);
@@ -83,8 +82,8 @@ QWidget *RegisterPage::buildColumn()
     auto *loginRow = new QHBoxLayout;
     loginRow->setSpacing(0);
     loginRow->addStretch();
-    loginRow->addWidget(styledLabel(QStringLiteral("Already Have an Account?  "), 14, QFont::Normal, Qt::white));
-    m_loginNow = linkButton(QStringLiteral("Login Now"), kLightBlue);
+    loginRow->addWidget(styledLabel(QStringLiteral("Already Have an Account?  "), TextSize::subhead, QFont::Normal, Theme::onAccent));
+    m_loginNow = linkButton(QStringLiteral("Login Now"), Theme::linkOnDark);
     m_loginNow->setObjectName(QStringLiteral("loginNowLink"));
     m_loginNow->setAutoDefault(true);
     loginRow->addWidget(m_loginNow);

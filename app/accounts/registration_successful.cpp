@@ -24,18 +24,18 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     : QWidget(parent), m_email(email), m_client(client)
 {
     setObjectName(QStringLiteral("RegistrationSuccessful"));
-    auto *card = new RoundedPanel(Qt::white, 12);
+    auto *card = new RoundedPanel(Theme::surface, 12);
     card->setObjectName(QStringLiteral("waitCard"));
     card->setFixedWidth(440);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(24, 22, 16, 12);
     layout->setSpacing(14);
 
-    auto *title = styledLabel(QStringLiteral("Registration Successful"), 16, QFont::Medium, Theme::ink);
+    auto *title = styledLabel(QStringLiteral("Registration Successful"), TextSize::callout, QFont::Medium, Theme::ink);
     layout->addWidget(title);
     auto *message = styledLabel(QStringLiteral("A link was sent to your email address at \n") + email
                                     + QStringLiteral(". Click the link to verify \nyour email before you can login to your \n Orvotally account."),
-                                14, QFont::Normal, Theme::inkLabel);
+                                TextSize::subhead, QFont::Normal, Theme::inkLabel);
     message->setObjectName(QStringLiteral("waitMessage"));
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -44,7 +44,7 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     auto *links = new QHBoxLayout;
     m_resend = linkButton(QStringLiteral("Resend link?"), Theme::linkBlue);
     m_resend->setObjectName(QStringLiteral("resendLink"));
-    m_gotIt = linkButton(QStringLiteral("Got It"), Theme::linkBlue, 15);
+    m_gotIt = linkButton(QStringLiteral("Got It"), Theme::linkBlue, TextSize::body);
     m_gotIt->setObjectName(QStringLiteral("gotItLink"));
     links->addWidget(m_resend);
     links->addStretch();
@@ -70,7 +70,7 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     outer->addStretch();
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch();
-    m_back = addBackControl(this, Qt::white);
+    m_back = addBackControl(this, Theme::onAccent);
 
     connect(m_gotIt, &QPushButton::clicked, this, &RegistrationSuccessful::gotIt);
     connect(m_anotherAddress, &QPushButton::clicked, this, &RegistrationSuccessful::registerAnotherAddress);
@@ -80,7 +80,7 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
         QLabel *advice = plainLabel(resendAdvice());
         advice->setWordWrap(true);
         advice->setAccessibleName(advice->text());
-        advice->setStyleSheet(QStringLiteral("color: #1f1f1f; font-size: 15px;"));
+        advice->setStyleSheet(themed(u"color: @inkDialog; font-size: @body;"));
         advice->setMinimumWidth(300);
         advice->setMaximumWidth(340);
         Dialogs::showTapOutside(this, advice);
