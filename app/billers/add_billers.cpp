@@ -54,8 +54,8 @@ AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent)
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(8, 0, 0, 0);
-    titleRow->addWidget(styledLabel(tr("Add Billers"), 22, QFont::DemiBold, Qt::white), 1);
-    m_total = styledLabel(billersTotal(), 15, QFont::Bold, Qt::white);
+    titleRow->addWidget(styledLabel(tr("Add Billers"), TextSize::largeTitle, QFont::DemiBold, Theme::onAccent), 1);
+    m_total = styledLabel(billersTotal(), TextSize::body, QFont::Bold, Theme::onAccent);
     m_total->setObjectName(QStringLiteral("billersTotal"));
     titleRow->addWidget(m_total);
     page->header()->addLayout(titleRow);
@@ -142,10 +142,10 @@ QWidget *AddBillers::buildOpenSection(int position)
     search->setObjectName(QStringLiteral("searchField"));
     search->setPlaceholderText(tr("Search a biller in this category"));
     search->setAccessibleName(tr("Search a biller in this category"));
-    search->addAction(Icons::icon(Icons::Kind::Search, QColor(84, 110, 122)), QLineEdit::LeadingPosition);
-    search->setStyleSheet(QStringLiteral("QLineEdit { background: #e3f2fd; color: black; border: none; border-radius: 10px;"
-                                         " padding: 5px 8px; font-size: 14px; }"
-                                         "QLineEdit:focus { background: #d6eafc; }"));
+    search->addAction(Icons::icon(Icons::Kind::Search, Theme::searchIcon), QLineEdit::LeadingPosition);
+    search->setStyleSheet(themed(u"QLineEdit { background: @searchFill; color: @inkStrong; border: none; border-radius: 10px;"
+                                 " padding: 5px 8px; font-size: @subhead; }"
+                                 "QLineEdit:focus { background: @searchFillFocus; }"));
     const QString categoryId = m_catalogue.at(position).category_id;
     connect(search, &QLineEdit::textChanged, this, [this, position](const QString &text) { runSearch(position, text); });
     layout->addWidget(search);
@@ -167,7 +167,7 @@ QWidget *AddBillers::buildBillersArea(int position)
 
 QWidget *AddBillers::noBillers()
 {
-    QLabel *label = styledLabel(tr("0 billers found!"), 15, QFont::Bold, Theme::error);
+    QLabel *label = styledLabel(tr("0 billers found!"), TextSize::body, QFont::Bold, Theme::error);
     label->setObjectName(QStringLiteral("noBillers"));
     return label;
 }

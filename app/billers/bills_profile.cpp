@@ -25,17 +25,14 @@
 
 namespace {
 
-const QColor darkNavy{0, 0, 128};
-const QColor ink{33, 33, 33};
-
 QPushButton *textButton(const QString &text, int pixelSize, const QColor &color)
 {
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 2px; }"
-                                         "QPushButton:focus { background: #e3f2fd; border-radius: 4px; }")
-                              .arg(color.name())
+    button->setStyleSheet(themed(u"QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 2px; }"
+                                 "QPushButton:focus { background: @focusFill; border-radius: 4px; }")
+                              .arg(cssColor(color))
                               .arg(pixelSize));
     return button;
 }
@@ -93,11 +90,11 @@ QWidget *BillsProfile::buildHeader()
     strip->setObjectName(QStringLiteral("billsProfileHeader"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(20, 12, 16, 10);
-    row->addWidget(styledLabel(tr("Biller Profile"), 22, QFont::Bold, Qt::white), 1, Qt::AlignVCenter);
+    row->addWidget(styledLabel(tr("Biller Profile"), TextSize::largeTitle, QFont::Bold, Theme::onAccent), 1, Qt::AlignVCenter);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(2);
-    m_total = styledLabel(QString(), 15, QFont::Bold, Qt::white);
+    m_total = styledLabel(QString(), TextSize::body, QFont::Bold, Theme::onAccent);
     m_total->setObjectName(QStringLiteral("billersTotal"));
     m_total->setAlignment(Qt::AlignRight);
     refreshTotal();
@@ -107,13 +104,13 @@ QWidget *BillsProfile::buildHeader()
     add->setObjectName(QStringLiteral("addAction"));
     add->setText(tr("Add"));
     add->setAccessibleName(tr("Add"));
-    add->setIcon(Icons::icon(Icons::Kind::Add, Qt::white));
+    add->setIcon(Icons::icon(Icons::Kind::Add, Theme::onAccent));
     add->setIconSize(QSize(18, 18));
     add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add->setCursor(Qt::PointingHandCursor);
     add->setFocusPolicy(Qt::StrongFocus);
-    add->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 15px; border: none; padding: 2px; }"
-                                      "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
+    add->setStyleSheet(themed(u"QToolButton { color: @onAccent; font-size: @body; border: none; padding: 2px; }"
+                              "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }"));
     connect(add, &QToolButton::clicked, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
     right->addWidget(add, 0, Qt::AlignRight);
     row->addLayout(right);
@@ -126,18 +123,18 @@ QWidget *BillsProfile::buildPanel()
     panel->setObjectName(QStringLiteral("billsProfilePanel"));
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Window, Theme::surface);
     panel->setPalette(palette);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 8);
     layout->setSpacing(8);
-    layout->addWidget(styledLabel(tr("My Billers"), 18, QFont::DemiBold, ink));
+    layout->addWidget(styledLabel(tr("My Billers"), TextSize::title, QFont::DemiBold, Theme::ink));
 
     auto *titles = new QHBoxLayout;
     titles->setSpacing(0);
     titles->setContentsMargins(0, 0, 0, 0);
     auto title = [](const QString &text, int width, Qt::Alignment align) {
-        QLabel *label = styledLabel(text, 13, QFont::DemiBold, ink);
+        QLabel *label = styledLabel(text, TextSize::footnote, QFont::DemiBold, Theme::ink);
         label->setAlignment(align | Qt::AlignVCenter);
         return fixedCell(label, width);
     };
@@ -155,7 +152,7 @@ QWidget *BillsProfile::buildPanel()
     m_list = new LazyList(rowHeight, [this](int index) { return buildRow(index); }, panel);
     m_list->hide();
 
-    auto *addBiller = textButton(tr("Add Biller"), 15, Theme::indigo);
+    auto *addBiller = textButton(tr("Add Biller"), TextSize::body, Theme::indigo);
     addBiller->setObjectName(QStringLiteral("addBillerButton"));
     connect(addBiller, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
     layout->addWidget(addBiller, 0, Qt::AlignHCenter);
@@ -167,13 +164,12 @@ QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
     m_shown = billers;
     m_list->setObjectName(QStringLiteral("billersList"));
     // One sheet for every row, read once, rather than one per row as rows scroll into sight.
-    m_list->setStyleSheet(QStringLiteral(
-        "QWidget#billerRow { border-bottom: 1px solid #eceff1; }"
-        "QToolButton#nextDue { color: %1; font-size: 13px; font-weight: 600; border: none; padding: 3px; }"
-        "QToolButton#nextDue[notSet=\"true\"] { color: %2; }"
-        "QPushButton#payButton { color: %3; font-size: 12px; border: none; padding: 4px 2px; }"
-        "QToolButton:focus, QPushButton:focus { background: #e3f2fd; border-radius: 4px; }")
-                              .arg(Theme::amber.name(), darkNavy.name(), Theme::indigo.name()));
+    m_list->setStyleSheet(themed(
+        u"QWidget#billerRow { border-bottom: 1px solid @rowDivider; }"
+        "QToolButton#nextDue { color: @amber; font-size: @footnote; font-weight: 600; border: none; padding: 3px; }"
+        "QToolButton#nextDue[notSet=\"true\"] { color: @dueNotSet; }"
+        "QPushButton#payButton { color: @indigo; font-size: @caption; border: none; padding: 4px 2px; }"
+        "QToolButton:focus, QPushButton:focus { background: @focusFill; border-radius: 4px; }"));
     m_list->setAccessibleName(tr("My Billers"));
     m_list->reset(int(m_shown.size()));
     return m_list;
@@ -198,13 +194,13 @@ QWidget *BillsProfile::buildRow(int index)
     logo->setFixedSize(120, 60);
     logo->setStretched(true);
     billerColumn->addWidget(logo);
-    QLabel *name = styledLabel(entry.biller_name, 10, QFont::Normal, ink);
+    QLabel *name = styledLabel(entry.biller_name, TextSize::micro, QFont::Normal, Theme::ink);
     name->setObjectName(QStringLiteral("billerName"));
     billerColumn->addWidget(name);
     billerColumn->addStretch();
     layout->addWidget(fixedCell(biller, billerWidth));
 
-    QLabel *category = styledLabel(QString(), 12, QFont::Normal, ink);
+    QLabel *category = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::ink);
     category->setObjectName(QStringLiteral("billerCategory"));
     category->setText(category->fontMetrics().elidedText(entry.biller_category, Qt::ElideRight, categoryWidth - 8));
     category->setToolTip(plainToolTip(entry.biller_category));

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QColor darkGreen{27, 94, 32};
-const QColor ink{33, 33, 33};
 constexpr int cardRadius = 10;
 constexpr int cardPadding = 2;
 
@@ -38,7 +36,7 @@ CategoryBar::CategoryBar(const QString &name, bool open, QWidget *parent) : QAbs
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(40);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(pixelFont(15, QFont::DemiBold));
+    setFont(pixelFont(TextSize::body, QFont::DemiBold));
 }
 
 void CategoryBar::setOpen(bool open)
@@ -58,20 +56,20 @@ void CategoryBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
-    painter.fillPath(topRoundedPath(area, 10), Qt::white);
+    painter.fillPath(topRoundedPath(area, 10), Theme::surface);
     if (hasFocus())
         paintFocus(painter, area, 8);
 
     const QRectF circle(12, (height() - 24) / 2.0, 24, 24);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(Theme::categoryMark);
     painter.drawEllipse(circle);
-    Icons::paint(&painter, Icons::Kind::Add, Qt::white, circle.adjusted(4, 4, -4, -4));
+    Icons::paint(&painter, Icons::Kind::Add, Theme::onAccent, circle.adjusted(4, 4, -4, -4));
 
     const QRectF arrow(width() - 40, (height() - 28) / 2.0, 28, 28);
-    Icons::paint(&painter, Icons::Kind::DropDown, ink, arrow);
+    Icons::paint(&painter, Icons::Kind::DropDown, Theme::ink, arrow);
 
-    painter.setPen(ink);
+    painter.setPen(Theme::ink);
     painter.setFont(font());
     const QRect label(48, 0, int(arrow.left()) - 56, height());
     painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
@@ -91,9 +89,9 @@ BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *pa
     m_logo->setMinimumSize(1, 1);
     m_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_name->setObjectName(QStringLiteral("cardName"));
-    m_name->setFont(pixelFont(11, QFont::Medium));
+    m_name->setFont(pixelFont(TextSize::tiny, QFont::Medium));
     QPalette namePalette = m_name->palette();
-    namePalette.setColor(QPalette::WindowText, darkGreen);
+    namePalette.setColor(QPalette::WindowText, Theme::billerName);
     m_name->setPalette(namePalette);
     m_name->setMaxLines(2);
     m_name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -150,11 +148,11 @@ void BillerCard::paintEvent(QPaintEvent *)
     const QRectF card = QRectF(rect()).adjusted(1, 0, -1, -2);
     // A light shadow under the card, as of a card lifted a little off the page.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 18));
+    painter.setBrush(Theme::shadowFar);
     painter.drawRoundedRect(card.translated(0, 2), cardRadius, cardRadius);
-    painter.setBrush(QColor(0, 0, 0, 26));
+    painter.setBrush(Theme::shadowNear);
     painter.drawRoundedRect(card.translated(0, 1), cardRadius, cardRadius);
-    painter.setBrush(isDown() ? QColor(238, 242, 246) : QColor(Qt::white));
+    painter.setBrush(isDown() ? Theme::pressedCard : Theme::surface);
     painter.drawRoundedRect(card, cardRadius, cardRadius);
     if (hasFocus())
         paintFocus(painter, card, cardRadius);

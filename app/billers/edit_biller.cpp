@@ -26,19 +26,17 @@
 
 namespace {
 
-const QColor ink{33, 33, 33};
-const QColor warningRed{211, 47, 47};
 const QString notSet = QStringLiteral("Not Set");
 
 QLabel *fieldLabel(const QString &text)
 {
-    return styledLabel(text, 15, QFont::DemiBold, ink);
+    return styledLabel(text, TextSize::body, QFont::DemiBold, Theme::ink);
 }
 
 // A red line shown only while `flag` is on; screen readers hear it as it appears.
 QLabel *warningLine(const QString &text, ValueHolder<bool> *flag, QWidget *context)
 {
-    QLabel *label = styledLabel(text, 13, QFont::Normal, warningRed);
+    QLabel *label = styledLabel(text, TextSize::footnote, QFont::Normal, Theme::error);
     label->setAccessibleName(text);
     label->setVisible(flag->value());
     QObject::connect(flag, &ValueNotifier::changed, context, [label, flag] {
@@ -56,8 +54,8 @@ QLabel *warningLine(const QString &text, ValueHolder<bool> *flag, QWidget *conte
 void colourCheckBox(QCheckBox *box)
 {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, box->isChecked() ? Theme::linkBlue : QColor(Qt::white));
-    palette.setColor(QPalette::Text, box->isChecked() ? QColor(Qt::white) : ink);
+    palette.setColor(QPalette::Base, box->isChecked() ? Theme::linkBlue : Theme::surface);
+    palette.setColor(QPalette::Text, box->isChecked() ? Theme::onAccent : Theme::ink);
     box->setPalette(palette);
 }
 
@@ -90,7 +88,7 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
     auto *page = new SecondaryPage(QString());
     page->setBackHandled(true);
     connect(page, &SecondaryPage::backRequested, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
-    QLabel *name = styledLabel(biller_name, 22, QFont::DemiBold, Qt::white);
+    QLabel *name = styledLabel(biller_name, TextSize::largeTitle, QFont::DemiBold, Theme::onAccent);
     name->setObjectName(QStringLiteral("billerName"));
     name->setContentsMargins(8, 0, 0, 0);
     page->header()->addWidget(name);
@@ -101,7 +99,7 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
     page->body()->addWidget(m_area, 1);
     m_area->follow([client, biller_id] { return getBillerPaymentDetails(client, biller_id); }, [this](const BillerDetailsList &details) -> QWidget * {
         if (details.isEmpty()) {
-            QLabel *none = styledLabel(tr("The details of this biller could not be loaded."), 15, QFont::Normal, ink);
+            QLabel *none = styledLabel(tr("The details of this biller could not be loaded."), TextSize::body, QFont::Normal, Theme::ink);
             none->setObjectName(QStringLiteral("noDetails"));
             none->setAlignment(Qt::AlignCenter);
             return none;
@@ -140,7 +138,7 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
 {
     m_details = details;
     m_accountText = record().billing_account_number;
-    auto *card = new RoundedPanel(Qt::white, 12);
+    auto *card = new RoundedPanel(Theme::surface, 12);
     card->setObjectName(QStringLiteral("detailsForm"));
     auto *form = new QVBoxLayout(card);
     form->setContentsMargins(24, 20, 24, 20);
@@ -168,10 +166,9 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
     save->setObjectName(QStringLiteral("saveButton"));
     save->setCursor(Qt::PointingHandCursor);
     save->setMinimumWidth(140);
-    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: 15px; font-weight: 600;"
-                                       " border: none; border-radius: 6px; padding: 9px 24px; }"
-                                       "QPushButton:focus { background: #1565c0; }")
-                            .arg(Theme::linkBlue.name()));
+    save->setStyleSheet(themed(u"QPushButton { background: @linkBlue; color: @onAccent; font-size: @body; font-weight: 600;"
+                               " border: none; border-radius: 6px; padding: 9px 24px; }"
+                               "QPushButton:focus { background: @saveButtonFocus; }"));
     connect(save, &QPushButton::clicked, this, &EditBiller::save);
     form->addWidget(save, 0, Qt::AlignHCenter);
 
@@ -193,8 +190,8 @@ QWidget *EditBiller::buildDueDate()
     date->setObjectName(QStringLiteral("dueDateText"));
     date->setCursor(Qt::PointingHandCursor);
     date->setFocusPolicy(Qt::StrongFocus);
-    date->setStyleSheet(QStringLiteral("QToolButton { color: #212121; font-size: 15px; border: none; padding: 3px 2px; }"
-                                       "QToolButton:focus { background: #e3f2fd; border-radius: 4px; }"));
+    date->setStyleSheet(themed(u"QToolButton { color: @ink; font-size: @body; border: none; padding: 3px 2px; }"
+                               "QToolButton:focus { background: @focusFill; border-radius: 4px; }"));
     auto showDate = [this, date] {
         date->setText(record().next_due_date);
         date->setAccessibleName(tr("Bill Due On: %1").arg(record().next_due_date));
@@ -256,10 +253,10 @@ QWidget *EditBiller::buildAccountField()
     field->setObjectName(QStringLiteral("accountField"));
     field->setAccessibleName(tr("Billing Account Number"));
     field->setMaximumWidth(420);
-    field->setStyleSheet(QStringLiteral("QLineEdit { font-size: 15px; padding: 6px 4px; border: none;"
-                                        " border-bottom: 1px solid #9e9e9e; background: transparent; }"
-                                        "QLineEdit:focus { border-bottom: 2px solid #2196f3; }"));
-    auto *counter = styledLabel(QString(), 12, QFont::Normal, Theme::inkFaint);
+    field->setStyleSheet(themed(u"QLineEdit { font-size: @body; padding: 6px 4px; border: none;"
+                                " border-bottom: 1px solid @fieldEdge; background: transparent; }"
+                                "QLineEdit:focus { border-bottom: 2px solid @linkBlue; }"));
+    auto *counter = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::inkFaint);
     counter->setObjectName(QStringLiteral("accountCounter"));
     counter->setMaximumWidth(420);
     counter->setAlignment(Qt::AlignRight);
@@ -292,7 +289,7 @@ QWidget *EditBiller::buildFrequency()
     combo->setAccessibleName(tr("Billing Frequency"));
     combo->addItems(frequencyChoices());
     combo->setMinimumWidth(220);
-    combo->setFont(pixelFont(15));
+    combo->setFont(pixelFont(TextSize::body));
     combo->setMaximumWidth(420);
     const int stored = int(frequencyChoices().indexOf(record().billing_frequency));
     // A stored value outside the choices is shown as it is until the user picks one of them.
@@ -311,7 +308,7 @@ QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDeta
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *label = styledLabel(title, 15, QFont::Normal, ink);
+    QLabel *label = styledLabel(title, TextSize::body, QFont::Normal, Theme::ink);
     auto *box = new QCheckBox;
     box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 20px; height: 20px; }"));
     box->setAccessibleName(title.trimmed());
