@@ -19,18 +19,15 @@
 
 namespace {
 
-const QColor kHeadingText(0x21, 0x21, 0x21);
-const QColor kEventText(0x19, 0x76, 0xD2);
-
 QWidget *headerStrip()
 {
     auto *strip = new TopRoundedPanel(Theme::headerStrip, 18);
     strip->setObjectName(QStringLiteral("headerStrip"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(20, 14, 20, 14);
-    row->addWidget(styledLabel(QObject::tr("Bills Calendar"), 22, QFont::Bold, Qt::white));
+    row->addWidget(styledLabel(QObject::tr("Bills Calendar"), TextSize::largeTitle, QFont::Bold, Theme::onAccent));
     row->addStretch(1);
-    row->addWidget(styledLabel(QObject::tr("View Due Dates"), 15, QFont::Bold, Qt::white));
+    row->addWidget(styledLabel(QObject::tr("View Due Dates"), TextSize::body, QFont::Bold, Theme::onAccent));
     return strip;
 }
 
@@ -97,12 +94,12 @@ QWidget *CalendarBills::buildBody()
     panel->setObjectName(QStringLiteral("calendarPanel"));
     panel->setAutoFillBackground(true);
     QPalette panelPalette = panel->palette();
-    panelPalette.setColor(QPalette::Window, Qt::white);
+    panelPalette.setColor(QPalette::Window, Theme::surface);
     panel->setPalette(panelPalette);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(16, 14, 16, 12);
     panelLayout->setSpacing(10);
-    panelLayout->addWidget(styledLabel(tr("My Bills Calendar"), 18, QFont::Bold, kHeadingText));
+    panelLayout->addWidget(styledLabel(tr("My Bills Calendar"), TextSize::title, QFont::Bold, Theme::ink));
     m_area = new FetchArea(tr("Unable to load calendar! Try Again!"), FetchArea::SpinnerPlace::Top);
     m_area->setObjectName(QStringLiteral("calendarArea"));
     panelLayout->addWidget(m_area, 1);
@@ -145,7 +142,7 @@ QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &e
             [this](QDate focused) { onPageChanged(utcMidnight(focused)); });
     layout->addWidget(m_calendar);
 
-    auto *list = new OutlinedList(kEventText);
+    auto *list = new OutlinedList(Theme::calendarEvent);
     list->setObjectName(QStringLiteral("shownEvents"));
     list->setAccessibleName(tr("Bills due"));
     list->setMinimumHeight(60);
