@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QColor CardCheckoutPage::failureColor{211, 47, 47};
+const QColor CardCheckoutPage::failureColor = Theme::error;
 
 CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, QWidget *parent)
     : SecondaryPage(setup.title, parent), m_client(client), m_setup(std::move(setup)),
@@ -29,7 +29,7 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(m_preview, 0, Qt::AlignHCenter);
-    auto *card = new RoundedPanel(Qt::white, 10);
+    auto *card = new RoundedPanel(Theme::surface, 10);
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(20, 16, 20, 20);
     cardLayout->addWidget(m_form);
@@ -38,9 +38,9 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumHeight(44);
-    m_pay->setStyleSheet(QStringLiteral("QPushButton { background: #0d2a5c; color: white; border: none; border-radius: 8px;"
-                                        " font-size: 16px; font-weight: 600; padding: 8px 24px; }"
-                                        "QPushButton:focus { border: 2px solid #90caf9; }"));
+    m_pay->setStyleSheet(themed(u"QPushButton { background: @checkoutButton; color: @onAccent; border: none; border-radius: 8px;"
+                                " font-size: @callout; font-weight: 600; padding: 8px 24px; }"
+                                "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
     layout->addWidget(m_pay);
     body()->addWidget(column, 0, Qt::AlignHCenter);
     body()->addStretch(1);
@@ -152,9 +152,9 @@ QWidget *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color
         label->setMinimumWidth(qMin(label->fontMetrics().horizontalAdvance(words) + 4, 480));
         column->addWidget(label);
     };
-    line(text, "verdictMessage", 14, color);
+    line(text, "verdictMessage", TextSize::subhead, color);
     if (!reason.isEmpty())
-        line(reason, "verdictReason", 13, Theme::inkLabel);
+        line(reason, "verdictReason", TextSize::footnote, Theme::inkLabel);
     body->setAccessibleName(reason.isEmpty() ? text : text + QLatin1Char(' ') + reason);
     return body;
 }

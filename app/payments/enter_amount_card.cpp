@@ -17,14 +17,14 @@
 
 EnterAmountCard::EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, const QString &paymentMethod,
                                  QWidget *parent)
-    : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(true), m_bill(bill),
+    : RoundedPanel(Theme::surface, 12, parent), m_client(client), m_billPayment(true), m_bill(bill),
       m_paymentMethod(paymentMethod)
 {
     build(QStringLiteral("Proceed to Checkout"));
 }
 
 EnterAmountCard::EnterAmountCard(ServiceClient *client, QWidget *parent)
-    : RoundedPanel(Qt::white, 12, parent), m_client(client), m_billPayment(false)
+    : RoundedPanel(Theme::surface, 12, parent), m_client(client), m_billPayment(false)
 {
     build(QStringLiteral("Top Up Orvo Wallet"));
 }
@@ -37,30 +37,30 @@ void EnterAmountCard::build(const QString &buttonText)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
-    column->addWidget(styledLabel(QStringLiteral("Please Enter Amount to Pay"), 18, QFont::DemiBold, Theme::ink));
+    column->addWidget(styledLabel(QStringLiteral("Please Enter Amount to Pay"), TextSize::title, QFont::DemiBold, Theme::ink));
 
-    auto *box = new RoundedPanel(QColor(238, 238, 238), 8);
+    auto *box = new RoundedPanel(Theme::fieldFill, 8);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(12, 4, 12, 4);
-    auto *dollar = styledLabel(QStringLiteral("$"), 16, QFont::Medium, Theme::inkSoft);
+    auto *dollar = styledLabel(QStringLiteral("$"), TextSize::callout, QFont::Medium, Theme::inkSoft);
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("amountField"));
     m_field->setAccessibleName(QStringLiteral("Amount in $"));
     m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_field->setFrame(false);
     m_field->setMinimumHeight(40);
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; font-size: 16px; }"));
+    m_field->setStyleSheet(themed(u"QLineEdit { background: transparent; color: @inkStrong; font-size: @callout; }"));
     dollar->setBuddy(m_field);
     row->addWidget(dollar);
     row->addWidget(m_field, 1);
     column->addWidget(box);
 
-    m_amountMessage = styledLabel(PaymentRules::amountError(), 13, QFont::Normal, Theme::errorDeep);
+    m_amountMessage = styledLabel(PaymentRules::amountError(), TextSize::footnote, QFont::Normal, Theme::errorDeep);
     m_amountMessage->setObjectName(QStringLiteral("amountMessage"));
     m_amountMessage->hide();
     column->addWidget(m_amountMessage);
 
-    m_note = styledLabel(bankNote(), 14, QFont::Normal, Theme::errorDeep);
+    m_note = styledLabel(bankNote(), TextSize::subhead, QFont::Normal, Theme::errorDeep);
     m_note->setObjectName(QStringLiteral("amountNote"));
     m_note->setWordWrap(true);
     m_note->hide();
@@ -70,10 +70,9 @@ void EnterAmountCard::build(const QString &buttonText)
     m_button->setObjectName(QStringLiteral("amountAction"));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setMinimumHeight(42);
-    m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
-                                           " font-size: 15px; font-weight: 600; padding: 8px 20px; }"
-                                           "QPushButton:focus { border: 2px solid #0d47a1; }")
-                                .arg(Theme::linkBlue.name()));
+    m_button->setStyleSheet(themed(u"QPushButton { background: @linkBlue; color: @onAccent; border: none; border-radius: 6px;"
+                                   " font-size: @body; font-weight: 600; padding: 8px 20px; }"
+                                   "QPushButton:focus { border: 2px solid @amountButtonFocus; }"));
     column->addWidget(m_button);
     connect(m_button, &QPushButton::clicked, this, m_billPayment ? &EnterAmountCard::proceedToCheckout : &EnterAmountCard::topUp);
     connect(m_field, &QLineEdit::returnPressed, m_button, &QPushButton::click);

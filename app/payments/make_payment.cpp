@@ -26,18 +26,16 @@ namespace {
 
 constexpr int cardWidth = 600;
 constexpr int fieldLimit = 20;
-const QColor labelColor{66, 66, 66};
-const QColor messageColor{211, 47, 47};
-
-const char *fieldStyle = "QLineEdit, QComboBox { border: 1px solid #bdbdbd; border-radius: 6px; padding: 6px 8px;"
-                         " background: white; color: black; font-size: 15px; }"
-                         "QLineEdit:focus, QComboBox:focus { border: 2px solid #1660a0; }"
-                         "QComboBox::drop-down { border: none; width: 28px; }"
-                         "QComboBox::down-arrow { image: none; }";
+constexpr QStringView fieldStyle =
+    u"QLineEdit, QComboBox { border: 1px solid @boxedFieldEdge; border-radius: 6px; padding: 6px 8px;"
+    " background: @surface; color: @inkStrong; font-size: @body; }"
+    "QLineEdit:focus, QComboBox:focus { border: 2px solid @focusRing; }"
+    "QComboBox::drop-down { border: none; width: 28px; }"
+    "QComboBox::down-arrow { image: none; }";
 
 RoundedPanel *whiteCard()
 {
-    auto *card = new RoundedPanel(Qt::white, 10);
+    auto *card = new RoundedPanel(Theme::surface, 10);
     card->setFixedWidth(cardWidth);
     return card;
 }
@@ -90,10 +88,10 @@ QWidget *MakePayment::buildBillerCard(const QString &logoUrl, const QString &ser
     lines->setHorizontalSpacing(8);
     lines->setVerticalSpacing(6);
     const auto addLine = [lines](int at, const QString &label, const QString &value, int maxLines) {
-        lines->addWidget(styledLabel(label, 15, QFont::DemiBold, labelColor), at, 0, Qt::AlignTop | Qt::AlignLeft);
+        lines->addWidget(styledLabel(label, TextSize::body, QFont::DemiBold, Theme::inkLabel), at, 0, Qt::AlignTop | Qt::AlignLeft);
         auto *text = new ElidedLabel(value);
         text->setObjectName(at == 0 ? QStringLiteral("billerName") : QStringLiteral("serviceIndustry"));
-        text->setFont(pixelFont(15));
+        text->setFont(pixelFont(TextSize::body));
         text->setMaxLines(maxLines);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lines->addWidget(text, at, 1);
@@ -109,11 +107,11 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
 {
     auto *card = whiteCard();
     card->setObjectName(QStringLiteral("payerCard"));
-    card->setStyleSheet(QString::fromLatin1(fieldStyle));
+    card->setStyleSheet(themed(fieldStyle));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(6);
-    column->addWidget(styledLabel(QStringLiteral("Payment Details"), 18, QFont::DemiBold, Theme::ink));
+    column->addWidget(styledLabel(QStringLiteral("Payment Details"), TextSize::title, QFont::DemiBold, Theme::ink));
 
     m_account = addTextField(column, QStringLiteral("Billing Account Number:"), billingAccountNumber);
     m_account.field->setObjectName(QStringLiteral("accountField"));
@@ -122,7 +120,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     m_lastName = addTextField(column, QStringLiteral("Last Name:"), QString());
     m_lastName.field->setObjectName(QStringLiteral("lastNameField"));
 
-    auto *methodLabel = styledLabel(QStringLiteral("Payment Method:"), 15, QFont::Medium, labelColor);
+    auto *methodLabel = styledLabel(QStringLiteral("Payment Method:"), TextSize::body, QFont::Medium, Theme::inkLabel);
     m_method = new DropDownField;
     m_method->setObjectName(QStringLiteral("methodField"));
     m_method->addItems(paymentMethods());
@@ -138,10 +136,9 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     m_pay->setObjectName(QStringLiteral("payThisBill"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumSize(180, 42);
-    m_pay->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
-                                        " font-size: 15px; font-weight: 600; padding: 8px 24px; }"
-                                        "QPushButton:focus { border: 2px solid #90caf9; }")
-                             .arg(Theme::headerStrip.name()));
+    m_pay->setStyleSheet(themed(u"QPushButton { background: @headerStrip; color: @onAccent; border: none; border-radius: 6px;"
+                                " font-size: @body; font-weight: 600; padding: 8px 24px; }"
+                                "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
     HeroDialogRoute::tagHero(m_pay);
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);
@@ -152,7 +149,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
 
 MakePayment::Field MakePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &text)
 {
-    auto *caption = styledLabel(label, 15, QFont::Medium, labelColor);
+    auto *caption = styledLabel(label, TextSize::body, QFont::Medium, Theme::inkLabel);
     Field made;
     made.field = new QLineEdit(text);
     made.field->setMaxLength(fieldLimit);
@@ -160,7 +157,7 @@ MakePayment::Field MakePayment::addTextField(QVBoxLayout *column, const QString 
     made.field->setMinimumHeight(38);
     caption->setBuddy(made.field);
     // The counter tells how much of the limit is used, as typing stops at it.
-    auto *counter = styledLabel(QString(), 12, QFont::Normal, Theme::inkFaint);
+    auto *counter = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::inkFaint);
     counter->setAlignment(Qt::AlignRight);
     const auto count = [counter, field = made.field] { counter->setText(QStringLiteral("%1/%2").arg(field->text().size()).arg(fieldLimit)); };
     connect(made.field, &QLineEdit::textChanged, counter, count);
@@ -177,7 +174,7 @@ MakePayment::Field MakePayment::addTextField(QVBoxLayout *column, const QString 
 
 QLabel *MakePayment::addMessage(QBoxLayout *column)
 {
-    auto *message = styledLabel(QString(), 13, QFont::Normal, messageColor);
+    auto *message = styledLabel(QString(), TextSize::footnote, QFont::Normal, Theme::error);
     message->setObjectName(QStringLiteral("fieldMessage"));
     message->hide();
     column->addWidget(message);

@@ -35,7 +35,7 @@ OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
     auto *lightColumn = new QVBoxLayout(light);
     lightColumn->setContentsMargins(16, 20, 16, 16);
     lightColumn->setSpacing(16);
-    auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."), 15,
+    auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."), TextSize::body,
                                    QFont::Medium, Theme::ink);
     invitation->setObjectName(QStringLiteral("invitation"));
     lightColumn->addWidget(invitation);
@@ -56,7 +56,7 @@ QWidget *OrvoWallet::buildHeader()
     header->setObjectName(QStringLiteral("walletHeader"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(20, 16, 16, 16);
-    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), 22, QFont::DemiBold, Qt::white), 0, Qt::AlignVCenter);
+    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), TextSize::largeTitle, QFont::DemiBold, Theme::onAccent), 0, Qt::AlignVCenter);
     row->addStretch(1);
 
     auto *right = new QVBoxLayout;
@@ -64,7 +64,7 @@ QWidget *OrvoWallet::buildHeader()
     auto *balanceRow = new QHBoxLayout;
     balanceRow->setSpacing(0);
     balanceRow->addStretch(1);
-    balanceRow->addWidget(styledLabel(QStringLiteral("Balance: "), 15, QFont::Medium, Qt::white));
+    balanceRow->addWidget(styledLabel(QStringLiteral("Balance: "), TextSize::body, QFont::Medium, Theme::onAccent));
     m_headerBalance = new WalletBalance(m_client, QStringLiteral("white"));
     balanceRow->addWidget(m_headerBalance);
     right->addLayout(balanceRow);
@@ -72,14 +72,14 @@ QWidget *OrvoWallet::buildHeader()
     auto *addFunds = new QToolButton;
     addFunds->setObjectName(QStringLiteral("headerAddFunds"));
     addFunds->setText(QStringLiteral("Add Funds"));
-    addFunds->setIcon(Icons::icon(Icons::Kind::Add, Qt::white));
+    addFunds->setIcon(Icons::icon(Icons::Kind::Add, Theme::onAccent));
     addFunds->setIconSize(QSize(18, 18));
     addFunds->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addFunds->setAutoRaise(true);
     addFunds->setCursor(Qt::PointingHandCursor);
-    addFunds->setFont(pixelFont(15, QFont::Medium));
-    addFunds->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; padding: 2px; }"
-                                           "QToolButton:focus { background: rgba(255,255,255,0.2); border-radius: 4px; }"));
+    addFunds->setFont(pixelFont(TextSize::body, QFont::Medium));
+    addFunds->setStyleSheet(themed(u"QToolButton { color: @onAccent; border: none; padding: 2px; }"
+                                   "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }"));
     connect(addFunds, &QToolButton::clicked, this, &OrvoWallet::openTopUp);
     m_headerAddFunds = addFunds;
     right->addWidget(addFunds, 0, Qt::AlignRight);
@@ -89,7 +89,7 @@ QWidget *OrvoWallet::buildHeader()
 
 QWidget *OrvoWallet::buildBalanceCard()
 {
-    auto *card = new RoundedPanel(Qt::white, 12);
+    auto *card = new RoundedPanel(Theme::surface, 12);
     card->setObjectName(QStringLiteral("balanceCard"));
     card->setFixedHeight(165);
     auto *column = new QVBoxLayout(card);
@@ -97,13 +97,13 @@ QWidget *OrvoWallet::buildBalanceCard()
     column->setSpacing(6);
 
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(styledLabel(QStringLiteral("My Orvo Wallet Balance"), 17, QFont::DemiBold, Theme::ink));
+    titleRow->addWidget(styledLabel(QStringLiteral("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Theme::ink));
     titleRow->addStretch(1);
     auto *walletIcon = new QLabel;
     walletIcon->setPixmap(Icons::icon(Icons::Kind::Wallet, Theme::headerStrip).pixmap(28, 28));
     titleRow->addWidget(walletIcon);
     column->addLayout(titleRow);
-    column->addWidget(styledLabel(QStringLiteral("Available:"), 14, QFont::Normal, Theme::inkSoft));
+    column->addWidget(styledLabel(QStringLiteral("Available:"), TextSize::subhead, QFont::Normal, Theme::inkSoft));
     m_cardBalance = new WalletBalance(m_client, QStringLiteral("blue"));
     column->addWidget(m_cardBalance);
     column->addStretch(1);
@@ -111,10 +111,10 @@ QWidget *OrvoWallet::buildBalanceCard()
     auto *addFunds = new QPushButton(QStringLiteral("Add Funds"));
     addFunds->setObjectName(QStringLiteral("cardAddFunds"));
     addFunds->setCursor(Qt::PointingHandCursor);
-    addFunds->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: %1; border: none; border-radius: 6px; padding: 8px 22px;"
-        " font-size: 15px; font-weight: 500; }"
-        "QPushButton:focus { border: 2px solid #0d3c57; }").arg(Theme::headerStrip.name()));
+    addFunds->setStyleSheet(themed(
+        u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px; padding: 8px 22px;"
+        " font-size: @body; font-weight: 500; }"
+        "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
     connect(addFunds, &QPushButton::clicked, this, &OrvoWallet::openTopUp);
     m_cardAddFunds = addFunds;
     column->addWidget(addFunds, 0, Qt::AlignLeft);

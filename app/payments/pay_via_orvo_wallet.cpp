@@ -19,9 +19,6 @@
 
 namespace {
 
-const QColor kDarkRed{139, 0, 0};
-const QColor kGreen{46, 125, 50};
-
 // A verdict dialog's body: a line of an icon and a text, and under it an optional note.
 QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &text, const QString &note = {})
 {
@@ -33,14 +30,14 @@ QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &t
     auto *iconLabel = new QLabel;
     iconLabel->setPixmap(Icons::icon(icon, iconColor).pixmap(28, 28));
     line->addWidget(iconLabel, 0, Qt::AlignTop);
-    QLabel *textLabel = styledLabel(text, 14, QFont::Medium, Theme::ink);
+    QLabel *textLabel = styledLabel(text, TextSize::subhead, QFont::Medium, Theme::ink);
     textLabel->setObjectName(QStringLiteral("verdictText"));
     textLabel->setWordWrap(true);
     line->addWidget(textLabel, 1);
     column->addLayout(line);
     QString spoken = text;
     if (!note.isEmpty()) {
-        QLabel *noteLabel = styledLabel(note, 12, QFont::Normal, Theme::inkSoft);
+        QLabel *noteLabel = styledLabel(note, TextSize::caption, QFont::Normal, Theme::inkSoft);
         noteLabel->setObjectName(QStringLiteral("verdictNote"));
         noteLabel->setWordWrap(true);
         // At most three lines at the dialog's width.
@@ -65,14 +62,14 @@ PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &b
 {
     setObjectName(QStringLiteral("PayViaOrvoWallet"));
     body()->addWidget(buildBalanceLine());
-    QLabel *biller = styledLabel(bill.billerName, 18, QFont::DemiBold, kDarkRed);
+    QLabel *biller = styledLabel(bill.billerName, TextSize::title, QFont::DemiBold, Theme::payeeName);
     biller->setObjectName(QStringLiteral("billerName"));
     biller->setWordWrap(true);
     body()->addWidget(biller);
 
     auto *row = new QHBoxLayout;
     row->addWidget(buildPayButton(bill.amount));
-    m_spinner = new Spinner(kGreen, 24);
+    m_spinner = new Spinner(Theme::walletGreen, 24);
     m_spinner->setAccessibleName(QStringLiteral("Paying..."));
     m_spinner->hide();
     row->addWidget(m_spinner);
@@ -83,12 +80,12 @@ PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &b
 
 QWidget *PayViaOrvoWallet::buildBalanceLine()
 {
-    auto *card = new RoundedPanel(Qt::white, 10);
+    auto *card = new RoundedPanel(Theme::surface, 10);
     card->setObjectName(QStringLiteral("balanceLine"));
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(16, 14, 16, 14);
     line->setSpacing(0);
-    line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), 16, QFont::Medium, Theme::ink));
+    line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), TextSize::callout, QFont::Medium, Theme::ink));
     m_balance = new WalletBalance(m_client, QStringLiteral("blue"));
     line->addWidget(m_balance);
     line->addStretch(1);
@@ -101,23 +98,21 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
     m_pay = new QPushButton;
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
-    m_pay->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 6px; }"
-                                        "QPushButton:disabled { background: #81a784; }"
-                                        "QPushButton:focus { border: 2px solid #1b5e20; }")
-                             .arg(kGreen.name()));
+    m_pay->setStyleSheet(themed(u"QPushButton { background: @walletGreen; border: none; border-radius: 6px; }"
+                                "QPushButton:disabled { background: @walletGreenDisabled; }"
+                                "QPushButton:focus { border: 2px solid @walletGreenFocus; }"));
     const QString amountPart = QStringLiteral(" $ ") + moneyText(amount);
     auto *parts = new QHBoxLayout(m_pay);
     parts->setContentsMargins(18, 10, 18, 10);
     parts->setSpacing(4);
-    // A light blue, so that the amount stands out on the green.
-    const QColor amountBlue(144, 202, 249);
-    QList<QLabel *> labels{styledLabel(QStringLiteral("Proceed to Pay"), 15, QFont::Medium, Qt::white),
-                           styledLabel(amountPart, 15, QFont::Bold, amountBlue),
-                           styledLabel(QStringLiteral("for this bill?"), 15, QFont::Medium, Qt::white)};
+    // The amount in a light blue, so that it stands out on the green.
+    QList<QLabel *> labels{styledLabel(QStringLiteral("Proceed to Pay"), TextSize::body, QFont::Medium, Theme::onAccent),
+                           styledLabel(amountPart, TextSize::body, QFont::Bold, Theme::payAmount),
+                           styledLabel(QStringLiteral("for this bill?"), TextSize::body, QFont::Medium, Theme::onAccent)};
     labels[1]->setObjectName(QStringLiteral("payAmount"));
     for (QLabel *label : labels) {
         // The button's style sheet would otherwise draw its labels in the default text colour.
-        label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(label->palette().color(QPalette::WindowText).name()));
+        label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(cssColor(label->palette().color(QPalette::WindowText))));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         parts->addWidget(label);
     }
@@ -138,7 +133,7 @@ void PayViaOrvoWallet::pay()
         if (answer.isDone())
             showVerdict(answer.value());
         else
-            Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Error, QColor(230, 126, 34), paymentNotConfirmed));
+            Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Error, Theme::unconfirmed, paymentNotConfirmed));
     });
 }
 
@@ -154,12 +149,12 @@ void PayViaOrvoWallet::setPaying(bool paying)
 void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
 {
     if (!response.succeeded()) {
-        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Qt::red, QStringLiteral("Payment Unsuccessfull...Try Again!"),
+        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Theme::refused, QStringLiteral("Payment Unsuccessfull...Try Again!"),
                                                   paymentRefusalReason(response.verdict)));
         return;
     }
     ModalLayer *dialog = Dialogs::showTapOutside(
-        this, verdictBody(Icons::Kind::CheckCircle, kGreen, QStringLiteral("Bill Paid Successfully"),
+        this, verdictBody(Icons::Kind::CheckCircle, Theme::success, QStringLiteral("Bill Paid Successfully"),
                           QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
                                          "service provider's side")));
     Navigator *navigator = Navigator::of(this);

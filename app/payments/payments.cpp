@@ -59,10 +59,10 @@ QWidget *Payments::buildTabStrip()
     m_tabs->setDrawBase(false);
     m_tabs->setDocumentMode(true);
     m_tabs->setCursor(Qt::PointingHandCursor);
-    m_tabs->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { background: transparent; color: black; border: none; border-bottom: 3px solid transparent;"
-        " padding: 12px 16px; font-size: 15px; font-weight: 600; }"
-        "QTabBar::tab:selected { color: white; border-bottom: 3px solid white; }"
+    m_tabs->setStyleSheet(themed(
+        u"QTabBar::tab { background: transparent; color: @inkStrong; border: none; border-bottom: 3px solid transparent;"
+        " padding: 12px 16px; font-size: @body; font-weight: 600; }"
+        "QTabBar::tab:selected { color: @onAccent; border-bottom: 3px solid @onAccent; }"
         "QTabBar:focus { outline: none; }"
         "QTabBar::tab:focus { text-decoration: underline; }"));
     layout->addWidget(m_tabs);
@@ -77,7 +77,7 @@ QWidget *Payments::buildMethods()
     m_methods->setPalette(QPalette(Theme::pageBody));
     m_methodsColumn = new QVBoxLayout(m_methods);
     m_methodsColumn->setContentsMargins(16, 16, 16, 16);
-    m_methodsColumn->addWidget(styledLabel(QStringLiteral("Set Up Your Payment Method"), 18, QFont::DemiBold, Theme::ink));
+    m_methodsColumn->addWidget(styledLabel(QStringLiteral("Set Up Your Payment Method"), TextSize::title, QFont::DemiBold, Theme::ink));
     m_methodsColumn->addWidget(methodCard(QStringLiteral("Bank Accounts"), QStringLiteral("0 accounts"),
                                           QStringLiteral("Add Bank Account"), Icons::Kind::Bank,
                                           [this] { return Destinations::build(Destination::BankLinking, m_client); }));

@@ -18,15 +18,15 @@ namespace {
 // A white panel with one text, behind a narrow black bar on its left.
 QWidget *barCard(const QString &text)
 {
-    auto *card = new RoundedPanel(Qt::black, 4);
+    auto *card = new RoundedPanel(Theme::noteBar, 4);
     card->setObjectName(QStringLiteral("linkCard"));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(6, 0, 0, 0);
     row->setSpacing(0);
-    auto *panel = new RoundedPanel(Qt::white, 4);
+    auto *panel = new RoundedPanel(Theme::surface, 4);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 14, 16, 14);
-    QLabel *label = styledLabel(text, 15, QFont::Normal, Theme::ink);
+    QLabel *label = styledLabel(text, TextSize::body, QFont::Normal, Theme::ink);
     label->setWordWrap(true);
     column->addWidget(label);
     row->addWidget(panel);
@@ -39,7 +39,7 @@ ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent) : Seconda
 {
     setObjectName(QStringLiteral("ProceedToPlaid"));
     body()->setSpacing(16);
-    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), 22, QFont::DemiBold, Theme::ink);
+    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), TextSize::largeTitle, QFont::DemiBold, Theme::ink);
     heading->setWordWrap(true);
     body()->addWidget(heading);
     body()->addWidget(barCard(QStringLiteral(
@@ -52,10 +52,9 @@ ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent) : Seconda
     m_proceed = new QPushButton(QStringLiteral("Proceed to Link Bank Account"));
     m_proceed->setObjectName(QStringLiteral("proceedButton"));
     m_proceed->setCursor(Qt::PointingHandCursor);
-    m_proceed->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 6px;"
-                                            " padding: 12px 24px; font-size: 15px; font-weight: 500; }"
-                                            "QPushButton:focus { border: 2px solid #0d3c57; }")
-                                 .arg(Theme::headerStrip.name()));
+    m_proceed->setStyleSheet(themed(u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px;"
+                                    " padding: 12px 24px; font-size: @body; font-weight: 500; }"
+                                    "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
     connect(m_proceed, &QPushButton::clicked, this, &ProceedToPlaid::proceed);
     body()->addWidget(m_proceed, 0, Qt::AlignHCenter);
     body()->addStretch(1);

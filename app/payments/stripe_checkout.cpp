@@ -2,6 +2,7 @@
 
 #include "destinations.h"
 #include "core/money.h"
+#include "toolkit/theme.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ CheckoutSetup billCheckout(ServiceClient *client, const BillBeingPaid &bill)
                                  bill.billingAccountNumber, bill.amount, card, sending);
     };
     setup.successMessage = bill.billerName + QStringLiteral(" Payment Successful");
-    setup.successColor = QColor(46, 125, 50);
+    setup.successColor = Theme::success;
     setup.failureMessage = QStringLiteral("Payment unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::BillProfile, client); };
     return setup;

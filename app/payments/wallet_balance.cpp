@@ -15,9 +15,9 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
 {
     setObjectName(QStringLiteral("walletBalanceDisplay"));
     const bool blue = look == QLatin1String("blue");
-    setFont(pixelFont(blue ? 18 : 15, QFont::Medium));
+    setFont(pixelFont(blue ? TextSize::title : TextSize::body, QFont::Medium));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, blue ? Theme::linkBlue : QColor(Qt::white));
+    palette.setColor(QPalette::WindowText, blue ? Theme::linkBlue : Theme::onAccent);
     setPalette(palette);
     // As wide as what it shows, so that "Try again" stands right beside the words.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -33,7 +33,7 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     m_retry->setCursor(Qt::PointingHandCursor);
     m_retry->setStyleSheet(QStringLiteral("QToolButton { color: %1; text-decoration: underline; border: none; padding: 0 2px; }"
                                           "QToolButton:focus { border: 1px solid %1; }")
-                               .arg((blue ? Theme::linkBlue : QColor(Qt::white)).name()));
+                               .arg(cssColor(blue ? Theme::linkBlue : Theme::onAccent)));
     m_retry->hide();
     row->addWidget(m_retry);
     connect(m_retry, &QToolButton::clicked, this, &WalletBalance::fetch);

@@ -2,6 +2,7 @@
 
 #include "destinations.h"
 #include "core/money.h"
+#include "toolkit/theme.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
         return topUpWalletViaCardDesktop(client, context, amount, card, sending);
     };
     setup.successMessage = QStringLiteral("$") + moneyText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
-    setup.successColor = QColor(27, 94, 32);
+    setup.successColor = Theme::topUpSuccess;
     setup.failureMessage = QStringLiteral("Wallet Topup unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::Wallet, client); };
     return setup;
