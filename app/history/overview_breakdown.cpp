@@ -100,7 +100,7 @@ QStringList cellLines(const QFont &font, int width, int column, const QString &c
 
 const QFont &cellFont()
 {
-    static const QFont font = pixelFont(13);
+    static const QFont font = pixelFont(TextSize::footnote);
     return font;
 }
 
@@ -127,9 +127,9 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect card = option.rect.adjusted(0, 3, 0, -3);
         painter->setPen((option.state & QStyle::State_HasFocus) ? QPen(Theme::linkBlue, 2) : Qt::NoPen);
-        painter->setBrush((option.state & QStyle::State_Selected) ? QColor(227, 242, 253) : QColor(Qt::white));
+        painter->setBrush((option.state & QStyle::State_Selected) ? Theme::selection : Theme::surface);
         painter->drawRoundedRect(card, 6, 6);
-        painter->setPen(QColor(40, 40, 40));
+        painter->setPen(Theme::tableText);
         painter->setFont(cellFont());
         const QFontMetrics metrics(cellFont());
         const QStringList cells = index.data(Qt::UserRole).toStringList();
@@ -179,7 +179,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     : SecondaryPage(title, parent), m_list(new QListView)
 {
     setObjectName(QStringLiteral("OverviewBreakdown"));
-    auto *subtitleLabel = styledLabel(subtitle, 16, QFont::DemiBold, Theme::ink);
+    auto *subtitleLabel = styledLabel(subtitle, TextSize::callout, QFont::DemiBold, Theme::ink);
     subtitleLabel->setObjectName(QStringLiteral("subtitle"));
     body()->addWidget(subtitleLabel);
 
@@ -188,7 +188,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(0);
     for (const QString &column : kColumns) {
-        auto *label = styledLabel(column, 14, QFont::DemiBold, QColor(60, 60, 60));
+        auto *label = styledLabel(column, TextSize::subhead, QFont::DemiBold, Theme::tableHeading);
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(columnWidth);
         titles->addWidget(label);

@@ -22,7 +22,7 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
-    column->addWidget(styledLabel(QStringLiteral("Overview"), 18, QFont::DemiBold, Theme::ink));
+    column->addWidget(styledLabel(QStringLiteral("Overview"), TextSize::title, QFont::DemiBold, Theme::ink));
 
     auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName) {
         auto *c = new InfoCard(title, value, Icons::Kind::Launch, QStringLiteral("View"));
