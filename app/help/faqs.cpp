@@ -4,11 +4,12 @@
 #include "help/faqs_contents.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-const QColor Faqs::closedQuestionColor{13, 71, 161};
+const QColor Faqs::closedQuestionColor = Theme::closedQuestion;
 
 Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
 {
@@ -20,11 +21,11 @@ Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
         question->setObjectName(QStringLiteral("faqQuestion%1").arg(i));
         connect(question, &QAbstractButton::clicked, this, [this, i] { openAt(i); });
 
-        auto *answer = new RoundedPanel(QColor(224, 224, 224), 6);
+        auto *answer = new RoundedPanel(Theme::answerFill, 6);
         answer->setObjectName(QStringLiteral("faqAnswer%1").arg(i));
         auto *answerLayout = new QVBoxLayout(answer);
         answerLayout->setContentsMargins(16, 12, 16, 12);
-        auto *answerText = styledLabel(entries[i].value(QStringLiteral("answer")), 15, QFont::Light, Qt::black);
+        auto *answerText = styledLabel(entries[i].value(QStringLiteral("answer")), TextSize::body, QFont::Light, Theme::inkStrong);
         answerText->setWordWrap(true);
         answerLayout->addWidget(answerText);
 
@@ -43,7 +44,7 @@ void Faqs::openAt(int index)
     m_open = index;
     for (int i = 0; i < m_questions.size(); ++i) {
         const bool open = i == index;
-        m_questions[i]->setTextColor(open ? QColor(Qt::black) : closedQuestionColor);
+        m_questions[i]->setTextColor(open ? Theme::inkStrong : closedQuestionColor);
         m_questions[i]->setAccessibleDescription(open ? tr("Answer shown") : tr("Answer hidden"));
         m_answers[i]->setVisible(open);
     }

@@ -15,7 +15,6 @@
 namespace {
 
 const QString howItWorksPath = QStringLiteral("/how-it-works/");
-const QColor supportGreen{46, 125, 50};
 
 // One contact line of the support card: an icon, a label and the value.
 QHBoxLayout *contactRow(Icons::Kind icon, const QString &label, const QString &value, const QString &name)
@@ -25,8 +24,8 @@ QHBoxLayout *contactRow(Icons::Kind icon, const QString &label, const QString &v
     auto *iconLabel = new QLabel;
     iconLabel->setPixmap(Icons::icon(icon, Theme::headerStrip).pixmap(22, 22));
     row->addWidget(iconLabel);
-    row->addWidget(styledLabel(label, 16, QFont::Normal, Qt::black));
-    auto *valueLabel = styledLabel(value, 16, QFont::Medium, supportGreen);
+    row->addWidget(styledLabel(label, TextSize::callout, QFont::Normal, Theme::inkStrong));
+    auto *valueLabel = styledLabel(value, TextSize::callout, QFont::Medium, Theme::emphasis);
     valueLabel->setObjectName(name);
     row->addWidget(valueLabel, 1);
     return row;
@@ -39,17 +38,16 @@ HowItWorks::HowItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it W
     setObjectName(QStringLiteral("HowItWorks"));
     QVBoxLayout *card = addMiddleCard(150);
     card->addStretch(1);
-    card->addWidget(styledLabel(QStringLiteral("Please visit the link below:"), 16, QFont::Normal, Qt::black));
+    card->addWidget(styledLabel(QStringLiteral("Please visit the link below:"), TextSize::callout, QFont::Normal, Theme::inkStrong));
     m_link = new QPushButton(AppSettings::current().websiteHost + howItWorksPath);
     m_link->setObjectName(QStringLiteral("howItWorksLink"));
     m_link->setAccessibleName(m_link->text());
     m_link->setToolTip(address().toString());
     m_link->setFlat(true);
     m_link->setCursor(Qt::PointingHandCursor);
-    m_link->setFont(pixelFont(17, QFont::Bold));
-    m_link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-align: left; padding: 4px 0; }"
-                                         "QPushButton:focus { text-decoration: underline; }")
-                              .arg(Theme::linkBlue.name()));
+    m_link->setFont(pixelFont(TextSize::heading, QFont::Bold));
+    m_link->setStyleSheet(themed(u"QPushButton { color: @linkBlue; border: none; text-align: left; padding: 4px 0; }"
+                                 "QPushButton:focus { text-decoration: underline; }"));
     card->addWidget(m_link, 0, Qt::AlignLeft);
     card->addStretch(1);
     connect(m_link, &QPushButton::clicked, this, &HowItWorks::openAddress);
@@ -76,7 +74,7 @@ Support::Support(QWidget *parent) : SecondaryPage(QStringLiteral("Support"), par
     setObjectName(QStringLiteral("Support"));
     const AppSettings &settings = AppSettings::current();
     QVBoxLayout *card = addMiddleCard(150);
-    auto *heading = styledLabel(QStringLiteral("Support"), 20, QFont::DemiBold, Theme::linkBlue);
+    auto *heading = styledLabel(QStringLiteral("Support"), TextSize::pageTitle, QFont::DemiBold, Theme::linkBlue);
     heading->setAlignment(Qt::AlignCenter);
     card->addWidget(heading);
     card->addStretch(1);
