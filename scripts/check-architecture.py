@@ -5,7 +5,10 @@
 - each layer includes only the layers beneath it (core; models on core; toolkit on core; platform
   on toolkit and core; the feature folders on all of those, and the destination table);
 - no include cycles among modules (a module is a .h/.cpp pair);
-- feature folders stack one way: no two folders include each other, directly or round about.
+- feature folders stack one way: no two folders include each other, directly or round about;
+- colours and text sizes come from the theme (app/toolkit/theme.*): no "#rrggbb", no QColor built
+  from numbers, no named colour, no pixel size written anywhere else; and every colour and size
+  of the theme is a name its style sheets know ("@ink").
 
 Prints what it finds and exits 1 when anything breaks a rule. Usage: check-architecture.py [app-dir]
 """
@@ -22,6 +25,20 @@ LAYERS = {
 FEATURES = ['shell', 'intro', 'accounts', 'billers', 'calendar', 'payments', 'history', 'help', 'reminders']
 ROOT_FOR_FEATURES = {'destinations'}  # the only root module a feature may include
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+# What only the theme may write, and what to write instead.
+THEME_FILES = {'toolkit/theme.h', 'toolkit/theme.cpp'}
+THEME_RULES = [
+    (re.compile(r'#(?:[0-9a-fA-F]{8}|[0-9a-fA-F]{6})\b'), 'a colour written as "#rrggbb"'),
+    (re.compile(r'\brgba?\(\s*\d'), 'a colour written as rgb()/rgba()'),
+    (re.compile(r'\bQColor(?:\s+\w+)?\s*[({]\s*\d|\bQColor::from(?:Rgb|Hsv|Hsl)|\bqRgba?\('), 'a QColor built from numbers'),
+    (re.compile(r'\bQt::(?:white|black|gray|darkGray|lightGray|red|green|blue|cyan|magenta|yellow|dark(?:Red|Green|Blue|Cyan|Magenta|Yellow))\b'),
+     'a Qt named colour'),
+    (re.compile(r'\b(?:color|background(?:-color)?|border(?:-\w+)?)\s*:[^;}"]*\b(?:white|black|red|green|blue|gr[ae]y)\b'),
+     'a named colour in a style sheet'),
+    (re.compile(r'font-size\s*:\s*\d+\s*px'), 'a pixel size in a style sheet'),
+    (re.compile(r'\b(?:pixelFont|setPixelSize)\(\s*\d'), 'a pixel size as a bare number'),
+]
 
 
 def modules(app):
@@ -73,10 +90,38 @@ def main():
             if a in FEATURES and b in FEATURES and a != b:
                 folder_edges[a].add(b)
     problems += [f'feature folders include each other: {", ".join(c)}' for c in cycles(folder_edges)]
+    problems += theme_problems(app, mods)
+    problems += theme_table_problems(app)
     for problem in problems:
         print(problem)
     print(f'{len(mods)} modules checked: ' + ('no problems' if not problems else f'{len(problems)} problems'))
     return 1 if problems else 0
+
+
+def theme_problems(app, mods):
+    """Colours and sizes written outside the theme, one line each, with where they go instead."""
+    found = []
+    for module, paths in sorted(mods.items()):
+        for path in paths:
+            if os.path.relpath(path, app).replace(os.sep, '/') in THEME_FILES:
+                continue
+            for number, line in enumerate(open(path, encoding='utf-8'), 1):
+                for pattern, what in THEME_RULES:
+                    if pattern.search(line):
+                        found.append(f'{path}:{number}: {what}: take it from the theme (Theme::name, TextSize::name, '
+                                     f'"@name" in a style sheet; app/toolkit/theme.h)')
+    return found
+
+
+def theme_table_problems(app):
+    """The theme's colours and sizes that themed() would not know in a style sheet."""
+    header = os.path.join(app, 'toolkit', 'theme.h')
+    source = os.path.join(app, 'toolkit', 'theme.cpp')
+    if not os.path.exists(header) or not os.path.exists(source):
+        return []
+    names = re.findall(r'inline constexpr (?:QColor|int) (\w+)', open(header, encoding='utf-8').read())
+    listed = set(re.findall(r'(?:THEME_COLOUR|TEXT_SIZE)\((\w+)\)', open(source, encoding='utf-8').read()))
+    return [f'{source}: {name} is missing from the names themed() knows' for name in names if name not in listed]
 
 
 def cycles(graph):
