@@ -22,7 +22,7 @@ LAYERS = {
     'toolkit': {'core', 'toolkit'},
     'platform': {'core', 'toolkit', 'platform'},
 }
-FEATURES = ['shell', 'intro', 'accounts', 'billers', 'calendar', 'payments', 'history', 'help', 'reminders']
+FEATURES = ['shell', 'intro', 'accounts', 'billers', 'calendar', 'payments', 'history', 'help', 'reminders', 'settings']
 ROOT_FOR_FEATURES = {'destinations'}  # the only root module a feature may include
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
