@@ -1,5 +1,8 @@
 #include "billers/bills_profile.h"
 
+#include "core/due_status.h"
+#include "toolkit/due_words.h"
+
 #include "destinations.h"
 #include "toolkit/icons.h"
 #include "billers/add_billers.h"
@@ -222,9 +225,18 @@ QWidget *BillsProfile::buildRow(int index)
     due->setProperty("notSet", notSet);
     connect(due, &QToolButton::clicked, this, [this, entry] { openEditor(entry); });
     auto *dueCell = new QWidget;
-    auto *dueLayout = new QHBoxLayout(dueCell);
+    auto *dueLayout = new QVBoxLayout(dueCell);
     dueLayout->setContentsMargins(0, 0, 0, 0);
+    dueLayout->setSpacing(0);
+    dueLayout->addStretch(1);
     dueLayout->addWidget(due, 0, Qt::AlignCenter);
+    // How near the date is, in words under it: a date that cannot be read gets none.
+    const QDate dueDate = QDate::fromString(entry.next_due, Qt::ISODate);
+    if (!notSet && dueDate.isValid()) {
+        const DueStatus status = DueStatus::of(dueDate, QDate::currentDate());
+        dueLayout->addWidget(dueWordsLabel(status), 0, Qt::AlignCenter);
+    }
+    dueLayout->addStretch(1);
     layout->addWidget(fixedCell(dueCell, nextDueWidth));
     layout->addSpacing(gapWidth);
 

@@ -1,5 +1,10 @@
 #include "calendar/calendar_bills.h"
 
+#include "calendar/calendar_export.h"
+#include "core/due_status.h"
+#include "toolkit/buttons.h"
+#include "toolkit/due_words.h"
+
 #include "toolkit/fetch_area.h"
 #include "shell/main_scaffold.h"
 #include "toolkit/month_calendar.h"
@@ -14,6 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -99,7 +105,15 @@ QWidget *CalendarBills::buildBody()
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(16, 14, 16, 12);
     panelLayout->setSpacing(10);
-    panelLayout->addWidget(styledLabel(tr("My Bills Calendar"), TextSize::title, QFont::Bold, Theme::ink));
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(styledLabel(tr("My Bills Calendar"), TextSize::title, QFont::Bold, Theme::ink));
+    titleRow->addStretch(1);
+    QPushButton *exportButton = linkButton(tr("Export to calendar..."), Theme::linkBlue);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    exportButton->setToolTip(tr("Save your due dates as an iCalendar file for your own calendar"));
+    CalendarExport::attach(exportButton, m_client);
+    titleRow->addWidget(exportButton);
+    panelLayout->addLayout(titleRow);
     m_area = new FetchArea(tr("Unable to load calendar! Try Again!"), FetchArea::SpinnerPlace::Top);
     m_area->setObjectName(QStringLiteral("calendarArea"));
     panelLayout->addWidget(m_area, 1);
@@ -149,10 +163,17 @@ QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &e
     layout->addWidget(list, 1);
     connect(_selectedEvents, &ValueNotifier::changed, list, [this, list] {
         QStringList texts;
-        texts.reserve(_selectedEvents->value().size());
-        for (const Event &event : _selectedEvents->value())
+        QStringList dueWords;
+        QList<QColor> dueColours;
+        const QDate today = QDate::currentDate();
+        for (const Event &event : _selectedEvents->value()) {
             texts.append(event.toString());
+            const DueStatus status = DueStatus::of(event.due(), today);
+            dueWords.append(event.due().isValid() ? status.words : QString());
+            dueColours.append(dueColour(status.tone));
+        }
         list->setTexts(texts);
+        list->setNotes(dueWords, dueColours);
     });
 
     redraw();

@@ -51,7 +51,7 @@ EventTable buildEventTable(const QList<MyCalendarDataResponse> &entries)
         QList<Event> events;
         events.reserve(entry.bill_name.size());
         for (const BillerNames &name : entry.bill_name)
-            events.append(Event(name.name));
+            events.append(Event(name.name, entry.due_date.date()));
         table.insert(CalendarDay{utcMidnight(entry.due_date.date())}, events);
     }
     return table;

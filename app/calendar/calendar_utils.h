@@ -10,17 +10,20 @@ struct MyCalendarDataResponse;
 
 Q_DECLARE_LOGGING_CATEGORY(lcCalendar)
 
-// One bill on the calendar. Its text form is the bill's name.
+// One bill on the calendar. Its text form is the bill's name; it also knows the day it is due
+// (for the due status beside it), which plays no part in comparing events.
 class Event {
 public:
-    explicit Event(QString title) : m_title(std::move(title)) {}
+    explicit Event(QString title, QDate due = {}) : m_title(std::move(title)), m_due(due) {}
 
     const QString &title() const { return m_title; }
     QString toString() const { return m_title; }
-    bool operator==(const Event &) const = default;
+    QDate due() const { return m_due; }
+    bool operator==(const Event &other) const { return m_title == other.m_title; }
 
 private:
     QString m_title;
+    QDate m_due;
 };
 
 // Same calendar day: both dates present, and year, month and day equal, each date read in its own

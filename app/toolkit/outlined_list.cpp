@@ -3,10 +3,13 @@
 #include "toolkit/theme.h"
 
 #include <QPainter>
-#include <QStringListModel>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 namespace {
+
+constexpr int kNoteRole = Qt::UserRole;
+constexpr int kNoteColourRole = Qt::UserRole + 1;
 
 class OutlinedRowDelegate : public QStyledItemDelegate {
 public:
@@ -29,8 +32,20 @@ public:
         QFont font = option.font;
         font.setPixelSize(TextSize::body);
         painter->setFont(font);
+        QRectF textBox = box.adjusted(16, 0, -16, 0);
+        const QString note = index.data(kNoteRole).toString();
+        if (!note.isEmpty()) {
+            QFont noteFont = font;
+            noteFont.setPixelSize(TextSize::caption);
+            noteFont.setWeight(QFont::DemiBold);
+            painter->setFont(noteFont);
+            const qreal noteWidth = painter->fontMetrics().horizontalAdvance(note);
+            painter->setPen(index.data(kNoteColourRole).value<QColor>());
+            painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignRight, note);
+            textBox.setRight(textBox.right() - noteWidth - 12);
+            painter->setFont(font);
+        }
         painter->setPen(m_textColor);
-        const QRectF textBox = box.adjusted(16, 0, -16, 0);
         const QString text = painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight,
                                                                static_cast<int>(textBox.width()));
         painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, text);
@@ -43,7 +58,7 @@ private:
 
 } // namespace
 
-OutlinedList::OutlinedList(QColor textColor, QWidget *parent) : QListView(parent), m_model(new QStringListModel(this))
+OutlinedList::OutlinedList(QColor textColor, QWidget *parent) : QListView(parent), m_model(new QStandardItemModel(this))
 {
     setModel(m_model);
     setItemDelegate(new OutlinedRowDelegate(std::move(textColor), this));
@@ -57,6 +72,40 @@ OutlinedList::OutlinedList(QColor textColor, QWidget *parent) : QListView(parent
     viewport()->setAutoFillBackground(false);
 }
 
-void OutlinedList::setTexts(const QStringList &texts) { m_model->setStringList(texts); }
+void OutlinedList::setTexts(const QStringList &texts)
+{
+    m_model->clear();
+    for (const QString &text : texts) {
+        auto *item = new QStandardItem(text);
+        item->setEditable(false);
+        m_model->appendRow(item);
+    }
+}
 
-QStringList OutlinedList::texts() const { return m_model->stringList(); }
+QStringList OutlinedList::texts() const
+{
+    QStringList texts;
+    texts.reserve(m_model->rowCount());
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        texts.append(m_model->item(row)->text());
+    return texts;
+}
+
+QStringList OutlinedList::notes() const
+{
+    QStringList notes;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        notes.append(m_model->item(row)->data(kNoteRole).toString());
+    return notes;
+}
+
+void OutlinedList::setNotes(const QStringList &notes, const QList<QColor> &colours)
+{
+    for (int row = 0; row < m_model->rowCount() && row < notes.size(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        item->setData(notes.at(row), kNoteRole);
+        item->setData(colours.value(row), kNoteColourRole);
+        item->setData(notes.at(row).isEmpty() ? item->text() : item->text() + QStringLiteral(", ") + notes.at(row),
+                      Qt::AccessibleTextRole);
+    }
+}

@@ -25,7 +25,8 @@ const QHash<QString, QString> &tokens()
         THEME_COLOUR(payeeName), THEME_COLOUR(dueNotSet), THEME_COLOUR(closedQuestion), THEME_COLOUR(unreadMessage),
         THEME_COLOUR(calendarEvent), THEME_COLOUR(searchIcon), THEME_COLOUR(noteBar), THEME_COLOUR(categoryMark),
 
-        THEME_COLOUR(error), THEME_COLOUR(errorDeep), THEME_COLOUR(success), THEME_COLOUR(topUpSuccess),
+        THEME_COLOUR(error), THEME_COLOUR(errorDeep), THEME_COLOUR(dueOverdue), THEME_COLOUR(dueNear),
+        THEME_COLOUR(dueLater), THEME_COLOUR(success), THEME_COLOUR(topUpSuccess),
         THEME_COLOUR(refused), THEME_COLOUR(unconfirmed), THEME_COLOUR(profileSaved), THEME_COLOUR(profileNotSaved),
 
         THEME_COLOUR(focusRing), THEME_COLOUR(registerButton), THEME_COLOUR(checkoutButton), THEME_COLOUR(walletGreen),

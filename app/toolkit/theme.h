@@ -63,6 +63,9 @@ inline constexpr QColor categoryMark{0, 0, 0};          // the circle behind a c
 // Outcomes.
 inline constexpr QColor error{211, 47, 47};             // field messages, failures
 inline constexpr QColor errorDeep{183, 28, 28};         // failures on a light card
+inline constexpr QColor dueOverdue{183, 28, 28};        // "Overdue by 2 days"
+inline constexpr QColor dueNear{178, 84, 0};           // "Due today", "Due tomorrow"
+inline constexpr QColor dueLater{97, 97, 97};          // "Due in 5 days"
 inline constexpr QColor success{46, 125, 50};           // a bill paid
 inline constexpr QColor topUpSuccess{27, 94, 32};       // the wallet topped up
 inline constexpr QColor refused{255, 0, 0};             // a wallet payment refused

@@ -130,6 +130,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), findWidget<QPushButton>(f.screen, "addBillerButton"));
     }
 
+    // Beside each date, how near it is in words; no words where there is no readable date.
+    void rowsSayHowNearTheDueDateIs()
+    {
+        Profile f;
+        const QDate today = QDate::currentDate();
+        f.service.on("GET", "/orvo-api/bill-profile/", 200,
+                     jsonBody(QJsonArray{profileEntry(1, "A", today.addDays(3).toString(Qt::ISODate)),
+                                         profileEntry(2, "B", today.toString(Qt::ISODate)),
+                                         profileEntry(3, "C", today.addDays(-2).toString(Qt::ISODate)),
+                                         profileEntry(4, "D", "Not Set"), profileEntry(5, "E", "2023-02-30")}));
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        const QStringList expected{"Due in 3 days", "Due today", "Overdue by 2 days", "", ""};
+        for (int row = 0; row < expected.size(); ++row) {
+            auto *words = f.inRow<QLabel>(row, "dueStatus");
+            QCOMPARE(words ? words->text() : QString(), expected.at(row));
+        }
+        saveShot(f.screen, "bills_profile_due_status");
+    }
+
     void totalWording_data()
     {
         QTest::addColumn<int>("count");

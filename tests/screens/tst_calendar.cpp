@@ -71,6 +71,7 @@ struct Screen {
     MonthCalendar *calendar() const { return findWidget<MonthCalendar>(screen, "billsCalendar"); }
     CalendarGrid *grid() const { return calendar()->grid(); }
     QStringList shown() const { return findWidget<OutlinedList>(screen, "shownEvents")->texts(); }
+    QStringList dueWords() const { return findWidget<OutlinedList>(screen, "shownEvents")->notes(); }
     QToolButton *button(const QString &name) const { return findWidget<QToolButton>(screen, name); }
 
     void showMonth(QDate day)
@@ -108,11 +109,16 @@ private slots:
         QCOMPARE(request.header("authorization"), QByteArray("Token t0k"));
 
         QCOMPARE(s.shown(), QStringList({"Water Works", "City Power"}));
+        QCOMPARE(s.dueWords(), QStringList({"Due today", "Due today"}));
         QVERIFY(s.screen->selectedDay().isValid());
         QCOMPARE(s.calendar()->page().firstDay, QDate(today.year(), today.month(), 1));
         saveShot(&s.window, "calendar_month");
 
         // Selections and format changes redraw from the answer already received.
+        s.showMonth(today.addDays(3));
+        s.tap(today.addDays(3));
+        QCOMPARE(s.shown(), QStringList({"Gas Co"}));
+        QCOMPARE(s.dueWords(), QStringList({"Due in 3 days"}));
         s.tap(today.day() == 1 ? today.addDays(1) : today.addDays(-1));
         s.switchFormat();
         QCOMPARE(s.service.requestsTo("/orvo-api/get-biller-calendar/").size(), 1);
