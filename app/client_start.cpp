@@ -1,15 +1,15 @@
 #include "client_start.h"
 
-#include "screen_table.h"
 #include "core/app_settings.h"
 #include "core/desktop_preferences.h"
-#include "reminders/bill_reminders.h"
-#include "shell/tray_icon.h"
-#include "platform/main_window.h"
-#include "shell/my_animated_screen.h"
-#include "toolkit/navigator.h"
-#include "platform/stripe.h"
 #include "core/user_simple_preferences.h"
+#include "platform/main_window.h"
+#include "platform/stripe.h"
+#include "reminders/bill_reminders.h"
+#include "screen_table.h"
+#include "shell/my_animated_screen.h"
+#include "shell/tray_icon.h"
+#include "toolkit/navigator.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -56,14 +56,15 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
     store.useKeychain = settings.useKeychain;
     QPointer<MainWindow> shown = window.get();
     // No screen exists before the store is open, so every screen may read it at once.
-    UserSimplePreferences::init(store).onFinished(window.get(), [shown, started = std::move(started)](const AsyncResult<Unit> &) {
-        if (!shown)
-            return;
-        auto *start = new MyAnimatedScreen(shown);
-        keepUpWithDueBills(shown, start->client());
-        if (started)
-            started(start);
-        shown->navigator()->push(start);
-    });
+    UserSimplePreferences::init(store).onFinished(window.get(),
+                                                  [shown, started = std::move(started)](const AsyncResult<Unit> &) {
+                                                      if (!shown)
+                                                          return;
+                                                      auto *start = new MyAnimatedScreen(shown);
+                                                      keepUpWithDueBills(shown, start->client());
+                                                      if (started)
+                                                          started(start);
+                                                      shown->navigator()->push(start);
+                                                  });
     return window;
 }

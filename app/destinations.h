@@ -14,7 +14,7 @@ class ServiceClient;
 // table is filled once, by fillDestinations() (app/screen_table.h), at the start of the client
 // and of every screen test.
 enum class Destination {
-    Introduction,     // the pages that introduce the service, with "Get Started"
+    Introduction, // the pages that introduce the service, with "Get Started"
     SignIn,
     Registration,
     VerificationWait, // registered, waiting for the e-mail address to be verified
@@ -22,8 +22,8 @@ enum class Destination {
     Wallet,
     BillProfile,
     Calendar,
-    Catalogue,        // the billers to add to the bill profile
-    BillerDetails,    // the editor of one biller's payment details
+    Catalogue,     // the billers to add to the bill profile
+    BillerDetails, // the editor of one biller's payment details
     MakePayment,
     Profile,
     Faqs,

@@ -1,6 +1,6 @@
+#include "client_start.h"
 #include "core/app_settings.h"
 #include "core/build_settings.h"
-#include "client_start.h"
 #include "platform/main_window.h"
 
 #include <QApplication>
@@ -30,9 +30,10 @@ protected:
 // Qt's own options (-platform xcb, -style fusion, ...) are for QApplication, not for us.
 QStringList withoutToolkitOptions(const QStringList &arguments)
 {
-    static const QStringList valued{"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-                                    "-qwindowicon", "-qwindowtitle", "-display", "-name", "-title", "-visual",
-                                    "-geometry", "-style", "-stylesheet", "-session"};
+    static const QStringList valued{
+        "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",     "-qwindowgeometry",
+        "-qwindowicon", "-qwindowtitle",       "-display",       "-name",       "-title",
+        "-visual",      "-geometry",           "-style",         "-stylesheet", "-session"};
     static const QStringList flags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
     QStringList kept;
     for (qsizetype i = 0; i < arguments.size(); ++i) {

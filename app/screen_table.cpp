@@ -15,10 +15,10 @@
 #include "payments/orvo_wallet.h"
 #include "payments/payments.h"
 #include "payments/proceed_to_plaid.h"
+#include "settings/settings_page.h"
 #include "shell/coming_soon.h"
 #include "shell/log_out_splash.h"
 #include "shell/splash_page.h"
-#include "settings/settings_page.h"
 
 void fillDestinations()
 {

@@ -61,8 +61,7 @@ std::optional<qint64> parseId(const QString &text)
     return text.toLongLong();
 }
 
-Api::Api(Store &store, bool autoVerify, QObject *parent)
-    : QObject(parent), m_store(store), m_autoVerify(autoVerify)
+Api::Api(Store &store, bool autoVerify, QObject *parent) : QObject(parent), m_store(store), m_autoVerify(autoVerify)
 {
     const QByteArray get = "GET";
     const QByteArray post = "POST";
@@ -121,8 +120,8 @@ HttpResponse Api::handle(const HttpRequest &request)
     if (segments.size() == 3 && segments[1] == QLatin1String("plaid-link") && segments[2].isEmpty())
         return serveLinkPage(request);
     if (request.rawPath == "/") {
-        return jsonAnswer(QJsonObject{{"service", "orvotally-sandbox"},
-                                      {"api", m_base.toString() + QStringLiteral("/orvo-api/")}});
+        return jsonAnswer(
+            QJsonObject{{"service", "orvotally-sandbox"}, {"api", m_base.toString() + QStringLiteral("/orvo-api/")}});
     }
     return errorAnswer(404, QStringLiteral("no such address"));
 }
@@ -135,7 +134,8 @@ HttpResponse Api::dispatchApi(const HttpRequest &request, const QList<QString> &
     const bool slashEnded = segments.last().isEmpty();
     const qsizetype expected = (found != m_endpoints.cend() && found->takesId) ? 5 : 4;
     if (found == m_endpoints.cend() || !slashEnded || segments.size() != expected) {
-        return errorAnswer(404, QStringLiteral("no such endpoint (addresses are /orvo-api/<name>/, with the closing slash)"));
+        return errorAnswer(
+            404, QStringLiteral("no such endpoint (addresses are /orvo-api/<name>/, with the closing slash)"));
     }
     const Endpoint &endpoint = *found;
     if (request.method != endpoint.method) {
@@ -195,10 +195,10 @@ std::optional<qint64> Api::authenticate(const HttpRequest &request, bool *verifi
     if (!looksLikeSecretToken(token))
         return std::nullopt;
     const QByteArray digest = tokenDigest(token);
-    QSqlQuery &query = m_store.run(
-        "SELECT t.digest, t.user_id, u.verified FROM tokens t JOIN users u ON u.id = t.user_id"
-        " WHERE t.digest = ?",
-        {digest});
+    QSqlQuery &query =
+        m_store.run("SELECT t.digest, t.user_id, u.verified FROM tokens t JOIN users u ON u.id = t.user_id"
+                    " WHERE t.digest = ?",
+                    {digest});
     std::optional<qint64> user;
     if (query.next() && constantTimeEquals(query.value(0).toByteArray(), digest)) {
         user = query.value(1).toLongLong();
@@ -219,8 +219,8 @@ HttpResponse Api::serveVerification(const HttpRequest &request, const QString &k
     if (!looksLikeSecretToken(keyBytes))
         return page(404, QStringLiteral("This verification link is not valid."));
     Transaction tx(m_store);
-    const QVariant user = m_store.scalar("SELECT user_id FROM verification_keys WHERE digest = ?",
-                                         {tokenDigest(keyBytes)});
+    const QVariant user =
+        m_store.scalar("SELECT user_id FROM verification_keys WHERE digest = ?", {tokenDigest(keyBytes)});
     if (!user.isValid())
         return page(404, QStringLiteral("This verification link is not valid or was already used."));
     m_store.run("UPDATE users SET verified = 1 WHERE id = ?", {user});

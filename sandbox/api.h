@@ -18,18 +18,16 @@ namespace sandbox {
 class Store;
 
 // One authenticated (or anonymous) call to an /orvo-api/ endpoint, after routing.
-struct Call
-{
+struct Call {
     const HttpRequest &request;
     FormFields form;
-    qint64 userId = 0;        // 0 for the two endpoints that take no token
-    qint64 pathId = -1;       // the biller identifier segment, where the address has one
+    qint64 userId = 0;  // 0 for the two endpoints that take no token
+    qint64 pathId = -1; // the biller identifier segment, where the address has one
 };
 
 // The endpoints of the service. Answers are built from the database on every call; nothing
 // is cached between requests.
-class Api : public QObject
-{
+class Api : public QObject {
     Q_OBJECT
 
 public:
@@ -50,8 +48,7 @@ signals:
 
 private:
     using Handler = HttpResponse (Api::*)(Call &);
-    struct Endpoint
-    {
+    struct Endpoint {
         QByteArray method;
         bool needsToken = true;
         bool takesId = false;
@@ -90,14 +87,13 @@ private:
     // inbox
     HttpResponse notifications(Call &call);
     HttpResponse messages(Call &call);
-    HttpResponse inbox(Call &call, const char *kind, const char *listKey, const char *bodyKey,
-                       const char *readKey);
+    HttpResponse inbox(Call &call, const char *kind, const char *listKey, const char *bodyKey, const char *readKey);
 
     // helpers shared by the endpoint files
     QJsonObject categoryWithRemainingBillers(qint64 userId, qint64 categoryId, const QString &filter);
     QString logoUrl(qint64 billerId, bool hasLogo) const;
-    std::optional<QString> recordCardPayment(Call &call, const char *method, qint64 cents,
-                                             const QString &brand, const QString &lastFour);
+    std::optional<QString> recordCardPayment(Call &call, const char *method, qint64 cents, const QString &brand,
+                                             const QString &lastFour);
 
     Store &m_store;
     bool m_autoVerify;

@@ -1,6 +1,5 @@
 // Accounts: sign-in, registration with e-mail verification, and the small profile.
 #include "api.h"
-
 #include "credentials.h"
 #include "store.h"
 
@@ -18,9 +17,9 @@ constexpr int kMaxPasswordLength = 256;
 const QStringList &timeZones()
 {
     static const QStringList zones = {
-        QStringLiteral("Hawaii"),        QStringLiteral("Alaska"),       QStringLiteral("Pacific_Time"),
-        QStringLiteral("Arizona"),       QStringLiteral("Mountain_Time"), QStringLiteral("Central_Time"),
-        QStringLiteral("Eastern_Time"),  QStringLiteral("Indiana"),
+        QStringLiteral("Hawaii"),       QStringLiteral("Alaska"),        QStringLiteral("Pacific_Time"),
+        QStringLiteral("Arizona"),      QStringLiteral("Mountain_Time"), QStringLiteral("Central_Time"),
+        QStringLiteral("Eastern_Time"), QStringLiteral("Indiana"),
     };
     return zones;
 }
@@ -34,8 +33,8 @@ QString normalizedEmail(const QString &typed)
 
 bool plausibleEmail(const QString &email)
 {
-    static const QRegularExpression shape(QStringLiteral(
-        "^[a-z0-9.!#$%&'*+/=?^_`{|}~-]{1,64}@(?:[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?\\.)+[a-z]{2,63}$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^[a-z0-9.!#$%&'*+/=?^_`{|}~-]{1,64}@(?:[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?\\.)+[a-z]{2,63}$"));
     return email.size() <= 254 && shape.match(email).hasMatch();
 }
 
@@ -50,9 +49,9 @@ QString passwordProblem(const QString &password)
         return QStringLiteral("Password too short. It must be at least 8 characters.");
     if (password.size() > kMaxPasswordLength)
         return QStringLiteral("Password too long. It must be at most %1 characters.").arg(kMaxPasswordLength);
-    if (!digit.match(password).hasMatch() || !lower.match(password).hasMatch()
-        || !special.match(password).hasMatch()) {
-        return QStringLiteral("Password too weak. Use a digit, a lower-case letter and a special character such as '@'.");
+    if (!digit.match(password).hasMatch() || !lower.match(password).hasMatch() || !special.match(password).hasMatch()) {
+        return QStringLiteral(
+            "Password too weak. Use a digit, a lower-case letter and a special character such as '@'.");
     }
     return {};
 }
@@ -106,8 +105,7 @@ HttpResponse Api::verificationStatus(Call &call)
     // A token answers for its own account only.
     if (normalizedEmail(*formField(call, "email")) != email)
         return errorAnswer(403, QStringLiteral("this token belongs to another address"));
-    return jsonAnswer(QJsonObject{{"verified", verified ? "true" : "false"},
-                                  {"userPK", QString::number(call.userId)}});
+    return jsonAnswer(QJsonObject{{"verified", verified ? "true" : "false"}, {"userPK", QString::number(call.userId)}});
 }
 
 HttpResponse Api::registerUser(Call &call)
@@ -117,12 +115,11 @@ HttpResponse Api::registerUser(Call &call)
     const QString email = normalizedEmail(*formField(call, "email"));
     const QString password = *formField(call, "password");
     if (normalizedEmail(*formField(call, "username")) != email)
-        return errorAnswer(400, QStringLiteral("\"username\" and \"email\" must be the same address"), {{"user_id", ""}});
+        return errorAnswer(400, QStringLiteral("\"username\" and \"email\" must be the same address"),
+                           {{"user_id", ""}});
 
     // Problems the user can fix are answered with 200 and a text for the form's banner.
-    auto refuse = [](const QString &message) {
-        return jsonAnswer(QJsonObject{{"error", message}, {"user_id", ""}});
-    };
+    auto refuse = [](const QString &message) { return jsonAnswer(QJsonObject{{"error", message}, {"user_id", ""}}); };
     if (!plausibleEmail(email))
         return refuse(QStringLiteral("Enter a valid email address."));
     if (const QString problem = passwordProblem(password); !problem.isEmpty())
@@ -134,8 +131,9 @@ HttpResponse Api::registerUser(Call &call)
     m_store.run("INSERT INTO users (email, password_hash, verified, created_at) VALUES (?, ?, ?, ?)",
                 {email, hashPassword(password), m_autoVerify ? 1 : 0, nowText()});
     const qint64 userId = m_store.lastInsertId();
-    m_store.run("INSERT INTO inbox (user_id, kind, body, is_read) VALUES (?, 'message', ?, 0)",
-                {userId, QStringLiteral("Welcome to Orvotally! Add your billers to see their due dates on your calendar.")});
+    m_store.run(
+        "INSERT INTO inbox (user_id, kind, body, is_read) VALUES (?, 'message', ?, 0)",
+        {userId, QStringLiteral("Welcome to Orvotally! Add your billers to see their due dates on your calendar.")});
     QByteArray key;
     if (!m_autoVerify) {
         key = newSecretToken();
@@ -144,7 +142,8 @@ HttpResponse Api::registerUser(Call &call)
     tx.commit();
 
     if (!key.isEmpty())
-        emit verificationLinkIssued(email, QUrl(m_base.toString() + QStringLiteral("/verify/%1/").arg(QLatin1String(key))));
+        emit verificationLinkIssued(email,
+                                    QUrl(m_base.toString() + QStringLiteral("/verify/%1/").arg(QLatin1String(key))));
     return jsonAnswer(QJsonObject{{"error", "false"}, {"user_id", QString::number(userId)}});
 }
 
@@ -174,7 +173,9 @@ HttpResponse Api::editProfile(Call &call)
     if (!zip.match(zipCode).hasMatch())
         return errorAnswer(400, QStringLiteral("\"customer_zip_code\" must be five digits"), failed);
     if (!timeZones().contains(zone))
-        return errorAnswer(400, QStringLiteral("\"time_zone\" must be one of: %1").arg(timeZones().join(QStringLiteral(", "))), failed);
+        return errorAnswer(
+            400, QStringLiteral("\"time_zone\" must be one of: %1").arg(timeZones().join(QStringLiteral(", "))),
+            failed);
     m_store.run("UPDATE users SET phone = ?, time_zone = ?, zip_code = ? WHERE id = ?",
                 {phone, zone, zipCode, call.userId});
     return jsonAnswer(QJsonObject{{"verdict", "ok"}});

@@ -1,6 +1,5 @@
 // Billers: the catalogue, the user's bill profile, payment details and the due-date calendar.
 #include "api.h"
-
 #include "store.h"
 
 #include <QMap>
@@ -46,11 +45,11 @@ QJsonObject Api::categoryWithRemainingBillers(qint64 userId, qint64 categoryId, 
 {
     const QString name = m_store.scalar("SELECT name FROM categories WHERE id = ?", {categoryId}).toString();
     QJsonArray billers;
-    QSqlQuery &query = m_store.run(
-        "SELECT b.id, b.name, b.has_logo FROM billers b WHERE b.category_id = ? AND NOT EXISTS"
-        " (SELECT 1 FROM user_billers ub WHERE ub.user_id = ? AND ub.biller_id = b.id)"
-        " ORDER BY b.name, b.id",
-        {categoryId, userId});
+    QSqlQuery &query =
+        m_store.run("SELECT b.id, b.name, b.has_logo FROM billers b WHERE b.category_id = ? AND NOT EXISTS"
+                    " (SELECT 1 FROM user_billers ub WHERE ub.user_id = ? AND ub.biller_id = b.id)"
+                    " ORDER BY b.name, b.id",
+                    {categoryId, userId});
     while (query.next()) {
         const QString billerName = query.value(1).toString();
         if (!filter.isEmpty() && !billerName.contains(filter, Qt::CaseInsensitive))
@@ -61,9 +60,8 @@ QJsonObject Api::categoryWithRemainingBillers(qint64 userId, qint64 categoryId, 
                                    {"logo_url", logoUrl(id, query.value(2).toBool())}});
     }
     query.finish();
-    return QJsonObject{{"category_name", name},
-                       {"category_id", QString::number(categoryId)},
-                       {"category_billers", billers}};
+    return QJsonObject{
+        {"category_name", name}, {"category_id", QString::number(categoryId)}, {"category_billers", billers}};
 }
 
 HttpResponse Api::catalogue(Call &call)
@@ -94,10 +92,12 @@ HttpResponse Api::addSingleBiller(Call &call)
         return errorAnswer(404, QStringLiteral("the biller is not in this category"));
 
     Transaction tx(m_store);
-    if (m_store.scalar("SELECT 1 FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId}).isValid())
+    if (m_store.scalar("SELECT 1 FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId})
+            .isValid())
         return errorAnswer(409, QStringLiteral("the biller is already in the bill profile"));
     const qint64 sequence =
-        m_store.scalar("SELECT COALESCE(MAX(added_seq), 0) + 1 FROM user_billers WHERE user_id = ?", {call.userId}).toLongLong();
+        m_store.scalar("SELECT COALESCE(MAX(added_seq), 0) + 1 FROM user_billers WHERE user_id = ?", {call.userId})
+            .toLongLong();
     m_store.run("INSERT INTO user_billers (user_id, biller_id, added_seq) VALUES (?, ?, ?)",
                 {call.userId, *billerId, sequence});
     tx.commit();
@@ -157,10 +157,9 @@ HttpResponse Api::deleteBiller(Call &call)
 
 HttpResponse Api::billerPaymentDetails(Call &call)
 {
-    QSqlQuery &query = m_store.run(
-        "SELECT next_due, frequency, account, auto_pay, email_reminder FROM user_billers"
-        " WHERE user_id = ? AND biller_id = ?",
-        {call.userId, call.pathId});
+    QSqlQuery &query = m_store.run("SELECT next_due, frequency, account, auto_pay, email_reminder FROM user_billers"
+                                   " WHERE user_id = ? AND biller_id = ?",
+                                   {call.userId, call.pathId});
     if (!query.next()) {
         query.finish();
         return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"));
@@ -180,9 +179,10 @@ HttpResponse Api::billerPaymentDetails(Call &call)
 HttpResponse Api::postBillerPaymentDetails(Call &call)
 {
     const QJsonObject failed{{"actionStatus", "Failed"}};
-    if (auto missing = requireFields(call, {"billing_frequency", "automatic_payments", "send_email_reminder",
-                                            "next_due", "billing_accnt_number"},
-                                     failed)) {
+    if (auto missing = requireFields(
+            call,
+            {"billing_frequency", "automatic_payments", "send_email_reminder", "next_due", "billing_accnt_number"},
+            failed)) {
         return *missing;
     }
     const QString frequency = *formField(call, "billing_frequency");
@@ -192,19 +192,28 @@ HttpResponse Api::postBillerPaymentDetails(Call &call)
     const QString account = *formField(call, "billing_accnt_number");
 
     if (!frequencies().contains(frequency))
-        return errorAnswer(400, QStringLiteral("\"billing_frequency\" must be one of: %1").arg(frequencies().join(QStringLiteral(", "))), failed);
+        return errorAnswer(
+            400,
+            QStringLiteral("\"billing_frequency\" must be one of: %1").arg(frequencies().join(QStringLiteral(", "))),
+            failed);
     if (!autoPay || !reminder)
-        return errorAnswer(400, QStringLiteral("\"automatic_payments\" and \"send_email_reminder\" must be \"true\" or \"false\""), failed);
+        return errorAnswer(
+            400, QStringLiteral("\"automatic_payments\" and \"send_email_reminder\" must be \"true\" or \"false\""),
+            failed);
     QVariant due; // NULL: no date chosen
     if (dueText != QLatin1String("Not Set")) {
         static const QRegularExpression dateShape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
         const QDate date = QDate::fromString(dueText, Qt::ISODate);
         if (!dateShape.match(dueText).hasMatch() || !date.isValid())
-            return errorAnswer(400, QStringLiteral("\"next_due\" must be a date written yyyy-MM-dd, or Not Set"), failed);
+            return errorAnswer(400, QStringLiteral("\"next_due\" must be a date written yyyy-MM-dd, or Not Set"),
+                               failed);
         due = date.toString(Qt::ISODate);
     }
     if (account.size() > kMaxAccountLength || !printable(account))
-        return errorAnswer(400, QStringLiteral("\"billing_accnt_number\" must be at most %1 printable characters").arg(kMaxAccountLength), failed);
+        return errorAnswer(
+            400,
+            QStringLiteral("\"billing_accnt_number\" must be at most %1 printable characters").arg(kMaxAccountLength),
+            failed);
 
     m_store.run("UPDATE user_billers SET next_due = ?, frequency = ?, account = ?, auto_pay = ?, email_reminder = ?"
                 " WHERE user_id = ? AND biller_id = ?",
@@ -218,10 +227,10 @@ HttpResponse Api::billerCalendar(Call &call)
 {
     // Ordered by date, then by the order in which the billers joined the profile.
     QMap<QString, QJsonArray> byDate;
-    QSqlQuery &query = m_store.run(
-        "SELECT ub.next_due, b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id"
-        " WHERE ub.user_id = ? AND ub.next_due IS NOT NULL ORDER BY ub.next_due, ub.added_seq",
-        {call.userId});
+    QSqlQuery &query =
+        m_store.run("SELECT ub.next_due, b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id"
+                    " WHERE ub.user_id = ? AND ub.next_due IS NOT NULL ORDER BY ub.next_due, ub.added_seq",
+                    {call.userId});
     while (query.next())
         byDate[query.value(0).toString()].append(QJsonObject{{"name", query.value(1).toString()}});
     query.finish();

@@ -1,6 +1,5 @@
 // The two inboxes: notifications and messages.
 #include "api.h"
-
 #include "store.h"
 
 namespace sandbox {
@@ -37,7 +36,8 @@ HttpResponse Api::inbox(Call &call, const char *kind, const char *listKey, const
     }
     query.finish();
     if (display)
-        m_store.run("UPDATE inbox SET is_read = 1 WHERE user_id = ? AND kind = ? AND is_read = 0", {call.userId, kindText});
+        m_store.run("UPDATE inbox SET is_read = 1 WHERE user_id = ? AND kind = ? AND is_read = 0",
+                    {call.userId, kindText});
     return jsonAnswer(QJsonObject{{QLatin1String(listKey), entries}});
 }
 

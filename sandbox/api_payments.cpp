@@ -1,7 +1,6 @@
 // Payments: card charges for bills and wallet top-ups, wallet payments, the wallet balance,
 // the payment history and the bank-linking token.
 #include "api.h"
-
 #include "card_judge.h"
 #include "store.h"
 
@@ -38,8 +37,7 @@ QJsonObject chargeFailed(const QString &reason)
 
 // The amount and the card of a charge request as the processor would judge them; `refusal` is
 // the answer to send when either is refused.
-struct JudgedCharge
-{
+struct JudgedCharge {
     qint64 cents = 0;
     CardVerdict verdict;
     std::optional<HttpResponse> refusal;
@@ -64,8 +62,8 @@ JudgedCharge judgeCharge(const Call &call, const QDate &today)
 
 } // namespace
 
-std::optional<QString> Api::recordCardPayment(Call &call, const char *method, qint64 cents,
-                                              const QString &brand, const QString &lastFour)
+std::optional<QString> Api::recordCardPayment(Call &call, const char *method, qint64 cents, const QString &brand,
+                                              const QString &lastFour)
 {
     const QString transaction = newTransactionId(qstrcmp(method, "topup") == 0 ? "top_" : "ch_");
     const QVariant billerId = call.pathId >= 0 ? QVariant(call.pathId) : QVariant();
@@ -82,8 +80,9 @@ std::optional<QString> Api::recordCardPayment(Call &call, const char *method, qi
 HttpResponse Api::payViaCard(Call &call)
 {
     const QJsonObject failed = chargeFailed(QStringLiteral("invalid_request"));
-    if (auto missing = requireFields(call, {"billId", "lastName", "firstName", "billingAccnt", "paidAmount",
-                                            "cardNumber", "expiryMonth", "expiryYear", "cardCVC"},
+    if (auto missing = requireFields(call,
+                                     {"billId", "lastName", "firstName", "billingAccnt", "paidAmount", "cardNumber",
+                                      "expiryMonth", "expiryYear", "cardCVC"},
                                      failed)) {
         return *missing;
     }
@@ -94,7 +93,8 @@ HttpResponse Api::payViaCard(Call &call)
         || formField(call, "billingAccnt")->size() > kMaxNameLength) {
         return errorAnswer(400, QStringLiteral("a name or account number is too long"), failed);
     }
-    if (!m_store.scalar("SELECT 1 FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId}).isValid())
+    if (!m_store.scalar("SELECT 1 FROM user_billers WHERE user_id = ? AND biller_id = ?", {call.userId, *billerId})
+             .isValid())
         return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"), failed);
 
     const JudgedCharge charge = judgeCharge(call, today());
@@ -102,14 +102,16 @@ HttpResponse Api::payViaCard(Call &call)
         return *charge.refusal;
 
     call.pathId = *billerId;
-    const auto transaction = recordCardPayment(call, "card", charge.cents, charge.verdict.brand, charge.verdict.lastFour);
+    const auto transaction =
+        recordCardPayment(call, "card", charge.cents, charge.verdict.brand, charge.verdict.lastFour);
     return jsonAnswer(QJsonObject{{"verdict", "succeeded"}, {"transaction_id", *transaction}});
 }
 
 HttpResponse Api::topUpWallet(Call &call)
 {
     const QJsonObject failed = chargeFailed(QStringLiteral("invalid_request"));
-    if (auto missing = requireFields(call, {"paidAmount", "cardNumber", "expiryMonth", "expiryYear", "cardCVC"}, failed))
+    if (auto missing =
+            requireFields(call, {"paidAmount", "cardNumber", "expiryMonth", "expiryYear", "cardCVC"}, failed))
         return *missing;
     const JudgedCharge charge = judgeCharge(call, today());
     if (charge.refusal)
@@ -121,30 +123,37 @@ HttpResponse Api::topUpWallet(Call &call)
         return jsonAnswer(chargeFailed(QStringLiteral("wallet_limit_exceeded")));
     m_store.run("UPDATE users SET wallet_cents = wallet_cents + ? WHERE id = ?", {charge.cents, call.userId});
     call.pathId = -1;
-    const auto transaction = recordCardPayment(call, "topup", charge.cents, charge.verdict.brand, charge.verdict.lastFour);
+    const auto transaction =
+        recordCardPayment(call, "topup", charge.cents, charge.verdict.brand, charge.verdict.lastFour);
     tx.commit();
     return jsonAnswer(QJsonObject{{"verdict", "succeeded"}, {"transaction_id", *transaction}});
 }
 
 HttpResponse Api::payViaWallet(Call &call)
 {
-    if (auto missing = requireFields(call, {"product_id", "first_name", "last_name", "account_for_bill", "amount_total"},
-                                     {{"verdict", "payment failed"}})) {
+    if (auto missing =
+            requireFields(call, {"product_id", "first_name", "last_name", "account_for_bill", "amount_total"},
+                          {{"verdict", "payment failed"}})) {
         return *missing;
     }
     const auto billerId = parseId(*formField(call, "product_id"));
     if (!billerId)
-        return errorAnswer(400, QStringLiteral("\"product_id\" must be a decimal identifier"), {{"verdict", "payment failed"}});
+        return errorAnswer(400, QStringLiteral("\"product_id\" must be a decimal identifier"),
+                           {{"verdict", "payment failed"}});
     const QString first = *formField(call, "first_name");
     const QString last = *formField(call, "last_name");
     const QString account = *formField(call, "account_for_bill");
     if (first.size() > kMaxNameLength || last.size() > kMaxNameLength || account.size() > kMaxNameLength)
-        return errorAnswer(400, QStringLiteral("a name or account number is too long"), {{"verdict", "payment failed"}});
-    const QString billerName = m_store.scalar(
-        "SELECT b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id WHERE ub.user_id = ? AND ub.biller_id = ?",
-        {call.userId, *billerId}).toString();
+        return errorAnswer(400, QStringLiteral("a name or account number is too long"),
+                           {{"verdict", "payment failed"}});
+    const QString billerName = m_store
+                                   .scalar("SELECT b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id "
+                                           "WHERE ub.user_id = ? AND ub.biller_id = ?",
+                                           {call.userId, *billerId})
+                                   .toString();
     if (billerName.isEmpty())
-        return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"), {{"verdict", "payment failed"}});
+        return errorAnswer(404, QStringLiteral("the biller is not in the bill profile"),
+                           {{"verdict", "payment failed"}});
     const auto cents = parseAmountCents(*formField(call, "amount_total"));
     if (!cents)
         return jsonAnswer(QJsonObject{{"verdict", "invalid amount"}});
@@ -182,10 +191,9 @@ HttpResponse Api::walletBalance(Call &call)
 HttpResponse Api::paymentHistory(Call &call)
 {
     QJsonArray history;
-    QSqlQuery &query = m_store.run(
-        "SELECT paid_at, amount_cents, biller_name, transaction_id FROM payments"
-        " WHERE user_id = ? AND method IN ('card', 'wallet') ORDER BY paid_at DESC, id DESC",
-        {call.userId});
+    QSqlQuery &query = m_store.run("SELECT paid_at, amount_cents, biller_name, transaction_id FROM payments"
+                                   " WHERE user_id = ? AND method IN ('card', 'wallet') ORDER BY paid_at DESC, id DESC",
+                                   {call.userId});
     while (query.next()) {
         history.append(QJsonObject{{"date_paid", query.value(0).toString().left(10)},
                                    {"paid_amount", formatCents(query.value(1).toLongLong())},

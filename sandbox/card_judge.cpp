@@ -26,7 +26,7 @@ QString formatCents(qint64 cents)
     const QString sign = cents < 0 ? QStringLiteral("-") : QString();
     const qint64 magnitude = cents < 0 ? -cents : cents;
     return sign + QString::number(magnitude / 100) + QLatin1Char('.')
-        + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+           + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
 }
 
 bool luhnValid(const QString &digits)
@@ -67,9 +67,8 @@ CardVerdict judgeCard(const CardDetails &card, const QDate &today)
     static const QRegularExpression twoDigits(QStringLiteral("^[0-9]{2}$"));
     static const QRegularExpression cvcShape(QStringLiteral("^[0-9]{3,4}$"));
     static const QStringList chargedCards = {
-        QStringLiteral("4242424242424242"), QStringLiteral("4000056655665556"),
-        QStringLiteral("5555555555554444"), QStringLiteral("2223003122003222"),
-        QStringLiteral("378282246310005"),  QStringLiteral("6011111111111117"),
+        QStringLiteral("4242424242424242"), QStringLiteral("4000056655665556"), QStringLiteral("5555555555554444"),
+        QStringLiteral("2223003122003222"), QStringLiteral("378282246310005"),  QStringLiteral("6011111111111117"),
     };
 
     CardVerdict verdict;

@@ -17,8 +17,7 @@ QString formatCents(qint64 cents);
 
 inline constexpr qint64 kMaxAmountCents = 1'000'000'00; // 1,000,000.00
 
-struct CardDetails
-{
+struct CardDetails {
     QString number;      // digits only
     QString expiryMonth; // "07"
     QString expiryYear;  // "26"
@@ -27,8 +26,7 @@ struct CardDetails
 
 // The verdict a payment processor's test mode would give. Only `charged` means money moved;
 // `reason` names the refusal in the processor's own terms.
-struct CardVerdict
-{
+struct CardVerdict {
     bool charged = false;
     QString reason;
     QString brand;

@@ -21,8 +21,8 @@ QByteArray randomBytes(int count)
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, kHashBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              kHashBytes);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ QByteArray hashPassword(const QString &password)
 {
     const QByteArray salt = randomBytes(kSaltBytes);
     return "pbkdf2_sha256$" + QByteArray::number(kPbkdf2Iterations) + '$' + salt.toBase64() + '$'
-        + derive(password, salt, kPbkdf2Iterations).toBase64();
+           + derive(password, salt, kPbkdf2Iterations).toBase64();
 }
 
 bool verifyPassword(const QString &password, const QByteArray &stored)

@@ -9,15 +9,13 @@ namespace sandbox {
 
 namespace {
 
-struct DemoBiller
-{
+struct DemoBiller {
     const char *name;
     bool hasLogo;
     const char *color;
 };
 
-struct DemoCategory
-{
+struct DemoCategory {
     const char *name;
     QList<DemoBiller> billers;
 };
@@ -26,20 +24,25 @@ const QList<DemoCategory> &catalogue()
 {
     static const QList<DemoCategory> categories = {
         {"Utilities",
-         {{"Brightline Electric", true, "#E8A317"}, {"Cascade Water Co.", true, "#1E88E5"},
-          {"Northgate Gas", false, ""}, {"Evergreen Waste Services", true, "#2E7D32"}}},
+         {{"Brightline Electric", true, "#E8A317"},
+          {"Cascade Water Co.", true, "#1E88E5"},
+          {"Northgate Gas", false, ""},
+          {"Evergreen Waste Services", true, "#2E7D32"}}},
         {"Internet & Cable",
          {{"Skyway Fiber", true, "#5E35B1"}, {"Metro Cable TV", false, ""}, {"Pulse Broadband", true, "#D81B60"}}},
         {"Mobile Phone",
          {{"Nimbus Wireless", true, "#00897B"}, {"Orbit Mobile", true, "#F4511E"}, {"Relay Cellular", false, ""}}},
         {"Insurance",
-         {{"Harbor Auto Insurance", true, "#3949AB"}, {"Keystone Home Insurance", false, ""},
+         {{"Harbor Auto Insurance", true, "#3949AB"},
+          {"Keystone Home Insurance", false, ""},
           {"Summit Health Plan", true, "#43A047"}}},
         {"Credit Cards",
-         {{"Atlas Rewards Card", true, "#37474F"}, {"Beacon Platinum Card", true, "#8E24AA"},
+         {{"Atlas Rewards Card", true, "#37474F"},
+          {"Beacon Platinum Card", true, "#8E24AA"},
           {"Crescent Cash Back", false, ""}}},
         {"Rent & Mortgage",
-         {{"Oakwood Apartments", true, "#6D4C41"}, {"Liberty Home Loans", false, ""},
+         {{"Oakwood Apartments", true, "#6D4C41"},
+          {"Liberty Home Loans", false, ""},
           {"Riverside Property Management", true, "#0277BD"}}},
         {"Streaming & Subscriptions",
          {{"StreamBox", true, "#C62828"}, {"Tunewave Music", true, "#00ACC1"}, {"Daily Ledger News", false, ""}}},
@@ -78,8 +81,7 @@ void seedDemoData(Store &store, const QDate &today)
 
     const QDate thisMonth(today.year(), today.month(), 1);
     const QDate nextMonth = thisMonth.addMonths(1);
-    struct ProfileEntry
-    {
+    struct ProfileEntry {
         const char *biller;
         QDate due;
         const char *frequency;
@@ -106,8 +108,7 @@ void seedDemoData(Store &store, const QDate &today)
     }
 
     // Payments in this month and the two before it; this month's fall on days already past.
-    struct PastPayment
-    {
+    struct PastPayment {
         int monthsBack;
         int day;
         const char *biller;
@@ -136,10 +137,14 @@ void seedDemoData(Store &store, const QDate &today)
         store.run("INSERT INTO payments (user_id, transaction_id, method, biller_id, biller_name, account, payer_first,"
                   " payer_last, amount_cents, card_brand, card_last4, paid_at)"
                   " VALUES (?, ?, ?, ?, ?, ?, 'Dana', 'Demo', ?, ?, ?, ?)",
-                  {demo, QStringLiteral("%1demo%2").arg(card ? QStringLiteral("ch_") : QStringLiteral("wal_")).arg(++serial, 4, 10, QLatin1Char('0')),
+                  {demo,
+                   QStringLiteral("%1demo%2")
+                       .arg(card ? QStringLiteral("ch_") : QStringLiteral("wal_"))
+                       .arg(++serial, 4, 10, QLatin1Char('0')),
                    QLatin1String(payment.method), billerIdByName(store, payment.biller),
                    QString::fromUtf8(payment.biller), QString::fromLatin1(payment.account), payment.cents,
-                   card ? QVariant(QStringLiteral("visa")) : QVariant(), card ? QVariant(QStringLiteral("4242")) : QVariant(),
+                   card ? QVariant(QStringLiteral("visa")) : QVariant(),
+                   card ? QVariant(QStringLiteral("4242")) : QVariant(),
                    QDateTime(day, QTime(8, 30 + serial)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))});
     }
 

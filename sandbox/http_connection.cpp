@@ -11,8 +11,7 @@ namespace {
 bool isTokenChar(char c)
 {
     static const QByteArray extra = "!#$%&'*+-.^_`|~";
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-        || extra.contains(c);
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || extra.contains(c);
 }
 
 bool isToken(const QByteArray &s)
@@ -45,8 +44,8 @@ constexpr int kRequestsPerTurn = 16;
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, const HttpServer::Handler &handler,
-                               const HttpServer::Limits &limits, QObject *parent)
+HttpConnection::HttpConnection(QTcpSocket *socket, const HttpServer::Handler &handler, const HttpServer::Limits &limits,
+                               QObject *parent)
     : QObject(parent), m_socket(socket), m_handler(handler), m_limits(limits)
 {
     m_socket->setParent(this);
@@ -144,8 +143,8 @@ void HttpConnection::processBuffer()
             response = m_handler(m_request);
         } catch (const std::exception &e) {
             // The message names the failing statement or constraint, never a value.
-            const QByteArray path = m_request.rawPath.startsWith("/verify/") ? QByteArray("/verify/...")
-                                                                             : m_request.rawPath.left(80);
+            const QByteArray path =
+                m_request.rawPath.startsWith("/verify/") ? QByteArray("/verify/...") : m_request.rawPath.left(80);
             qWarning("orvotally-sandbox: %s %s failed: %s", m_request.method.constData(), path.constData(), e.what());
             response.status = 500;
             response.body = R"({"error":"internal error"})";
@@ -335,8 +334,7 @@ void HttpConnection::fail(int status, const QByteArray &message)
 {
     HttpResponse response;
     response.status = status;
-    response.body = QJsonDocument(QJsonObject{{"error", QString::fromLatin1(message)}})
-                        .toJson(QJsonDocument::Compact);
+    response.body = QJsonDocument(QJsonObject{{"error", QString::fromLatin1(message)}}).toJson(QJsonDocument::Compact);
     m_buffer.clear();
     respond(response, false);
 }

@@ -11,8 +11,7 @@ namespace sandbox {
 // whole in time, or a long idle time. It stops reading while its peer leaves too many answers
 // unread, and answers a few pipelined requests at a time so that other connections get their
 // turn on the one thread.
-class HttpConnection : public QObject
-{
+class HttpConnection : public QObject {
     Q_OBJECT
 
 public:

@@ -8,8 +8,7 @@ namespace sandbox {
 
 // One parsed HTTP/1.1 request. Header names are kept lower-cased; the target is kept raw
 // (still percent-encoded) so that routing can split it into segments before decoding.
-struct HttpRequest
-{
+struct HttpRequest {
     QByteArray method;
     QByteArray rawPath;
     QByteArray rawQuery;
@@ -35,8 +34,7 @@ struct HttpRequest
     }
 };
 
-struct HttpResponse
-{
+struct HttpResponse {
     int status = 200;
     QByteArray contentType = "application/json";
     QByteArray body;

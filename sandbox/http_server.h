@@ -20,8 +20,7 @@ class HttpConnection;
 // size, body size, request and idle time, unread answers, open connections) before a request
 // reaches the handler, and hands the handler the raw target so that routing and decoding stay
 // strict.
-class HttpServer : public QObject
-{
+class HttpServer : public QObject {
     Q_OBJECT
 
 public:
@@ -31,8 +30,7 @@ public:
     static constexpr qsizetype kMaxBodyBytes = 64 * 1024;
 
     // The limits that are a matter of time or of load; tests shorten them.
-    struct Limits
-    {
+    struct Limits {
         int idleTimeoutMs = 15000;    // a keep-alive connection with no request under way
         int requestTimeoutMs = 10000; // from the first byte of a request to its last
         int maxConnections = 512;

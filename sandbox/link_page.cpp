@@ -15,18 +15,23 @@ namespace sandbox {
 
 namespace {
 
-QString freshId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString freshId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 QString encoded(const QJsonObject &object)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact))));
+    return QString::fromLatin1(
+        QUrl::toPercentEncoding(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact))));
 }
 
 // Only the client's own receiver on this machine may get the outcome: a page that sent a public
 // token to any address it was given would hand bank access to whoever built the link.
 bool isLoopbackReceiver(const QString &address)
 {
-    static const QRegularExpression shape(QStringLiteral("^http://127\\.0\\.0\\.1:([1-9][0-9]{0,4})/[0-9a-f]{8,128}/$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^http://127\\.0\\.0\\.1:([1-9][0-9]{0,4})/[0-9a-f]{8,128}/$"));
     const QRegularExpressionMatch match = shape.match(address);
     return match.hasMatch() && match.captured(1).toInt() <= 65535;
 }
@@ -68,9 +73,10 @@ HttpResponse Api::serveLinkPage(const HttpRequest &request)
                                           {"type", "depository"},
                                           {"subtype", "checking"}}};
     const QJsonObject linked{{"institution", institution}, {"accounts", accounts}, {"link_session_id", session}};
-    const QJsonObject left{{"institution", QJsonValue::Null}, {"status", "choose_institution"}, {"link_session_id", session}};
+    const QJsonObject left{
+        {"institution", QJsonValue::Null}, {"status", "choose_institution"}, {"link_session_id", session}};
     const QString connected = redirect + QStringLiteral("connected?public_token=public-sandbox-") + freshId()
-        + QStringLiteral("&metadata=") + encoded(linked);
+                              + QStringLiteral("&metadata=") + encoded(linked);
     const QString exit = redirect + QStringLiteral("exit?error=&metadata=") + encoded(left);
 
     return htmlPage(200, QStringLiteral("<h2>Orvo Sandbox Bank</h2>"

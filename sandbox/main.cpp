@@ -21,12 +21,17 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Local stand-in of the Orvotally REST service (127.0.0.1 only)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
-                                        QStringLiteral("N"), QStringLiteral("8765"));
-    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("SQLite database file."), QStringLiteral("FILE"));
-    const QCommandLineOption memoryOption(QStringLiteral("memory"), QStringLiteral("Keep everything in memory; nothing is saved."));
-    const QCommandLineOption resetOption(QStringLiteral("reset"), QStringLiteral("Erase the database and create the demo data again."));
-    const QCommandLineOption autoVerifyOption(QStringLiteral("auto-verify"), QStringLiteral("Verify new accounts at once."));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("N"),
+                                        QStringLiteral("8765"));
+    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("SQLite database file."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption memoryOption(QStringLiteral("memory"),
+                                          QStringLiteral("Keep everything in memory; nothing is saved."));
+    const QCommandLineOption resetOption(QStringLiteral("reset"),
+                                         QStringLiteral("Erase the database and create the demo data again."));
+    const QCommandLineOption autoVerifyOption(QStringLiteral("auto-verify"),
+                                              QStringLiteral("Verify new accounts at once."));
     parser.addOptions({portOption, dbOption, memoryOption, resetOption, autoVerifyOption});
     parser.process(app);
 
@@ -49,15 +54,16 @@ int main(int argc, char *argv[])
     if (parser.isSet(memoryOption)) {
         options.databasePath = QStringLiteral(":memory:");
     } else {
-        options.databasePath = parser.isSet(dbOption)
-            ? parser.value(dbOption)
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sandbox.sqlite");
+        options.databasePath =
+            parser.isSet(dbOption)
+                ? parser.value(dbOption)
+                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sandbox.sqlite");
         QDir().mkpath(QFileInfo(options.databasePath).absolutePath());
         // A new file is created for the owner alone (Store::open). An existing one keeps its
         // mode, which its owner may have chosen, but a file others can read is worth a word.
         const QFileInfo existing(options.databasePath);
-        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-            | QFileDevice::WriteOther;
+        const auto others =
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
         if (existing.isFile() && (existing.permissions() & others))
             err << "orvotally-sandbox: warning: other users can read or change " << existing.filePath()
                 << "; chmod 600 it to keep the accounts in it private" << Qt::endl;

@@ -4,8 +4,7 @@
 
 namespace sandbox {
 
-SandboxService::SandboxService(ServiceOptions options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+SandboxService::SandboxService(ServiceOptions options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
     m_api = new Api(m_store, m_options.autoVerify, this);
     connect(m_api, &Api::verificationLinkIssued, this, &SandboxService::verificationLinkIssued);

@@ -11,16 +11,14 @@
 
 namespace sandbox {
 
-struct ServiceOptions
-{
+struct ServiceOptions {
     QString databasePath = QStringLiteral(":memory:");
-    bool reset = false;       // wipe the database and create the demo data again
-    bool autoVerify = false;  // new accounts are verified at once
+    bool reset = false;      // wipe the database and create the demo data again
+    bool autoVerify = false; // new accounts are verified at once
 };
 
 // The whole sandbox: database, endpoints and the loopback HTTP listener.
-class SandboxService : public QObject
-{
+class SandboxService : public QObject {
     Q_OBJECT
 
 public:

@@ -73,15 +73,12 @@ const char *const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS inbox_by_user ON inbox(user_id, kind)",
 };
 
-const char *const kTables[] = {"inbox", "payments", "user_billers", "billers", "categories",
-                               "verification_keys", "tokens", "users"};
+const char *const kTables[] = {"inbox",      "payments",          "user_billers", "billers",
+                               "categories", "verification_keys", "tokens",       "users"};
 
 } // namespace
 
-Store::Store()
-    : m_connection(QStringLiteral("orvotally-sandbox-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
-{
-}
+Store::Store() : m_connection(QStringLiteral("orvotally-sandbox-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
 
 Store::~Store()
 {

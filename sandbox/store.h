@@ -11,15 +11,13 @@
 
 namespace sandbox {
 
-struct StoreError : std::runtime_error
-{
+struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 // The SQLite database of one sandbox. Every statement goes through run(), which prepares it
 // once, binds the values positionally and never splices a value into the SQL text.
-class Store
-{
+class Store {
 public:
     Store();
     ~Store();
@@ -63,8 +61,7 @@ private:
 };
 
 // Commits on commit(), rolls back if it leaves scope (an exception) without one.
-class Transaction
-{
+class Transaction {
 public:
     explicit Transaction(Store &store) : m_store(store) { m_store.begin(); }
     ~Transaction()

@@ -1,22 +1,22 @@
 #include "accounts/login_page.h"
 
+#include "core/email_validator.h"
+#include "core/password_validator.h"
+#include "core/user_simple_preferences.h"
 #include "destinations.h"
 #include "models/account_records.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/back_control.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_scroll_page.h"
-#include "core/email_validator.h"
 #include "toolkit/error_banner.h"
 #include "toolkit/icons.h"
 #include "toolkit/logo_circle.h"
 #include "toolkit/navigator.h"
 #include "toolkit/password_field.h"
-#include "core/password_validator.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "core/user_simple_preferences.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -85,7 +85,8 @@ QWidget *LoginPage::buildCard()
     auto *hello = styledLabel(QStringLiteral("Hello"), TextSize::callout, QFont::Medium, Theme::ink);
     hello->setAlignment(Qt::AlignCenter);
     layout->addWidget(hello);
-    auto *subtitle = styledLabel(QStringLiteral("Sign Into Your Account"), TextSize::subhead, QFont::Normal, Theme::inkLabel);
+    auto *subtitle =
+        styledLabel(QStringLiteral("Sign Into Your Account"), TextSize::subhead, QFont::Normal, Theme::inkLabel);
     subtitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(subtitle);
     layout->addSpacing(6);
@@ -118,9 +119,8 @@ QWidget *LoginPage::buildCard()
     layout->addWidget(m_createAccount, 0, Qt::AlignHCenter);
 
     connect(m_login, &QPushButton::clicked, this, &LoginPage::login);
-    connect(m_createAccount, &QPushButton::clicked, this, [this] {
-        Destinations::goBackOrOpen(this, Destination::Registration, m_client);
-    });
+    connect(m_createAccount, &QPushButton::clicked, this,
+            [this] { Destinations::goBackOrOpen(this, Destination::Registration, m_client); });
     connect(m_email->edit(), &QLineEdit::returnPressed, this, &LoginPage::login);
     connect(m_password->edit(), &QLineEdit::returnPressed, this, &LoginPage::login);
     return card;
@@ -199,7 +199,8 @@ void LoginPage::checkVerification(const QString &token)
         if (verified.value())
             openSignedIn(Destinations::build(Destination::Payments, m_client));
         else
-            openSignedIn(Destinations::build(Destination::VerificationWait, m_client,
-                                             DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
+            openSignedIn(Destinations::build(
+                Destination::VerificationWait, m_client,
+                DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
     });
 }

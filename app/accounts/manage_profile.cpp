@@ -1,18 +1,18 @@
 #include "accounts/manage_profile.h"
 
+#include "core/failure_words.h"
+#include "core/reply_reading.h"
+#include "core/user_simple_preferences.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/buttons.h"
 #include "toolkit/counted_field.h"
 #include "toolkit/dialogs.h"
-#include "core/failure_words.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
-#include "core/reply_reading.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "core/user_simple_preferences.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -43,7 +43,8 @@ ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
     account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::headerStrip).pixmap(96, 96));
     account->setAlignment(Qt::AlignCenter);
     body()->addWidget(account);
-    auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal, Theme::ink);
+    auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal,
+                              Theme::ink);
     email->setObjectName(QStringLiteral("profileEmail"));
     email->setAlignment(Qt::AlignCenter);
     body()->addWidget(email);
@@ -182,7 +183,8 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
         return;
     }
     if (!reply.value().ok()) {
-        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved, kNotSaved);
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved,
+                             kNotSaved);
         return;
     }
     const auto answer = readOneRecord<PostProfile>(reply);
@@ -192,11 +194,12 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
     }
     // Read, but not the "ok" of a saved profile: the service did not save it.
     if (!answer.value() || answer.value()->verdict != QLatin1String("ok")) {
-        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved, kNotSaved);
+        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved,
+                             kNotSaved);
         return;
     }
-    ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, Theme::profileSaved), Theme::profileSaved,
-                                              QStringLiteral("Profile Updated Successfully!"));
+    ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, Theme::profileSaved),
+                                              Theme::profileSaved, QStringLiteral("Profile Updated Successfully!"));
     connect(dialog, &ModalLayer::dismissed, this, [this] {
         Navigator *navigator = Navigator::of(this);
         if (navigator && navigator->top() == this)

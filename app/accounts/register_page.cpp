@@ -1,17 +1,17 @@
 #include "accounts/register_page.h"
 
+#include "core/email_validator.h"
+#include "core/password_validator.h"
 #include "destinations.h"
 #include "models/account_records.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/back_control.h"
 #include "toolkit/buttons.h"
 #include "toolkit/centred_scroll_page.h"
-#include "core/email_validator.h"
 #include "toolkit/error_banner.h"
 #include "toolkit/logo_circle.h"
 #include "toolkit/navigator.h"
 #include "toolkit/password_field.h"
-#include "core/password_validator.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
@@ -82,7 +82,8 @@ QWidget *RegisterPage::buildColumn()
     auto *loginRow = new QHBoxLayout;
     loginRow->setSpacing(0);
     loginRow->addStretch();
-    loginRow->addWidget(styledLabel(QStringLiteral("Already Have an Account?  "), TextSize::subhead, QFont::Normal, Theme::onAccent));
+    loginRow->addWidget(
+        styledLabel(QStringLiteral("Already Have an Account?  "), TextSize::subhead, QFont::Normal, Theme::onAccent));
     m_loginNow = linkButton(QStringLiteral("Login Now"), Theme::linkOnDark);
     m_loginNow->setObjectName(QStringLiteral("loginNowLink"));
     m_loginNow->setAutoDefault(true);
@@ -94,9 +95,8 @@ QWidget *RegisterPage::buildColumn()
     for (FormField *field : {static_cast<FormField *>(m_email), static_cast<FormField *>(m_password),
                              static_cast<FormField *>(m_confirmation)})
         connect(field->edit(), &QLineEdit::returnPressed, this, &RegisterPage::submit);
-    connect(m_loginNow, &QPushButton::clicked, this, [this] {
-        Destinations::goBackOrOpen(this, Destination::SignIn, m_client);
-    });
+    connect(m_loginNow, &QPushButton::clicked, this,
+            [this] { Destinations::goBackOrOpen(this, Destination::SignIn, m_client); });
     return column;
 }
 
@@ -156,5 +156,6 @@ void RegisterPage::registered(const QString &email)
     // The form stays beneath the wait screen, ready for another address.
     setSending(false);
     if (Navigator *navigator = Navigator::of(this))
-        navigator->push(Destinations::build(Destination::VerificationWait, m_client, DestinationDetails::ofEmail(m_registeredEmail)));
+        navigator->push(Destinations::build(Destination::VerificationWait, m_client,
+                                            DestinationDetails::ofEmail(m_registeredEmail)));
 }

@@ -1,5 +1,7 @@
 #include "accounts/registration_successful.h"
 
+#include "core/task_chain.h"
+#include "core/user_simple_preferences.h"
 #include "destinations.h"
 #include "models/account_records.h"
 #include "toolkit/action_feedback.h"
@@ -9,10 +11,8 @@
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
-#include "core/task_chain.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "core/user_simple_preferences.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,9 +33,11 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
 
     auto *title = styledLabel(QStringLiteral("Registration Successful"), TextSize::callout, QFont::Medium, Theme::ink);
     layout->addWidget(title);
-    auto *message = styledLabel(QStringLiteral("A link was sent to your email address at \n") + email
-                                    + QStringLiteral(". Click the link to verify \nyour email before you can login to your \n Orvotally account."),
-                                TextSize::subhead, QFont::Normal, Theme::inkLabel);
+    auto *message = styledLabel(
+        QStringLiteral("A link was sent to your email address at \n") + email
+            + QStringLiteral(
+                ". Click the link to verify \nyour email before you can login to your \n Orvotally account."),
+        TextSize::subhead, QFont::Normal, Theme::inkLabel);
     message->setObjectName(QStringLiteral("waitMessage"));
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -118,14 +120,15 @@ void RegistrationSuccessful::openSignIn()
 void RegistrationSuccessful::registerAnotherAddress()
 {
     m_anotherAddress->setEnabled(false); // one form, however often it is clicked meanwhile
-    runInOrder(this, {[] { return UserSimplePreferences::removeUserToken(); },
-                      [] { return UserSimplePreferences::forgetRegistration(); }},
+    runInOrder(this,
+               {[] { return UserSimplePreferences::removeUserToken(); },
+                [] { return UserSimplePreferences::forgetRegistration(); }},
                [this] {
-        if (Navigator *navigator = Navigator::of(this)) {
-            navigator->push(Destinations::build(Destination::Registration, m_client));
-            navigator->remove(this);
-        }
-    });
+                   if (Navigator *navigator = Navigator::of(this)) {
+                       navigator->push(Destinations::build(Destination::Registration, m_client));
+                       navigator->remove(this);
+                   }
+               });
 }
 
 void RegistrationSuccessful::setChecking(bool checking)

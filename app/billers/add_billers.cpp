@@ -1,16 +1,16 @@
 #include "billers/add_billers.h"
 
-#include "destinations.h"
-#include "toolkit/action_feedback.h"
 #include "billers/catalogue_widgets.h"
 #include "core/failure_words.h"
+#include "core/user_simple_preferences.h"
+#include "destinations.h"
+#include "toolkit/action_feedback.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/focus_chain.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/secondary_page.h"
 #include "toolkit/text.h"
-#include "core/user_simple_preferences.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
@@ -49,7 +49,8 @@ AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new SecondaryPage(QString());
     page->setBackHandled(true);
-    connect(page, &SecondaryPage::backRequested, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
+    connect(page, &SecondaryPage::backRequested, this,
+            [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
     layout->addWidget(page);
 
     auto *titleRow = new QHBoxLayout;
@@ -68,7 +69,8 @@ AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent)
     connect(&m_changeDisplayBillers, &ValueNotifier::changed, this, &AddBillers::redrawCatalogue);
     connect(&m_addBillers, &ValueNotifier::changed, this, [this] { m_total->setText(billersTotal()); });
     connect(&m_showSearchedBillers, &ValueNotifier::changed, this, &AddBillers::redrawBillersArea);
-    m_area->follow([client] { return getAllMyBillers(client); }, [this](const QList<Category> &catalogue) { return buildAllBillers(catalogue); });
+    m_area->follow([client] { return getAllMyBillers(client); },
+                   [this](const QList<Category> &catalogue) { return buildAllBillers(catalogue); });
 }
 
 QString AddBillers::billersTotal()
@@ -143,11 +145,13 @@ QWidget *AddBillers::buildOpenSection(int position)
     search->setPlaceholderText(tr("Search a biller in this category"));
     search->setAccessibleName(tr("Search a biller in this category"));
     search->addAction(Icons::icon(Icons::Kind::Search, Theme::searchIcon), QLineEdit::LeadingPosition);
-    search->setStyleSheet(themed(u"QLineEdit { background: @searchFill; color: @inkStrong; border: none; border-radius: 10px;"
-                                 " padding: 5px 8px; font-size: @subhead; }"
-                                 "QLineEdit:focus { background: @searchFillFocus; }"));
+    search->setStyleSheet(
+        themed(u"QLineEdit { background: @searchFill; color: @inkStrong; border: none; border-radius: 10px;"
+               " padding: 5px 8px; font-size: @subhead; }"
+               "QLineEdit:focus { background: @searchFillFocus; }"));
     const QString categoryId = m_catalogue.at(position).category_id;
-    connect(search, &QLineEdit::textChanged, this, [this, position](const QString &text) { runSearch(position, text); });
+    connect(search, &QLineEdit::textChanged, this,
+            [this, position](const QString &text) { runSearch(position, text); });
     layout->addWidget(search);
 
     m_billersSlot = new QVBoxLayout;

@@ -19,5 +19,6 @@ public:
     // listeners redraw. A refusal, another status or a failure changes nothing and shows nothing;
     // so does a confirmation for an entry that has already left the list.
     // The task finishes once the answer (or its absence) has been dealt with.
-    Task<Unit> billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown, const MyBillers &entry);
+    Task<Unit> billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
+                          const MyBillers &entry);
 };

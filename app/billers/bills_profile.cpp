@@ -1,28 +1,27 @@
 #include "billers/bills_profile.h"
 
-#include "core/due_status.h"
-#include "toolkit/due_words.h"
-
-#include "destinations.h"
-#include "toolkit/icons.h"
 #include "billers/add_billers.h"
 #include "billers/biller_deletion.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/fetch_area.h"
-#include "toolkit/lazy_list.h"
+#include "core/due_status.h"
+#include "destinations.h"
 #include "shell/main_scaffold.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/due_words.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/icons.h"
+#include "toolkit/lazy_list.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
+#include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/top_rounded_panel.h"
-#include "toolkit/page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -63,12 +62,13 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
         if (m_list)
             m_list->reset(int(m_shown.size()));
     });
-    m_area->follow([client] { return getMyBillers(client); }, [this](const QList<MyBillers> &billers) {
-        // The fetch has just stored how many billers there are; the total shows it at once
-        // rather than the number left from an earlier visit.
-        refreshTotal();
-        return buildList(billers);
-    });
+    m_area->follow([client] { return getMyBillers(client); },
+                   [this](const QList<MyBillers> &billers) {
+                       // The fetch has just stored how many billers there are; the total shows it at once
+                       // rather than the number left from an earlier visit.
+                       refreshTotal();
+                       return buildList(billers);
+                   });
 }
 
 QWidget *BillsProfile::buildBody()
@@ -93,7 +93,8 @@ QWidget *BillsProfile::buildHeader()
     strip->setObjectName(QStringLiteral("billsProfileHeader"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(20, 12, 16, 10);
-    row->addWidget(styledLabel(tr("Biller Profile"), TextSize::largeTitle, QFont::Bold, Theme::onAccent), 1, Qt::AlignVCenter);
+    row->addWidget(styledLabel(tr("Biller Profile"), TextSize::largeTitle, QFont::Bold, Theme::onAccent), 1,
+                   Qt::AlignVCenter);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(2);
@@ -114,7 +115,8 @@ QWidget *BillsProfile::buildHeader()
     add->setFocusPolicy(Qt::StrongFocus);
     add->setStyleSheet(themed(u"QToolButton { color: @onAccent; font-size: @body; border: none; padding: 2px; }"
                               "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }"));
-    connect(add, &QToolButton::clicked, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
+    connect(add, &QToolButton::clicked, this,
+            [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
     right->addWidget(add, 0, Qt::AlignRight);
     row->addLayout(right);
     return strip;
@@ -152,12 +154,14 @@ QWidget *BillsProfile::buildPanel()
     m_area->setObjectName(QStringLiteral("billersArea"));
     layout->addWidget(m_area, 1);
     // Made now, shown when the fetch ends: so Tab reaches the rows before "Add Biller".
-    m_list = new LazyList(rowHeight, [this](int index) { return buildRow(index); }, panel);
+    m_list = new LazyList(
+        rowHeight, [this](int index) { return buildRow(index); }, panel);
     m_list->hide();
 
     auto *addBiller = textButton(tr("Add Biller"), TextSize::body, Theme::indigo);
     addBiller->setObjectName(QStringLiteral("addBillerButton"));
-    connect(addBiller, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
+    connect(addBiller, &QPushButton::clicked, this,
+            [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
     layout->addWidget(addBiller, 0, Qt::AlignHCenter);
     return panel;
 }

@@ -4,8 +4,8 @@
 #include "toolkit/icons.h"
 #include "toolkit/network_image.h"
 #include "toolkit/text.h"
-#include "toolkit/top_rounded_panel.h"
 #include "toolkit/theme.h"
+#include "toolkit/top_rounded_panel.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -77,7 +77,8 @@ void CategoryBar::paintEvent(QPaintEvent *)
 }
 
 BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *parent)
-    : QAbstractButton(parent), m_biller(biller), m_logo(new NetworkImage(client, biller.logo_url, QSize(130, 90), this)),
+    : QAbstractButton(parent), m_biller(biller),
+      m_logo(new NetworkImage(client, biller.logo_url, QSize(130, 90), this)),
       m_name(new ElidedLabel(biller.biller_name, this))
 {
     setAccessibleName(biller.biller_name);

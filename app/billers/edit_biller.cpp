@@ -1,9 +1,9 @@
 #include "billers/edit_biller.h"
 
+#include "core/failure_words.h"
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/date_picker_dialog.h"
-#include "core/failure_words.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
@@ -87,7 +87,8 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new SecondaryPage(QString());
     page->setBackHandled(true);
-    connect(page, &SecondaryPage::backRequested, this, [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
+    connect(page, &SecondaryPage::backRequested, this,
+            [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
     QLabel *name = styledLabel(biller_name, TextSize::largeTitle, QFont::DemiBold, Theme::onAccent);
     name->setObjectName(QStringLiteral("billerName"));
     name->setContentsMargins(8, 0, 0, 0);
@@ -97,15 +98,17 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
     m_area = new FetchArea(tr("Unable to load biller details!"));
     m_area->setObjectName(QStringLiteral("detailsArea"));
     page->body()->addWidget(m_area, 1);
-    m_area->follow([client, biller_id] { return getBillerPaymentDetails(client, biller_id); }, [this](const BillerDetailsList &details) -> QWidget * {
-        if (details.isEmpty()) {
-            QLabel *none = styledLabel(tr("The details of this biller could not be loaded."), TextSize::body, QFont::Normal, Theme::ink);
-            none->setObjectName(QStringLiteral("noDetails"));
-            none->setAlignment(Qt::AlignCenter);
-            return none;
-        }
-        return buildForm(details);
-    });
+    m_area->follow([client, biller_id] { return getBillerPaymentDetails(client, biller_id); },
+                   [this](const BillerDetailsList &details) -> QWidget * {
+                       if (details.isEmpty()) {
+                           QLabel *none = styledLabel(tr("The details of this biller could not be loaded."),
+                                                      TextSize::body, QFont::Normal, Theme::ink);
+                           none->setObjectName(QStringLiteral("noDetails"));
+                           none->setAlignment(Qt::AlignCenter);
+                           return none;
+                       }
+                       return buildForm(details);
+                   });
 }
 
 const QStringList &EditBiller::frequencyChoices()
@@ -116,9 +119,15 @@ const QStringList &EditBiller::frequencyChoices()
     return choices;
 }
 
-QDate EditBiller::firstSelectableDate(QDate today) { return QDate(today.year() - 5, 1, 1); }
+QDate EditBiller::firstSelectableDate(QDate today)
+{
+    return QDate(today.year() - 5, 1, 1);
+}
 
-QDate EditBiller::lastSelectableDate(QDate today) { return QDate(today.year() + 5, 1, 1); }
+QDate EditBiller::lastSelectableDate(QDate today)
+{
+    return QDate(today.year() + 5, 1, 1);
+}
 
 QDate EditBiller::initialPickerDate(const QString &dueDate, QDate today)
 {
@@ -154,21 +163,22 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
     form->addWidget(fieldLabel(tr("Billing Frequency:")));
     form->addWidget(buildFrequency());
     form->addSpacing(8);
-    form->addWidget(buildCheckRow(tr("Activate Automatic Payments for this Bill: "), &BillerPaymentsDetails::automatic_payments,
-                                  [this](bool on) { m_updateAutoPayCheckbox.updateCheckBox(m_details, on); },
-                                  &m_updateAutoPayCheckbox));
-    form->addWidget(buildCheckRow(tr("Send Me Email Reminders for this Bill: "), &BillerPaymentsDetails::send_email_reminder,
-                                  [this](bool on) { m_updateReminderCheckbox.updateCheckBox(m_details, on); },
-                                  &m_updateReminderCheckbox));
+    form->addWidget(buildCheckRow(
+        tr("Activate Automatic Payments for this Bill: "), &BillerPaymentsDetails::automatic_payments,
+        [this](bool on) { m_updateAutoPayCheckbox.updateCheckBox(m_details, on); }, &m_updateAutoPayCheckbox));
+    form->addWidget(buildCheckRow(
+        tr("Send Me Email Reminders for this Bill: "), &BillerPaymentsDetails::send_email_reminder,
+        [this](bool on) { m_updateReminderCheckbox.updateCheckBox(m_details, on); }, &m_updateReminderCheckbox));
     form->addSpacing(12);
 
     auto *save = new QPushButton(tr("Save"));
     save->setObjectName(QStringLiteral("saveButton"));
     save->setCursor(Qt::PointingHandCursor);
     save->setMinimumWidth(140);
-    save->setStyleSheet(themed(u"QPushButton { background: @linkBlue; color: @onAccent; font-size: @body; font-weight: 600;"
-                               " border: none; border-radius: 6px; padding: 9px 24px; }"
-                               "QPushButton:focus { background: @saveButtonFocus; }"));
+    save->setStyleSheet(
+        themed(u"QPushButton { background: @linkBlue; color: @onAccent; font-size: @body; font-weight: 600;"
+               " border: none; border-radius: 6px; padding: 9px 24px; }"
+               "QPushButton:focus { background: @saveButtonFocus; }"));
     connect(save, &QPushButton::clicked, this, &EditBiller::save);
     form->addWidget(save, 0, Qt::AlignHCenter);
 
@@ -260,7 +270,9 @@ QWidget *EditBiller::buildAccountField()
     counter->setObjectName(QStringLiteral("accountCounter"));
     counter->setMaximumWidth(420);
     counter->setAlignment(Qt::AlignRight);
-    auto count = [counter](const QString &text) { counter->setText(QStringLiteral("%1/%2").arg(text.size()).arg(accountMaxLength)); };
+    auto count = [counter](const QString &text) {
+        counter->setText(QStringLiteral("%1/%2").arg(text.size()).arg(accountMaxLength));
+    };
     count(field->text());
     // Typing stops at the limit. A longer number that came from the service is shown whole, not
     // cut behind the user's back; it can only be shortened.
@@ -346,8 +358,8 @@ void EditBiller::save()
             const bool saved = answer.isDone() && answer.value() && answer.value()->actionStatus == QLatin1String("Ok");
             if (!saved) {
                 // The form keeps what was typed, for another try.
-                const QString reason = answer.isFailed() ? FailureWords::of(answer.error())
-                                                         : tr("The service did not take the details.");
+                const QString reason =
+                    answer.isFailed() ? FailureWords::of(answer.error()) : tr("The service did not take the details.");
                 ActionFeedback::showFailure(this, tr("Could not save. Try again."), reason);
                 return;
             }

@@ -2,20 +2,19 @@
 
 #include "calendar/calendar_export.h"
 #include "core/due_status.h"
-#include "toolkit/buttons.h"
-#include "toolkit/due_words.h"
-
-#include "toolkit/fetch_area.h"
-#include "shell/main_scaffold.h"
-#include "toolkit/month_calendar.h"
-#include "toolkit/outlined_list.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
+#include "shell/main_scaffold.h"
+#include "toolkit/buttons.h"
+#include "toolkit/due_words.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/month_calendar.h"
+#include "toolkit/outlined_list.h"
+#include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/top_rounded_panel.h"
-#include "toolkit/page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +54,7 @@ CalendarBills::CalendarBills(ServiceClient *client, QWidget *parent)
             _getCalendarDataAsync = getCalendarData();
             return _getCalendarDataAsync;
         },
-                   [this](const QList<MyCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
+        [this](const QList<MyCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
 }
 
 Task<QList<MyCalendarDataResponse>> CalendarBills::getCalendarData()
@@ -75,8 +74,8 @@ Task<QList<MyCalendarDataResponse>> CalendarBills::getCalendarData()
                 return;
             }
             const AsyncResult<QJsonArray> array = decodeJsonArray(reply.value().body);
-            const AsyncResult<Entries> entries =
-                array.isDone() ? readRecords<MyCalendarDataResponse>(array.value()) : AsyncResult<Entries>::failed(array.error());
+            const AsyncResult<Entries> entries = array.isDone() ? readRecords<MyCalendarDataResponse>(array.value())
+                                                                : AsyncResult<Entries>::failed(array.error());
             if (entries.isFailed()) {
                 qCDebug(lcCalendar) << "calendar answer not readable:" << entries.error();
                 result.fail(entries.error());
@@ -144,7 +143,8 @@ QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &e
     m_calendar->setObjectName(QStringLiteral("billsCalendar"));
     m_calendar->setBounds(calendarFirstDay().date(), calendarLastDay().date());
     m_calendar->setSelectedDayPredicate([this](QDate day) { return isSameDay(_selectedDay, utcMidnight(day)); });
-    m_calendar->setEventCounter([this](QDate day) { return static_cast<int>(_getEventsForDay(utcMidnight(day)).size()); });
+    m_calendar->setEventCounter(
+        [this](QDate day) { return static_cast<int>(_getEventsForDay(utcMidnight(day)).size()); });
     connect(m_calendar, &MonthCalendar::daySelected, this,
             [this](QDate selected, QDate focused) { _onDaySelected(utcMidnight(selected), utcMidnight(focused)); });
     connect(m_calendar, &MonthCalendar::rangeSelected, this, [this](QDate start, QDate end, QDate focused) {

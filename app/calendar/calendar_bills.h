@@ -1,8 +1,8 @@
 #pragma once
 
+#include "calendar/calendar_utils.h"
 #include "core/async_result.h"
 #include "core/calendar_rules.h"
-#include "calendar/calendar_utils.h"
 #include "models/due_dates.h"
 #include "toolkit/value_holder.h"
 

@@ -39,7 +39,10 @@ struct CalendarDay {
     QDateTime date;
     bool operator==(const CalendarDay &other) const { return isSameDay(date, other.date); }
 };
-inline size_t qHash(const CalendarDay &day, size_t seed = 0) noexcept { return qHash(getHashCode(day.date), seed); }
+inline size_t qHash(const CalendarDay &day, size_t seed = 0) noexcept
+{
+    return qHash(getHashCode(day.date), seed);
+}
 
 using EventTable = QHash<CalendarDay, QList<Event>>;
 

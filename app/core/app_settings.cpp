@@ -13,24 +13,28 @@ struct Option {
     const char *description;
 };
 
-const Option kServiceUrl{"service-url", "ORVO_SERVICE_URL", "Scheme and host of the service (https, or http to a loopback host)."};
+const Option kServiceUrl{"service-url", "ORVO_SERVICE_URL",
+                         "Scheme and host of the service (https, or http to a loopback host)."};
 const Option kStripeKey{"stripe-key", "ORVO_STRIPE_PUBLISHABLE_KEY", "Stripe publishable key."};
 const Option kWebsiteHost{"website-host", "ORVO_WEBSITE_HOST", "Host of the Orvotally web site."};
 const Option kSupportEmail{"support-email", "ORVO_SUPPORT_EMAIL", "Support e-mail address."};
 const Option kSupportPhone{"support-phone", "ORVO_SUPPORT_PHONE", "Support telephone number."};
-const Option kLinkPage{"plaid-link-url", "ORVO_PLAID_LINK_URL", "Address of the bank-linking (Plaid Link) page; default: the service's /plaid-link/."};
+const Option kLinkPage{"plaid-link-url", "ORVO_PLAID_LINK_URL",
+                       "Address of the bank-linking (Plaid Link) page; default: the service's /plaid-link/."};
 const Option kWindowTitle{"window-title", "ORVO_WINDOW_TITLE", "Title of the main window."};
 const Option kWindowSize{"window-size", "ORVO_WINDOW_SIZE", "Size and minimum size of the main window, WIDTHxHEIGHT."};
-const Option kTimeout{"request-timeout", "ORVO_REQUEST_TIMEOUT_MS", "Transfer time-out of every service request, in milliseconds."};
+const Option kTimeout{"request-timeout", "ORVO_REQUEST_TIMEOUT_MS",
+                      "Transfer time-out of every service request, in milliseconds."};
 const Option kStoreDir{"store-dir", "ORVO_STORE_DIR", "Folder of the stored preferences (one folder per profile)."};
 const Option kPreventClose{"prevent-close", "ORVO_PREVENT_CLOSE", "Ask before the window closes during the welcome."};
 const Option kNoKeychain{"no-keychain", "ORVO_NO_KEYCHAIN", "Keep the token in the store file, not in the keychain."};
-const Option kExitOnFirstFrame{"exit-on-first-frame", "ORVO_EXIT_ON_FIRST_FRAME", "Quit once the first frame is painted (start-up benchmark)."};
+const Option kExitOnFirstFrame{"exit-on-first-frame", "ORVO_EXIT_ON_FIRST_FRAME",
+                               "Quit once the first frame is painted (start-up benchmark)."};
 
 bool isTrue(const QString &text)
 {
     return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-        || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+           || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -66,8 +70,14 @@ AppSettings &currentSettings()
 }
 } // namespace
 
-const AppSettings &AppSettings::current() { return currentSettings(); }
-void AppSettings::setCurrent(const AppSettings &settings) { currentSettings() = settings; }
+const AppSettings &AppSettings::current()
+{
+    return currentSettings();
+}
+void AppSettings::setCurrent(const AppSettings &settings)
+{
+    currentSettings() = settings;
+}
 
 QUrl AppSettings::linkPageUrl() const
 {
@@ -80,10 +90,12 @@ QString checkLinkPageUrl(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
     const bool web = url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && isLoopbackHost(url.host())));
+                     && (url.scheme() == QLatin1String("https")
+                         || (url.scheme() == QLatin1String("http") && isLoopbackHost(url.host())));
     if (!web)
         return QStringLiteral("the Link page \"%1\" must be an https address (plain http is allowed only for "
-                              "127.0.0.1, ::1 or localhost)").arg(text);
+                              "127.0.0.1, ::1 or localhost)")
+            .arg(text);
     if (url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
         return QStringLiteral("the Link page \"%1\" must not carry a query, fragment or user name").arg(text);
     return {};
@@ -97,13 +109,15 @@ QString checkServiceBaseUrl(const QString &text)
     if (url.scheme() == QLatin1String("http")) {
         if (!isLoopbackHost(url.host()))
             return QStringLiteral("the service address \"%1\" must use https (plain http is allowed only for "
-                                  "127.0.0.1, ::1 or localhost)").arg(text);
+                                  "127.0.0.1, ::1 or localhost)")
+                .arg(text);
     } else if (url.scheme() != QLatin1String("https")) {
         return QStringLiteral("the service address \"%1\" must use https").arg(text);
     }
     if (!url.path().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
         return QStringLiteral("the service address \"%1\" must be a scheme and host only, without a path, "
-                              "trailing slash, query or user name").arg(text);
+                              "trailing slash, query or user name")
+            .arg(text);
     return {};
 }
 
@@ -119,11 +133,12 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
                                                     "named in brackets."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QList<Option> valued{kServiceUrl, kStripeKey, kWebsiteHost, kSupportEmail, kSupportPhone, kLinkPage,
-                               kWindowTitle, kWindowSize, kTimeout, kStoreDir};
+    const QList<Option> valued{kServiceUrl, kStripeKey,   kWebsiteHost, kSupportEmail, kSupportPhone,
+                               kLinkPage,   kWindowTitle, kWindowSize,  kTimeout,      kStoreDir};
     const QList<Option> flags{kPreventClose, kNoKeychain, kExitOnFirstFrame};
     auto describe = [](const Option &o) {
-        return QStringLiteral("%1 [%2]").arg(QString::fromLatin1(o.description), QString::fromLatin1(o.environmentVariable));
+        return QStringLiteral("%1 [%2]").arg(QString::fromLatin1(o.description),
+                                             QString::fromLatin1(o.environmentVariable));
     };
     for (const Option &o : valued)
         parser.addOption(QCommandLineOption(QString::fromLatin1(o.name), describe(o), QStringLiteral("value")));
@@ -136,7 +151,9 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         parsed.exitNow = true;
-        parsed.output = parser.isSet(help) ? parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("orvotally")) : QStringLiteral("orvotally %1\n").arg(QStringLiteral(ORVO_VERSION));
+        parsed.output = parser.isSet(help) ? parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                                       QStringLiteral("orvotally"))
+                                           : QStringLiteral("orvotally %1\n").arg(QStringLiteral(ORVO_VERSION));
         return parsed;
     }
 
@@ -192,7 +209,8 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
         bool ok = false;
         const int ms = timeout->toInt(&ok);
         if (!ok || ms <= 0) {
-            parsed.error = QStringLiteral("the request time-out \"%1\" is not a positive number of milliseconds").arg(*timeout);
+            parsed.error =
+                QStringLiteral("the request time-out \"%1\" is not a positive number of milliseconds").arg(*timeout);
             return parsed;
         }
         s.requestTimeoutMs = ms;

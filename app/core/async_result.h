@@ -22,8 +22,20 @@ public:
     enum class State { Pending, Done, Failed };
 
     AsyncResult() = default;
-    static AsyncResult done(T value) { AsyncResult r; r.m_state = State::Done; r.m_value = std::move(value); return r; }
-    static AsyncResult failed(QString error) { AsyncResult r; r.m_state = State::Failed; r.m_error = std::move(error); return r; }
+    static AsyncResult done(T value)
+    {
+        AsyncResult r;
+        r.m_state = State::Done;
+        r.m_value = std::move(value);
+        return r;
+    }
+    static AsyncResult failed(QString error)
+    {
+        AsyncResult r;
+        r.m_state = State::Failed;
+        r.m_error = std::move(error);
+        return r;
+    }
 
     State state() const { return m_state; }
     bool isPending() const { return m_state == State::Pending; }
@@ -54,8 +66,18 @@ public:
 
     Task() : m_shared(std::make_shared<Shared>()) {}
 
-    static Task resolved(T value) { Task t; t.finish(AsyncResult<T>::done(std::move(value))); return t; }
-    static Task rejected(QString error) { Task t; t.finish(AsyncResult<T>::failed(std::move(error))); return t; }
+    static Task resolved(T value)
+    {
+        Task t;
+        t.finish(AsyncResult<T>::done(std::move(value)));
+        return t;
+    }
+    static Task rejected(QString error)
+    {
+        Task t;
+        t.finish(AsyncResult<T>::failed(std::move(error)));
+        return t;
+    }
 
     const AsyncResult<T> &result() const { return m_shared->result; }
     bool isFinished() const { return !m_shared->result.isPending(); }
@@ -67,8 +89,8 @@ public:
             return;
         }
         auto shared = m_shared;
-        QMetaObject::invokeMethod(context, [shared, listener = std::move(listener)] { listener(shared->result); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [shared, listener = std::move(listener)] { listener(shared->result); }, Qt::QueuedConnection);
     }
 
     // Completes the task; later calls are ignored. Listeners run from the event loop.
@@ -82,8 +104,9 @@ public:
             if (!context)
                 continue;
             auto shared = m_shared;
-            QMetaObject::invokeMethod(context.data(), [shared, listener = std::move(listener)] { listener(shared->result); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                context.data(), [shared, listener = std::move(listener)] { listener(shared->result); },
+                Qt::QueuedConnection);
         }
     }
     void succeed(T value) const { finish(AsyncResult<T>::done(std::move(value))); }

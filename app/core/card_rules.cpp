@@ -131,14 +131,22 @@ Brand detectBrand(const QString &number)
 QString brandName(Brand brand)
 {
     switch (brand) {
-    case Brand::Visa: return QStringLiteral("Visa");
-    case Brand::Mastercard: return QStringLiteral("Mastercard");
-    case Brand::AmericanExpress: return QStringLiteral("American Express");
-    case Brand::Discover: return QStringLiteral("Discover");
-    case Brand::DinersClub: return QStringLiteral("Diners Club");
-    case Brand::Jcb: return QStringLiteral("JCB");
-    case Brand::UnionPay: return QStringLiteral("UnionPay");
-    case Brand::Unknown: break;
+    case Brand::Visa:
+        return QStringLiteral("Visa");
+    case Brand::Mastercard:
+        return QStringLiteral("Mastercard");
+    case Brand::AmericanExpress:
+        return QStringLiteral("American Express");
+    case Brand::Discover:
+        return QStringLiteral("Discover");
+    case Brand::DinersClub:
+        return QStringLiteral("Diners Club");
+    case Brand::Jcb:
+        return QStringLiteral("JCB");
+    case Brand::UnionPay:
+        return QStringLiteral("UnionPay");
+    case Brand::Unknown:
+        break;
     }
     return {};
 }

@@ -21,7 +21,10 @@ constexpr int kRememberDaysPastDue = 90;
 
 // QSettings objects of one process share one copy of a file, so a fresh one per call sees every
 // earlier write.
-QSettings storeFile() { return QSettings(UserSimplePreferences::storeFilePath(), QSettings::IniFormat); }
+QSettings storeFile()
+{
+    return QSettings(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+}
 
 bool readBool(const QString &key, bool fallback)
 {
@@ -57,8 +60,14 @@ QString raisedEntry(const QString &key, const QDate &dueDate)
 
 } // namespace
 
-bool DesktopPreferences::remindersOn() { return readBool(kRemindersOn, true); }
-void DesktopPreferences::setRemindersOn(bool on) { writeValue(kRemindersOn, on); }
+bool DesktopPreferences::remindersOn()
+{
+    return readBool(kRemindersOn, true);
+}
+void DesktopPreferences::setRemindersOn(bool on)
+{
+    writeValue(kRemindersOn, on);
+}
 
 int DesktopPreferences::reminderDaysAhead()
 {
@@ -72,10 +81,22 @@ void DesktopPreferences::setReminderDaysAhead(int days)
     writeValue(kDaysAhead, std::clamp(days, 0, kMaxDaysAhead));
 }
 
-bool DesktopPreferences::keepRunningInTray() { return readBool(kKeepInTray, false); }
-void DesktopPreferences::setKeepRunningInTray(bool keep) { writeValue(kKeepInTray, keep); }
-bool DesktopPreferences::startAtLogin() { return readBool(kStartAtLogin, false); }
-void DesktopPreferences::setStartAtLogin(bool start) { writeValue(kStartAtLogin, start); }
+bool DesktopPreferences::keepRunningInTray()
+{
+    return readBool(kKeepInTray, false);
+}
+void DesktopPreferences::setKeepRunningInTray(bool keep)
+{
+    writeValue(kKeepInTray, keep);
+}
+bool DesktopPreferences::startAtLogin()
+{
+    return readBool(kStartAtLogin, false);
+}
+void DesktopPreferences::setStartAtLogin(bool start)
+{
+    writeValue(kStartAtLogin, start);
+}
 
 DesktopPreferences::ColourScheme DesktopPreferences::colourScheme()
 {

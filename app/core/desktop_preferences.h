@@ -14,15 +14,15 @@ public:
 
     static constexpr int kMaxDaysAhead = 14;
 
-    static bool remindersOn();                // default on
+    static bool remindersOn(); // default on
     static void setRemindersOn(bool on);
-    static int reminderDaysAhead();           // 0 to kMaxDaysAhead; default 3
+    static int reminderDaysAhead(); // 0 to kMaxDaysAhead; default 3
     static void setReminderDaysAhead(int days);
-    static bool keepRunningInTray();          // default off
+    static bool keepRunningInTray(); // default off
     static void setKeepRunningInTray(bool keep);
-    static bool startAtLogin();               // default off; the autostart entry follows it
+    static bool startAtLogin(); // default off; the autostart entry follows it
     static void setStartAtLogin(bool start);
-    static ColourScheme colourScheme();       // default System
+    static ColourScheme colourScheme(); // default System
     static void setColourScheme(ColourScheme scheme);
 
     // Reminders already raised, so that none is raised twice, across restarts too. A reminder is

@@ -7,7 +7,8 @@ DueStatus DueStatus::of(const QDate &due, const QDate &today)
     const int days = status.daysLeft;
     if (days < 0) {
         status.tone = Tone::Overdue;
-        status.words = days == -1 ? QStringLiteral("Overdue by 1 day") : QStringLiteral("Overdue by %1 days").arg(-days);
+        status.words =
+            days == -1 ? QStringLiteral("Overdue by 1 day") : QStringLiteral("Overdue by %1 days").arg(-days);
     } else if (days == 0) {
         status.tone = Tone::Near;
         status.words = QStringLiteral("Due today");

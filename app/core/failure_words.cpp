@@ -4,21 +4,31 @@
 
 namespace FailureWords {
 
-QString unreachable() { return QStringLiteral("Can't reach Orvotally. Check your connection and try again."); }
+QString unreachable()
+{
+    return QStringLiteral("Can't reach Orvotally. Check your connection and try again.");
+}
 
 QString serviceError(int status)
 {
     return QStringLiteral("The service answered with an error (%1). Try again later.").arg(status);
 }
 
-QString signedOut() { return QStringLiteral("You are not signed in. Sign in and try again."); }
+QString signedOut()
+{
+    return QStringLiteral("You are not signed in. Sign in and try again.");
+}
 
-QString unreadable() { return QStringLiteral("The service's answer could not be read. Try again later."); }
+QString unreadable()
+{
+    return QStringLiteral("The service's answer could not be read. Try again later.");
+}
 
 QString of(const QString &error)
 {
     static const QRegularExpression statusText(
-        QRegularExpression::anchoredPattern(serviceError(0).replace(QLatin1String("(0)"), QLatin1String("\\(\\d+\\)"))
+        QRegularExpression::anchoredPattern(serviceError(0)
+                                                .replace(QLatin1String("(0)"), QLatin1String("\\(\\d+\\)"))
                                                 .replace(QLatin1Char('.'), QLatin1String("\\."))));
     if (error == unreachable() || error == signedOut() || statusText.match(error).hasMatch())
         return error;

@@ -39,10 +39,9 @@ std::optional<QDateTime> parseIsoDateTime(const QString &text)
         return localDateTime(date, QTime(0, 0));
     }
 
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})"
-        "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?"
-        "\\s?(Z|z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})"
+                                                           "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?"
+                                                           "\\s?(Z|z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -53,7 +52,8 @@ std::optional<QDateTime> parseIsoDateTime(const QString &text)
 
     QTime time(0, 0);
     if (match.hasCaptured(4)) {
-        const int millis = match.hasCaptured(7) ? match.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt() : 0;
+        const int millis =
+            match.hasCaptured(7) ? match.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt() : 0;
         time = QTime(match.captured(4).toInt(), match.captured(5).toInt(),
                      match.hasCaptured(6) ? match.captured(6).toInt() : 0, millis);
         if (!time.isValid())

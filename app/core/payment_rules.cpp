@@ -54,6 +54,9 @@ std::optional<Money> payableAmount(const QString &taken)
     return amount;
 }
 
-QString amountError() { return QStringLiteral("Enter an amount greater than $0.00"); }
+QString amountError()
+{
+    return QStringLiteral("Enter an amount greater than $0.00");
+}
 
 } // namespace PaymentRules

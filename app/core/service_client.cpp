@@ -70,8 +70,7 @@ Task<ServiceReply> ServiceClient::post(const QString &endpoint, const FormFields
     return send(QStringLiteral("POST"), endpoint, id, authorizationFor(rule), &form);
 }
 
-Task<ServiceReply> ServiceClient::postWithToken(const QString &endpoint, const FormFields &fields,
-                                                const QString &token)
+Task<ServiceReply> ServiceClient::postWithToken(const QString &endpoint, const FormFields &fields, const QString &token)
 {
     const QByteArray form = encodeForm(fields);
     return send(QStringLiteral("POST"), endpoint, std::nullopt, QByteArray("Token ") + token.toUtf8(), &form);
@@ -110,7 +109,7 @@ namespace {
 bool brokeInTransit(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError)
-        || error == QNetworkReply::ProtocolFailure;
+           || error == QNetworkReply::ProtocolFailure;
 }
 
 // Why the client itself gave up on a reply, when it did; empty while it has not.

@@ -32,6 +32,5 @@ inline void runStepsFrom(QObject *context, std::shared_ptr<const std::vector<Tas
 // rest of the run reads.
 inline void runInOrder(QObject *context, std::vector<TaskStep> steps, std::function<void()> then)
 {
-    detail::runStepsFrom(context, std::make_shared<const std::vector<TaskStep>>(std::move(steps)), 0,
-                         std::move(then));
+    detail::runStepsFrom(context, std::make_shared<const std::vector<TaskStep>>(std::move(steps)), 0, std::move(then));
 }

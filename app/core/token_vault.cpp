@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -15,9 +14,8 @@ void runGuarded(QKeychain::Job *job, const Task<T> &task, int timeoutMs, OnDone 
     auto *timer = new QTimer(job);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, qApp, [task, onTimeout] { task.succeed(onTimeout); });
-    QObject::connect(job, &QKeychain::Job::finished, qApp, [task, onDone](QKeychain::Job *finished) {
-        task.succeed(onDone(finished));
-    });
+    QObject::connect(job, &QKeychain::Job::finished, qApp,
+                     [task, onDone](QKeychain::Job *finished) { task.succeed(onDone(finished)); });
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     timer->start(timeoutMs);
@@ -33,17 +31,20 @@ Task<ReadAnswer> read(const QString &service, const QString &key, int timeoutMs)
     Task<ReadAnswer> task;
     auto *job = new QKeychain::ReadPasswordJob(service);
     job->setKey(key);
-    runGuarded<ReadAnswer>(job, task, timeoutMs, [](QKeychain::Job *finished) {
-        auto *readJob = static_cast<QKeychain::ReadPasswordJob *>(finished);
-        switch (readJob->error()) {
-        case QKeychain::NoError:
-            return ReadAnswer{Outcome::Found, readJob->textData()};
-        case QKeychain::EntryNotFound:
-            return ReadAnswer{Outcome::NotFound, {}};
-        default:
-            return ReadAnswer{Outcome::Unavailable, {}};
-        }
-    }, ReadAnswer{Outcome::Unavailable, {}});
+    runGuarded<ReadAnswer>(
+        job, task, timeoutMs,
+        [](QKeychain::Job *finished) {
+            auto *readJob = static_cast<QKeychain::ReadPasswordJob *>(finished);
+            switch (readJob->error()) {
+            case QKeychain::NoError:
+                return ReadAnswer{Outcome::Found, readJob->textData()};
+            case QKeychain::EntryNotFound:
+                return ReadAnswer{Outcome::NotFound, {}};
+            default:
+                return ReadAnswer{Outcome::Unavailable, {}};
+            }
+        },
+        ReadAnswer{Outcome::Unavailable, {}});
     return task;
 }
 
@@ -53,8 +54,8 @@ Task<bool> write(const QString &service, const QString &key, const QString &secr
     auto *job = new QKeychain::WritePasswordJob(service);
     job->setKey(key);
     job->setTextData(secret);
-    runGuarded<bool>(job, task, timeoutMs,
-                     [](QKeychain::Job *finished) { return finished->error() == QKeychain::NoError; }, false);
+    runGuarded<bool>(
+        job, task, timeoutMs, [](QKeychain::Job *finished) { return finished->error() == QKeychain::NoError; }, false);
     return task;
 }
 
@@ -63,9 +64,12 @@ Task<bool> remove(const QString &service, const QString &key, int timeoutMs)
     Task<bool> task;
     auto *job = new QKeychain::DeletePasswordJob(service);
     job->setKey(key);
-    runGuarded<bool>(job, task, timeoutMs, [](QKeychain::Job *finished) {
-        return finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound;
-    }, false);
+    runGuarded<bool>(
+        job, task, timeoutMs,
+        [](QKeychain::Job *finished) {
+            return finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound;
+        },
+        false);
     return task;
 }
 

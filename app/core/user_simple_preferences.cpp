@@ -150,7 +150,8 @@ Task<Unit> write(const QString &key, const QVariant &value)
 void tellTokenChanged(void (TokenNotifier::*signal)())
 {
     TokenNotifier *notifier = UserSimplePreferences::tokenNotifier();
-    QMetaObject::invokeMethod(notifier, [notifier, signal] { emit(notifier->*signal)(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        notifier, [notifier, signal] { emit(notifier->*signal)(); }, Qt::QueuedConnection);
 }
 
 template <typename T>
@@ -168,9 +169,8 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
 {
     auto s = std::make_unique<Store>();
     s->options = options;
-    const QString dir = options.storeDir.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                            : options.storeDir;
+    const QString dir = options.storeDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                                                   : options.storeDir;
     s->file = std::make_unique<QSettings>(prepareStoreFile(dir), QSettings::IniFormat);
     s->sharedFolder = (QFileInfo(dir).permissions() & kOthersMayReadOrWrite) != QFile::Permissions();
     s->values.insert(kUserEmail, loadTyped(*s->file, kUserEmail, QMetaType::QString));
@@ -201,17 +201,47 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
     return opened;
 }
 
-std::optional<QString> UserSimplePreferences::getUserToken() { return read<QString>(kUserToken); }
-std::optional<QString> UserSimplePreferences::getUserEmail() { return read<QString>(kUserEmail); }
-std::optional<bool> UserSimplePreferences::getUserRegistered() { return read<bool>(kIsUserRegistered); }
-std::optional<bool> UserSimplePreferences::getUserEmailVerified() { return read<bool>(kIsEmailVerified); }
-std::optional<int> UserSimplePreferences::getNumberOfBillers() { return read<int>(kNumberOfBillers); }
+std::optional<QString> UserSimplePreferences::getUserToken()
+{
+    return read<QString>(kUserToken);
+}
+std::optional<QString> UserSimplePreferences::getUserEmail()
+{
+    return read<QString>(kUserEmail);
+}
+std::optional<bool> UserSimplePreferences::getUserRegistered()
+{
+    return read<bool>(kIsUserRegistered);
+}
+std::optional<bool> UserSimplePreferences::getUserEmailVerified()
+{
+    return read<bool>(kIsEmailVerified);
+}
+std::optional<int> UserSimplePreferences::getNumberOfBillers()
+{
+    return read<int>(kNumberOfBillers);
+}
 
-Task<Unit> UserSimplePreferences::setUserEmail(const QString &email) { return write(kUserEmail, email); }
-Task<Unit> UserSimplePreferences::setUserPk(const QString &primaryKey) { return write(kUserPk, primaryKey); }
-Task<Unit> UserSimplePreferences::setUserRegistered() { return write(kIsUserRegistered, true); }
-Task<Unit> UserSimplePreferences::setUserEmailVerified() { return write(kIsEmailVerified, true); }
-Task<Unit> UserSimplePreferences::setNumberOfBillers(int count) { return write(kNumberOfBillers, count); }
+Task<Unit> UserSimplePreferences::setUserEmail(const QString &email)
+{
+    return write(kUserEmail, email);
+}
+Task<Unit> UserSimplePreferences::setUserPk(const QString &primaryKey)
+{
+    return write(kUserPk, primaryKey);
+}
+Task<Unit> UserSimplePreferences::setUserRegistered()
+{
+    return write(kIsUserRegistered, true);
+}
+Task<Unit> UserSimplePreferences::setUserEmailVerified()
+{
+    return write(kIsEmailVerified, true);
+}
+Task<Unit> UserSimplePreferences::setNumberOfBillers(int count)
+{
+    return write(kNumberOfBillers, count);
+}
 
 Task<Unit> UserSimplePreferences::forgetRegistration()
 {
@@ -270,8 +300,14 @@ Task<Unit> UserSimplePreferences::removeUserToken()
     return removed;
 }
 
-QString UserSimplePreferences::storeFilePath() { return openStore().file->fileName(); }
-bool UserSimplePreferences::tokenInKeychain() { return openStore().keychain; }
+QString UserSimplePreferences::storeFilePath()
+{
+    return openStore().file->fileName();
+}
+bool UserSimplePreferences::tokenInKeychain()
+{
+    return openStore().keychain;
+}
 
 TokenNotifier *UserSimplePreferences::tokenNotifier()
 {

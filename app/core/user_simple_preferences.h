@@ -22,9 +22,9 @@ private:
 
 // Where the store lives and whether the token may go to the platform's keychain.
 struct PreferencesOptions {
-    QString storeDir;             // empty: the user's configuration folder
+    QString storeDir; // empty: the user's configuration folder
     bool useKeychain = true;
-    int keychainTimeoutMs = 800;  // each keychain job; start-up never waits longer on it
+    int keychainTimeoutMs = 800; // each keychain job; start-up never waits longer on it
 };
 
 // The six values the client keeps between runs. Reads are answered at once from an in-memory

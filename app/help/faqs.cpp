@@ -1,7 +1,7 @@
 #include "help/faqs.h"
 
-#include "toolkit/card_button.h"
 #include "help/faqs_contents.h"
+#include "toolkit/card_button.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -25,7 +25,8 @@ Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
         answer->setObjectName(QStringLiteral("faqAnswer%1").arg(i));
         auto *answerLayout = new QVBoxLayout(answer);
         answerLayout->setContentsMargins(16, 12, 16, 12);
-        auto *answerText = styledLabel(entries[i].value(QStringLiteral("answer")), TextSize::body, QFont::Light, Theme::inkStrong);
+        auto *answerText =
+            styledLabel(entries[i].value(QStringLiteral("answer")), TextSize::body, QFont::Light, Theme::inkStrong);
         answerText->setWordWrap(true);
         answerLayout->addWidget(answerText);
 

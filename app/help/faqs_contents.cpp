@@ -4,7 +4,8 @@ namespace {
 
 QMap<QString, QString> entry(const char *question, const char *answer)
 {
-    return {{QStringLiteral("question"), QString::fromUtf8(question)}, {QStringLiteral("answer"), QString::fromUtf8(answer)}};
+    return {{QStringLiteral("question"), QString::fromUtf8(question)},
+            {QStringLiteral("answer"), QString::fromUtf8(answer)}};
 }
 
 } // namespace

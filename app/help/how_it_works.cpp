@@ -1,10 +1,10 @@
 #include "help/how_it_works.h"
 
 #include "core/app_settings.h"
+#include "platform/url_launcher.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "platform/url_launcher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +38,8 @@ HowItWorks::HowItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it W
     setObjectName(QStringLiteral("HowItWorks"));
     QVBoxLayout *card = addMiddleCard(150);
     card->addStretch(1);
-    card->addWidget(styledLabel(QStringLiteral("Please visit the link below:"), TextSize::callout, QFont::Normal, Theme::inkStrong));
+    card->addWidget(styledLabel(QStringLiteral("Please visit the link below:"), TextSize::callout, QFont::Normal,
+                                Theme::inkStrong));
     m_link = new QPushButton(AppSettings::current().websiteHost + howItWorksPath);
     m_link->setObjectName(QStringLiteral("howItWorksLink"));
     m_link->setAccessibleName(m_link->text());
@@ -78,8 +79,10 @@ Support::Support(QWidget *parent) : SecondaryPage(QStringLiteral("Support"), par
     heading->setAlignment(Qt::AlignCenter);
     card->addWidget(heading);
     card->addStretch(1);
-    card->addLayout(contactRow(Icons::Kind::Mail, QStringLiteral("Email:"), settings.supportEmail, QStringLiteral("supportEmail")));
+    card->addLayout(
+        contactRow(Icons::Kind::Mail, QStringLiteral("Email:"), settings.supportEmail, QStringLiteral("supportEmail")));
     card->addSpacing(8);
-    card->addLayout(contactRow(Icons::Kind::Phone, QStringLiteral("Call:"), settings.supportPhone, QStringLiteral("supportPhone")));
+    card->addLayout(
+        contactRow(Icons::Kind::Phone, QStringLiteral("Call:"), settings.supportPhone, QStringLiteral("supportPhone")));
     card->addStretch(1);
 }

@@ -25,12 +25,17 @@ const QStringList kColumns{QStringLiteral("Payment Id"), QStringLiteral("Biller"
                            QStringLiteral("Amount")};
 
 // Amounts with two decimals; an amount that is not a number is shown as it came.
-QStringList cellsOf(const PaymentHistory &p) { return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)}; }
+QStringList cellsOf(const PaymentHistory &p)
+{
+    return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)};
+}
 
 class HistoryModel : public QAbstractListModel {
 public:
     HistoryModel(QList<PaymentHistory> payments, QObject *parent)
-        : QAbstractListModel(parent), m_payments(std::move(payments)) {}
+        : QAbstractListModel(parent), m_payments(std::move(payments))
+    {
+    }
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_payments.size()); }
 
@@ -88,8 +93,8 @@ QStringList cellLines(const QFont &font, int width, int column, const QString &c
             break;
         line.setLineWidth(width);
         const bool last = lines.size() == 1;
-        const QString rest = last ? text.mid(line.textStart()).trimmed()
-                                  : text.mid(line.textStart(), line.textLength()).trimmed();
+        const QString rest =
+            last ? text.mid(line.textStart()).trimmed() : text.mid(line.textStart(), line.textLength()).trimmed();
         const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
         *cut = *cut || shown != rest;
         lines << shown;
@@ -106,8 +111,8 @@ const QFont &cellFont()
 
 QRect cellRect(const QRect &card, int column)
 {
-    return {card.left() + column * OverviewBreakdown::columnWidth + 6, card.top() + 2, OverviewBreakdown::columnWidth - 12,
-            card.height() - 4};
+    return {card.left() + column * OverviewBreakdown::columnWidth + 6, card.top() + 2,
+            OverviewBreakdown::columnWidth - 12, card.height() - 4};
 }
 
 // Draws one payment as a white card with four centred cells of at most two lines each; a cell cut

@@ -1,10 +1,10 @@
 #include "history/payment_overview.h"
 
+#include "history/overview_breakdown.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/info_card.h"
 #include "toolkit/navigator.h"
-#include "history/overview_breakdown.h"
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -31,7 +31,8 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
         column->addWidget(c);
         return c;
     };
-    InfoCard *total = card("totalPaidCard", QStringLiteral("Total Paid"), totalPaid.withDollarSpace(), tr("View all payments"));
+    InfoCard *total =
+        card("totalPaidCard", QStringLiteral("Total Paid"), totalPaid.withDollarSpace(), tr("View all payments"));
     total->addBadge(Icons::Kind::Check, Theme::teal);
     total->addBadge(Icons::Kind::Check, Theme::indigo);
     connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
@@ -39,11 +40,12 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
     InfoCard *month = card("lastMonthCard", QStringLiteral("Last Month"), lastMonthTotal.withDollarSpace(),
                            tr("View last month's payments"));
     month->addBadge(Icons::Kind::Check, Theme::teal);
-    connect(month, &InfoCard::actionTriggered, this, [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });
+    connect(month, &InfoCard::actionTriggered, this,
+            [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });
 
     // Pending bills are not tracked yet: a fixed value, and its "View" leads nowhere.
-    InfoCard *pending = card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("$ 0.00"),
-                             tr("View pending bills"));
+    InfoCard *pending =
+        card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("$ 0.00"), tr("View pending bills"));
     pending->addBadge(Icons::Kind::AlarmClock, Theme::amber);
     column->addStretch();
 }

@@ -9,7 +9,8 @@
 IntroScreenOne::IntroScreenOne(QWidget *parent) : IntroPage(AppColor::splashPageBackground, parent)
 {
     setObjectName(QStringLiteral("IntroScreenOne"));
-    addCentred(styledLabel(QStringLiteral("Access, Pay & Store"), TextSize::display, QFont::ExtraBold, Theme::onAccent));
+    addCentred(
+        styledLabel(QStringLiteral("Access, Pay & Store"), TextSize::display, QFont::ExtraBold, Theme::onAccent));
     addCentred(styledLabel(QStringLiteral("Your Bills Online"), TextSize::pageTitle, QFont::Medium, Theme::onAccent));
     auto *hero = new Picture(QStringLiteral(":/assets/images/hero.png"), QSize(350, 350));
     hero->setFixedSize(350, 350);

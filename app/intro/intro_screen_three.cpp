@@ -12,10 +12,11 @@ IntroScreenThree::IntroScreenThree(QWidget *parent) : IntroPage(AppColor::splash
     auto *picture = new Picture(QStringLiteral(":/assets/images/due_date.png"), QSize(250, 250));
     picture->setFixedSize(250, 250);
     addCentred(picture);
-    addCentred(styledLabel(QStringLiteral("No missed or Late Payments"), TextSize::title, QFont::ExtraBold, Theme::ink));
-    auto *details = styledLabel(
-        QStringLiteral("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"), TextSize::body,
-        QFont::Normal, Theme::ink);
+    addCentred(
+        styledLabel(QStringLiteral("No missed or Late Payments"), TextSize::title, QFont::ExtraBold, Theme::ink));
+    auto *details =
+        styledLabel(QStringLiteral("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"),
+                    TextSize::body, QFont::Normal, Theme::ink);
     details->setAlignment(Qt::AlignCenter);
     addCentred(details);
 }

@@ -2,9 +2,9 @@
 
 #include "core/failure_words.h"
 #include "core/reply_reading.h"
-#include "models/service_answer.h"
 #include "core/task_chain.h"
 #include "core/user_simple_preferences.h"
+#include "models/service_answer.h"
 
 AsyncResult<UserLoggedIn> UserLoggedIn::fromJson(const QJsonObject &object)
 {
@@ -86,9 +86,8 @@ Task<UserRegistrationResponse> registerAccount(ServiceClient *client, QObject *c
                                                const QString &password)
 {
     Task<UserRegistrationResponse> registration;
-    const FormFields fields{{QStringLiteral("username"), email},
-                            {QStringLiteral("email"), email},
-                            {QStringLiteral("password"), password}};
+    const FormFields fields{
+        {QStringLiteral("username"), email}, {QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
     client->post(QStringLiteral("register/"), fields, TokenRule::None)
         .onFinished(context, [context, registration, email](const AsyncResult<ServiceReply> &reply) {
             const auto answer = readOneRecord<UserRegistrationResponse>(shownAnswer(reply));

@@ -14,7 +14,7 @@ class ServiceClient;
 // The payment settings of one of the user's billers. The editor writes the user's changes into
 // the record and saves from it.
 struct BillerPaymentsDetails {
-    QString next_due_date;          // "Not Set" or "yyyy-MM-dd"
+    QString next_due_date; // "Not Set" or "yyyy-MM-dd"
     QString billing_frequency;
     QString billing_account_number; // "" when not set
     bool automatic_payments = false;

@@ -12,7 +12,7 @@ class ServiceClient;
 struct MyBillers {
     qint64 biller_id = 0;
     QString biller_name;
-    QString biller_logo_url;        // an absolute address, or "no_media"
+    QString biller_logo_url; // an absolute address, or "no_media"
     QString biller_category;
     QString next_due;               // "Not Set" or "yyyy-MM-dd"
     QString billing_account_number; // "" when not set

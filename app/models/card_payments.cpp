@@ -28,39 +28,40 @@ FormFields cardFields(const QString &paidAmount, const CardDetails &card)
 
 // The answer is never logged beyond its endpoint and status: the request carried the card.
 Task<StripeCard> charge(ServiceClient *client, QObject *context, const QString &endpoint, const FormFields &fields,
-                     const ChargeSending &sending)
+                        const ChargeSending &sending)
 {
     if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
         return Task<StripeCard>::resolved({cardChargeFailed, {}});
     if (sending)
         sending();
     Task<StripeCard> verdict;
-    client->post(endpoint, fields, TokenRule::Stored).onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
-        // No answer, or one that cannot be read, says nothing of whether the card was charged.
-        if (reply.isFailed())
-            return verdict.fail(reply.error());
-        if (!reply.value().ok()) {
-            // A refusal may still say why ("card_declined"); nothing else of its body is used.
-            const QJsonObject refusal = QJsonDocument::fromJson(reply.value().body).object();
-            return verdict.succeed({cardChargeFailed, refusal.value(QLatin1String("reason")).toString()});
-        }
-        const AsyncResult<QJsonObject> object = decodeJsonObject(reply.value().body);
-        const AsyncResult<StripeCard> record =
-            object.isDone() ? StripeCard::fromJson(object.value()) : AsyncResult<StripeCard>::failed(object.error());
-        if (record.isFailed()) {
-            qCDebug(lcService) << endpoint << "unreadable answer:" << record.error();
-            return verdict.fail(record.error());
-        }
-        verdict.succeed(record.value());
-    });
+    client->post(endpoint, fields, TokenRule::Stored)
+        .onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
+            // No answer, or one that cannot be read, says nothing of whether the card was charged.
+            if (reply.isFailed())
+                return verdict.fail(reply.error());
+            if (!reply.value().ok()) {
+                // A refusal may still say why ("card_declined"); nothing else of its body is used.
+                const QJsonObject refusal = QJsonDocument::fromJson(reply.value().body).object();
+                return verdict.succeed({cardChargeFailed, refusal.value(QLatin1String("reason")).toString()});
+            }
+            const AsyncResult<QJsonObject> object = decodeJsonObject(reply.value().body);
+            const AsyncResult<StripeCard> record = object.isDone() ? StripeCard::fromJson(object.value())
+                                                                   : AsyncResult<StripeCard>::failed(object.error());
+            if (record.isFailed()) {
+                qCDebug(lcService) << endpoint << "unreadable answer:" << record.error();
+                return verdict.fail(record.error());
+            }
+            verdict.succeed(record.value());
+        });
     return verdict;
 }
 
 } // namespace
 
 Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
-                                const QString &lastName, const QString &firstName, const QString &billingAccnt,
-                                const QString &paidAmount, const CardDetails &card, const ChargeSending &sending)
+                                   const QString &lastName, const QString &firstName, const QString &billingAccnt,
+                                   const QString &paidAmount, const CardDetails &card, const ChargeSending &sending)
 {
     FormFields fields{{QStringLiteral("billId"), billId},
                       {QStringLiteral("lastName"), lastName},
@@ -71,7 +72,8 @@ Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, cons
 }
 
 Task<StripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
-                                        const CardDetails &card, const ChargeSending &sending)
+                                           const CardDetails &card, const ChargeSending &sending)
 {
-    return charge(client, context, QStringLiteral("top-up-wallet-via-card-desktop/"), cardFields(paidAmount, card), sending);
+    return charge(client, context, QStringLiteral("top-up-wallet-via-card-desktop/"), cardFields(paidAmount, card),
+                  sending);
 }

@@ -36,13 +36,13 @@ struct CardDetails {
 using ChargeSending = std::function<void()>;
 
 // POST pay-via-card-desktop/. Without a stored token nothing is sent and the verdict is "charge
-// failed", as it is for a status other than 200 (with the answer's reason, where it has one). A charge that was sent but never answered, or
-// answered with something unreadable (a broken body, a redirect), fails the task: whether the
+// failed", as it is for a status other than 200 (with the answer's reason, where it has one). A charge that was sent
+// but never answered, or answered with something unreadable (a broken body, a redirect), fails the task: whether the
 // card was charged is then unknown.
 Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
-                                const QString &lastName, const QString &firstName, const QString &billingAccnt,
-                                const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);
+                                   const QString &lastName, const QString &firstName, const QString &billingAccnt,
+                                   const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);
 
 // POST top-up-wallet-via-card-desktop/, by the same rules.
 Task<StripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
-                                        const CardDetails &card, const ChargeSending &sending);
+                                           const CardDetails &card, const ChargeSending &sending);

@@ -79,8 +79,9 @@ Task<QList<Category>> getCategoryBillers(ServiceClient *client, QObject *context
             // The service has taken the biller: it counts, whatever else the answer holds.
             const int stored = UserSimplePreferences::getNumberOfBillers().value_or(0);
             UserSimplePreferences::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);
-            const auto read = document.isArray() ? readRecords<Category>(document.array())
-                                                 : AsyncResult<QList<Category>>::failed(QStringLiteral("expected a JSON array"));
+            const auto read = document.isArray()
+                                  ? readRecords<Category>(document.array())
+                                  : AsyncResult<QList<Category>>::failed(QStringLiteral("expected a JSON array"));
             if (read.isFailed())
                 qCDebug(lcCatalogue) << "add answer not readable:" << read.error();
             done.finish(read);

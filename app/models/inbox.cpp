@@ -1,7 +1,6 @@
 #include "models/inbox.h"
 
 #include "core/failure_words.h"
-
 #include "core/record_reader.h"
 #include "core/service_client.h"
 

@@ -80,7 +80,9 @@ PaymentTotals workOutTotals(const QList<PaymentHistory> &history, const QDate &t
         const auto monthTotal = amount && lastMonth ? totals.lastMonthTotal.plus(*amount) : std::nullopt;
         if (!amount || !date || !total || (lastMonth && !monthTotal)) {
             qCDebug(lcHistory) << "payment" << payment.transaction_id << "left out of the totals:"
-                               << (!amount ? "unreadable amount" : !date ? "unreadable date" : "total too large");
+                               << (!amount ? "unreadable amount"
+                                   : !date ? "unreadable date"
+                                           : "total too large");
             totals.unreadable.append(payment);
             continue;
         }

@@ -30,7 +30,7 @@ AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body);
 struct PaymentTotals {
     Money totalPaid;
     Money lastMonthTotal;
-    QList<PaymentHistory> lastMonth;   // in the history's order
+    QList<PaymentHistory> lastMonth; // in the history's order
     // Listed, but left out of both totals: an amount that is not a plain decimal number (or would
     // carry a total past what can be shown), or a date that cannot be read.
     QList<PaymentHistory> unreadable;

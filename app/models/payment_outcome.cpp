@@ -5,8 +5,10 @@
 QString paymentRefusalReason(const QString &reason)
 {
     static const QHash<QString, QString> words{
-        {QStringLiteral("card_declined"), QStringLiteral("Your card was declined. Try another card or call your bank.")},
-        {QStringLiteral("insufficient_funds"), QStringLiteral("Your card does not have enough funds for this payment.")},
+        {QStringLiteral("card_declined"),
+         QStringLiteral("Your card was declined. Try another card or call your bank.")},
+        {QStringLiteral("insufficient_funds"),
+         QStringLiteral("Your card does not have enough funds for this payment.")},
         {QStringLiteral("expired_card"), QStringLiteral("Your card has expired.")},
         {QStringLiteral("incorrect_cvc"), QStringLiteral("The CVV does not match the card.")},
         {QStringLiteral("incorrect_number"), QStringLiteral("The card number is not correct.")},

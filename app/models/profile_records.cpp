@@ -1,7 +1,6 @@
 #include "models/profile_records.h"
 
 #include "core/reply_reading.h"
-
 #include "models/service_answer.h"
 
 AsyncResult<ProfileData> ProfileData::fromJson(const QJsonObject &object)

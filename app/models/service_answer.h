@@ -12,7 +12,8 @@ template <typename Record>
 Task<std::optional<Record>> answerOf(const Task<ServiceReply> &call, QObject *context)
 {
     Task<std::optional<Record>> answer;
-    call.onFinished(context, [answer](const AsyncResult<ServiceReply> &reply) { answer.finish(readOneRecord<Record>(reply)); });
+    call.onFinished(context,
+                    [answer](const AsyncResult<ServiceReply> &reply) { answer.finish(readOneRecord<Record>(reply)); });
     return answer;
 }
 

@@ -42,8 +42,8 @@ Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request
             return;
         }
         const AsyncResult<QJsonObject> body = decodeJsonObject(reply.value().body);
-        const AsyncResult<Record> record = body.isDone() ? Record::fromJson(body.value())
-                                                         : AsyncResult<Record>::failed(body.error());
+        const AsyncResult<Record> record =
+            body.isDone() ? Record::fromJson(body.value()) : AsyncResult<Record>::failed(body.error());
         if (record.isFailed()) {
             qCDebug(lcService) << what << "unreadable answer:" << record.error();
             answer.fail(record.error());
@@ -83,8 +83,8 @@ Task<PayViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayme
     const QString endpoint = QStringLiteral("pay-via-wallet/");
     // The service refused the payment: a verdict that is not a success.
     const PayViaWalletResponse refused;
-    return readAnswer<PayViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty), endpoint,
-                                            refused);
+    return readAnswer<PayViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty),
+                                            endpoint, refused);
 }
 
 Task<QString> getLinkToken(ServiceClient *client)

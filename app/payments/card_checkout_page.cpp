@@ -1,10 +1,10 @@
 #include "payments/card_checkout_page.h"
 
 #include "destinations.h"
+#include "models/payment_outcome.h"
 #include "toolkit/credit_card_widget.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
-#include "models/payment_outcome.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -20,7 +20,8 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
       m_form(new CreditCardForm(m_card)), m_preview(new CreditCardWidget), m_pay(new QPushButton(m_setup.payButtonText))
 {
     setBackHandled(true);
-    connect(this, &SecondaryPage::backRequested, this, [this] { leaveFor(Destinations::build(Destination::BillProfile, m_client)); });
+    connect(this, &SecondaryPage::backRequested, this,
+            [this] { leaveFor(Destinations::build(Destination::BillProfile, m_client)); });
 
     auto *column = new QWidget;
     column->setObjectName(QStringLiteral("checkoutColumn"));
@@ -38,9 +39,10 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumHeight(44);
-    m_pay->setStyleSheet(themed(u"QPushButton { background: @checkoutButton; color: @onAccent; border: none; border-radius: 8px;"
-                                " font-size: @callout; font-weight: 600; padding: 8px 24px; }"
-                                "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
+    m_pay->setStyleSheet(
+        themed(u"QPushButton { background: @checkoutButton; color: @onAccent; border: none; border-radius: 8px;"
+               " font-size: @callout; font-weight: 600; padding: 8px 24px; }"
+               "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
     layout->addWidget(m_pay);
     body()->addWidget(column, 0, Qt::AlignHCenter);
     body()->addStretch(1);
@@ -72,9 +74,12 @@ void CardCheckoutPage::pay()
         return;
     m_card.cardNumber.remove(QLatin1Char(' '));
     const qsizetype slash = m_card.expiryDate.indexOf(QLatin1Char('/'));
-    CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1), m_card.cvvCode};
+    CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1),
+                        m_card.cvvCode};
     const auto sending = [this] { m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ...")); };
-    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<StripeCard> &verdict) { showVerdict(verdict); });
+    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<StripeCard> &verdict) {
+        showVerdict(verdict);
+    });
     details = {};
     // The request holds the card now; the form keeps it only until the verdict, for another try.
     m_card.clear();
@@ -92,8 +97,8 @@ void CardCheckoutPage::showVerdict(const AsyncResult<StripeCard> &verdict)
     }
     if (verdict.value().verdict != cardChargeSucceeded) {
         onCreditCardModelChange(m_form->model());
-        Dialogs::showTapOutside(this, verdictLabel(m_setup.failureMessage, failureColor,
-                                                   paymentRefusalReason(verdict.value().reason)));
+        Dialogs::showTapOutside(
+            this, verdictLabel(m_setup.failureMessage, failureColor, paymentRefusalReason(verdict.value().reason)));
         return;
     }
     wipeCard();
@@ -103,9 +108,8 @@ void CardCheckoutPage::showVerdict(const AsyncResult<StripeCard> &verdict)
     if (!navigator)
         return;
     // The page leaves the stack now; what follows the dialog belongs to the navigator.
-    connect(dialog, &ModalLayer::dismissed, navigator, [navigator, destination = m_setup.destination] {
-        navigator->push(destination());
-    });
+    connect(dialog, &ModalLayer::dismissed, navigator,
+            [navigator, destination = m_setup.destination] { navigator->push(destination()); });
     navigator->remove(this);
 }
 

@@ -1,11 +1,11 @@
 #include "payments/enter_amount_card.h"
 
+#include "core/payment_rules.h"
+#include "payments/pay_via_orvo_wallet.h"
+#include "payments/stripe_checkout.h"
+#include "payments/wallet_stripe_checkout.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
-#include "payments/wallet_stripe_checkout.h"
-#include "payments/pay_via_orvo_wallet.h"
-#include "core/payment_rules.h"
-#include "payments/stripe_checkout.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
@@ -37,7 +37,8 @@ void EnterAmountCard::build(const QString &buttonText)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
-    column->addWidget(styledLabel(QStringLiteral("Please Enter Amount to Pay"), TextSize::title, QFont::DemiBold, Theme::ink));
+    column->addWidget(
+        styledLabel(QStringLiteral("Please Enter Amount to Pay"), TextSize::title, QFont::DemiBold, Theme::ink));
 
     auto *box = new RoundedPanel(Theme::fieldFill, 8);
     auto *row = new QHBoxLayout(box);
@@ -70,11 +71,13 @@ void EnterAmountCard::build(const QString &buttonText)
     m_button->setObjectName(QStringLiteral("amountAction"));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setMinimumHeight(42);
-    m_button->setStyleSheet(themed(u"QPushButton { background: @linkBlue; color: @onAccent; border: none; border-radius: 6px;"
-                                   " font-size: @body; font-weight: 600; padding: 8px 20px; }"
-                                   "QPushButton:focus { border: 2px solid @amountButtonFocus; }"));
+    m_button->setStyleSheet(
+        themed(u"QPushButton { background: @linkBlue; color: @onAccent; border: none; border-radius: 6px;"
+               " font-size: @body; font-weight: 600; padding: 8px 20px; }"
+               "QPushButton:focus { border: 2px solid @amountButtonFocus; }"));
     column->addWidget(m_button);
-    connect(m_button, &QPushButton::clicked, this, m_billPayment ? &EnterAmountCard::proceedToCheckout : &EnterAmountCard::topUp);
+    connect(m_button, &QPushButton::clicked, this,
+            m_billPayment ? &EnterAmountCard::proceedToCheckout : &EnterAmountCard::topUp);
     connect(m_field, &QLineEdit::returnPressed, m_button, &QPushButton::click);
     setFocusProxy(m_field);
 }

@@ -1,18 +1,18 @@
 #include "payments/make_payment.h"
 
+#include "core/payment_rules.h"
 #include "destinations.h"
-#include "toolkit/elided_label.h"
+#include "models/bill_being_paid.h"
 #include "payments/enter_amount_card.h"
+#include "toolkit/drop_down_field.h"
+#include "toolkit/elided_label.h"
+#include "toolkit/enter_submits.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
-#include "core/payment_rules.h"
-#include "models/bill_being_paid.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/drop_down_field.h"
-#include "toolkit/enter_submits.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -88,7 +88,8 @@ QWidget *MakePayment::buildBillerCard(const QString &logoUrl, const QString &ser
     lines->setHorizontalSpacing(8);
     lines->setVerticalSpacing(6);
     const auto addLine = [lines](int at, const QString &label, const QString &value, int maxLines) {
-        lines->addWidget(styledLabel(label, TextSize::body, QFont::DemiBold, Theme::inkLabel), at, 0, Qt::AlignTop | Qt::AlignLeft);
+        lines->addWidget(styledLabel(label, TextSize::body, QFont::DemiBold, Theme::inkLabel), at, 0,
+                         Qt::AlignTop | Qt::AlignLeft);
         auto *text = new ElidedLabel(value);
         text->setObjectName(at == 0 ? QStringLiteral("billerName") : QStringLiteral("serviceIndustry"));
         text->setFont(pixelFont(TextSize::body));
@@ -136,9 +137,10 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     m_pay->setObjectName(QStringLiteral("payThisBill"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumSize(180, 42);
-    m_pay->setStyleSheet(themed(u"QPushButton { background: @headerStrip; color: @onAccent; border: none; border-radius: 6px;"
-                                " font-size: @body; font-weight: 600; padding: 8px 24px; }"
-                                "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
+    m_pay->setStyleSheet(
+        themed(u"QPushButton { background: @headerStrip; color: @onAccent; border: none; border-radius: 6px;"
+               " font-size: @body; font-weight: 600; padding: 8px 24px; }"
+               "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
     HeroDialogRoute::tagHero(m_pay);
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);
@@ -159,7 +161,9 @@ MakePayment::Field MakePayment::addTextField(QVBoxLayout *column, const QString 
     // The counter tells how much of the limit is used, as typing stops at it.
     auto *counter = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::inkFaint);
     counter->setAlignment(Qt::AlignRight);
-    const auto count = [counter, field = made.field] { counter->setText(QStringLiteral("%1/%2").arg(field->text().size()).arg(fieldLimit)); };
+    const auto count = [counter, field = made.field] {
+        counter->setText(QStringLiteral("%1/%2").arg(field->text().size()).arg(fieldLimit));
+    };
     connect(made.field, &QLineEdit::textChanged, counter, count);
     count();
     column->addSpacing(6);

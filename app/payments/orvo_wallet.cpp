@@ -1,16 +1,16 @@
 #include "payments/orvo_wallet.h"
 
 #include "payments/enter_amount_card.h"
+#include "payments/wallet_balance.h"
+#include "shell/main_scaffold.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/icons.h"
-#include "shell/main_scaffold.h"
 #include "toolkit/navigator.h"
+#include "toolkit/page_scroll.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/top_rounded_panel.h"
-#include "payments/wallet_balance.h"
-#include "toolkit/page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,8 +35,8 @@ OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
     auto *lightColumn = new QVBoxLayout(light);
     lightColumn->setContentsMargins(16, 20, 16, 16);
     lightColumn->setSpacing(16);
-    auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."), TextSize::body,
-                                   QFont::Medium, Theme::ink);
+    auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."),
+                                   TextSize::body, QFont::Medium, Theme::ink);
     invitation->setObjectName(QStringLiteral("invitation"));
     lightColumn->addWidget(invitation);
     lightColumn->addWidget(buildBalanceCard());
@@ -56,7 +56,8 @@ QWidget *OrvoWallet::buildHeader()
     header->setObjectName(QStringLiteral("walletHeader"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(20, 16, 16, 16);
-    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), TextSize::largeTitle, QFont::DemiBold, Theme::onAccent), 0, Qt::AlignVCenter);
+    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), TextSize::largeTitle, QFont::DemiBold, Theme::onAccent),
+                   0, Qt::AlignVCenter);
     row->addStretch(1);
 
     auto *right = new QVBoxLayout;
@@ -97,7 +98,8 @@ QWidget *OrvoWallet::buildBalanceCard()
     column->setSpacing(6);
 
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(styledLabel(QStringLiteral("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Theme::ink));
+    titleRow->addWidget(
+        styledLabel(QStringLiteral("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Theme::ink));
     titleRow->addStretch(1);
     auto *walletIcon = new QLabel;
     walletIcon->setPixmap(Icons::icon(Icons::Kind::Wallet, Theme::headerStrip).pixmap(28, 28));
@@ -111,10 +113,10 @@ QWidget *OrvoWallet::buildBalanceCard()
     auto *addFunds = new QPushButton(QStringLiteral("Add Funds"));
     addFunds->setObjectName(QStringLiteral("cardAddFunds"));
     addFunds->setCursor(Qt::PointingHandCursor);
-    addFunds->setStyleSheet(themed(
-        u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px; padding: 8px 22px;"
-        " font-size: @body; font-weight: 500; }"
-        "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
+    addFunds->setStyleSheet(themed(u"QPushButton { color: @onAccent; background: @headerStrip; border: none; "
+                                   u"border-radius: 6px; padding: 8px 22px;"
+                                   " font-size: @body; font-weight: 500; }"
+                                   "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
     connect(addFunds, &QPushButton::clicked, this, &OrvoWallet::openTopUp);
     m_cardAddFunds = addFunds;
     column->addWidget(addFunds, 0, Qt::AlignLeft);

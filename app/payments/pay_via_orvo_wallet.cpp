@@ -1,16 +1,16 @@
 #include "payments/pay_via_orvo_wallet.h"
 
-#include "destinations.h"
 #include "core/money.h"
+#include "destinations.h"
+#include "models/payment_outcome.h"
+#include "payments/wallet_balance.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
-#include "models/payment_outcome.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "payments/wallet_balance.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +85,8 @@ QWidget *PayViaOrvoWallet::buildBalanceLine()
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(16, 14, 16, 14);
     line->setSpacing(0);
-    line->addWidget(styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), TextSize::callout, QFont::Medium, Theme::ink));
+    line->addWidget(
+        styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), TextSize::callout, QFont::Medium, Theme::ink));
     m_balance = new WalletBalance(m_client, QStringLiteral("blue"));
     line->addWidget(m_balance);
     line->addStretch(1);
@@ -106,13 +107,15 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
     parts->setContentsMargins(18, 10, 18, 10);
     parts->setSpacing(4);
     // The amount in a light blue, so that it stands out on the green.
-    QList<QLabel *> labels{styledLabel(QStringLiteral("Proceed to Pay"), TextSize::body, QFont::Medium, Theme::onAccent),
-                           styledLabel(amountPart, TextSize::body, QFont::Bold, Theme::payAmount),
-                           styledLabel(QStringLiteral("for this bill?"), TextSize::body, QFont::Medium, Theme::onAccent)};
+    QList<QLabel *> labels{
+        styledLabel(QStringLiteral("Proceed to Pay"), TextSize::body, QFont::Medium, Theme::onAccent),
+        styledLabel(amountPart, TextSize::body, QFont::Bold, Theme::payAmount),
+        styledLabel(QStringLiteral("for this bill?"), TextSize::body, QFont::Medium, Theme::onAccent)};
     labels[1]->setObjectName(QStringLiteral("payAmount"));
     for (QLabel *label : labels) {
         // The button's style sheet would otherwise draw its labels in the default text colour.
-        label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(cssColor(label->palette().color(QPalette::WindowText))));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; }").arg(cssColor(label->palette().color(QPalette::WindowText))));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         parts->addWidget(label);
     }
@@ -149,20 +152,23 @@ void PayViaOrvoWallet::setPaying(bool paying)
 void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
 {
     if (!response.succeeded()) {
-        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Theme::refused, QStringLiteral("Payment Unsuccessfull...Try Again!"),
+        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Theme::refused,
+                                                  QStringLiteral("Payment Unsuccessfull...Try Again!"),
                                                   paymentRefusalReason(response.verdict)));
         return;
     }
     ModalLayer *dialog = Dialogs::showTapOutside(
-        this, verdictBody(Icons::Kind::CheckCircle, Theme::success, QStringLiteral("Bill Paid Successfully"),
-                          QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
-                                         "service provider's side")));
+        this,
+        verdictBody(Icons::Kind::CheckCircle, Theme::success, QStringLiteral("Bill Paid Successfully"),
+                    QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
+                                   "service provider's side")));
     Navigator *navigator = Navigator::of(this);
     if (!navigator)
         return;
     // The screen leaves the stack now, so no back action returns to its armed pay button.
     ServiceClient *client = m_client;
-    connect(dialog, &ModalLayer::dismissed, navigator, [navigator, client] { navigator->push(Destinations::build(Destination::BillProfile, client)); });
+    connect(dialog, &ModalLayer::dismissed, navigator,
+            [navigator, client] { navigator->push(Destinations::build(Destination::BillProfile, client)); });
     m_pay->setEnabled(false);
     navigator->remove(this);
 }

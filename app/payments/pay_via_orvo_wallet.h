@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/secondary_page.h"
 #include "models/bill_being_paid.h"
 #include "models/wallet.h"
+#include "toolkit/secondary_page.h"
 
 class QPushButton;
 class ServiceClient;

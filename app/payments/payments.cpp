@@ -1,15 +1,15 @@
 #include "payments/payments.h"
 
-#include "destinations.h"
 #include "core/app_settings.h"
-#include "shell/main_scaffold.h"
-#include "toolkit/navigator.h"
-#include "toolkit/info_card.h"
+#include "destinations.h"
 #include "history/payment_overview.h"
+#include "shell/main_scaffold.h"
+#include "toolkit/info_card.h"
+#include "toolkit/navigator.h"
+#include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/top_rounded_panel.h"
-#include "toolkit/page_scroll.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,11 +19,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 Payments::Payments(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_tabs(new QTabBar), m_pages(new QStackedWidget),
       // Until the screen is first laid out in its window, the window is taken to be at its start size.
-      m_overview(new PaymentOverviewTab(client, parent ? parent->window()->height() : AppSettings::current().windowSize.height()))
+      m_overview(new PaymentOverviewTab(client, parent ? parent->window()->height()
+                                                       : AppSettings::current().windowSize.height()))
 {
     setObjectName(QStringLiteral("Payments"));
     auto *body = new QWidget;
@@ -59,12 +59,12 @@ QWidget *Payments::buildTabStrip()
     m_tabs->setDrawBase(false);
     m_tabs->setDocumentMode(true);
     m_tabs->setCursor(Qt::PointingHandCursor);
-    m_tabs->setStyleSheet(themed(
-        u"QTabBar::tab { background: transparent; color: @inkStrong; border: none; border-bottom: 3px solid transparent;"
-        " padding: 12px 16px; font-size: @body; font-weight: 600; }"
-        "QTabBar::tab:selected { color: @onAccent; border-bottom: 3px solid @onAccent; }"
-        "QTabBar:focus { outline: none; }"
-        "QTabBar::tab:focus { text-decoration: underline; }"));
+    m_tabs->setStyleSheet(themed(u"QTabBar::tab { background: transparent; color: @inkStrong; border: none; "
+                                 u"border-bottom: 3px solid transparent;"
+                                 " padding: 12px 16px; font-size: @body; font-weight: 600; }"
+                                 "QTabBar::tab:selected { color: @onAccent; border-bottom: 3px solid @onAccent; }"
+                                 "QTabBar:focus { outline: none; }"
+                                 "QTabBar::tab:focus { text-decoration: underline; }"));
     layout->addWidget(m_tabs);
     return strip;
 }
@@ -77,7 +77,8 @@ QWidget *Payments::buildMethods()
     m_methods->setPalette(QPalette(Theme::pageBody));
     m_methodsColumn = new QVBoxLayout(m_methods);
     m_methodsColumn->setContentsMargins(16, 16, 16, 16);
-    m_methodsColumn->addWidget(styledLabel(QStringLiteral("Set Up Your Payment Method"), TextSize::title, QFont::DemiBold, Theme::ink));
+    m_methodsColumn->addWidget(
+        styledLabel(QStringLiteral("Set Up Your Payment Method"), TextSize::title, QFont::DemiBold, Theme::ink));
     m_methodsColumn->addWidget(methodCard(QStringLiteral("Bank Accounts"), QStringLiteral("0 accounts"),
                                           QStringLiteral("Add Bank Account"), Icons::Kind::Bank,
                                           [this] { return Destinations::build(Destination::BankLinking, m_client); }));
@@ -109,7 +110,10 @@ QWidget *Payments::methodCard(const QString &title, const QString &count, const 
     return card;
 }
 
-int Payments::methodsSpacing() const { return m_methodsColumn->spacing(); }
+int Payments::methodsSpacing() const
+{
+    return m_methodsColumn->spacing();
+}
 
 void Payments::followWindowHeight(int height)
 {

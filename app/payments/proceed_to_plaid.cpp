@@ -1,11 +1,11 @@
 #include "payments/proceed_to_plaid.h"
 
-#include "toolkit/action_feedback.h"
 #include "core/failure_words.h"
+#include "models/wallet.h"
+#include "toolkit/action_feedback.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "models/wallet.h"
 
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -35,26 +35,31 @@ QWidget *barCard(const QString &text)
 
 } // namespace
 
-ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent) : SecondaryPage(QString(), parent), m_client(client)
+ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent)
+    : SecondaryPage(QString(), parent), m_client(client)
 {
     setObjectName(QStringLiteral("ProceedToPlaid"));
     body()->setSpacing(16);
-    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), TextSize::largeTitle, QFont::DemiBold, Theme::ink);
+    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), TextSize::largeTitle,
+                                  QFont::DemiBold, Theme::ink);
     heading->setWordWrap(true);
     body()->addWidget(heading);
     body()->addWidget(barCard(QStringLiteral(
         "View your bank account balance in real time and conveniently pay your bills directly from the app.")));
-    body()->addWidget(barCard(QStringLiteral("Please note that Orvotally uses Plaid to securely link your bank account. "
-                                             "The security of your data is therefore guaranteed.")));
-    body()->addWidget(barCard(QStringLiteral("By clicking on the button below, you agree to link your bank account with "
-                                             "Orvotally. You will be redirected to an external page to complete the process.")));
+    body()->addWidget(
+        barCard(QStringLiteral("Please note that Orvotally uses Plaid to securely link your bank account. "
+                               "The security of your data is therefore guaranteed.")));
+    body()->addWidget(
+        barCard(QStringLiteral("By clicking on the button below, you agree to link your bank account with "
+                               "Orvotally. You will be redirected to an external page to complete the process.")));
 
     m_proceed = new QPushButton(QStringLiteral("Proceed to Link Bank Account"));
     m_proceed->setObjectName(QStringLiteral("proceedButton"));
     m_proceed->setCursor(Qt::PointingHandCursor);
-    m_proceed->setStyleSheet(themed(u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px;"
-                                    " padding: 12px 24px; font-size: @body; font-weight: 500; }"
-                                    "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
+    m_proceed->setStyleSheet(
+        themed(u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px;"
+               " padding: 12px 24px; font-size: @body; font-weight: 500; }"
+               "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
     connect(m_proceed, &QPushButton::clicked, this, &ProceedToPlaid::proceed);
     body()->addWidget(m_proceed, 0, Qt::AlignHCenter);
     body()->addStretch(1);
@@ -81,9 +86,8 @@ void ProceedToPlaid::proceed()
         link->onEvent(this, [this](const QString &eventName, const QJsonObject &metadata) {
             _onEventCallback(eventName, metadata);
         });
-        link->onExit(this, [this](const QJsonObject &error, const QJsonObject &metadata) {
-            _onExitCallback(error, metadata);
-        });
+        link->onExit(
+            this, [this](const QJsonObject &error, const QJsonObject &metadata) { _onExitCallback(error, metadata); });
         link->open(_linkTokenConfiguration);
     });
 }
@@ -92,7 +96,7 @@ void ProceedToPlaid::proceed()
 void ProceedToPlaid::_onSuccessCallback(const QString &, const QJsonObject &metadata)
 {
     qCDebug(lcPlaid).noquote() << QStringLiteral("This is: ")
-            + QString::fromUtf8(QJsonDocument(metadata).toJson(QJsonDocument::Compact));
+                                      + QString::fromUtf8(QJsonDocument(metadata).toJson(QJsonDocument::Compact));
 }
 
 void ProceedToPlaid::_onEventCallback(const QString &, const QJsonObject &) {}

@@ -1,7 +1,7 @@
 #include "payments/stripe_checkout.h"
 
-#include "destinations.h"
 #include "core/money.h"
+#include "destinations.h"
 #include "toolkit/theme.h"
 
 namespace {

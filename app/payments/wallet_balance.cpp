@@ -2,9 +2,9 @@
 
 #include "core/failure_words.h"
 #include "core/money.h"
+#include "models/wallet.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "models/wallet.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,16 +31,20 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     m_retry->setText(tr("Try again"));
     m_retry->setAutoRaise(true);
     m_retry->setCursor(Qt::PointingHandCursor);
-    m_retry->setStyleSheet(QStringLiteral("QToolButton { color: %1; text-decoration: underline; border: none; padding: 0 2px; }"
-                                          "QToolButton:focus { border: 1px solid %1; }")
-                               .arg(cssColor(blue ? Theme::linkBlue : Theme::onAccent)));
+    m_retry->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; text-decoration: underline; border: none; padding: 0 2px; }"
+                       "QToolButton:focus { border: 1px solid %1; }")
+            .arg(cssColor(blue ? Theme::linkBlue : Theme::onAccent)));
     m_retry->hide();
     row->addWidget(m_retry);
     connect(m_retry, &QToolButton::clicked, this, &WalletBalance::fetch);
     fetch();
 }
 
-QString WalletBalance::text() const { return m_text->text(); }
+QString WalletBalance::text() const
+{
+    return m_text->text();
+}
 
 void WalletBalance::fetch()
 {

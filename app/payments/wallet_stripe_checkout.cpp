@@ -1,7 +1,7 @@
 #include "payments/wallet_stripe_checkout.h"
 
-#include "destinations.h"
 #include "core/money.h"
+#include "destinations.h"
 #include "toolkit/theme.h"
 
 namespace {
@@ -14,7 +14,8 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
         return topUpWalletViaCardDesktop(client, context, amount, card, sending);
     };
-    setup.successMessage = QStringLiteral("$") + moneyText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
+    setup.successMessage =
+        QStringLiteral("$") + moneyText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
     setup.successColor = Theme::topUpSuccess;
     setup.failureMessage = QStringLiteral("Wallet Topup unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::Wallet, client); };

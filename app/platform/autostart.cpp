@@ -14,7 +14,10 @@ QString Autostart::entryPath()
     return QDir(config).filePath(QStringLiteral("autostart/orvotally.desktop"));
 }
 
-bool Autostart::isEnabled() { return QFileInfo::exists(entryPath()); }
+bool Autostart::isEnabled()
+{
+    return QFileInfo::exists(entryPath());
+}
 
 QString Autostart::execValue(const QString &program)
 {

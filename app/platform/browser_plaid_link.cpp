@@ -46,7 +46,8 @@ void BrowserPlaidLink::open(const LinkTokenConfiguration &configuration)
     if (redirect.isEmpty() || !UrlLauncher::launch(pageFor(m_linkPage, configuration, redirect))) {
         m_receiver->endAttempt();
         qCWarning(lcPlaid) << "bank linking could not be opened in the browser";
-        reportExit(failure(QStringLiteral("LINK_NOT_OPENED"), QStringLiteral("The Link page could not be opened.")), {});
+        reportExit(failure(QStringLiteral("LINK_NOT_OPENED"), QStringLiteral("The Link page could not be opened.")),
+                   {});
         return;
     }
     reportEvent(QStringLiteral("OPEN"), {});

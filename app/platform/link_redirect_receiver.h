@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
-#include <QHash>
 
 class QTcpSocket;
 

@@ -58,7 +58,10 @@ void MainWindow::addListener(WindowListener *listener)
         m_listeners.append(listener);
 }
 
-void MainWindow::removeListener(WindowListener *listener) { m_listeners.removeAll(listener); }
+void MainWindow::removeListener(WindowListener *listener)
+{
+    m_listeners.removeAll(listener);
+}
 
 void MainWindow::destroyWindow()
 {

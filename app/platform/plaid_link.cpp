@@ -8,9 +8,18 @@ namespace {
 PlaidLink *g_testLink = nullptr;
 } // namespace
 
-void PlaidLink::onSuccess(QObject *context, SuccessHandler handler) { m_success = {context, std::move(handler)}; }
-void PlaidLink::onEvent(QObject *context, EventHandler handler) { m_event = {context, std::move(handler)}; }
-void PlaidLink::onExit(QObject *context, ExitHandler handler) { m_exit = {context, std::move(handler)}; }
+void PlaidLink::onSuccess(QObject *context, SuccessHandler handler)
+{
+    m_success = {context, std::move(handler)};
+}
+void PlaidLink::onEvent(QObject *context, EventHandler handler)
+{
+    m_event = {context, std::move(handler)};
+}
+void PlaidLink::onExit(QObject *context, ExitHandler handler)
+{
+    m_exit = {context, std::move(handler)};
+}
 
 // Copies are called so that a handler may replace itself while it runs.
 void PlaidLink::reportSuccess(const QString &publicToken, const QJsonObject &metadata)
@@ -36,5 +45,11 @@ PlaidLink *PlaidLink::instance()
     return g_testLink ? g_testLink : platformLink();
 }
 
-PlaidLink::TestPlatform::TestPlatform(PlaidLink *link) { g_testLink = link; }
-PlaidLink::TestPlatform::~TestPlatform() { g_testLink = nullptr; }
+PlaidLink::TestPlatform::TestPlatform(PlaidLink *link)
+{
+    g_testLink = link;
+}
+PlaidLink::TestPlatform::~TestPlatform()
+{
+    g_testLink = nullptr;
+}

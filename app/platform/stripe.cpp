@@ -10,7 +10,13 @@ QString &storedKey()
 
 namespace Stripe {
 
-void setPublishableKey(const QString &key) { storedKey() = key; }
-QString publishableKey() { return storedKey(); }
+void setPublishableKey(const QString &key)
+{
+    storedKey() = key;
+}
+QString publishableKey()
+{
+    return storedKey();
+}
 
 } // namespace Stripe

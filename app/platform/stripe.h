@@ -9,4 +9,4 @@ namespace Stripe {
 void setPublishableKey(const QString &key);
 QString publishableKey();
 
-}
+} // namespace Stripe

@@ -13,7 +13,8 @@ std::function<bool(const QUrl &)> testOpen;
 bool isWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
+    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+           && !url.host().isEmpty();
 }
 
 // Qt hands web addresses to xdg-open on Linux and BSD desktops; without it nothing would open.

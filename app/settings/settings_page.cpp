@@ -81,7 +81,8 @@ QWidget *SettingsPage::buildRemindersCard()
         DesktopPreferences::setRemindersOn(on);
         m_daysAhead->setEnabled(on);
     });
-    connect(m_daysAhead, &QSpinBox::valueChanged, this, [](int days) { DesktopPreferences::setReminderDaysAhead(days); });
+    connect(m_daysAhead, &QSpinBox::valueChanged, this,
+            [](int days) { DesktopPreferences::setReminderDaysAhead(days); });
     return card;
 }
 

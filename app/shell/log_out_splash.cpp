@@ -1,10 +1,10 @@
 #include "shell/log_out_splash.h"
 
+#include "core/user_simple_preferences.h"
 #include "destinations.h"
 #include "toolkit/navigator.h"
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
-#include "core/user_simple_preferences.h"
 #include "toolkit/theme.h"
 
 #include <QLabel>
@@ -30,8 +30,9 @@ QWidget *logoutContent()
 } // namespace
 
 LogOutSplash::LogOutSplash(ServiceClient *client, QWidget *parent)
-    : AnimatedSplash(logoutContent(), Entrance::SlideFromRight, slideMs, waitMs,
-                     [this] { return Destinations::build(Destination::SignIn, m_client); }, parent),
+    : AnimatedSplash(
+        logoutContent(), Entrance::SlideFromRight, slideMs, waitMs,
+        [this] { return Destinations::build(Destination::SignIn, m_client); }, parent),
       m_client(client)
 {
     setObjectName(QStringLiteral("LogOutSplash"));

@@ -1,13 +1,13 @@
 #include "shell/my_animated_screen.h"
 
-#include "destinations.h"
 #include "core/app_settings.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
+#include "destinations.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture.h"
-#include "core/service_client.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "core/user_simple_preferences.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,7 +24,8 @@ QWidget *welcomeContent()
     auto *logo = new Picture(QStringLiteral(":/assets/images/orvo-1.png"), QSize(400, 400));
     logo->setAccessibleName(QObject::tr("Orvotally logo"));
     layout->addWidget(logo, 1);
-    auto *text = styledLabel(QStringLiteral("Welcome to Orvotally"), TextSize::callout, QFont::Medium, Theme::inkStrong);
+    auto *text =
+        styledLabel(QStringLiteral("Welcome to Orvotally"), TextSize::callout, QFont::Medium, Theme::inkStrong);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     return content;
@@ -41,10 +42,11 @@ QRect welcomePlacement(const QSize &area, const QSize &)
 } // namespace
 
 MyAnimatedScreen::MyAnimatedScreen(MainWindow *window, QWidget *parent)
-    : AnimatedSplash(welcomeContent(), Entrance::Grow, growMs, waitMs, [this] { return buildNext(); }, parent),
-      m_client(new ServiceClient(AppSettings::current().serviceBaseUrl, AppSettings::current().requestTimeoutMs, window)),
-      m_window(window),
-      m_registered(UserSimplePreferences::getUserRegistered().value_or(false)),
+    : AnimatedSplash(
+        welcomeContent(), Entrance::Grow, growMs, waitMs, [this] { return buildNext(); }, parent),
+      m_client(
+          new ServiceClient(AppSettings::current().serviceBaseUrl, AppSettings::current().requestTimeoutMs, window)),
+      m_window(window), m_registered(UserSimplePreferences::getUserRegistered().value_or(false)),
       m_verified(UserSimplePreferences::getUserEmailVerified().value_or(false)),
       m_email(UserSimplePreferences::getUserEmail().value_or(QString()))
 {

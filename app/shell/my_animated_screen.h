@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/animated_splash.h"
 #include "platform/main_window.h"
+#include "toolkit/animated_splash.h"
 
 #include <QPointer>
 

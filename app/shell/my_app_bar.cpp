@@ -1,11 +1,11 @@
 #include "shell/my_app_bar.h"
 
+#include "models/inbox.h"
+#include "shell/notification_card.h"
 #include "toolkit/count_badge.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/icons.h"
-#include "models/inbox.h"
 #include "toolkit/navigator.h"
-#include "shell/notification_card.h"
 #include "toolkit/picture.h"
 #include "toolkit/theme.h"
 
@@ -19,10 +19,10 @@
 
 MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_menu(new QToolButton),
-      m_messages(new CountBadge(Icons::icon(Icons::Kind::Mail, AppColor::registerPageBackground), 26,
-                                Theme::linkBlue, tr("Messages"))),
-      m_notifications(new CountBadge(Icons::icon(Icons::Kind::Bell, AppColor::registerPageBackground), 26,
-                                     Theme::amber, tr("Notifications")))
+      m_messages(new CountBadge(Icons::icon(Icons::Kind::Mail, AppColor::registerPageBackground), 26, Theme::linkBlue,
+                                tr("Messages"))),
+      m_notifications(new CountBadge(Icons::icon(Icons::Kind::Bell, AppColor::registerPageBackground), 26, Theme::amber,
+                                     tr("Notifications")))
 {
     setObjectName(QStringLiteral("myAppBar"));
     setFixedHeight(preferredHeight);
@@ -96,9 +96,10 @@ void MyAppBar::fetchCounts()
     getMyMessages(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<MyMessagesResponse>> &r) {
         show(m_messages, r.isDone() ? std::optional<int>(unreadCount(r.value())) : std::nullopt);
     });
-    getMyNotifications(m_client, action).onFinished(this, [this, show](const AsyncResult<QList<MyNotificationsResponse>> &r) {
-        show(m_notifications, r.isDone() ? std::optional<int>(unreadCount(r.value())) : std::nullopt);
-    });
+    getMyNotifications(m_client, action)
+        .onFinished(this, [this, show](const AsyncResult<QList<MyNotificationsResponse>> &r) {
+            show(m_notifications, r.isDone() ? std::optional<int>(unreadCount(r.value())) : std::nullopt);
+        });
 }
 
 void MyAppBar::paintEvent(QPaintEvent *)

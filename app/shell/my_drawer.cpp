@@ -1,12 +1,12 @@
 #include "shell/my_drawer.h"
 
+#include "core/user_simple_preferences.h"
 #include "destinations.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/side_sheet.h"
 #include "toolkit/text.h"
-#include "core/user_simple_preferences.h"
 #include "toolkit/theme.h"
 
 #include <QLabel>
@@ -35,7 +35,8 @@ QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &col
 } // namespace
 
 MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
-    : QWidget(parent), m_client(client), m_email(new ElidedLabel(UserSimplePreferences::getUserEmail().value_or(QString())))
+    : QWidget(parent), m_client(client),
+      m_email(new ElidedLabel(UserSimplePreferences::getUserEmail().value_or(QString())))
 {
     setObjectName(QStringLiteral("myDrawer"));
     setAccessibleName(tr("Navigation menu"));
@@ -61,7 +62,8 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     // and the whole of it is a hover away.
     m_email->setToolTip(plainToolTip(m_email->text()));
     who->addWidget(m_email);
-    auto *manage = textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, Theme::emphasis, TextSize::subhead);
+    auto *manage =
+        textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, Theme::emphasis, TextSize::subhead);
     who->addWidget(manage, 0, Qt::AlignLeft);
     who->addStretch(1);
     headerRow->addLayout(who, 1);
@@ -78,14 +80,16 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     list->setSpacing(2);
     column->addLayout(list, 1);
 
-    connect(manage, &QToolButton::clicked, this, [this] { closeThenPush([this] { return Destinations::build(Destination::Profile, m_client); }); });
+    connect(manage, &QToolButton::clicked, this,
+            [this] { closeThenPush([this] { return Destinations::build(Destination::Profile, m_client); }); });
     const struct {
         const char *text;
         Icons::Kind icon;
         std::function<QWidget *()> page;
     } entries[] = {
         {"FAQs", Icons::Kind::QuestionAnswer, [this] { return Destinations::build(Destination::Faqs, m_client); }},
-        {"How it Works", Icons::Kind::AppSettings, [this] { return Destinations::build(Destination::HowItWorks, m_client); }},
+        {"How it Works", Icons::Kind::AppSettings,
+         [this] { return Destinations::build(Destination::HowItWorks, m_client); }},
         {"Support", Icons::Kind::ContactPhone, [this] { return Destinations::build(Destination::Support, m_client); }},
         {"Settings", Icons::Kind::AlarmClock, [this] { return Destinations::build(Destination::Settings, m_client); }},
     };
@@ -96,7 +100,8 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     }
     list->addStretch(1);
     auto *logout = textButton(QStringLiteral("Logout"), Icons::Kind::Logout, Theme::inkSoft, TextSize::callout);
-    connect(logout, &QToolButton::clicked, this, [this] { closeThenPush([this] { return Destinations::build(Destination::LogOut, m_client); }); });
+    connect(logout, &QToolButton::clicked, this,
+            [this] { closeThenPush([this] { return Destinations::build(Destination::LogOut, m_client); }); });
     list->addWidget(logout, 0, Qt::AlignLeft);
 }
 

@@ -1,9 +1,9 @@
 #include "shell/notification_card.h"
 
+#include "models/inbox.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/icons.h"
-#include "models/inbox.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
@@ -44,8 +44,9 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::StrongFocus);
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setStyleSheet(themed(u"QToolButton { border: none; padding: 6px; }"
-                                  "QToolButton:focus, QToolButton:hover { background: @focusShade; border-radius: 4px; }"));
+    m_close->setStyleSheet(
+        themed(u"QToolButton { border: none; padding: 6px; }"
+               "QToolButton:focus, QToolButton:hover { background: @focusShade; border-radius: 4px; }"));
     header->addWidget(m_close, 0, Qt::AlignVCenter);
     layout->addLayout(header);
     layout->addWidget(m_area, 1);
@@ -55,12 +56,13 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
     if (showsMessages()) {
         m_area->follow(
             [this, client] {
-                return getMyMessages(client, QStringLiteral("display")).map(this, [](const QList<MyMessagesResponse> &list) {
-                    QList<Entry> entries;
-                    for (const auto &m : list)
-                        entries.append({m.myMessages, m.isUnread()});
-                    return entries;
-                });
+                return getMyMessages(client, QStringLiteral("display"))
+                    .map(this, [](const QList<MyMessagesResponse> &list) {
+                        QList<Entry> entries;
+                        for (const auto &m : list)
+                            entries.append({m.myMessages, m.isUnread()});
+                        return entries;
+                    });
             },
             build);
     } else {

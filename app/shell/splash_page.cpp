@@ -1,10 +1,10 @@
 #include "shell/splash_page.h"
 
 #include "destinations.h"
-#include "toolkit/dot_indicator.h"
 #include "intro/intro_screen_one.h"
-#include "intro/intro_screen_two.h"
 #include "intro/intro_screen_three.h"
+#include "intro/intro_screen_two.h"
+#include "toolkit/dot_indicator.h"
 #include "toolkit/navigator.h"
 #include "toolkit/pager.h"
 #include "toolkit/text.h"
@@ -27,8 +27,9 @@ QPushButton *controlButton(const QString &objectName)
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(pixelFont(TextSize::body, QFont::Medium));
-    button->setStyleSheet(themed(u"QPushButton { color: @ink; border: none; padding: 6px 12px; background: transparent; }"
-                                 "QPushButton:focus { background: @focusShade; border-radius: 4px; }"));
+    button->setStyleSheet(
+        themed(u"QPushButton { color: @ink; border: none; padding: 6px 12px; background: transparent; }"
+               "QPushButton:focus { background: @focusShade; border-radius: 4px; }"));
     return button;
 }
 
@@ -91,7 +92,8 @@ void SplashPage::updateControls()
 {
     m_left->setText(m_onLastPage || !m_onFirstPage ? QStringLiteral("back") : QStringLiteral("skip"));
     m_right->setText(m_onLastPage ? QStringLiteral("start") : QStringLiteral("next"));
-    m_controller->setAccessibleName(tr("Introduction, page %1 of %2").arg(m_controller->currentIndex() + 1).arg(m_controller->count()));
+    m_controller->setAccessibleName(
+        tr("Introduction, page %1 of %2").arg(m_controller->currentIndex() + 1).arg(m_controller->count()));
     m_indicator->setAccessibleName(m_controller->accessibleName());
 }
 

@@ -21,7 +21,10 @@ TrayIcon::TrayIcon(QObject *parent)
 }
 
 // The menu has no parent widget (the tray owns no window), so it goes with the icon.
-TrayIcon::~TrayIcon() { delete m_menu; }
+TrayIcon::~TrayIcon()
+{
+    delete m_menu;
+}
 
 bool TrayIcon::show()
 {

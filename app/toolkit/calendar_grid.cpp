@@ -19,7 +19,10 @@ constexpr int kCircleTop = 4;
 constexpr int kMarkerSize = 6;
 constexpr int kMarkerGap = 2;
 
-int circleDiameter(const QRect &cell) { return std::max(12, std::min(cell.width() - 6, cell.height() - 14)); }
+int circleDiameter(const QRect &cell)
+{
+    return std::max(12, std::min(cell.width() - 6, cell.height() - 14));
+}
 
 QRect circleRect(const QRect &cell)
 {
@@ -43,9 +46,15 @@ CalendarGrid::CalendarGrid(const CalendarView *view, QWidget *parent) : QWidget(
     });
 }
 
-QSize CalendarGrid::sizeHint() const { return {7 * 52, kHeaderHeight + m_view->page.rows * kRowHeight}; }
+QSize CalendarGrid::sizeHint() const
+{
+    return {7 * 52, kHeaderHeight + m_view->page.rows * kRowHeight};
+}
 
-QSize CalendarGrid::minimumSizeHint() const { return {7 * 36, kHeaderHeight + m_view->page.rows * kRowHeight}; }
+QSize CalendarGrid::minimumSizeHint() const
+{
+    return {7 * 36, kHeaderHeight + m_view->page.rows * kRowHeight};
+}
 
 bool CalendarGrid::hidesDay(QDate day) const
 {
@@ -83,7 +92,11 @@ void CalendarGrid::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
 
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    painter.setFont([&] { QFont f = font(); f.setPixelSize(TextSize::footnote); return f; }());
+    painter.setFont([&] {
+        QFont f = font();
+        f.setPixelSize(TextSize::footnote);
+        return f;
+    }());
     painter.setPen(Theme::inkSoft);
     for (int column = 0; column < 7; ++column) {
         const QDate day = m_view->page.cell(0, column);
@@ -208,7 +221,8 @@ void CalendarGrid::mouseMoveEvent(QMouseEvent *event)
     if (!m_pressed)
         return;
     const QPoint delta = event->position().toPoint() - m_pressPos;
-    if (!m_swiping && std::abs(delta.x()) > QApplication::startDragDistance() && std::abs(delta.x()) > std::abs(delta.y())) {
+    if (!m_swiping && std::abs(delta.x()) > QApplication::startDragDistance()
+        && std::abs(delta.x()) > std::abs(delta.y())) {
         m_swiping = true;
         m_longPress.stop();
     }
@@ -259,12 +273,24 @@ void CalendarGrid::keyPressEvent(QKeyEvent *event)
     const QDate cursor = m_view->cursor;
     m_keyboardInUse = true;
     switch (event->key()) {
-    case Qt::Key_Left: emit cursorMoveRequested(cursor.addDays(-1)); break;
-    case Qt::Key_Right: emit cursorMoveRequested(cursor.addDays(1)); break;
-    case Qt::Key_Up: emit cursorMoveRequested(cursor.addDays(-7)); break;
-    case Qt::Key_Down: emit cursorMoveRequested(cursor.addDays(7)); break;
-    case Qt::Key_PageUp: emit pageRequested(-1); break;
-    case Qt::Key_PageDown: emit pageRequested(1); break;
+    case Qt::Key_Left:
+        emit cursorMoveRequested(cursor.addDays(-1));
+        break;
+    case Qt::Key_Right:
+        emit cursorMoveRequested(cursor.addDays(1));
+        break;
+    case Qt::Key_Up:
+        emit cursorMoveRequested(cursor.addDays(-7));
+        break;
+    case Qt::Key_Down:
+        emit cursorMoveRequested(cursor.addDays(7));
+        break;
+    case Qt::Key_PageUp:
+        emit pageRequested(-1);
+        break;
+    case Qt::Key_PageDown:
+        emit pageRequested(1);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -273,8 +299,12 @@ void CalendarGrid::keyPressEvent(QKeyEvent *event)
         else
             emit tapped(cursor);
         break;
-    case Qt::Key_Menu: emit longPressed(cursor); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Menu:
+        emit longPressed(cursor);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

@@ -46,7 +46,7 @@ public:
 signals:
     void tapped(QDate day);
     void longPressed(QDate day);
-    void swiped(int direction);          // +1: to the next page, -1: to the previous one
+    void swiped(int direction); // +1: to the next page, -1: to the previous one
     void cursorMoveRequested(QDate day);
     void pageRequested(int direction);
 

@@ -12,7 +12,8 @@ class QLabel;
 class CardButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit CardButton(const QString &text, QColor background = Theme::surface, int radius = 6, QWidget *parent = nullptr);
+    explicit CardButton(const QString &text, QColor background = Theme::surface, int radius = 6,
+                        QWidget *parent = nullptr);
 
     void setTextColor(const QColor &color);
     QColor textColor() const;

@@ -1,4 +1,5 @@
 #include "toolkit/centred_scroll_page.h"
+
 #include "toolkit/page_scroll.h"
 
 #include <QScrollArea>

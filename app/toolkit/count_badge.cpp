@@ -6,7 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-CountBadge::CountBadge(const QIcon &icon, int iconSize, const QColor &badgeColor, const QString &toolTip, QWidget *parent)
+CountBadge::CountBadge(const QIcon &icon, int iconSize, const QColor &badgeColor, const QString &toolTip,
+                       QWidget *parent)
     : QToolButton(parent), m_badgeColor(badgeColor)
 {
     setIcon(icon);

@@ -9,7 +9,8 @@
 class CountBadge : public QToolButton {
     Q_OBJECT
 public:
-    CountBadge(const QIcon &icon, int iconSize, const QColor &badgeColor, const QString &toolTip, QWidget *parent = nullptr);
+    CountBadge(const QIcon &icon, int iconSize, const QColor &badgeColor, const QString &toolTip,
+               QWidget *parent = nullptr);
 
     void setCount(const QString &count);
     const QString &count() const { return m_count; }

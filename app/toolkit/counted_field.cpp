@@ -1,13 +1,13 @@
 #include "toolkit/counted_field.h"
 
 #include "toolkit/text.h"
-#include "toolkit/warning_status.h"
 #include "toolkit/theme.h"
+#include "toolkit/warning_status.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 // Refuses any edit that would make the text longer than the limit, or than the text already is
 // when that is longer (set from outside): such a text can only be shortened.
@@ -19,10 +19,7 @@ public:
                 [this](const QString &text) { m_allowed = qMax(m_limit, int(text.size())); });
     }
 
-    State validate(QString &input, int &) const override
-    {
-        return input.size() > m_allowed ? Invalid : Acceptable;
-    }
+    State validate(QString &input, int &) const override { return input.size() > m_allowed ? Invalid : Acceptable; }
     // The validator sees a text set from outside only after the change, like a typed one.
     void allowFor(const QString &text) { m_allowed = qMax(m_limit, int(text.size())); }
 
@@ -52,7 +49,10 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
     updateCounter();
 }
 
-QString CountedField::text() const { return m_edit->text(); }
+QString CountedField::text() const
+{
+    return m_edit->text();
+}
 
 void CountedField::setText(const QString &text)
 {
@@ -60,7 +60,10 @@ void CountedField::setText(const QString &text)
     m_edit->setText(text);
 }
 
-QString CountedField::counterText() const { return m_counter->text(); }
+QString CountedField::counterText() const
+{
+    return m_counter->text();
+}
 
 void CountedField::updateCounter()
 {
@@ -75,6 +78,7 @@ QLabel *warningLine(const QString &text, WarningStatus *status, QWidget *parent)
     // Explicitly hidden, so that adding it to a layout does not show it.
     if (!status->warningStatus())
         line->hide();
-    QObject::connect(status, &ValueNotifier::changed, line, [line, status] { line->setVisible(status->warningStatus()); });
+    QObject::connect(status, &ValueNotifier::changed, line,
+                     [line, status] { line->setVisible(status->warningStatus()); });
     return line;
 }

@@ -5,13 +5,14 @@
 #include "toolkit/theme.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 void CreditCardModel::clear()
 {
@@ -52,7 +53,8 @@ CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) 
     column->setSpacing(12);
 
     auto *numberBox = new QWidget;
-    m_number = addField(numberBox, QStringLiteral("Card Number"), QStringLiteral("XXXX XXXX XXXX XXXX"), &m_numberMessage);
+    m_number =
+        addField(numberBox, QStringLiteral("Card Number"), QStringLiteral("XXXX XXXX XXXX XXXX"), &m_numberMessage);
     m_numberMessage->setText(QStringLiteral("Please input a valid number"));
     column->addWidget(numberBox);
 
@@ -127,8 +129,8 @@ void CreditCardForm::shapeAsTyped(QLineEdit *field, QString (*shape)(const QStri
 {
     connect(field, &QLineEdit::textEdited, this, [this, field, shape](const QString &typed) {
         const bool atEnd = field->cursorPosition() == typed.size();
-        const int digitsBefore = int(std::count_if(typed.begin(), typed.begin() + field->cursorPosition(),
-                                                   [](QChar c) { return c.isDigit(); }));
+        const int digitsBefore = int(
+            std::count_if(typed.begin(), typed.begin() + field->cursorPosition(), [](QChar c) { return c.isDigit(); }));
         const QString shaped = shape(typed);
         if (shaped != typed) {
             field->setText(shaped);

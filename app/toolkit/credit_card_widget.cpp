@@ -67,7 +67,8 @@ void CreditCardWidget::describe()
 {
     setAccessibleName(tr("Card preview"));
     const QString brand = CardRules::brandName(CardRules::detectBrand(m_model.cardNumber));
-    setAccessibleDescription(QStringList{brand, shownNumber(), m_model.expiryDate, shownHolder()}.join(QLatin1Char(' ')).simplified());
+    setAccessibleDescription(
+        QStringList{brand, shownNumber(), m_model.expiryDate, shownHolder()}.join(QLatin1Char(' ')).simplified());
 }
 
 void CreditCardWidget::paintEvent(QPaintEvent *)
@@ -105,7 +106,8 @@ void CreditCardWidget::paintFront(QPainter &painter, const QRectF &box) const
     QFont number = pixelFont(TextSize::pageTitle, QFont::DemiBold);
     number.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     painter.setFont(number);
-    painter.drawText(QRectF(inner.left(), inner.top() + 50, inner.width(), 28), Qt::AlignLeft | Qt::AlignVCenter, shownNumber());
+    painter.drawText(QRectF(inner.left(), inner.top() + 50, inner.width(), 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     shownNumber());
 
     const QRectF labels(inner.left(), inner.bottom() - 38, inner.width(), 14);
     const QRectF values(inner.left(), inner.bottom() - 22, inner.width(), 22);
@@ -141,13 +143,26 @@ void CreditCardWidget::paintBrand(QPainter &painter, const QRectF &box) const
         return;
     QString word;
     switch (brand) {
-    case CardRules::Brand::Visa: word = QStringLiteral("VISA"); break;
-    case CardRules::Brand::AmericanExpress: word = QStringLiteral("AMEX"); break;
-    case CardRules::Brand::Discover: word = QStringLiteral("DISCOVER"); break;
-    case CardRules::Brand::DinersClub: word = QStringLiteral("DINERS"); break;
-    case CardRules::Brand::Jcb: word = QStringLiteral("JCB"); break;
-    case CardRules::Brand::UnionPay: word = QStringLiteral("UnionPay"); break;
-    default: break;
+    case CardRules::Brand::Visa:
+        word = QStringLiteral("VISA");
+        break;
+    case CardRules::Brand::AmericanExpress:
+        word = QStringLiteral("AMEX");
+        break;
+    case CardRules::Brand::Discover:
+        word = QStringLiteral("DISCOVER");
+        break;
+    case CardRules::Brand::DinersClub:
+        word = QStringLiteral("DINERS");
+        break;
+    case CardRules::Brand::Jcb:
+        word = QStringLiteral("JCB");
+        break;
+    case CardRules::Brand::UnionPay:
+        word = QStringLiteral("UnionPay");
+        break;
+    default:
+        break;
     }
     QFont font = pixelFont(word.size() > 5 ? TextSize::subhead : TextSize::largeTitle, QFont::Black);
     font.setItalic(brand == CardRules::Brand::Visa);

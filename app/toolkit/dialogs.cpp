@@ -88,8 +88,9 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(true); // Enter presses it, as in a dialog window
-        button->setStyleSheet(themed(u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
-                                     "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }"));
+        button->setStyleSheet(
+            themed(u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
+                   "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }"));
         row->addWidget(button);
         created << button;
     }
@@ -104,7 +105,10 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
     }
     // Escape answers the first (the cautious) button rather than leaving the question open.
     layer->setDismissible(true);
-    QObject::connect(layer, &ModalLayer::dismissed, layer, [chosen] { if (chosen) chosen(0); });
+    QObject::connect(layer, &ModalLayer::dismissed, layer, [chosen] {
+        if (chosen)
+            chosen(0);
+    });
     if (focused >= 0 && focused < created.size())
         created[focused]->setFocus(Qt::OtherFocusReason);
     else

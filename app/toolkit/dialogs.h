@@ -19,8 +19,8 @@ ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColo
 // A modal question with text buttons in the given order. A button closes it and reports its index;
 // Escape or a tap outside closes it as the first (the cautious) button would. The button at
 // `focused` takes the keyboard focus, and Enter presses the button that has it.
-ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &buttons,
-                       std::function<void(int)> chosen, int focused = 0);
+ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &buttons, std::function<void(int)> chosen,
+                       int focused = 0);
 
 // A dialog that the user cannot dismiss: a spinner and a text. Close it with close().
 ModalLayer *showProgress(QWidget *from, const QString &text);

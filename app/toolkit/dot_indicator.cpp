@@ -11,7 +11,10 @@ DotIndicator::DotIndicator(int count, QWidget *parent) : QWidget(parent), m_coun
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QSize DotIndicator::sizeHint() const { return {m_count * dotSize + (m_count - 1) * spacing, dotSize}; }
+QSize DotIndicator::sizeHint() const
+{
+    return {m_count * dotSize + (m_count - 1) * spacing, dotSize};
+}
 
 void DotIndicator::setPosition(qreal position)
 {

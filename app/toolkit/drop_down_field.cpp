@@ -9,10 +9,7 @@ constexpr int kArrowBox = 24;
 constexpr int kArrowMargin = 6;
 } // namespace
 
-DropDownField::DropDownField(QWidget *parent)
-    : QComboBox(parent)
-{
-}
+DropDownField::DropDownField(QWidget *parent) : QComboBox(parent) {}
 
 void DropDownField::paintEvent(QPaintEvent *event)
 {
@@ -20,6 +17,7 @@ void DropDownField::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(width() - kArrowBox - kArrowMargin, (height() - kArrowBox) / 2.0, kArrowBox, kArrowBox);
-    const QColor ink = isEnabled() ? palette().color(QPalette::Text) : palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor ink =
+        isEnabled() ? palette().color(QPalette::Text) : palette().color(QPalette::Disabled, QPalette::Text);
     Icons::paint(&painter, Icons::Kind::DropDown, ink, box);
 }

@@ -63,9 +63,8 @@ bool ElidedLabel::isElided() const
 {
     const QStringList lines = shownLines();
     const QChar ellipsis(0x2026);
-    return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
-        return line.endsWith(ellipsis) && !text().contains(line);
-    });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return line.endsWith(ellipsis) && !text().contains(line); });
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)
@@ -74,10 +73,11 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     const QRect box = contentsRect();
     const int lineHeight = fontMetrics().lineSpacing();
     const QStringList lines = shownLines();
-    const int blockTop = (alignment() & Qt::AlignVCenter) ? box.top() + (box.height() - lineHeight * int(lines.size())) / 2 : box.top();
+    const int blockTop =
+        (alignment() & Qt::AlignVCenter) ? box.top() + (box.height() - lineHeight * int(lines.size())) / 2 : box.top();
     for (int i = 0; i < lines.size(); ++i) {
         const QRect lineBox(box.left(), blockTop + i * lineHeight, box.width(), lineHeight);
-        style()->drawItemText(&painter, lineBox, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, palette(),
-                              isEnabled(), lines.at(i), foregroundRole());
+        style()->drawItemText(&painter, lineBox, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+                              palette(), isEnabled(), lines.at(i), foregroundRole());
     }
 }

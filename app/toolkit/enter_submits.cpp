@@ -7,10 +7,7 @@ namespace {
 
 class EnterFilter : public QObject {
 public:
-    EnterFilter(std::function<void()> submit, QObject *parent)
-        : QObject(parent), m_submit(std::move(submit))
-    {
-    }
+    EnterFilter(std::function<void()> submit, QObject *parent) : QObject(parent), m_submit(std::move(submit)) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -89,7 +89,10 @@ void ErrorBanner::setText(const QString &text)
     emit textChanged(text);
 }
 
-QString ErrorBanner::shownText() const { return m_label->text(); }
+QString ErrorBanner::shownText() const
+{
+    return m_label->text();
+}
 
 void ErrorBanner::resizeEvent(QResizeEvent *event)
 {

@@ -33,7 +33,8 @@ FetchArea::FetchArea(const QString &failureText, SpinnerPlace place, QWidget *pa
     auto *pendingLayout = new QVBoxLayout(m_pending);
     auto *spinner = new Spinner;
     spinner->setAccessibleName(tr("Loading"));
-    pendingLayout->addWidget(spinner, 0, place == SpinnerPlace::Top ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+    pendingLayout->addWidget(spinner, 0,
+                             place == SpinnerPlace::Top ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
 
     auto *failureLayout = new QVBoxLayout(m_failure);
     failureLayout->addStretch();
@@ -62,13 +63,16 @@ void FetchArea::setRetry(std::function<void()> retry)
     m_retryButton->setVisible(bool(m_retry));
 }
 
-void FetchArea::showPending() { m_stack->setCurrentWidget(m_pending); }
+void FetchArea::showPending()
+{
+    m_stack->setCurrentWidget(m_pending);
+}
 
 void FetchArea::showFailure(const QString &reason)
 {
     m_failureReason->setText(reason);
-    m_failure->setAccessibleName(m_failureText->isVisibleTo(m_failure) ? m_failureText->text() + QLatin1Char(' ') + reason
-                                                                       : reason);
+    m_failure->setAccessibleName(
+        m_failureText->isVisibleTo(m_failure) ? m_failureText->text() + QLatin1Char(' ') + reason : reason);
     m_stack->setCurrentWidget(m_failure);
 }
 

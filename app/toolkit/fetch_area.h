@@ -21,7 +21,8 @@ class FetchArea : public QWidget {
 public:
     enum class SpinnerPlace { Centre, Top };
 
-    explicit FetchArea(const QString &failureText, SpinnerPlace place = SpinnerPlace::Centre, QWidget *parent = nullptr);
+    explicit FetchArea(const QString &failureText, SpinnerPlace place = SpinnerPlace::Centre,
+                       QWidget *parent = nullptr);
 
     void showPending();
     // `reason` is said under the screen's failure text (or alone when the screen has none).

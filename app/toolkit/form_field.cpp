@@ -16,14 +16,13 @@ constexpr int kRowHeight = 40;
 
 FormField::Colors FormField::onLight()
 {
-    return {Theme::ink, Theme::inkFaint, Theme::fieldEdge, Theme::indigo,
-            Theme::inkSoft, Theme::error};
+    return {Theme::ink, Theme::inkFaint, Theme::fieldEdge, Theme::indigo, Theme::inkSoft, Theme::error};
 }
 
 FormField::Colors FormField::onDark()
 {
-    return {Theme::onAccent, Theme::darkFieldHint, Theme::darkFieldLine, Theme::darkFieldFocus,
-            Theme::darkFieldIcon, Theme::darkFieldError};
+    return {Theme::onAccent,       Theme::darkFieldHint, Theme::darkFieldLine,
+            Theme::darkFieldFocus, Theme::darkFieldIcon, Theme::darkFieldError};
 }
 
 FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &colors, QWidget *parent)
@@ -63,7 +62,10 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     column->addWidget(m_message);
 }
 
-QString FormField::text() const { return m_edit->text(); }
+QString FormField::text() const
+{
+    return m_edit->text();
+}
 
 bool FormField::validate()
 {
@@ -76,7 +78,10 @@ bool FormField::validate()
     return problem.isEmpty();
 }
 
-QString FormField::message() const { return m_message->text(); }
+QString FormField::message() const
+{
+    return m_message->text();
+}
 
 bool FormField::eventFilter(QObject *watched, QEvent *event)
 {

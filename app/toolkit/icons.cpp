@@ -76,7 +76,9 @@ QPainterPath filledShape(Icons::Kind kind)
     using Icons::Kind;
     switch (kind) {
     case Kind::Menu:
-        return roundedRect(3, 5.5, 18, 2.2, 1).united(roundedRect(3, 10.9, 18, 2.2, 1)).united(roundedRect(3, 16.3, 18, 2.2, 1));
+        return roundedRect(3, 5.5, 18, 2.2, 1)
+            .united(roundedRect(3, 10.9, 18, 2.2, 1))
+            .united(roundedRect(3, 16.3, 18, 2.2, 1));
     case Kind::Bell: {
         QPainterPath bell;
         bell.moveTo(4.5, 17.5);
@@ -92,7 +94,9 @@ QPainterPath filledShape(Icons::Kind kind)
     case Kind::Account: {
         QPainterPath shoulders;
         shoulders.addEllipse(QPointF(12, 20.5), 7.2, 5.2);
-        return circle(12, 12, 10).subtracted(circle(12, 9.2, 3.6)).subtracted(shoulders.intersected(circle(12, 12, 8.3)));
+        return circle(12, 12, 10)
+            .subtracted(circle(12, 9.2, 3.6))
+            .subtracted(shoulders.intersected(circle(12, 12, 8.3)));
     }
     case Kind::Pencil:
         return polygon({{3.5, 20.5}, {4.6, 16.1}, {14.9, 5.8}, {18.2, 9.1}, {7.9, 19.4}})

@@ -27,10 +27,10 @@ enum class Kind {
     Check,
     AlarmClock,
     Launch,
-    Calendar, // a calendar page
-    Delete,   // a bin
-    Search,   // a magnifying glass
-    DropDown, // a solid downward triangle
+    Calendar,    // a calendar page
+    Delete,      // a bin
+    Search,      // a magnifying glass
+    DropDown,    // a solid downward triangle
     Lock,        // a padlock
     Eye,         // an open eye: hidden text is shown
     EyeOff,      // a crossed-out eye: the text is hidden

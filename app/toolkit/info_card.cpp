@@ -35,8 +35,8 @@ private:
 
 InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actionIcon, const QString &actionText,
                    QWidget *parent)
-    : QWidget(parent), m_value(styledLabel(value, TextSize::figure, QFont::Bold, Theme::cardFigure)), m_action(new QToolButton),
-      m_badges(new QWidget)
+    : QWidget(parent), m_value(styledLabel(value, TextSize::figure, QFont::Bold, Theme::cardFigure)),
+      m_action(new QToolButton), m_badges(new QWidget)
 {
     setFixedHeight(height);
     auto *row = new QHBoxLayout(this);
@@ -63,7 +63,10 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     connect(m_action, &QToolButton::clicked, this, &InfoCard::actionTriggered);
 }
 
-void InfoCard::addBadge(Icons::Kind icon, const QColor &circle) { m_badges->layout()->addWidget(new IconCircle(icon, circle)); }
+void InfoCard::addBadge(Icons::Kind icon, const QColor &circle)
+{
+    m_badges->layout()->addWidget(new IconCircle(icon, circle));
+}
 
 void InfoCard::paintEvent(QPaintEvent *)
 {

@@ -24,7 +24,11 @@ public:
     // A dismissible layer closes on a tap on the barrier and on Escape / the back action.
     void setDismissible(bool dismissible) { m_dismissible = dismissible; }
     bool isDismissible() const { return m_dismissible; }
-    void setBarrierColor(const QColor &color) { m_barrier = color; update(); }
+    void setBarrierColor(const QColor &color)
+    {
+        m_barrier = color;
+        update();
+    }
 
 public slots:
     // Closes the layer as a tap outside would: emits dismissed(), then removes the layer.

@@ -40,9 +40,12 @@ QIcon chevronIcon(bool pointsLeft)
 QString pageNoun(CalendarFormat format)
 {
     switch (format) {
-    case CalendarFormat::month: return QObject::tr("month");
-    case CalendarFormat::twoWeeks: return QObject::tr("two weeks");
-    case CalendarFormat::week: return QObject::tr("week");
+    case CalendarFormat::month:
+        return QObject::tr("month");
+    case CalendarFormat::twoWeeks:
+        return QObject::tr("two weeks");
+    case CalendarFormat::week:
+        return QObject::tr("week");
     }
     return {};
 }
@@ -82,11 +85,11 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
     m_formatButton = new QPushButton;
     m_formatButton->setObjectName(QStringLiteral("formatButton"));
     m_formatButton->setCursor(Qt::PointingHandCursor);
-    m_formatButton->setStyleSheet(themed(
-        u"QPushButton { border: 1px solid @fieldEdge; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
-        " background: @surface; color: @ink; }"
-        "QPushButton:hover { background: @hoverFill; }"
-        "QPushButton:focus { border: 2px solid @indigo; }"));
+    m_formatButton->setStyleSheet(
+        themed(u"QPushButton { border: 1px solid @fieldEdge; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
+               " background: @surface; color: @ink; }"
+               "QPushButton:hover { background: @hoverFill; }"
+               "QPushButton:focus { border: 2px solid @indigo; }"));
     connect(m_formatButton, &QPushButton::clicked, this, [this] { emit formatChanged(nextFormat(m_view.format)); });
 
     m_grid = new CalendarGrid(&m_view);
@@ -119,9 +122,12 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
 CalendarFormat MonthCalendar::nextFormat(CalendarFormat format)
 {
     switch (format) {
-    case CalendarFormat::month: return CalendarFormat::twoWeeks;
-    case CalendarFormat::twoWeeks: return CalendarFormat::week;
-    case CalendarFormat::week: return CalendarFormat::month;
+    case CalendarFormat::month:
+        return CalendarFormat::twoWeeks;
+    case CalendarFormat::twoWeeks:
+        return CalendarFormat::week;
+    case CalendarFormat::week:
+        return CalendarFormat::month;
     }
     return CalendarFormat::month;
 }
@@ -129,9 +135,12 @@ CalendarFormat MonthCalendar::nextFormat(CalendarFormat format)
 QString MonthCalendar::formatName(CalendarFormat format)
 {
     switch (format) {
-    case CalendarFormat::month: return tr("Month");
-    case CalendarFormat::twoWeeks: return tr("2 weeks");
-    case CalendarFormat::week: return tr("Week");
+    case CalendarFormat::month:
+        return tr("Month");
+    case CalendarFormat::twoWeeks:
+        return tr("2 weeks");
+    case CalendarFormat::week:
+        return tr("Week");
     }
     return {};
 }
@@ -173,7 +182,10 @@ void MonthCalendar::setRange(QDate start, QDate end)
     refresh();
 }
 
-void MonthCalendar::setRangeSelectionMode(RangeSelectionMode mode) { m_mode = mode; }
+void MonthCalendar::setRangeSelectionMode(RangeSelectionMode mode)
+{
+    m_mode = mode;
+}
 
 void MonthCalendar::setSelectedDayPredicate(std::function<bool(QDate)> isSelected)
 {

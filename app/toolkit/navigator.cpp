@@ -134,7 +134,10 @@ void Navigator::replace(QWidget *route, Transition transition)
     }
     if (transition == Transition::SlideFromLeftFade) {
         animateIn(route);
-        QTimer::singleShot(transitionMs(), this, [old] { if (old) old->deleteLater(); });
+        QTimer::singleShot(transitionMs(), this, [old] {
+            if (old)
+                old->deleteLater();
+        });
     } else if (old) {
         old->deleteLater();
     }
@@ -348,8 +351,9 @@ void Navigator::focusTop()
         return;
     // The first control of the new top takes the focus, so keyboard users start there.
     QWidget *next = target->nextInFocusChain();
-    while (next && next != target && !(target->isAncestorOf(next) && next->isVisible()
-                                       && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+    while (next && next != target
+           && !(target->isAncestorOf(next) && next->isVisible() && next->isEnabled()
+                && (next->focusPolicy() & Qt::TabFocus)))
         next = next->nextInFocusChain();
     if (next && next != target)
         next->setFocus(Qt::TabFocusReason);

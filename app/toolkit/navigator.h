@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QHash>
 #include <QWidget>
 
 #include <functional>

@@ -41,7 +41,11 @@ public:
     bool showsPlaceholder() const { return m_image.isNull(); }
     // Stretched pictures fill the whole widget, whatever their proportions; by default a picture
     // keeps its proportions and is centred.
-    void setStretched(bool stretched) { m_stretched = stretched; update(); }
+    void setStretched(bool stretched)
+    {
+        m_stretched = stretched;
+        update();
+    }
     bool isStretched() const { return m_stretched; }
     QSize sizeHint() const override { return m_size; }
 

@@ -13,12 +13,12 @@ constexpr int kNoteColourRole = Qt::UserRole + 1;
 
 class OutlinedRowDelegate : public QStyledItemDelegate {
 public:
-    OutlinedRowDelegate(QColor textColor, QObject *parent) : QStyledItemDelegate(parent), m_textColor(std::move(textColor)) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    OutlinedRowDelegate(QColor textColor, QObject *parent)
+        : QStyledItemDelegate(parent), m_textColor(std::move(textColor))
     {
-        return {1, 52};
     }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {1, 52}; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {

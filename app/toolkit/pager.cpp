@@ -9,7 +9,7 @@
 namespace {
 // A quick flick moves on a page even when it was short.
 constexpr qreal kFlingVelocity = 0.4; // pixels per millisecond
-}
+} // namespace
 
 Pager::Pager(QWidget *parent) : QWidget(parent), m_animation(new QVariantAnimation(this))
 {
@@ -26,7 +26,10 @@ void Pager::addPage(QWidget *page)
     placePages();
 }
 
-bool Pager::isMoving() const { return m_dragging || m_animation->state() == QAbstractAnimation::Running; }
+bool Pager::isMoving() const
+{
+    return m_dragging || m_animation->state() == QAbstractAnimation::Running;
+}
 
 void Pager::jumpToPage(int index)
 {

@@ -17,7 +17,10 @@ Picture::Picture(const QString &resource, QSize preferred, QWidget *parent) : QW
         m_preferred = m_movie ? m_movie->currentPixmap().size() : m_pixmap.size();
 }
 
-QSize Picture::sizeHint() const { return m_preferred; }
+QSize Picture::sizeHint() const
+{
+    return m_preferred;
+}
 
 void Picture::showEvent(QShowEvent *event)
 {

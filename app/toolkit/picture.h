@@ -12,7 +12,11 @@ class Picture : public QWidget {
 public:
     explicit Picture(const QString &resource, QSize preferred = {}, QWidget *parent = nullptr);
 
-    void setOpacity(qreal opacity) { m_opacity = opacity; update(); }
+    void setOpacity(qreal opacity)
+    {
+        m_opacity = opacity;
+        update();
+    }
     QSize sizeHint() const override;
     bool isAnimated() const { return m_movie != nullptr; }
     QMovie *movie() const { return m_movie; }

@@ -11,10 +11,22 @@ class RoundedPanel : public QWidget {
 public:
     explicit RoundedPanel(QColor color = Theme::surface, int radius = 10, QWidget *parent = nullptr);
 
-    void setColor(const QColor &color) { m_color = color; update(); }
-    void setRadius(int radius) { m_radius = radius; update(); }
+    void setColor(const QColor &color)
+    {
+        m_color = color;
+        update();
+    }
+    void setRadius(int radius)
+    {
+        m_radius = radius;
+        update();
+    }
     // A hairline round the panel, for a white card on a white ground; none by default.
-    void setBorder(const QColor &color) { m_border = color; update(); }
+    void setBorder(const QColor &color)
+    {
+        m_border = color;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,10 +3,10 @@
 #include "toolkit/elided_label.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
+#include "toolkit/page_scroll.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/page_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

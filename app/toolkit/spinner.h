@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/theme.h"
+
 #include <QColor>
 #include <QWidget>
 

@@ -14,14 +14,14 @@
 namespace Theme {
 
 // Grounds and surfaces.
-inline constexpr QColor headerStrip{22, 96, 136};   // header strips of pages and panels
-inline constexpr QColor pageBody{241, 244, 248};    // the light body under a header strip
-inline constexpr QColor surface{255, 255, 255};     // cards, panels, dialogs, bars and fields on a page
-inline constexpr QColor snackBar{50, 50, 50};       // the short message along the bottom
-inline constexpr QColor fieldFill{238, 238, 238};   // the well the amount is typed in
-inline constexpr QColor answerFill{224, 224, 224};  // the answer under an open question
-inline constexpr QColor selection{227, 242, 253};   // a selected row
-inline constexpr QColor searchFill{227, 242, 253};  // a search field
+inline constexpr QColor headerStrip{22, 96, 136};  // header strips of pages and panels
+inline constexpr QColor pageBody{241, 244, 248};   // the light body under a header strip
+inline constexpr QColor surface{255, 255, 255};    // cards, panels, dialogs, bars and fields on a page
+inline constexpr QColor snackBar{50, 50, 50};      // the short message along the bottom
+inline constexpr QColor fieldFill{238, 238, 238};  // the well the amount is typed in
+inline constexpr QColor answerFill{224, 224, 224}; // the answer under an open question
+inline constexpr QColor selection{227, 242, 253};  // a selected row
+inline constexpr QColor searchFill{227, 242, 253}; // a search field
 inline constexpr QColor searchFillFocus{214, 234, 252};
 inline constexpr QColor pressedCard{238, 242, 246}; // a card while it is pressed
 inline constexpr QColor hoverFill{238, 240, 250};   // an outlined button under the mouse
@@ -47,66 +47,66 @@ inline constexpr QColor indigo{63, 81, 181};
 inline constexpr QColor teal{0, 150, 136};
 inline constexpr QColor amber{255, 193, 7};
 inline constexpr QColor linkBlue{33, 150, 243};
-inline constexpr QColor linkOnDark{3, 169, 244};        // a link on a dark page
-inline constexpr QColor cardFigure{21, 101, 192};       // the large value of an info card
-inline constexpr QColor emphasis{46, 125, 50};          // the profile link in the drawer, support contacts
-inline constexpr QColor billerName{27, 94, 32};         // a biller's name in the catalogue
-inline constexpr QColor payeeName{139, 0, 0};           // the biller being paid from the wallet
-inline constexpr QColor dueNotSet{0, 0, 128};           // "Set Date" in place of a due date
-inline constexpr QColor closedQuestion{13, 71, 161};    // a question whose answer is hidden
-inline constexpr QColor unreadMessage{13, 71, 161};     // an inbox message not read yet
-inline constexpr QColor calendarEvent{25, 118, 210};    // the bills due on the chosen days
+inline constexpr QColor linkOnDark{3, 169, 244};     // a link on a dark page
+inline constexpr QColor cardFigure{21, 101, 192};    // the large value of an info card
+inline constexpr QColor emphasis{46, 125, 50};       // the profile link in the drawer, support contacts
+inline constexpr QColor billerName{27, 94, 32};      // a biller's name in the catalogue
+inline constexpr QColor payeeName{139, 0, 0};        // the biller being paid from the wallet
+inline constexpr QColor dueNotSet{0, 0, 128};        // "Set Date" in place of a due date
+inline constexpr QColor closedQuestion{13, 71, 161}; // a question whose answer is hidden
+inline constexpr QColor unreadMessage{13, 71, 161};  // an inbox message not read yet
+inline constexpr QColor calendarEvent{25, 118, 210}; // the bills due on the chosen days
 inline constexpr QColor searchIcon{84, 110, 122};
-inline constexpr QColor noteBar{0, 0, 0};               // the bar beside a note card
-inline constexpr QColor categoryMark{0, 0, 0};          // the circle behind a category's "+"
+inline constexpr QColor noteBar{0, 0, 0};      // the bar beside a note card
+inline constexpr QColor categoryMark{0, 0, 0}; // the circle behind a category's "+"
 
 // Outcomes.
-inline constexpr QColor error{211, 47, 47};             // field messages, failures
-inline constexpr QColor errorDeep{183, 28, 28};         // failures on a light card
-inline constexpr QColor dueOverdue{183, 28, 28};        // "Overdue by 2 days"
-inline constexpr QColor dueNear{178, 84, 0};           // "Due today", "Due tomorrow"
-inline constexpr QColor dueLater{97, 97, 97};          // "Due in 5 days"
-inline constexpr QColor success{46, 125, 50};           // a bill paid
-inline constexpr QColor topUpSuccess{27, 94, 32};       // the wallet topped up
-inline constexpr QColor refused{255, 0, 0};             // a wallet payment refused
-inline constexpr QColor unconfirmed{230, 126, 34};      // a payment whose outcome is unknown
+inline constexpr QColor error{211, 47, 47};        // field messages, failures
+inline constexpr QColor errorDeep{183, 28, 28};    // failures on a light card
+inline constexpr QColor dueOverdue{183, 28, 28};   // "Overdue by 2 days"
+inline constexpr QColor dueNear{178, 84, 0};       // "Due today", "Due tomorrow"
+inline constexpr QColor dueLater{97, 97, 97};      // "Due in 5 days"
+inline constexpr QColor success{46, 125, 50};      // a bill paid
+inline constexpr QColor topUpSuccess{27, 94, 32};  // the wallet topped up
+inline constexpr QColor refused{255, 0, 0};        // a wallet payment refused
+inline constexpr QColor unconfirmed{230, 126, 34}; // a payment whose outcome is unknown
 inline constexpr QColor profileSaved{67, 160, 71};
 inline constexpr QColor profileNotSaved{229, 57, 53};
 
 // Filled buttons and the keyboard focus.
-inline constexpr QColor focusRing{22, 96, 160};         // the ring round the control that has the keyboard
+inline constexpr QColor focusRing{22, 96, 160}; // the ring round the control that has the keyboard
 inline constexpr QColor registerButton{25, 118, 210};
 inline constexpr QColor checkoutButton{13, 42, 92};
-inline constexpr QColor walletGreen{46, 125, 50};       // paying from the wallet: its button and spinner
+inline constexpr QColor walletGreen{46, 125, 50}; // paying from the wallet: its button and spinner
 inline constexpr QColor walletGreenDisabled{129, 167, 132};
 inline constexpr QColor walletGreenFocus{27, 94, 32};
-inline constexpr QColor payAmount{144, 202, 249};       // the amount on the wallet's pay button
-inline constexpr QColor payButtonFocus{144, 202, 249};  // the focus edge of a pay button
-inline constexpr QColor amountButtonFocus{13, 71, 161}; // the focus edge of the amount popup's button
-inline constexpr QColor saveButtonFocus{21, 101, 192};  // the biller editor's save button with the focus
-inline constexpr QColor stripButtonFocus{13, 60, 87};   // the focus edge of a button in the header strip's colour
-inline constexpr QColor textButtonFocus{232, 234, 246}; // a dialog's text button with the focus
-inline constexpr QColor focusFill{227, 242, 253};       // a text button on a card with the focus
+inline constexpr QColor payAmount{144, 202, 249};            // the amount on the wallet's pay button
+inline constexpr QColor payButtonFocus{144, 202, 249};       // the focus edge of a pay button
+inline constexpr QColor amountButtonFocus{13, 71, 161};      // the focus edge of the amount popup's button
+inline constexpr QColor saveButtonFocus{21, 101, 192};       // the biller editor's save button with the focus
+inline constexpr QColor stripButtonFocus{13, 60, 87};        // the focus edge of a button in the header strip's colour
+inline constexpr QColor textButtonFocus{232, 234, 246};      // a dialog's text button with the focus
+inline constexpr QColor focusFill{227, 242, 253};            // a text button on a card with the focus
 inline constexpr QColor onAccentFocus{255, 255, 255, 51};    // a button on a header strip with the focus
 inline constexpr QColor backControlFocus{255, 255, 255, 63}; // the account pages' back arrow, hovered or focused
-inline constexpr QColor focusShade{0, 0, 0, 25};        // an icon button on a card, hovered or focused
-inline constexpr QColor bannerFocus{0, 0, 0, 30};       // the error banner's close button with the focus
-inline constexpr QColor linkFocus{127, 127, 127, 38};   // a link button with the focus, on any ground
-inline constexpr QColor eyeFocus{127, 127, 127, 63};    // the password eye with the focus, on any ground
-inline constexpr QColor pressedShade{0, 0, 0, 40};      // over a round button while it is pressed
+inline constexpr QColor focusShade{0, 0, 0, 25};             // an icon button on a card, hovered or focused
+inline constexpr QColor bannerFocus{0, 0, 0, 30};            // the error banner's close button with the focus
+inline constexpr QColor linkFocus{127, 127, 127, 38};        // a link button with the focus, on any ground
+inline constexpr QColor eyeFocus{127, 127, 127, 63};         // the password eye with the focus, on any ground
+inline constexpr QColor pressedShade{0, 0, 0, 40};           // over a round button while it is pressed
 
 // Edges and shadows.
-inline constexpr QColor hairline{0, 0, 0, 30};          // the one-pixel edges of the bars
-inline constexpr QColor fieldEdge{158, 158, 158};       // the underline or outline of a field
-inline constexpr QColor boxedFieldEdge{189, 189, 189};  // the border of the payer form's fields
+inline constexpr QColor hairline{0, 0, 0, 30};             // the one-pixel edges of the bars
+inline constexpr QColor fieldEdge{158, 158, 158};          // the underline or outline of a field
+inline constexpr QColor boxedFieldEdge{189, 189, 189};     // the border of the payer form's fields
 inline constexpr QColor cardFieldEdge{158, 158, 158, 179}; // the border of the card form's fields
 inline constexpr QColor divider{189, 189, 189};
-inline constexpr QColor rowDivider{236, 239, 241};      // between the rows of a list on a card
-inline constexpr QColor listEdge{66, 66, 66};           // the outline of a row of an outlined list
+inline constexpr QColor rowDivider{236, 239, 241}; // between the rows of a list on a card
+inline constexpr QColor listEdge{66, 66, 66};      // the outline of a row of an outlined list
 inline constexpr QColor cardButtonEdge{0, 0, 0, 24};
-inline constexpr QColor entryEdge{0, 0, 0, 28};         // round an inbox entry
-inline constexpr QColor shadowNear{0, 0, 0, 26};        // a card's shadow, close under it
-inline constexpr QColor shadowFar{0, 0, 0, 18};         // and a little further down
+inline constexpr QColor entryEdge{0, 0, 0, 28};  // round an inbox entry
+inline constexpr QColor shadowNear{0, 0, 0, 26}; // a card's shadow, close under it
+inline constexpr QColor shadowFar{0, 0, 0, 18};  // and a little further down
 
 // The fields of a form on a dark page; their text is onAccent.
 inline constexpr QColor darkFieldHint{255, 255, 255, 170};
@@ -123,11 +123,11 @@ inline constexpr QColor calendarToday{159, 168, 218};
 inline constexpr QColor calendarSelected{92, 107, 192};
 inline constexpr QColor calendarRangeEnd{102, 153, 255};
 inline constexpr QColor calendarRangeBand{187, 221, 255};
-inline constexpr QColor calendarMarker{38, 50, 56};     // the dots under a day with bills
+inline constexpr QColor calendarMarker{38, 50, 56}; // the dots under a day with bills
 
 // The picture of a payment card, which looks like a card whatever the theme around it.
 inline constexpr QColor cardFace{139, 0, 0};
-inline constexpr QColor cardPrint{255, 255, 255};       // number, names and brand on the face
+inline constexpr QColor cardPrint{255, 255, 255}; // number, names and brand on the face
 inline constexpr QColor cardChip{226, 192, 104};
 inline constexpr QColor cardStripe{20, 20, 20};
 inline constexpr QColor cardSignature{245, 245, 245};
@@ -135,7 +135,10 @@ inline constexpr QColor cardCvvBox{255, 255, 255};
 inline constexpr QColor cardCvvText{0, 0, 0};
 
 // The gap between a heading and its cards and between two cards: roomier in a tall window.
-inline int sectionSpacing(int windowHeight) { return windowHeight >= 745 ? 20 : 15; }
+inline int sectionSpacing(int windowHeight)
+{
+    return windowHeight >= 745 ? 20 : 15;
+}
 
 } // namespace Theme
 

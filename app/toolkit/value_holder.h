@@ -19,7 +19,10 @@ signals:
 template <typename T>
 class ValueHolder : public ValueNotifier {
 public:
-    explicit ValueHolder(T initial = T(), QObject *parent = nullptr) : ValueNotifier(parent), m_value(std::move(initial)) {}
+    explicit ValueHolder(T initial = T(), QObject *parent = nullptr)
+        : ValueNotifier(parent), m_value(std::move(initial))
+    {
+    }
 
     const T &value() const { return m_value; }
     void set(T value)

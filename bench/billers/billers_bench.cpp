@@ -10,11 +10,11 @@
 
 #include "billers/add_billers.h"
 #include "billers/bills_profile.h"
+#include "core/service_client.h"
+#include "core/user_simple_preferences.h"
 #include "fake_service.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/navigator.h"
-#include "core/service_client.h"
-#include "core/user_simple_preferences.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -69,14 +68,15 @@ QByteArray profileBody(int count)
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
         const bool dated = i % 3 != 0;
-        list.append(QJsonObject{{"biller_id", i + 1},
-                                {"biller_name", QStringLiteral("Biller number %1").arg(i + 1)},
-                                {"biller_logo_url", "no_media"},
-                                {"biller_category", QStringLiteral("Category %1").arg(i % 50)},
-                                {"next_due", dated ? QStringLiteral("2027-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                                                   : QStringLiteral("Not Set")},
-                                {"billing_account_number", QStringLiteral("AC-%1").arg(i * 7919)},
-                                {"due_date_set", dated}});
+        list.append(
+            QJsonObject{{"biller_id", i + 1},
+                        {"biller_name", QStringLiteral("Biller number %1").arg(i + 1)},
+                        {"biller_logo_url", "no_media"},
+                        {"biller_category", QStringLiteral("Category %1").arg(i % 50)},
+                        {"next_due", dated ? QStringLiteral("2027-01-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                                           : QStringLiteral("Not Set")},
+                        {"billing_account_number", QStringLiteral("AC-%1").arg(i * 7919)},
+                        {"due_date_set", dated}});
     }
     return QJsonDocument(list).toJson(QJsonDocument::Compact);
 }
@@ -213,7 +213,9 @@ int main(int argc, char **argv)
     UserSimplePreferences::init(options).onFinished(&app, [&](const AsyncResult<Unit> &) { opened = true; });
     spin([&] { return opened; });
     bool signedIn = false;
-    UserSimplePreferences::setUserToken(QStringLiteral("bench")).onFinished(&app, [&](const AsyncResult<Unit> &) { signedIn = true; });
+    UserSimplePreferences::setUserToken(QStringLiteral("bench")).onFinished(&app, [&](const AsyncResult<Unit> &) {
+        signedIn = true;
+    });
     spin([&] { return signedIn; });
 
     const QByteArray profile = profileBody(billers);

@@ -2,14 +2,14 @@
 // redraw that follows a day or range selection (state change, list update and a full paint).
 
 #include "calendar/calendar_bills.h"
-#include "toolkit/calendar_grid.h"
 #include "calendar/calendar_utils.h"
-#include "fake_service.h"
-#include "toolkit/fetch_area.h"
-#include "toolkit/month_calendar.h"
 #include "core/record_reader.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
+#include "fake_service.h"
+#include "toolkit/calendar_grid.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/month_calendar.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -93,7 +93,8 @@ int main(int argc, char *argv[])
     Figures reading, building;
     QList<MyCalendarDataResponse> entries;
     for (int run = 0; run < 20; ++run) {
-        reading.add(timeMs([&] { entries = readRecords<MyCalendarDataResponse>(decodeJsonArray(body).value()).value(); }));
+        reading.add(
+            timeMs([&] { entries = readRecords<MyCalendarDataResponse>(decodeJsonArray(body).value()).value(); }));
         building.add(timeMs([&] { buildEventTable(entries); }));
     }
     reading.print("read the answer");
@@ -163,6 +164,7 @@ int main(int argc, char *argv[])
                 selections * 4, static_cast<long long>(shownInRange));
 
     const double worst = std::max(daySelections.at(0.95), rangeSelections.at(0.95));
-    std::printf("target: redraw after a selection under %.0f ms (p95): %s\n", kTargetMs, worst < kTargetMs ? "met" : "NOT met");
+    std::printf("target: redraw after a selection under %.0f ms (p95): %s\n", kTargetMs,
+                worst < kTargetMs ? "met" : "NOT met");
     return 0;
 }

@@ -1,6 +1,6 @@
 // Sign-in, registration and the verification status.
-#include "models/account_records.h"
 #include "fuzz_common.h"
+#include "models/account_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

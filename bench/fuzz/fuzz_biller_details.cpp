@@ -1,6 +1,6 @@
 // A biller's payment details, and the answers of saving them and of deleting a biller.
-#include "models/biller_details.h"
 #include "fuzz_common.h"
+#include "models/biller_details.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // The bill profile, the catalogue of categories and a search's answer.
+#include "fuzz_common.h"
 #include "models/billers.h"
 #include "models/category.h"
-#include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

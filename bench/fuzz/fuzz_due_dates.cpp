@@ -1,6 +1,6 @@
 // The calendar's due dates, each with the names of its bills.
-#include "models/due_dates.h"
 #include "fuzz_common.h"
+#include "models/due_dates.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // The texts the records carry and the client reads further: dates and amounts.
-#include "fuzz_common.h"
 #include "core/iso_date.h"
 #include "core/money.h"
+#include "fuzz_common.h"
 #include "models/payment_history.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,11 +1,11 @@
 // Reads and shows a payment history of many payments: the time from the service's answer to the
 // drawn overview tab, and the time to draw each frame while the history page scrolls end to end.
 
-#include "toolkit/navigator.h"
-#include "history/overview_breakdown.h"
-#include "models/payment_history.h"
-#include "history/payment_overview.h"
 #include "core/record_reader.h"
+#include "history/overview_breakdown.h"
+#include "history/payment_overview.h"
+#include "models/payment_history.h"
+#include "toolkit/navigator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
         const auto records = readRecords<PaymentHistory>(read.array("payment_history"));
         const double readMs = clock.nsecsElapsed() / 1e6;
         const PaymentTotals totals = workOutTotals(records.value(), QDate::currentDate());
-        auto *cards = new PaymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
+        auto *cards =
+            new PaymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
         navigator->push(cards);
         window.repaint();
         const double tabMs = clock.nsecsElapsed() / 1e6;

@@ -4,25 +4,23 @@
 // screen keeps.
 
 #include "core/app_settings.h"
-#include "platform/main_window.h"
-#include "shell/my_bottom_bar.h"
-#include "toolkit/navigator.h"
-#include "payments/payments.h"
-#include "sandbox_harness.h"
 #include "core/service_client.h"
-#include "test_support.h"
 #include "core/user_simple_preferences.h"
+#include "payments/payments.h"
+#include "platform/main_window.h"
+#include "sandbox_harness.h"
+#include "shell/my_bottom_bar.h"
+#include "test_support.h"
+#include "toolkit/navigator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <malloc.h>
-
 #include <algorithm>
-
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -40,7 +38,10 @@ long residentKb()
 }
 
 // Bytes the allocator has handed out and not had back.
-double heapKb() { return mallinfo2().uordblks / 1024.0; }
+double heapKb()
+{
+    return mallinfo2().uordblks / 1024.0;
+}
 
 // Lets the new screen fetch and draw: events run until the service has been quiet for a while.
 void settle(int ms)

@@ -15,17 +15,16 @@ namespace load {
 
 namespace {
 
-struct Tally
-{
+struct Tally {
     qint64 requestsSent = 0; // handed to the kernel: not necessarily read by the sandbox
     int closed = 0;
 };
 
-class GreedyClient : public QObject
-{
+class GreedyClient : public QObject {
 public:
     GreedyClient(const QUrl &base, const QByteArray &request, Tally &tally, const bool &running)
-        : m_base(base), m_batch(request.repeated(1000)), m_requestBytes(request.size()), m_tally(tally), m_running(running)
+        : m_base(base), m_batch(request.repeated(1000)), m_requestBytes(request.size()), m_tally(tally),
+          m_running(running)
     {
         // Qt would otherwise read the answers into this process, which is reading them after all.
         m_socket.setReadBufferSize(4096);
@@ -42,7 +41,8 @@ public:
 private:
     void topUp()
     {
-        while (m_running && m_socket.state() == QAbstractSocket::ConnectedState && m_socket.bytesToWrite() < 1024 * 1024)
+        while (m_running && m_socket.state() == QAbstractSocket::ConnectedState
+               && m_socket.bytesToWrite() < 1024 * 1024)
             m_socket.write(m_batch);
         m_tally.requestsSent += m_written / m_requestBytes;
         m_written %= m_requestBytes;

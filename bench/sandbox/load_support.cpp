@@ -5,17 +5,16 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <memory>
+#include <sys/resource.h>
 
 namespace load {
 
 QByteArray getRequest(const Run &run, bool close)
 {
     return "GET " + run.path.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Token " + run.token
-        + (close ? "\r\nConnection: close\r\n\r\n" : "\r\n\r\n");
+           + (close ? "\r\nConnection: close\r\n\r\n" : "\r\n\r\n");
 }
 
 qsizetype answerLength(const QByteArray &buffer)
@@ -35,8 +34,9 @@ QByteArray post(const QUrl &base, const QString &path, const QByteArray &body)
     socket.connectToHost(base.host(), quint16(base.port()));
     if (!socket.waitForConnected(3000))
         return {};
-    socket.write("POST " + path.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+    socket.write("POST " + path.toLatin1()
+                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     QByteArray answer;
     while (socket.waitForReadyRead(3000))

@@ -16,8 +16,7 @@ class QTcpSocket;
 
 namespace load {
 
-struct Run
-{
+struct Run {
     QUrl base;
     qint64 sandboxPid = 0; // 0 when the sandbox was not started here (--url)
     QByteArray token;      // the demo user's
@@ -50,8 +49,7 @@ void raiseFileLimit();
 
 // Every interval opens a new connection, sends one request and times connect-to-answer; a
 // probe with no whole answer within 5 s is a failure.
-class Prober : public QObject
-{
+class Prober : public QObject {
 public:
     Prober(const QUrl &base, QByteArray request, int intervalMs);
     void start();
@@ -78,8 +76,7 @@ class RssSampler;
 void finishProbedRun(QTextStream &out, Prober &prober, const RssSampler &rss, qint64 baselineKiB);
 
 // Samples a process's resident memory every 500 ms.
-class RssSampler : public QObject
-{
+class RssSampler : public QObject {
 public:
     explicit RssSampler(qint64 pid);
     void start();

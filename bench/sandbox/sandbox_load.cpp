@@ -24,16 +24,21 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption sandboxOption(QStringLiteral("sandbox"), QStringLiteral("Sandbox executable to start."),
                                            QStringLiteral("PATH"), QStringLiteral(SANDBOX_LOAD_DEFAULT_SANDBOX));
-    const QCommandLineOption urlOption(QStringLiteral("url"), QStringLiteral("Use a running sandbox instead."), QStringLiteral("URL"));
+    const QCommandLineOption urlOption(QStringLiteral("url"), QStringLiteral("Use a running sandbox instead."),
+                                       QStringLiteral("URL"));
     const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("steady, slow-clients or greedy."),
                                         QStringLiteral("MODE"), QStringLiteral("steady"));
-    const QCommandLineOption connectionsOption(QStringLiteral("connections"), QStringLiteral("steady: parallel connections."),
-                                               QStringLiteral("N"), QStringLiteral("8"));
-    const QCommandLineOption slowOption(QStringLiteral("slow-clients"), QStringLiteral("slow-clients: trickling connections."),
-                                        QStringLiteral("N"), QStringLiteral("600"));
-    const QCommandLineOption greedyOption(QStringLiteral("greedy-clients"), QStringLiteral("greedy: connections that never read."),
-                                          QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption probeOption(QStringLiteral("probe-ms"), QStringLiteral("slow-clients, greedy: time between probes."),
+    const QCommandLineOption connectionsOption(QStringLiteral("connections"),
+                                               QStringLiteral("steady: parallel connections."), QStringLiteral("N"),
+                                               QStringLiteral("8"));
+    const QCommandLineOption slowOption(QStringLiteral("slow-clients"),
+                                        QStringLiteral("slow-clients: trickling connections."), QStringLiteral("N"),
+                                        QStringLiteral("600"));
+    const QCommandLineOption greedyOption(QStringLiteral("greedy-clients"),
+                                          QStringLiteral("greedy: connections that never read."), QStringLiteral("N"),
+                                          QStringLiteral("1"));
+    const QCommandLineOption probeOption(QStringLiteral("probe-ms"),
+                                         QStringLiteral("slow-clients, greedy: time between probes."),
                                          QStringLiteral("MS"), QStringLiteral("100"));
     const QCommandLineOption durationOption(QStringLiteral("duration"), QStringLiteral("Measured seconds."),
                                             QStringLiteral("S"), QStringLiteral("30"));
@@ -72,8 +77,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QByteArray login = load::post(run.base, QStringLiteral("/orvo-api/login/"),
-                                        "username=demo%40orvotally.test&password=Demo-pass1");
+    const QByteArray login =
+        load::post(run.base, QStringLiteral("/orvo-api/login/"), "username=demo%40orvotally.test&password=Demo-pass1");
     run.token = QJsonDocument::fromJson(login).object().value(QStringLiteral("token")).toString().toLatin1();
     if (run.token.isEmpty()) {
         out << "sandbox_load: the demo account could not sign in\n";

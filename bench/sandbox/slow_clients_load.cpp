@@ -15,16 +15,14 @@ namespace load {
 
 namespace {
 
-struct Tally
-{
+struct Tally {
     int connected = 0;        // open now
     int closedByDeadline = 0; // closed after a 408 answer
     int closedForRoom = 0;    // closed with no answer
     int failedToConnect = 0;
 };
 
-class SlowClient : public QObject
-{
+class SlowClient : public QObject {
 public:
     SlowClient(const QUrl &base, Tally &tally, const bool &running) : m_base(base), m_tally(tally), m_running(running)
     {
@@ -127,7 +125,8 @@ int runSlowClients(const Run &run, QTextStream &out)
         out << "slow clients   " << run.slowClients << " trickling a byte every 500 ms, back 100 ms after a close\n"
             << "connected      " << connectedAtStart << " when probing began, " << atEnd.connected << " at the end\n"
             << "closed         " << atEnd.closedByDeadline << " by the request deadline (408), " << atEnd.closedForRoom
-            << " with no answer (to make room, or refused at the cap); " << atEnd.failedToConnect << " connects failed\n"
+            << " with no answer (to make room, or refused at the cap); " << atEnd.failedToConnect
+            << " connects failed\n"
             << "duration       " << run.seconds << " s, a probe every " << run.probeIntervalMs << " ms\n";
         finishProbedRun(out, prober, rss, baselineKiB);
     });

@@ -13,8 +13,7 @@ namespace load {
 
 namespace {
 
-struct Stats
-{
+struct Stats {
     std::vector<qint64> latenciesNs;
     qint64 ok = 0;
     qint64 failed = 0;
@@ -22,8 +21,7 @@ struct Stats
     std::vector<qint64> perSecond; // answers completed in each measured second
 };
 
-class Worker : public QObject
-{
+class Worker : public QObject {
 public:
     Worker(const QUrl &base, QByteArray request, Stats &stats, const bool &measuring, const bool &running)
         : m_request(std::move(request)), m_stats(stats), m_measuring(measuring), m_running(running)
@@ -124,8 +122,8 @@ int runSteady(const Run &run, QTextStream &out)
             << "requests     " << stats.ok + stats.failed << " (" << stats.failed << " not 200, "
             << stats.transportErrors << " transport errors)\n"
             << "rate         " << QString::number(double(stats.ok + stats.failed) / elapsed, 'f', 0) << " requests/s"
-            << " (slowest second " << (seconds.empty() ? 0 : *slowest) << ", fastest " << (seconds.empty() ? 0 : *fastest)
-            << ")\n"
+            << " (slowest second " << (seconds.empty() ? 0 : *slowest) << ", fastest "
+            << (seconds.empty() ? 0 : *fastest) << ")\n"
             << "latency p50  " << QString::number(percentileMs(stats.latenciesNs, 50), 'f', 2) << " ms\n"
             << "latency p99  " << QString::number(percentileMs(stats.latenciesNs, 99), 'f', 2) << " ms\n"
             << "latency max  " << QString::number(percentileMs(stats.latenciesNs, 100), 'f', 2) << " ms\n";

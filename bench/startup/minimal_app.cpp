@@ -36,7 +36,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!fired_ && event->type() == QEvent::Paint) {
             fired_ = true;
@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     bool exitOnFirstFrame = false;
     for (int i = 1; i < argc; ++i) {
@@ -69,11 +69,11 @@ int main(int argc, char* argv[])
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal"));
-    auto* layout = new QVBoxLayout(&window);
+    auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Name"), &window));
     layout->addWidget(new QLineEdit(&window));
     layout->addWidget(new QPushButton(QStringLiteral("Add"), &window));
-    auto* list = new QListView(&window);
+    auto *list = new QListView(&window);
     list->setModel(&model);
     layout->addWidget(list);
     window.resize(MINIMAL_WINDOW_WIDTH, MINIMAL_WINDOW_HEIGHT);

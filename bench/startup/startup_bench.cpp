@@ -28,23 +28,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
-extern char** environ;
+extern char **environ;
 
 #ifndef STARTUP_DEFAULT_CLIENT
 #define STARTUP_DEFAULT_CLIENT "build/app/orvotally"
@@ -76,34 +75,34 @@ class CStrings {
 public:
     explicit CStrings(std::vector<std::string> items) : items_(std::move(items))
     {
-        for (auto& s : items_)
+        for (auto &s : items_)
             ptrs_.push_back(s.data());
         ptrs_.push_back(nullptr);
     }
-    char* const* data() { return ptrs_.data(); }
+    char *const *data() { return ptrs_.data(); }
 
 private:
     std::vector<std::string> items_;
-    std::vector<char*> ptrs_;
+    std::vector<char *> ptrs_;
 };
 
-std::vector<std::string> environmentWith(const std::map<std::string, std::optional<std::string>>& changes)
+std::vector<std::string> environmentWith(const std::map<std::string, std::optional<std::string>> &changes)
 {
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
+    for (char **e = environ; *e; ++e) {
         std::string entry(*e);
         const std::string key = entry.substr(0, entry.find('='));
         if (!changes.count(key))
             env.push_back(entry);
     }
-    for (const auto& [key, value] : changes) {
+    for (const auto &[key, value] : changes) {
         if (value)
             env.push_back(key + "=" + *value);
     }
     return env;
 }
 
-std::string tailOf(const QString& path, int maxLines)
+std::string tailOf(const QString &path, int maxLines)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -130,15 +129,14 @@ struct RunOutcome {
     bool leftProcesses = false;
 };
 
-double elapsedMs(const timespec& a, const timespec& b)
+double elapsedMs(const timespec &a, const timespec &b)
 {
     return (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6;
 }
 
 // Runs one program to completion and measures it. The child gets its own process group so a
 // hung run (and anything it started) can be killed as a whole when the time-out expires.
-RunOutcome runOnce(std::vector<std::string> argv, std::vector<std::string> env, int timeoutMs,
-                   const QString& logPath)
+RunOutcome runOnce(std::vector<std::string> argv, std::vector<std::string> env, int timeoutMs, const QString &logPath)
 {
     RunOutcome outcome;
     CStrings cargv(std::move(argv));
@@ -154,7 +152,7 @@ RunOutcome runOnce(std::vector<std::string> argv, std::vector<std::string> env, 
         return outcome;
     }
 
-    timespec start {}, end {};
+    timespec start{}, end{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -189,7 +187,7 @@ RunOutcome runOnce(std::vector<std::string> argv, std::vector<std::string> env, 
     });
 
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     pid_t waited;
     do {
         waited = wait4(pid, &status, 0, &usage);
@@ -234,14 +232,15 @@ class Xvfb {
 public:
     ~Xvfb() { stop(); }
 
-    bool start(const QString& logPath, std::string* error)
+    bool start(const QString &logPath, std::string *error)
     {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) {
             *error = std::string("pipe failed: ") + std::strerror(errno);
             return false;
         }
-        const int logFd = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int logFd =
+            ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         const std::string writeFd = std::to_string(fds[1]);
         CStrings argv({"Xvfb", "-displayfd", writeFd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         pid_ = fork();
@@ -268,8 +267,9 @@ public:
         std::string text;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (text.find('\n') == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd p {fds[0], POLLIN, 0};
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p{fds[0], POLLIN, 0};
             if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0)
                 break;
             char buf[32];
@@ -310,7 +310,7 @@ public:
         g_xvfbPid = 0;
     }
 
-    const std::string& display() const { return display_; }
+    const std::string &display() const { return display_; }
 
 private:
     pid_t pid_ = 0;
@@ -336,12 +336,15 @@ double percentile(std::vector<double> v, double p)
     return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
 }
 
-double kibToMB(long kib) { return double(kib) * 1024.0 / 1e6; }
+double kibToMB(long kib)
+{
+    return double(kib) * 1024.0 / 1e6;
+}
 
-Summary summarize(const std::vector<Sample>& samples)
+Summary summarize(const std::vector<Sample> &samples)
 {
     std::vector<double> ms, mb;
-    for (const auto& s : samples) {
+    for (const auto &s : samples) {
         ms.push_back(s.ms);
         mb.push_back(kibToMB(s.maxRssKiB));
     }
@@ -353,7 +356,7 @@ std::string machineDescription()
     std::string cpu = "unknown CPU";
     QFile info(QStringLiteral("/proc/cpuinfo"));
     if (info.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : info.readAll().split('\n')) {
+        for (const QByteArray &line : info.readAll().split('\n')) {
             if (line.startsWith("model name")) {
                 cpu = line.mid(line.indexOf(':') + 1).trimmed().toStdString();
                 break;
@@ -362,16 +365,15 @@ std::string machineDescription()
     }
     struct sysinfo si {};
     sysinfo(&si);
-    utsname un {};
+    utsname un{};
     uname(&un);
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%ld CPUs (%s), %.1f GiB RAM, Linux %s, Qt %s",
-                  sysconf(_SC_NPROCESSORS_ONLN), cpu.c_str(),
-                  double(si.totalram) * si.mem_unit / (1024.0 * 1024 * 1024), un.release, qVersion());
+    std::snprintf(buf, sizeof buf, "%ld CPUs (%s), %.1f GiB RAM, Linux %s, Qt %s", sysconf(_SC_NPROCESSORS_ONLN),
+                  cpu.c_str(), double(si.totalram) * si.mem_unit / (1024.0 * 1024 * 1024), un.release, qVersion());
     return buf;
 }
 
-bool isExecutable(const QString& path)
+bool isExecutable(const QString &path)
 {
     const QFileInfo fi(path);
     return fi.isFile() && fi.isExecutable();
@@ -379,7 +381,7 @@ bool isExecutable(const QString& path)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("startup_bench"));
@@ -388,12 +390,24 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Cold start to first painted frame and peak memory: the client against a minimal Qt Widgets program."));
     parser.addHelpOption();
-    const QCommandLineOption runsOpt(QStringLiteral("runs"), QStringLiteral("Measured runs per program and platform (default 20)."), QStringLiteral("N"), QStringLiteral("20"));
-    const QCommandLineOption warmupOpt(QStringLiteral("warmup"), QStringLiteral("Unmeasured runs per program and platform first (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption platformsOpt(QStringLiteral("platforms"), QStringLiteral("Comma-separated Qt platforms: offscreen, xcb (default both)."), QStringLiteral("LIST"), QStringLiteral("offscreen,xcb"));
-    const QCommandLineOption clientOpt(QStringLiteral("client"), QStringLiteral("Client executable (default " STARTUP_DEFAULT_CLIENT ")."), QStringLiteral("PATH"), QStringLiteral(STARTUP_DEFAULT_CLIENT));
-    const QCommandLineOption minimalOpt(QStringLiteral("minimal"), QStringLiteral("Minimal program (default " STARTUP_DEFAULT_MINIMAL ")."), QStringLiteral("PATH"), QStringLiteral(STARTUP_DEFAULT_MINIMAL));
-    const QCommandLineOption timeoutOpt(QStringLiteral("timeout"), QStringLiteral("Seconds before a run counts as hung (default 30)."), QStringLiteral("S"), QStringLiteral("30"));
+    const QCommandLineOption runsOpt(QStringLiteral("runs"),
+                                     QStringLiteral("Measured runs per program and platform (default 20)."),
+                                     QStringLiteral("N"), QStringLiteral("20"));
+    const QCommandLineOption warmupOpt(QStringLiteral("warmup"),
+                                       QStringLiteral("Unmeasured runs per program and platform first (default 1)."),
+                                       QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption platformsOpt(
+        QStringLiteral("platforms"), QStringLiteral("Comma-separated Qt platforms: offscreen, xcb (default both)."),
+        QStringLiteral("LIST"), QStringLiteral("offscreen,xcb"));
+    const QCommandLineOption clientOpt(QStringLiteral("client"),
+                                       QStringLiteral("Client executable (default " STARTUP_DEFAULT_CLIENT ")."),
+                                       QStringLiteral("PATH"), QStringLiteral(STARTUP_DEFAULT_CLIENT));
+    const QCommandLineOption minimalOpt(QStringLiteral("minimal"),
+                                        QStringLiteral("Minimal program (default " STARTUP_DEFAULT_MINIMAL ")."),
+                                        QStringLiteral("PATH"), QStringLiteral(STARTUP_DEFAULT_MINIMAL));
+    const QCommandLineOption timeoutOpt(QStringLiteral("timeout"),
+                                        QStringLiteral("Seconds before a run counts as hung (default 30)."),
+                                        QStringLiteral("S"), QStringLiteral("30"));
     parser.addOptions({runsOpt, warmupOpt, platformsOpt, clientOpt, minimalOpt, timeoutOpt});
     parser.process(app);
 
@@ -406,7 +420,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QStringList platforms = parser.value(platformsOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& p : platforms) {
+    for (const QString &p : platforms) {
         if (p != QLatin1String("offscreen") && p != QLatin1String("xcb")) {
             std::fprintf(stderr, "startup_bench: unknown platform '%s' (offscreen or xcb)\n", qPrintable(p));
             return 2;
@@ -418,7 +432,7 @@ int main(int argc, char* argv[])
     }
     const QString client = QFileInfo(parser.value(clientOpt)).absoluteFilePath();
     const QString minimal = QFileInfo(parser.value(minimalOpt)).absoluteFilePath();
-    for (const auto& [label, path] : {std::pair {"client", client}, std::pair {"minimal program", minimal}}) {
+    for (const auto &[label, path] : {std::pair{"client", client}, std::pair{"minimal program", minimal}}) {
         if (!isExecutable(path)) {
             std::fprintf(stderr, "startup_bench: %s not found or not executable: %s\n", label, qPrintable(path));
             return 2;
@@ -438,10 +452,12 @@ int main(int argc, char* argv[])
     // Qt wants a private runtime folder; give the children one if the session has none.
     const QByteArray inheritedRuntime = qgetenv("XDG_RUNTIME_DIR");
     const std::string runtimeDir = inheritedRuntime.isEmpty()
-        ? (QDir(work.path()).mkdir(QStringLiteral("runtime")), QFile::encodeName(work.filePath(QStringLiteral("runtime"))).toStdString())
-        : inheritedRuntime.toStdString();
+                                       ? (QDir(work.path()).mkdir(QStringLiteral("runtime")),
+                                          QFile::encodeName(work.filePath(QStringLiteral("runtime"))).toStdString())
+                                       : inheritedRuntime.toStdString();
     if (inheritedRuntime.isEmpty())
-        QFile::setPermissions(work.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(work.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const int timeoutMs = timeoutS * 1000;
     std::printf("Client start-up: cold start to first painted frame, and peak RSS\n");
@@ -463,7 +479,8 @@ int main(int argc, char* argv[])
     if (isExecutable(QStringLiteral("/bin/true"))) {
         const RunOutcome floor = runOnce({"/bin/true"}, environmentWith({}), timeoutMs, logPath);
         if (floor.ok)
-            std::printf("  floor   : /bin/true through this runner: %.2f ms, %.1f MB\n", floor.sample.ms, kibToMB(floor.sample.maxRssKiB));
+            std::printf("  floor   : /bin/true through this runner: %.2f ms, %.1f MB\n", floor.sample.ms,
+                        kibToMB(floor.sample.maxRssKiB));
     }
     std::fflush(stdout);
 
@@ -474,9 +491,9 @@ int main(int argc, char* argv[])
     std::vector<Row> rows;
     bool leftProcessesWarned = false;
 
-    for (const QString& platform : platforms) {
+    for (const QString &platform : platforms) {
         Xvfb xvfb;
-        std::map<std::string, std::optional<std::string>> changes {
+        std::map<std::string, std::optional<std::string>> changes{
             {"QT_QPA_PLATFORM", platform.toStdString()},
             {"WAYLAND_DISPLAY", std::nullopt},
             {"DISPLAY", std::nullopt},
@@ -495,12 +512,14 @@ int main(int argc, char* argv[])
         const std::vector<std::string> env = environmentWith(changes);
 
         // One measured run of one program; a failure ends the benchmark.
-        auto measure = [&](bool isClient, std::vector<Sample>* into) -> bool {
+        auto measure = [&](bool isClient, std::vector<Sample> *into) -> bool {
             std::optional<QTemporaryDir> store;
-            std::vector<std::string> argv {QFile::encodeName(isClient ? client : minimal).toStdString(), "--exit-on-first-frame"};
+            std::vector<std::string> argv{QFile::encodeName(isClient ? client : minimal).toStdString(),
+                                          "--exit-on-first-frame"};
             if (isClient) {
                 store.emplace(work.filePath(QStringLiteral("store-XXXXXX")));
-                argv.insert(argv.end(), {"--store-dir", QFile::encodeName(store->path()).toStdString(), "--no-keychain"});
+                argv.insert(argv.end(),
+                            {"--store-dir", QFile::encodeName(store->path()).toStdString(), "--no-keychain"});
             }
             const RunOutcome r = runOnce(argv, env, timeoutMs, logPath);
             if (!r.ok) {
@@ -510,7 +529,8 @@ int main(int argc, char* argv[])
             }
             if (r.leftProcesses && !leftProcessesWarned) {
                 leftProcessesWarned = true;
-                std::fprintf(stderr, "\nstartup_bench: warning: the %s left processes running after it exited (killed)\n",
+                std::fprintf(stderr,
+                             "\nstartup_bench: warning: the %s left processes running after it exited (killed)\n",
                              isClient ? "client" : "minimal program");
             }
             if (into)
@@ -535,10 +555,12 @@ int main(int argc, char* argv[])
         rows.push_back({platform, summarize(clientSamples), summarize(minimalSamples)});
     }
 
-    std::printf("\n%-10s %-14s %10s %10s %14s %12s\n", "platform", "program", "median ms", "p90 ms", "median peak", "p90 peak");
-    for (const Row& r : rows) {
-        const auto line = [&](const char* name, const Summary& s) {
-            std::printf("%-10s %-14s %10.1f %10.1f %11.1f MB %9.1f MB\n", qPrintable(r.platform), name, s.medianMs, s.p90Ms, s.medianMB, s.p90MB);
+    std::printf("\n%-10s %-14s %10s %10s %14s %12s\n", "platform", "program", "median ms", "p90 ms", "median peak",
+                "p90 peak");
+    for (const Row &r : rows) {
+        const auto line = [&](const char *name, const Summary &s) {
+            std::printf("%-10s %-14s %10.1f %10.1f %11.1f MB %9.1f MB\n", qPrintable(r.platform), name, s.medianMs,
+                        s.p90Ms, s.medianMB, s.p90MB);
         };
         line("client", r.client);
         line("minimal", r.minimal);
@@ -548,7 +570,7 @@ int main(int argc, char* argv[])
     }
 
     std::printf("\n");
-    for (const Row& r : rows) {
+    for (const Row &r : rows) {
         const double ratio = r.client.medianMs / r.minimal.medianMs;
         double delta = r.client.medianMB - r.minimal.medianMB;
         if (std::fabs(delta) < 0.05)
@@ -556,7 +578,8 @@ int main(int argc, char* argv[])
         std::printf("%s %s start-up: client/minimal median %.2fx (target <= %.1fx)\n",
                     ratio <= kTimeRatioTarget ? "PASS" : "FAIL", qPrintable(r.platform), ratio, kTimeRatioTarget);
         std::printf("%s %s peak memory: client - minimal median %+.1f MB (target <= +%.0f MB)\n",
-                    delta <= kMemoryDeltaTargetMB ? "PASS" : "FAIL", qPrintable(r.platform), delta, kMemoryDeltaTargetMB);
+                    delta <= kMemoryDeltaTargetMB ? "PASS" : "FAIL", qPrintable(r.platform), delta,
+                    kMemoryDeltaTargetMB);
     }
     return 0;
 }

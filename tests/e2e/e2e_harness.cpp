@@ -1,7 +1,7 @@
 #include "e2e_harness.h"
 
-#include "core/app_settings.h"
 #include "client_start.h"
+#include "core/app_settings.h"
 #include "platform/main_window.h"
 #include "toolkit/navigator.h"
 
@@ -122,8 +122,12 @@ ClientRun::~ClientRun() = default;
 
 void ClientRun::start()
 {
-    const QStringList arguments{QStringLiteral("orvotally"), QStringLiteral("--service-url"), m_service.toString(),
-                                QStringLiteral("--store-dir"), m_store.path(), QStringLiteral("--no-keychain")};
+    const QStringList arguments{QStringLiteral("orvotally"),
+                                QStringLiteral("--service-url"),
+                                m_service.toString(),
+                                QStringLiteral("--store-dir"),
+                                m_store.path(),
+                                QStringLiteral("--no-keychain")};
     const AppSettings::Parsed parsed = AppSettings::fromCommandLine(arguments, QProcessEnvironment());
     QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
     m_window = startClient(parsed.settings);
@@ -214,11 +218,13 @@ QComboBox *findChoice(QWidget *root, const QString &name)
 
 bool showsText(QWidget *root, const QString &text)
 {
-    return findVisible<QWidget>(root, [&](QWidget *widget) {
-               if (auto *label = qobject_cast<QLabel *>(widget); label && label->text() == text)
-                   return true;
-               return widget->accessibleName() == text;
-           }) != nullptr;
+    return findVisible<QWidget>(root,
+                                [&](QWidget *widget) {
+                                    if (auto *label = qobject_cast<QLabel *>(widget); label && label->text() == text)
+                                        return true;
+                                    return widget->accessibleName() == text;
+                                })
+           != nullptr;
 }
 
 QStringList visibleTexts(QWidget *root)

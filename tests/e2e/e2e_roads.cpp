@@ -1,14 +1,14 @@
 #include "e2e_roads.h"
 
-#include "toolkit/count_badge.h"
 #include "accounts/login_page.h"
-#include "platform/main_window.h"
-#include "toolkit/modal_layer.h"
-#include "shell/my_bottom_bar.h"
-#include "toolkit/navigator.h"
-#include "payments/payments.h"
-#include "test_support.h"
 #include "core/user_simple_preferences.h"
+#include "payments/payments.h"
+#include "platform/main_window.h"
+#include "shell/my_bottom_bar.h"
+#include "test_support.h"
+#include "toolkit/count_badge.h"
+#include "toolkit/modal_layer.h"
+#include "toolkit/navigator.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -34,7 +34,8 @@ Payments *startSignedIn(ClientRun &run, const QString &email, const QString &pas
     store.storeDir = run.storeDir();
     store.useKeychain = false;
     if (!waitFor(UserSimplePreferences::init(store)) || !waitFor(UserSimplePreferences::setUserEmail(email))
-        || !waitFor(UserSimplePreferences::setUserRegistered()) || !waitFor(UserSimplePreferences::setUserEmailVerified())) {
+        || !waitFor(UserSimplePreferences::setUserRegistered())
+        || !waitFor(UserSimplePreferences::setUserEmailVerified())) {
         qWarning() << "the store could not be prepared";
         return nullptr;
     }

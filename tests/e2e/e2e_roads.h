@@ -28,4 +28,6 @@ QString dialogText(ClientRun &run);
 void dismissDialog(ClientRun &run);
 
 // Fails the calling test function with a message when `what` is null.
-#define E2E_REACHED(what) QVERIFY2((what) != nullptr, qPrintable(QStringLiteral("not reached: " #what "; screens: ") + run.topsSeen().join(" > ")))
+#define E2E_REACHED(what)                                                                                              \
+    QVERIFY2((what) != nullptr,                                                                                        \
+             qPrintable(QStringLiteral("not reached: " #what "; screens: ") + run.topsSeen().join(" > ")))

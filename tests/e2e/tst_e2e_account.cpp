@@ -1,22 +1,22 @@
 // The account roads of the real client against the sandbox: the first start through the
 // introduction, registration and the verification link; a restart; the profile; logging out; and
 // the inbox of the demo account.
-#include "toolkit/count_badge.h"
-#include "e2e_roads.h"
-#include "toolkit/error_banner.h"
-#include "toolkit/info_card.h"
 #include "accounts/login_page.h"
-#include "shell/log_out_splash.h"
 #include "accounts/manage_profile.h"
-#include "shell/my_animated_screen.h"
-#include "shell/notification_card.h"
-#include "toolkit/pager.h"
-#include "payments/payments.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
+#include "core/user_simple_preferences.h"
+#include "e2e_roads.h"
+#include "payments/payments.h"
+#include "shell/log_out_splash.h"
+#include "shell/my_animated_screen.h"
+#include "shell/notification_card.h"
 #include "shell/splash_page.h"
 #include "test_support.h"
-#include "core/user_simple_preferences.h"
+#include "toolkit/count_badge.h"
+#include "toolkit/error_banner.h"
+#include "toolkit/info_card.h"
+#include "toolkit/pager.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -68,7 +68,8 @@ private slots:
         // Through the three pages with "next", then "start".
         for (int page : {2, 3}) {
             click(findButton(intro, QStringLiteral("next")));
-            QTRY_COMPARE_WITH_TIMEOUT(intro->pager()->accessibleName(), QStringLiteral("Introduction, page %1 of 3").arg(page), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(intro->pager()->accessibleName(),
+                                      QStringLiteral("Introduction, page %1 of 3").arg(page), 5000);
         }
         QTRY_VERIFY_WITH_TIMEOUT(findButton(intro, QStringLiteral("start")), 5000);
         click(findButton(intro, QStringLiteral("start")));
@@ -83,7 +84,8 @@ private slots:
             click(findButton(form, QStringLiteral("Register")));
         };
         fill(kDemoEmail);
-        QTRY_COMPARE_WITH_TIMEOUT(form->errorBanner()->text(), QStringLiteral("An account with this email address already exists."), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->errorBanner()->text(),
+                                  QStringLiteral("An account with this email address already exists."), 5000);
         QCOMPARE(run.top(), form);
 
         fill(kEmail);
@@ -149,7 +151,8 @@ private slots:
         typeInto(zip, QStringLiteral("303"));
         click(findButton(profile, QStringLiteral("Save")));
         QTRY_VERIFY_WITH_TIMEOUT(showsText(profile, QStringLiteral("Enter a valid Zip Code!")), 5000);
-        QCOMPARE(m_sandbox.get("get-profile-details/", storedToken()).json.object().value("zipCode").toString(), QString());
+        QCOMPARE(m_sandbox.get("get-profile-details/", storedToken()).json.object().value("zipCode").toString(),
+                 QString());
 
         typeInto(zip, QStringLiteral("30301"));
         QComboBox *zones = findChoice(profile, QStringLiteral("Time Zone"));
@@ -222,8 +225,10 @@ private slots:
         InfoCard *total = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((total = payments->findChild<InfoCard *>(QStringLiteral("totalPaidCard"))), 5000);
         QCOMPARE(total->valueLabel()->text(), expected);
-        const QString lastMonth = payments->findChild<InfoCard *>(QStringLiteral("lastMonthCard"))->valueLabel()->text();
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\$ \\d+\\.\\d\\d$")).match(lastMonth).hasMatch(), qPrintable(lastMonth));
+        const QString lastMonth =
+            payments->findChild<InfoCard *>(QStringLiteral("lastMonthCard"))->valueLabel()->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\$ \\d+\\.\\d\\d$")).match(lastMonth).hasMatch(),
+                 qPrintable(lastMonth));
         saveShot(run.window(), "e2e_demo_overview");
         QTRY_COMPARE_WITH_TIMEOUT(appBarCounter(run, "notificationsButton")->count(), QStringLiteral("2"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(appBarCounter(run, "messagesButton")->count(), QStringLiteral("1"), 5000);
@@ -250,7 +255,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(appBarCounter(run, "notificationsButton")->count(), QStringLiteral("0"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(appBarCounter(run, "messagesButton")->count(), QStringLiteral("0"), 5000);
         const auto unread = [&](const QString &endpoint, const QString &key) {
-            return m_sandbox.post(endpoint, {{"action", "getCount"}}, storedToken()).json.object().value(key).toArray().size();
+            return m_sandbox.post(endpoint, {{"action", "getCount"}}, storedToken())
+                .json.object()
+                .value(key)
+                .toArray()
+                .size();
         };
         QCOMPARE(unread("get-notifications/", "my_notifications"), 0);
         QCOMPARE(unread("get-messages/", "my_messages"), 0);

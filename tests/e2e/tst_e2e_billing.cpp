@@ -2,14 +2,14 @@
 // found by a search, their payment details saved and shown on the calendar, and one deleted.
 #include "billers/add_billers.h"
 #include "billers/bills_profile.h"
-#include "calendar/calendar_bills.h"
-#include "toolkit/calendar_grid.h"
-#include "e2e_roads.h"
 #include "billers/edit_biller.h"
+#include "calendar/calendar_bills.h"
+#include "core/user_simple_preferences.h"
+#include "e2e_roads.h"
+#include "test_support.h"
+#include "toolkit/calendar_grid.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/outlined_list.h"
-#include "test_support.h"
-#include "core/user_simple_preferences.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -86,7 +86,8 @@ private slots:
     {
         const QString problem = m_sandbox.start({"--auto-verify"});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const auto made = m_sandbox.post("register/", {{"username", kEmail}, {"email", kEmail}, {"password", kPassword}});
+        const auto made =
+            m_sandbox.post("register/", {{"username", kEmail}, {"email", kEmail}, {"password", kPassword}});
         QCOMPARE(made.json.object().value("error").toString(), QStringLiteral("false"));
         m_token = m_sandbox.signIn(kEmail, kPassword);
         QVERIFY(!m_token.isEmpty());
@@ -97,7 +98,8 @@ private slots:
         const auto billerOf = [&](int category, int index) {
             const QJsonObject c = catalogue.at(category).toObject();
             const QJsonObject b = c.value("category_billers").toArray().at(index).toObject();
-            return Biller{b.value("biller_name").toString(), b.value("biller_id").toString(), c.value("category_name").toString()};
+            return Biller{b.value("biller_name").toString(), b.value("biller_id").toString(),
+                          c.value("category_name").toString()};
         };
         m_first = billerOf(0, 0);
         m_second = billerOf(1, 1);
@@ -132,7 +134,8 @@ private slots:
         // another case.
         click(findButton(catalogue, m_second.categoryName));
         QLineEdit *search = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((search = findField(catalogue, QStringLiteral("Search a biller in this category"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((search = findField(catalogue, QStringLiteral("Search a biller in this category"))),
+                                 5000);
         typeInto(search, QStringLiteral("zzqq"));
         QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("0 billers found!")), 5000);
         const QString word = m_second.name.section(' ', 0, 0).toUpper();
@@ -141,7 +144,8 @@ private slots:
         const auto found = catalogue->findChildren<QAbstractButton *>(QStringLiteral("billerCard"));
         for (QAbstractButton *shown : found) {
             if (shown->isVisible())
-                QVERIFY2(shown->accessibleName().contains(word, Qt::CaseInsensitive), qPrintable(shown->accessibleName()));
+                QVERIFY2(shown->accessibleName().contains(word, Qt::CaseInsensitive),
+                         qPrintable(shown->accessibleName()));
         }
         click(card);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("2 Billers")), 5000);
@@ -172,7 +176,8 @@ private slots:
             click(findButton(row, QStringLiteral("Set Date")));
             auto *editor = run.waitForTop<EditBiller>();
             if (editor)
-                (void)QTest::qWaitFor([&] { return findField(editor, QStringLiteral("Billing Account Number")) != nullptr; }, 5000);
+                (void)QTest::qWaitFor(
+                    [&] { return findField(editor, QStringLiteral("Billing Account Number")) != nullptr; }, 5000);
             return editor;
         };
 
@@ -188,9 +193,11 @@ private slots:
         QAbstractButton *ok = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((ok = findButton(run.window(), QStringLiteral("OK"))), 5000);
         click(ok);
-        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + today.toString(Qt::ISODate)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + today.toString(Qt::ISODate)),
+                                 5000);
         typeInto(findField(editor, QStringLiteral("Billing Account Number")), QStringLiteral("ACC-1001"));
-        QVERIFY(chooseWithKeys(findChoice(editor, QStringLiteral("Billing Frequency")), QStringLiteral("Every 3 Months")));
+        QVERIFY(
+            chooseWithKeys(findChoice(editor, QStringLiteral("Billing Frequency")), QStringLiteral("Every 3 Months")));
         click(findButton(editor, QStringLiteral("Activate Automatic Payments for this Bill:")));
         click(findButton(editor, QStringLiteral("Save")));
         auto *profile = run.waitForTop<BillsProfile>();
@@ -202,16 +209,20 @@ private slots:
         QCOMPARE(details.value("billing_frequency").toString(), QStringLiteral("Every 3 Months"));
         QCOMPARE(details.value("automatic_payments").toBool(), true);
         QCOMPARE(details.value("send_email_reminder").toBool(), false);
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(profile, m_first.name) &&
-                                     findButton(rowOf(profile, m_first.name), QStringLiteral("Next due ") + today.toString(Qt::ISODate)),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rowOf(profile, m_first.name)
+                && findButton(rowOf(profile, m_first.name), QStringLiteral("Next due ") + today.toString(Qt::ISODate)),
+            5000);
 
         // The second: a week later, picked with the keyboard in the picker.
         editor = openEditor(m_second.name);
         E2E_REACHED(editor);
         click(findButton(editor, QStringLiteral("Choose the due date")));
         QCalendarWidget *picker = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((picker = run.window()->findChild<QCalendarWidget *>(QStringLiteral("datePickerCalendar"))) && picker->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (picker = run.window()->findChild<QCalendarWidget *>(QStringLiteral("datePickerCalendar")))
+                && picker->isVisible(),
+            5000);
         pressKey(run.window(), Qt::Key_Down);
         m_farDue = today.addDays(7).toString(Qt::ISODate);
         QCOMPARE(picker->selectedDate(), today.addDays(7));

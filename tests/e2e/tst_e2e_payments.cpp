@@ -2,18 +2,18 @@
 // from the wallet (short of money, topped up by card, then paid), and both payments in the
 // overview and history.
 #include "billers/bills_profile.h"
-#include "payments/card_checkout_page.h"
+#include "core/user_simple_preferences.h"
 #include "e2e_roads.h"
+#include "history/overview_breakdown.h"
+#include "payments/card_checkout_page.h"
 #include "payments/enter_amount_card.h"
-#include "toolkit/info_card.h"
 #include "payments/make_payment.h"
 #include "payments/orvo_wallet.h"
-#include "history/overview_breakdown.h"
 #include "payments/pay_via_orvo_wallet.h"
 #include "payments/payments.h"
 #include "payments/stripe_checkout.h"
 #include "test_support.h"
-#include "core/user_simple_preferences.h"
+#include "toolkit/info_card.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -85,7 +85,8 @@ class tst_e2e_payments : public QObject {
             QTest::keyClick(methods, Qt::Key_Down);
         click(findButton(form, QStringLiteral("Pay this Bill")));
         QLineEdit *field = nullptr;
-        (void)QTest::qWaitFor([&] { return (field = findField(run.window(), QStringLiteral("Amount in $"))) != nullptr; }, 5000);
+        (void)QTest::qWaitFor(
+            [&] { return (field = findField(run.window(), QStringLiteral("Amount in $"))) != nullptr; }, 5000);
         typeInto(field, amount);
         click(findButton(run.window(), QStringLiteral("Proceed to Checkout")));
         QWidget *next = nullptr;
@@ -93,7 +94,8 @@ class tst_e2e_payments : public QObject {
             [&] {
                 run.noteTop();
                 next = run.top();
-                return next && next->isVisible() && (next->inherits("StripeCheckout") || next->inherits("PayViaOrvoWallet"));
+                return next && next->isVisible()
+                       && (next->inherits("StripeCheckout") || next->inherits("PayViaOrvoWallet"));
             },
             5000);
         return next;
@@ -112,10 +114,16 @@ private slots:
         const QJsonObject biller = category.value("category_billers").toArray().first().toObject();
         m_biller = biller.value("biller_name").toString();
         const QString id = biller.value("biller_id").toString();
-        QCOMPARE(m_sandbox.post("add-single-biller/", {{"catId", category.value("category_id").toString()}, {"billId", id}}, m_token).status, 200);
+        QCOMPARE(m_sandbox
+                     .post("add-single-biller/", {{"catId", category.value("category_id").toString()}, {"billId", id}},
+                           m_token)
+                     .status,
+                 200);
         const auto details = m_sandbox.post("post-biller-payment-details/" + id + "/",
-                                            {{"billing_frequency", "Monthly"}, {"automatic_payments", "false"},
-                                             {"send_email_reminder", "false"}, {"next_due", "Not Set"},
+                                            {{"billing_frequency", "Monthly"},
+                                             {"automatic_payments", "false"},
+                                             {"send_email_reminder", "false"},
+                                             {"next_due", "Not Set"},
                                              {"billing_accnt_number", kAccount}},
                                             m_token);
         QCOMPARE(details.status, 200);
@@ -130,10 +138,13 @@ private slots:
     void payByCardDeclinedThenCharged()
     {
         ClientRun &run = *m_run;
-        auto *checkout = qobject_cast<CardCheckoutPage *>(startPayment(QStringLiteral("Card"), QStringLiteral("12.34")));
+        auto *checkout =
+            qobject_cast<CardCheckoutPage *>(startPayment(QStringLiteral("Card"), QStringLiteral("12.34")));
         E2E_REACHED(checkout);
         QPointer<CardCheckoutPage> charged = checkout;
-        const auto payWith = [&](const QString &number) { payWithCard(checkout, number, QStringLiteral("Pay $12.34")); };
+        const auto payWith = [&](const QString &number) {
+            payWithCard(checkout, number, QStringLiteral("Pay $12.34"));
+        };
 
         payWith(QStringLiteral("4000 0000 0000 0002"));
         // The sandbox declines the card and says so; the checkout says it in plain words.
@@ -185,7 +196,8 @@ private slots:
     {
         ClientRun &run = *m_run;
         QCOMPARE(shownWalletBalance(), QStringLiteral("0.00"));
-        auto *page = qobject_cast<PayViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
+        auto *page =
+            qobject_cast<PayViaOrvoWallet *>(startPayment(QStringLiteral("Orvo Wallet"), QStringLiteral("20")));
         E2E_REACHED(page);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 0.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
@@ -233,7 +245,8 @@ private slots:
         auto *payments = tapBottomBar(run, QStringLiteral("Payments"), "Payments");
         E2E_REACHED(payments);
         InfoCard *total = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((total = payments->findChild<InfoCard *>(QStringLiteral("totalPaidCard"))) && total->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (total = payments->findChild<InfoCard *>(QStringLiteral("totalPaidCard"))) && total->isVisible(), 5000);
         QCOMPARE(total->valueLabel()->text(), QStringLiteral("$ 32.34"));
 
         click(findButton(payments, QStringLiteral("View all payments")));
@@ -248,7 +261,8 @@ private slots:
             QVERIFY2(cells.contains(m_biller), qPrintable(cells.join(" | ")));
             amounts << cells;
         }
-        QVERIFY2(amounts.filter(QStringLiteral("12.34")).size() == 1 && amounts.filter(QStringLiteral("20.00")).size() == 1,
+        QVERIFY2(amounts.filter(QStringLiteral("12.34")).size() == 1
+                     && amounts.filter(QStringLiteral("20.00")).size() == 1,
                  qPrintable(amounts.join(" | ")));
         click(findButton(breakdown, QStringLiteral("Back")));
         QTRY_COMPARE_WITH_TIMEOUT(run.top(), payments, 5000);

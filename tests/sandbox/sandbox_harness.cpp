@@ -110,7 +110,8 @@ Reply SandboxHarness::raw(const QByteArray &bytes)
         const qsizetype lengthAt = received.toLower().indexOf("content-length: ");
         if (lengthAt < 0 || lengthAt > end)
             return;
-        const qsizetype length = received.mid(lengthAt + 16, received.indexOf('\r', lengthAt) - lengthAt - 16).toLongLong();
+        const qsizetype length =
+            received.mid(lengthAt + 16, received.indexOf('\r', lengthAt) - lengthAt - 16).toLongLong();
         if (received.size() >= end + 4 + length)
             loop.quit();
     });
@@ -152,8 +153,8 @@ QByteArray SandboxHarness::newVerifiedUser(const QString &email, const QString &
 {
     m_lastLink = QUrl();
     const Reply registered = post(QStringLiteral("/orvo-api/register/"), {{QStringLiteral("username"), email},
-                                                                       {QStringLiteral("email"), email},
-                                                                       {QStringLiteral("password"), password}});
+                                                                          {QStringLiteral("email"), email},
+                                                                          {QStringLiteral("password"), password}});
     if (registered.object().value(QStringLiteral("error")).toString() != QLatin1String("false"))
         return {};
     if (m_lastLink.isValid())

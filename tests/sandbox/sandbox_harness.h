@@ -14,8 +14,7 @@
 
 // Drives an in-process sandbox over real HTTP on a free loopback port.
 
-struct Reply
-{
+struct Reply {
     int status = 0; // 0: no HTTP answer at all
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
@@ -28,8 +27,7 @@ struct Reply
 
 using Fields = QList<QPair<QString, QString>>;
 
-class SandboxHarness
-{
+class SandboxHarness {
 public:
     explicit SandboxHarness(bool autoVerify = false);
     ~SandboxHarness();

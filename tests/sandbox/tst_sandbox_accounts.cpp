@@ -1,13 +1,11 @@
 // Sign-in, registration with e-mail verification, and the profile.
-#include "sandbox_harness.h"
-
 #include "demo_data.h"
+#include "sandbox_harness.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
-class TestSandboxAccounts : public QObject
-{
+class TestSandboxAccounts : public QObject {
     Q_OBJECT
 
 private slots:
@@ -78,8 +76,9 @@ void TestSandboxAccounts::registrationThenVerificationLink()
 void TestSandboxAccounts::autoVerifyVerifiesAtOnce()
 {
     SandboxHarness sandbox(true);
-    QCOMPARE(sandbox.post("/orvo-api/register/", registration("quick@example.com", "Secret-pass1")).object().value("error"),
-             QJsonValue("false"));
+    QCOMPARE(
+        sandbox.post("/orvo-api/register/", registration("quick@example.com", "Secret-pass1")).object().value("error"),
+        QJsonValue("false"));
     QVERIFY(!sandbox.lastVerificationLink().isValid());
     const QByteArray token = sandbox.login("quick@example.com", "Secret-pass1");
     QCOMPARE(status(sandbox, token, "quick@example.com").value("verified"), QJsonValue("true"));
@@ -91,16 +90,35 @@ void TestSandboxAccounts::registrationRefusals_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("expected"); // a word the message must hold
 
-    QTest::newRow("address taken") << sandbox::kDemoEmail << "Secret-pass1" << "already";
-    QTest::newRow("address taken, other case") << "DEMO@orvotally.test" << "Secret-pass1" << "already";
-    QTest::newRow("no at sign") << "someone.example.com" << "Secret-pass1" << "valid email";
-    QTest::newRow("no domain dot") << "someone@example" << "Secret-pass1" << "valid email";
-    QTest::newRow("junk after address") << "someone@example.com!" << "Secret-pass1" << "valid email";
-    QTest::newRow("seven characters") << "a@example.com" << "Sec-p1x" << "short";
-    QTest::newRow("no special character") << "a@example.com" << "secretpass1" << "special";
-    QTest::newRow("underscore is not special") << "a@example.com" << "secret_pass1" << "special";
-    QTest::newRow("no lower-case letter") << "a@example.com" << "SECRET-PASS1" << "special";
-    QTest::newRow("no digit") << "a@example.com" << "secret-pass" << "special";
+    QTest::newRow("address taken") << sandbox::kDemoEmail << "Secret-pass1"
+                                   << "already";
+    QTest::newRow("address taken, other case") << "DEMO@orvotally.test"
+                                               << "Secret-pass1"
+                                               << "already";
+    QTest::newRow("no at sign") << "someone.example.com"
+                                << "Secret-pass1"
+                                << "valid email";
+    QTest::newRow("no domain dot") << "someone@example"
+                                   << "Secret-pass1"
+                                   << "valid email";
+    QTest::newRow("junk after address") << "someone@example.com!"
+                                        << "Secret-pass1"
+                                        << "valid email";
+    QTest::newRow("seven characters") << "a@example.com"
+                                      << "Sec-p1x"
+                                      << "short";
+    QTest::newRow("no special character") << "a@example.com"
+                                          << "secretpass1"
+                                          << "special";
+    QTest::newRow("underscore is not special") << "a@example.com"
+                                               << "secret_pass1"
+                                               << "special";
+    QTest::newRow("no lower-case letter") << "a@example.com"
+                                          << "SECRET-PASS1"
+                                          << "special";
+    QTest::newRow("no digit") << "a@example.com"
+                              << "secret-pass"
+                              << "special";
 }
 
 void TestSandboxAccounts::registrationRefusals()
@@ -122,10 +140,12 @@ void TestSandboxAccounts::registrationRefusals()
 void TestSandboxAccounts::registrationWithoutFieldsIsMalformed()
 {
     SandboxHarness sandbox;
-    QCOMPARE(sandbox.post("/orvo-api/register/", {{"username", "x@example.com"}, {"email", "x@example.com"}}).status, 400);
+    QCOMPARE(sandbox.post("/orvo-api/register/", {{"username", "x@example.com"}, {"email", "x@example.com"}}).status,
+             400);
     QCOMPARE(sandbox.post("/orvo-api/register/", registration("x@example.com", "Secret-pass1").mid(1)).status, 400);
-    QCOMPARE(sandbox.post("/orvo-api/register/",
-                          {{"username", "x@example.com"}, {"email", "y@example.com"}, {"password", "Secret-pass1"}})
+    QCOMPARE(sandbox
+                 .post("/orvo-api/register/",
+                       {{"username", "x@example.com"}, {"email", "y@example.com"}, {"password", "Secret-pass1"}})
                  .status,
              400);
 }
@@ -141,7 +161,8 @@ void TestSandboxAccounts::signIn_data()
     QTest::newRow("wrong password") << sandbox::kDemoEmail << "Demo-pass2" << 401;
     QTest::newRow("password in other case") << sandbox::kDemoEmail << "demo-pass1" << 401;
     QTest::newRow("unknown address") << "nobody@orvotally.test" << sandbox::kDemoPassword << 401;
-    QTest::newRow("empty fields") << "" << "" << 401;
+    QTest::newRow("empty fields") << ""
+                                  << "" << 401;
 }
 
 void TestSandboxAccounts::signIn()
@@ -193,9 +214,9 @@ void TestSandboxAccounts::profileRoundTrip()
         QVERIFY2(reply.object().value(key).isString(), key);
     QVERIFY(reply.object().value("phone").toString().startsWith("+1"));
 
-    reply = sandbox.post("/orvo-api/edit-profile-details/",
-                         {{"phone_number", "+12025550123"}, {"time_zone", "Central_Time"}, {"customer_zip_code", "60601"}},
-                         token);
+    reply = sandbox.post(
+        "/orvo-api/edit-profile-details/",
+        {{"phone_number", "+12025550123"}, {"time_zone", "Central_Time"}, {"customer_zip_code", "60601"}}, token);
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.object().value("verdict"), QJsonValue("ok"));
     const QJsonObject profile = sandbox.get("/orvo-api/get-profile-details/", token).object();
@@ -216,12 +237,15 @@ void TestSandboxAccounts::profileRefusals_data()
     QTest::addColumn<QByteArray>("body");
 
     QTest::newRow("nine digits") << QByteArray("phone_number=%2B1202555012&time_zone=Hawaii&customer_zip_code=60601");
-    QTest::newRow("letters in number") << QByteArray("phone_number=%2B1abcdefghij&time_zone=Hawaii&customer_zip_code=60601");
+    QTest::newRow("letters in number") << QByteArray(
+        "phone_number=%2B1abcdefghij&time_zone=Hawaii&customer_zip_code=60601");
     QTest::newRow("unencoded plus reads as a space")
         << QByteArray("phone_number=+12025550123&time_zone=Hawaii&customer_zip_code=60601");
-    QTest::newRow("four-digit zip") << QByteArray("phone_number=%2B12025550123&time_zone=Hawaii&customer_zip_code=6060");
+    QTest::newRow("four-digit zip") << QByteArray(
+        "phone_number=%2B12025550123&time_zone=Hawaii&customer_zip_code=6060");
     QTest::newRow("unknown zone") << QByteArray("phone_number=%2B12025550123&time_zone=Mars&customer_zip_code=60601");
-    QTest::newRow("zone in other case") << QByteArray("phone_number=%2B12025550123&time_zone=hawaii&customer_zip_code=60601");
+    QTest::newRow("zone in other case") << QByteArray(
+        "phone_number=%2B12025550123&time_zone=hawaii&customer_zip_code=60601");
     QTest::newRow("zip missing") << QByteArray("phone_number=%2B12025550123&time_zone=Hawaii");
 }
 
@@ -231,9 +255,9 @@ void TestSandboxAccounts::profileRefusals()
     SandboxHarness sandbox;
     const QByteArray token = sandbox.demoToken();
     const QByteArray before = sandbox.get("/orvo-api/get-profile-details/", token).body;
-    const Reply reply = sandbox.send("POST", "/orvo-api/edit-profile-details/", body,
-                                     {{"content-type", "application/x-www-form-urlencoded"},
-                                      {"authorization", "Token " + token}});
+    const Reply reply =
+        sandbox.send("POST", "/orvo-api/edit-profile-details/", body,
+                     {{"content-type", "application/x-www-form-urlencoded"}, {"authorization", "Token " + token}});
     QCOMPARE(reply.status, 400);
     QVERIFY(reply.object().value("verdict").toString() != "ok");
     QCOMPARE(sandbox.get("/orvo-api/get-profile-details/", token).body, before);

@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-class TestSandboxBillers : public QObject
-{
+class TestSandboxBillers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -78,7 +77,8 @@ void TestSandboxBillers::billProfileHasTheClientsTypes()
     for (const QJsonValue &v : reply.array()) {
         const QJsonObject biller = v.toObject();
         QVERIFY(biller.value("biller_id").isDouble()); // an integer here, a string in the catalogue
-        for (const char *key : {"biller_name", "biller_logo_url", "biller_category", "next_due", "billing_account_number"})
+        for (const char *key :
+             {"biller_name", "biller_logo_url", "biller_category", "next_due", "billing_account_number"})
             QVERIFY2(biller.value(key).isString(), key);
         QVERIFY(biller.value("due_date_set").isBool());
         const QString due = biller.value("next_due").toString();
@@ -149,9 +149,11 @@ void TestSandboxBillers::addingMovesABillerFromCatalogueToProfile()
     QCOMPARE(catalogueBillerId("Cascade Water Co."), qint64(-1));
 
     // A second tap on the same card must not count the biller twice.
-    QCOMPARE(m_sandbox->post("/orvo-api/add-single-biller/", {{"catId", categoryId}, {"billId", QString::number(id)}},
-                             m_token).status,
-             409);
+    QCOMPARE(
+        m_sandbox
+            ->post("/orvo-api/add-single-biller/", {{"catId", categoryId}, {"billId", QString::number(id)}}, m_token)
+            .status,
+        409);
 }
 
 void TestSandboxBillers::addRefusals_data()
@@ -161,12 +163,18 @@ void TestSandboxBillers::addRefusals_data()
     QTest::addColumn<int>("status");
 
     // Biller 2 (Cascade Water Co.) is in category 1.
-    QTest::newRow("unknown biller") << "1" << "9999" << 404;
-    QTest::newRow("biller of another category") << "2" << "2" << 404;
-    QTest::newRow("words for ids") << "one" << "two" << 400;
-    QTest::newRow("negative id") << "1" << "-2" << 400;
-    QTest::newRow("blank around id") << "1" << " 2" << 400;
-    QTest::newRow("empty id") << "1" << "" << 400;
+    QTest::newRow("unknown biller") << "1"
+                                    << "9999" << 404;
+    QTest::newRow("biller of another category") << "2"
+                                                << "2" << 404;
+    QTest::newRow("words for ids") << "one"
+                                   << "two" << 400;
+    QTest::newRow("negative id") << "1"
+                                 << "-2" << 400;
+    QTest::newRow("blank around id") << "1"
+                                     << " 2" << 400;
+    QTest::newRow("empty id") << "1"
+                              << "" << 400;
 }
 
 void TestSandboxBillers::addRefusals()
@@ -175,7 +183,8 @@ void TestSandboxBillers::addRefusals()
     QFETCH(QString, billId);
     QFETCH(int, status);
     const int before = m_sandbox->get("/orvo-api/bill-profile/", m_token).array().size();
-    QCOMPARE(m_sandbox->post("/orvo-api/add-single-biller/", {{"catId", catId}, {"billId", billId}}, m_token).status, status);
+    QCOMPARE(m_sandbox->post("/orvo-api/add-single-biller/", {{"catId", catId}, {"billId", billId}}, m_token).status,
+             status);
     QCOMPARE(m_sandbox->get("/orvo-api/bill-profile/", m_token).array().size(), before);
 }
 
@@ -186,14 +195,21 @@ void TestSandboxBillers::searchIsCaseInsensitiveWithinTheCategory_data()
     QTest::addColumn<QStringList>("names");
 
     // Category 1 (Utilities); Brightline Electric is already in the demo profile.
-    QTest::newRow("mixed case") << "1" << "wATer" << QStringList{"Cascade Water Co."};
-    QTest::newRow("middle of a word") << "1" << "gate" << QStringList{"Northgate Gas"};
+    QTest::newRow("mixed case") << "1"
+                                << "wATer" << QStringList{"Cascade Water Co."};
+    QTest::newRow("middle of a word") << "1"
+                                      << "gate" << QStringList{"Northgate Gas"};
     QTest::newRow("empty word lists the rest")
-        << "1" << "" << QStringList{"Cascade Water Co.", "Evergreen Waste Services", "Northgate Gas"};
-    QTest::newRow("already in the profile") << "1" << "Brightline" << QStringList{};
-    QTest::newRow("biller of another category") << "1" << "Skyway" << QStringList{};
-    QTest::newRow("no match") << "1" << "zzz" << QStringList{};
-    QTest::newRow("pattern characters are plain text") << "1" << "%" << QStringList{};
+        << "1"
+        << "" << QStringList{"Cascade Water Co.", "Evergreen Waste Services", "Northgate Gas"};
+    QTest::newRow("already in the profile") << "1"
+                                            << "Brightline" << QStringList{};
+    QTest::newRow("biller of another category") << "1"
+                                                << "Skyway" << QStringList{};
+    QTest::newRow("no match") << "1"
+                              << "zzz" << QStringList{};
+    QTest::newRow("pattern characters are plain text") << "1"
+                                                       << "%" << QStringList{};
 }
 
 void TestSandboxBillers::searchIsCaseInsensitiveWithinTheCategory()
@@ -266,8 +282,10 @@ void TestSandboxBillers::paymentDetailsRoundTrip()
 
     // "Not Set" takes the date away again.
     reply = m_sandbox->post(QString("/orvo-api/post-biller-payment-details/%1/").arg(id),
-                            {{"billing_frequency", "Monthly"}, {"automatic_payments", "false"},
-                             {"send_email_reminder", "false"}, {"next_due", "Not Set"},
+                            {{"billing_frequency", "Monthly"},
+                             {"automatic_payments", "false"},
+                             {"send_email_reminder", "false"},
+                             {"next_due", "Not Set"},
                              {"billing_accnt_number", "AC 12/34+5"}},
                             m_token);
     QCOMPARE(reply.object().value("actionStatus"), QJsonValue("Ok"));
@@ -275,8 +293,10 @@ void TestSandboxBillers::paymentDetailsRoundTrip()
 
     // An empty account number is a value like any other.
     reply = m_sandbox->post(QString("/orvo-api/post-biller-payment-details/%1/").arg(id),
-                            {{"billing_frequency", "Monthly"}, {"automatic_payments", "false"},
-                             {"send_email_reminder", "false"}, {"next_due", "2026-03-01"},
+                            {{"billing_frequency", "Monthly"},
+                             {"automatic_payments", "false"},
+                             {"send_email_reminder", "false"},
+                             {"next_due", "2026-03-01"},
                              {"billing_accnt_number", ""}},
                             m_token);
     QCOMPARE(reply.status, 200);
@@ -288,17 +308,27 @@ void TestSandboxBillers::paymentDetailsRefusals_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value"); // "<absent>" leaves the field out
 
-    QTest::newRow("frequency not offered") << "billing_frequency" << "Weekly";
-    QTest::newRow("frequency empty") << "billing_frequency" << "";
-    QTest::newRow("flag as True") << "automatic_payments" << "True";
-    QTest::newRow("flag as 1") << "send_email_reminder" << "1";
-    QTest::newRow("no such day") << "next_due" << "2026-02-30";
-    QTest::newRow("date with time") << "next_due" << "2026-02-03T10:00:00";
-    QTest::newRow("date in another order") << "next_due" << "03/02/2026";
-    QTest::newRow("account with a line break") << "billing_accnt_number" << "12\n34";
+    QTest::newRow("frequency not offered") << "billing_frequency"
+                                           << "Weekly";
+    QTest::newRow("frequency empty") << "billing_frequency"
+                                     << "";
+    QTest::newRow("flag as True") << "automatic_payments"
+                                  << "True";
+    QTest::newRow("flag as 1") << "send_email_reminder"
+                               << "1";
+    QTest::newRow("no such day") << "next_due"
+                                 << "2026-02-30";
+    QTest::newRow("date with time") << "next_due"
+                                    << "2026-02-03T10:00:00";
+    QTest::newRow("date in another order") << "next_due"
+                                           << "03/02/2026";
+    QTest::newRow("account with a line break") << "billing_accnt_number"
+                                               << "12\n34";
     QTest::newRow("account too long") << "billing_accnt_number" << QString(65, '7');
-    QTest::newRow("date field under the read name") << "next_due" << "<absent>";
-    QTest::newRow("account field missing") << "billing_accnt_number" << "<absent>";
+    QTest::newRow("date field under the read name") << "next_due"
+                                                    << "<absent>";
+    QTest::newRow("account field missing") << "billing_accnt_number"
+                                           << "<absent>";
 }
 
 void TestSandboxBillers::paymentDetailsRefusals()
@@ -310,8 +340,11 @@ void TestSandboxBillers::paymentDetailsRefusals()
     const QString path = QString("/orvo-api/get-biller-payment-details/%1/").arg(id);
     const QByteArray before = m_sandbox->get(path, m_token).body;
 
-    Fields fields{{"billing_frequency", "Monthly"}, {"automatic_payments", "true"}, {"send_email_reminder", "true"},
-                  {"next_due", "2026-03-01"}, {"billing_accnt_number", "1234"}};
+    Fields fields{{"billing_frequency", "Monthly"},
+                  {"automatic_payments", "true"},
+                  {"send_email_reminder", "true"},
+                  {"next_due", "2026-03-01"},
+                  {"billing_accnt_number", "1234"}};
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (fields[i].first == field) {
             if (value == "<absent>")

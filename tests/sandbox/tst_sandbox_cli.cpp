@@ -22,14 +22,12 @@
 
 namespace {
 
-struct Answer
-{
+struct Answer {
     int status = 0;
     QByteArray body;
 };
 
-class Child
-{
+class Child {
 public:
     explicit Child(const QStringList &arguments)
     {
@@ -85,7 +83,8 @@ public:
 
     QByteArray login(const QString &email, const QString &password)
     {
-        const QByteArray body = "username=" + QUrl::toPercentEncoding(email) + "&password=" + QUrl::toPercentEncoding(password);
+        const QByteArray body =
+            "username=" + QUrl::toPercentEncoding(email) + "&password=" + QUrl::toPercentEncoding(password);
         return QJsonDocument::fromJson(call("POST", "/orvo-api/login/", body).body)
             .object()
             .value("token")
@@ -122,8 +121,7 @@ private:
 
 } // namespace
 
-class TestSandboxCli : public QObject
-{
+class TestSandboxCli : public QObject {
     Q_OBJECT
 
 private slots:
@@ -143,8 +141,9 @@ void TestSandboxCli::printsItsAddressFirst()
     QVERIFY(child.process().waitForReadyRead(5000));
     const QString first = QString::fromUtf8(child.process().readLine()).trimmed();
     QVERIFY2(first.startsWith("Listening on http://127.0.0.1:"), qPrintable(first));
-    QVERIFY(child.waitForLine(QRegularExpression("^Demo account: " + QRegularExpression::escape(sandbox::kDemoEmail) + " / "
-                                                 + QRegularExpression::escape(sandbox::kDemoPassword) + "$"))
+    QVERIFY(child
+                .waitForLine(QRegularExpression("^Demo account: " + QRegularExpression::escape(sandbox::kDemoEmail)
+                                                + " / " + QRegularExpression::escape(sandbox::kDemoPassword) + "$"))
                 .hasMatch());
 
     // The demo account is ready to use.
@@ -163,8 +162,8 @@ void TestSandboxCli::registrationPrintsAVerificationLink()
     const Answer registered = child.call("POST", "/orvo-api/register/",
                                          "username=new%40example.com&email=new%40example.com&password=Secret-pass1");
     QCOMPARE(registered.status, 200);
-    const QRegularExpressionMatch link = child.waitForLine(
-        QRegularExpression("^Verification link for new@example\\.com: (http://127\\.0\\.0\\.1:\\d+(/verify/[0-9a-f]{64}/))$"));
+    const QRegularExpressionMatch link = child.waitForLine(QRegularExpression(
+        "^Verification link for new@example\\.com: (http://127\\.0\\.0\\.1:\\d+(/verify/[0-9a-f]{64}/))$"));
     QVERIFY(link.hasMatch());
     QVERIFY(link.captured(1).startsWith(child.base()));
 
@@ -175,11 +174,13 @@ void TestSandboxCli::registrationPrintsAVerificationLink()
 
     // Neither the card number nor its code is ever printed.
     const QByteArray demo = child.login(sandbox::kDemoEmail, sandbox::kDemoPassword);
-    const Answer paid = child.call("POST", "/orvo-api/top-up-wallet-via-card-desktop/",
-                                   "paidAmount=5&cardNumber=4242424242424242&expiryMonth=12&expiryYear=40&cardCVC=739", demo);
+    const Answer paid =
+        child.call("POST", "/orvo-api/top-up-wallet-via-card-desktop/",
+                   "paidAmount=5&cardNumber=4242424242424242&expiryMonth=12&expiryYear=40&cardCVC=739", demo);
     QVERIFY(paid.body.contains("succeeded"));
-    const Answer declined = child.call("POST", "/orvo-api/top-up-wallet-via-card-desktop/",
-                                       "paidAmount=5&cardNumber=4000000000000002&expiryMonth=12&expiryYear=40&cardCVC=739", demo);
+    const Answer declined =
+        child.call("POST", "/orvo-api/top-up-wallet-via-card-desktop/",
+                   "paidAmount=5&cardNumber=4000000000000002&expiryMonth=12&expiryYear=40&cardCVC=739", demo);
     QVERIFY(declined.body.contains("charge failed"));
     child.process().terminate();
     child.process().waitForFinished(3000);
@@ -194,9 +195,11 @@ void TestSandboxCli::autoVerifyPrintsNoLink()
 {
     Child child({"--memory", "--port", "0", "--auto-verify"});
     QVERIFY(child.waitUntilListening());
-    QCOMPARE(child.call("POST", "/orvo-api/register/", "username=a%40example.com&email=a%40example.com&password=Secret-pass1")
-                 .status,
-             200);
+    QCOMPARE(
+        child
+            .call("POST", "/orvo-api/register/", "username=a%40example.com&email=a%40example.com&password=Secret-pass1")
+            .status,
+        200);
     const QByteArray token = child.login("a@example.com", "Secret-pass1");
     QCOMPARE(child.call("GET", "/orvo-api/bill-profile/", {}, token).status, 200);
     QVERIFY(!child.waitForLine(QRegularExpression("^Verification link"), 300).hasMatch());
@@ -235,15 +238,17 @@ void TestSandboxCli::newDatabaseFilesAreTheOwnersAlone()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString db = dir.filePath("private.sqlite");
-    const auto groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-        | QFileDevice::WriteOther;
+    const auto groupOrOthers =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     {
         // With no umask at all, SQLite alone would create the files readable by everyone.
         const mode_t umaskBefore = ::umask(0);
         Child child({"--db", db, "--port", "0"});
         ::umask(umaskBefore);
         QVERIFY(child.waitUntilListening());
-        QCOMPARE(child.call("POST", "/orvo-api/register/", "username=p%40example.com&email=p%40example.com&password=Secret-pass1")
+        QCOMPARE(child
+                     .call("POST", "/orvo-api/register/",
+                           "username=p%40example.com&email=p%40example.com&password=Secret-pass1")
                      .status,
                  200);
         int checked = 0;
@@ -264,7 +269,8 @@ void TestSandboxCli::newDatabaseFilesAreTheOwnersAlone()
     QFile file(shared);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto mode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(file.setPermissions(mode));
     Child child({"--db", shared, "--port", "0"});
     QVERIFY(child.waitUntilListening());

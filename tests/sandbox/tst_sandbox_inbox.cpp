@@ -3,8 +3,7 @@
 
 #include <QTest>
 
-class TestSandboxInbox : public QObject
-{
+class TestSandboxInbox : public QObject {
     Q_OBJECT
 
 private slots:
@@ -21,9 +20,14 @@ void TestSandboxInbox::countThenDisplay_data()
     QTest::addColumn<QString>("bodyKey");
     QTest::addColumn<QString>("readKey");
 
-    QTest::newRow("notifications") << "/orvo-api/get-notifications/" << "my_notifications" << "notification_body"
+    QTest::newRow("notifications") << "/orvo-api/get-notifications/"
+                                   << "my_notifications"
+                                   << "notification_body"
                                    << "notification_read";
-    QTest::newRow("messages") << "/orvo-api/get-messages/" << "my_messages" << "message_body" << "message_read";
+    QTest::newRow("messages") << "/orvo-api/get-messages/"
+                              << "my_messages"
+                              << "message_body"
+                              << "message_read";
 }
 
 void TestSandboxInbox::countThenDisplay()
@@ -66,7 +70,8 @@ void TestSandboxInbox::countThenDisplay()
 
     // Another account's inbox is its own.
     const QByteArray other = sandbox.newVerifiedUser("reader@example.com");
-    const QJsonArray otherAll = sandbox.post(endpoint, {{"action", "display"}}, other).object().value(listKey).toArray();
+    const QJsonArray otherAll =
+        sandbox.post(endpoint, {{"action", "display"}}, other).object().value(listKey).toArray();
     for (const QJsonValue &v : otherAll) {
         for (const QJsonValue &mine : all)
             QVERIFY(v.toObject().value(bodyKey) != mine.toObject().value(bodyKey));

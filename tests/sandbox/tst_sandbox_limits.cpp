@@ -17,8 +17,7 @@ using sandbox::HttpServer;
 namespace {
 
 // An HttpServer answering every request with the same body, counting the requests it handled.
-struct StubServer
-{
+struct StubServer {
     StubServer(const HttpServer::Limits &limits, qsizetype answerBytes)
         : body(answerBytes, 'x'), server([this](const sandbox::HttpRequest &request) {
               ++handled;
@@ -65,8 +64,7 @@ qint64 memoryBound(const HttpServer &server)
 }
 
 // A client socket that keeps what it receives and counts the whole answers in it.
-class Peer
-{
+class Peer {
 public:
     explicit Peer(quint16 port, bool reading = true)
     {
@@ -117,8 +115,7 @@ private:
 };
 
 // Samples the server's buffered bytes on every turn of the event loop and keeps the highest.
-class PeakSampler
-{
+class PeakSampler {
 public:
     explicit PeakSampler(const HttpServer &server)
     {
@@ -134,8 +131,7 @@ private:
 };
 
 // Sends one more byte of a never-ending header line on every tick.
-class Trickler
-{
+class Trickler {
 public:
     explicit Trickler(int intervalMs) { m_timer.start(intervalMs); }
 
@@ -158,8 +154,7 @@ private:
 
 } // namespace
 
-class TestSandboxLimits : public QObject
-{
+class TestSandboxLimits : public QObject {
     Q_OBJECT
 
 private slots:

@@ -1,14 +1,13 @@
 // Card charges, wallet top-ups and payments, the balance, the history and the link token.
 #include "sandbox_harness.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QRegularExpression>
 #include <QTest>
 #include <QUrlQuery>
 
-class TestSandboxPayments : public QObject
-{
+class TestSandboxPayments : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,9 +55,9 @@ void TestSandboxPayments::cleanup()
 
 Fields TestSandboxPayments::cardFields(const QString &number, const QString &amount)
 {
-    return {{"billId", m_billerId}, {"lastName", "Doe"},      {"firstName", "Jane"},
+    return {{"billId", m_billerId},        {"lastName", "Doe"},    {"firstName", "Jane"},
             {"billingAccnt", "EL-448123"}, {"paidAmount", amount}, {"cardNumber", number},
-            {"expiryMonth", "07"},  {"expiryYear", "28"},       {"cardCVC", "987"}};
+            {"expiryMonth", "07"},         {"expiryYear", "28"},   {"cardCVC", "987"}};
 }
 
 QString TestSandboxPayments::balance()
@@ -103,18 +102,30 @@ void TestSandboxPayments::cardRefusals_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("declined card") << "cardNumber" << "4000000000000002";
-    QTest::newRow("not a test card") << "cardNumber" << "4111111111111111";
-    QTest::newRow("wrong checksum") << "cardNumber" << "4242424242424241";
-    QTest::newRow("expired") << "expiryYear" << "25";
-    QTest::newRow("month 13") << "expiryMonth" << "13";
-    QTest::newRow("two-digit code") << "cardCVC" << "98";
-    QTest::newRow("five-digit code") << "cardCVC" << "98765";
-    QTest::newRow("zero amount") << "paidAmount" << "0";
-    QTest::newRow("negative amount") << "paidAmount" << "-5";
-    QTest::newRow("empty amount") << "paidAmount" << "";
-    QTest::newRow("unreadable amount") << "paidAmount" << "12,5O";
-    QTest::newRow("fractions of a cent") << "paidAmount" << "0.001";
+    QTest::newRow("declined card") << "cardNumber"
+                                   << "4000000000000002";
+    QTest::newRow("not a test card") << "cardNumber"
+                                     << "4111111111111111";
+    QTest::newRow("wrong checksum") << "cardNumber"
+                                    << "4242424242424241";
+    QTest::newRow("expired") << "expiryYear"
+                             << "25";
+    QTest::newRow("month 13") << "expiryMonth"
+                              << "13";
+    QTest::newRow("two-digit code") << "cardCVC"
+                                    << "98";
+    QTest::newRow("five-digit code") << "cardCVC"
+                                     << "98765";
+    QTest::newRow("zero amount") << "paidAmount"
+                                 << "0";
+    QTest::newRow("negative amount") << "paidAmount"
+                                     << "-5";
+    QTest::newRow("empty amount") << "paidAmount"
+                                  << "";
+    QTest::newRow("unreadable amount") << "paidAmount"
+                                       << "12,5O";
+    QTest::newRow("fractions of a cent") << "paidAmount"
+                                         << "0.001";
 }
 
 void TestSandboxPayments::cardRefusals()
@@ -144,12 +155,18 @@ void TestSandboxPayments::cardRequestsThatCannotBeJudged_data()
     QTest::addColumn<QString>("value"); // "<absent>" leaves the field out
     QTest::addColumn<int>("status");
 
-    QTest::newRow("code missing") << "cardCVC" << "<absent>" << 400;
-    QTest::newRow("amount missing") << "paidAmount" << "<absent>" << 400;
-    QTest::newRow("biller missing") << "billId" << "<absent>" << 400;
-    QTest::newRow("biller in words") << "billId" << "first" << 400;
-    QTest::newRow("biller not in the profile") << "billId" << "2" << 404;
-    QTest::newRow("unknown biller") << "billId" << "777777" << 404;
+    QTest::newRow("code missing") << "cardCVC"
+                                  << "<absent>" << 400;
+    QTest::newRow("amount missing") << "paidAmount"
+                                    << "<absent>" << 400;
+    QTest::newRow("biller missing") << "billId"
+                                    << "<absent>" << 400;
+    QTest::newRow("biller in words") << "billId"
+                                     << "first" << 400;
+    QTest::newRow("biller not in the profile") << "billId"
+                                               << "2" << 404;
+    QTest::newRow("unknown biller") << "billId"
+                                    << "777777" << 404;
 }
 
 void TestSandboxPayments::cardRequestsThatCannotBeJudged()
@@ -231,8 +248,11 @@ void TestSandboxPayments::walletPaysOnlyWhatItHolds()
 {
     auto pay = [this](const QString &amount) {
         return m_sandbox->post("/orvo-api/pay-via-wallet/",
-                               {{"product_id", m_billerId}, {"first_name", "Jane"}, {"last_name", "Doe"},
-                                {"account_for_bill", "EL-448123"}, {"amount_total", amount}},
+                               {{"product_id", m_billerId},
+                                {"first_name", "Jane"},
+                                {"last_name", "Doe"},
+                                {"account_for_bill", "EL-448123"},
+                                {"amount_total", amount}},
                                m_token);
     };
     const qsizetype before = history().size();
@@ -291,7 +311,8 @@ namespace {
 QString linkPagePath(const QString &token, const QString &redirect)
 {
     return QStringLiteral("/plaid-link/?token=%1&redirect_uri=%2")
-        .arg(QString::fromLatin1(QUrl::toPercentEncoding(token)), QString::fromLatin1(QUrl::toPercentEncoding(redirect)));
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(token)),
+             QString::fromLatin1(QUrl::toPercentEncoding(redirect)));
 }
 
 // The address behind the page's link with this text.
@@ -315,8 +336,8 @@ void TestSandboxPayments::linkPageReportsToTheClient()
     QVERIFY2(connected.toString().startsWith(redirect + "connected?"), qPrintable(connected.toString()));
     const QUrlQuery report(connected);
     QVERIFY(report.queryItemValue("public_token").startsWith("public-sandbox-"));
-    const QJsonObject metadata = QJsonDocument::fromJson(
-        report.queryItemValue("metadata", QUrl::FullyDecoded).toUtf8()).object();
+    const QJsonObject metadata =
+        QJsonDocument::fromJson(report.queryItemValue("metadata", QUrl::FullyDecoded).toUtf8()).object();
     QCOMPARE(metadata.value("institution").toObject().value("name").toString(), QString("Orvo Sandbox Bank"));
     QCOMPARE(metadata.value("accounts").toArray().size(), 1);
     QVERIFY(!metadata.value("link_session_id").toString().isEmpty());
@@ -346,9 +367,9 @@ void TestSandboxPayments::linkPageRefusals()
 {
     QFETCH(bool, issuedToken);
     QFETCH(QString, redirect);
-    const QString token = issuedToken
-        ? m_sandbox->get("/orvo-api/get-link-token/", m_token).object().value("link_token").toString()
-        : QStringLiteral("link-sandbox-00000000-0000-0000-0000-000000000000");
+    const QString token =
+        issuedToken ? m_sandbox->get("/orvo-api/get-link-token/", m_token).object().value("link_token").toString()
+                    : QStringLiteral("link-sandbox-00000000-0000-0000-0000-000000000000");
     const Reply page = m_sandbox->get(linkPagePath(token, redirect));
     QCOMPARE(page.status, 400);
     QVERIFY(!page.body.contains("public-sandbox-"));

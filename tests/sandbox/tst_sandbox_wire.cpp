@@ -7,8 +7,7 @@
 
 using namespace sandbox;
 
-class TestSandboxWire : public QObject
-{
+class TestSandboxWire : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,23 +28,39 @@ void TestSandboxWire::formDecoding_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("plain") << QByteArray("a=1&b=two") << true << "b" << "two";
-    QTest::newRow("plus is a space") << QByteArray("q=water+co") << true << "q" << "water co";
-    QTest::newRow("encoded plus stays a plus") << QByteArray("phone=%2B15551234567") << true << "phone" << "+15551234567";
+    QTest::newRow("plain") << QByteArray("a=1&b=two") << true << "b"
+                           << "two";
+    QTest::newRow("plus is a space") << QByteArray("q=water+co") << true << "q"
+                                     << "water co";
+    QTest::newRow("encoded plus stays a plus") << QByteArray("phone=%2B15551234567") << true << "phone"
+                                               << "+15551234567";
     QTest::newRow("utf-8 text") << QByteArray("n=Jos%C3%A9") << true << "n" << QString::fromUtf8("José");
-    QTest::newRow("empty value") << QByteArray("searchWord=") << true << "searchWord" << "";
-    QTest::newRow("key without equals") << QByteArray("flag&x=1") << true << "flag" << "";
-    QTest::newRow("stray ampersands") << QByteArray("&&x=1&") << true << "x" << "1";
-    QTest::newRow("encoded ampersand in value") << QByteArray("n=A%26B") << true << "n" << "A&B";
-    QTest::newRow("bad hex digit") << QByteArray("x=%zz") << false << "" << "";
-    QTest::newRow("truncated escape") << QByteArray("x=ab%4") << false << "" << "";
-    QTest::newRow("lone percent") << QByteArray("x=%") << false << "" << "";
-    QTest::newRow("invalid utf-8") << QByteArray("x=%C3%28") << false << "" << "";
-    QTest::newRow("overlong slash") << QByteArray("x=%C0%AF") << false << "" << "";
-    QTest::newRow("utf-16 surrogate") << QByteArray("x=%ED%A0%80") << false << "" << "";
-    QTest::newRow("NUL character") << QByteArray("x=a%00b") << false << "" << "";
-    QTest::newRow("raw invalid byte") << QByteArray("x=\xff") << false << "" << "";
-    QTest::newRow("field given twice") << QByteArray("x=1&x=2") << false << "" << "";
+    QTest::newRow("empty value") << QByteArray("searchWord=") << true << "searchWord"
+                                 << "";
+    QTest::newRow("key without equals") << QByteArray("flag&x=1") << true << "flag"
+                                        << "";
+    QTest::newRow("stray ampersands") << QByteArray("&&x=1&") << true << "x"
+                                      << "1";
+    QTest::newRow("encoded ampersand in value") << QByteArray("n=A%26B") << true << "n"
+                                                << "A&B";
+    QTest::newRow("bad hex digit") << QByteArray("x=%zz") << false << ""
+                                   << "";
+    QTest::newRow("truncated escape") << QByteArray("x=ab%4") << false << ""
+                                      << "";
+    QTest::newRow("lone percent") << QByteArray("x=%") << false << ""
+                                  << "";
+    QTest::newRow("invalid utf-8") << QByteArray("x=%C3%28") << false << ""
+                                   << "";
+    QTest::newRow("overlong slash") << QByteArray("x=%C0%AF") << false << ""
+                                    << "";
+    QTest::newRow("utf-16 surrogate") << QByteArray("x=%ED%A0%80") << false << ""
+                                      << "";
+    QTest::newRow("NUL character") << QByteArray("x=a%00b") << false << ""
+                                   << "";
+    QTest::newRow("raw invalid byte") << QByteArray("x=\xff") << false << ""
+                                      << "";
+    QTest::newRow("field given twice") << QByteArray("x=1&x=2") << false << ""
+                                       << "";
 }
 
 void TestSandboxWire::formDecoding()
@@ -112,25 +127,101 @@ void TestSandboxWire::cards_data()
     QTest::addColumn<QString>("reason"); // "" means charged
 
     // "today" is 15 May 2026 for every row.
-    QTest::newRow("visa test card") << "4242424242424242" << "12" << "30" << "123" << "";
-    QTest::newRow("amex, four-digit code") << "378282246310005" << "01" << "27" << "1234" << "";
-    QTest::newRow("expires this month") << "4242424242424242" << "05" << "26" << "123" << "";
-    QTest::newRow("expired last month") << "4242424242424242" << "04" << "26" << "123" << "expired_card";
-    QTest::newRow("expired last year") << "4242424242424242" << "12" << "25" << "123" << "expired_card";
-    QTest::newRow("month 00") << "4242424242424242" << "00" << "30" << "123" << "invalid_expiry_month";
-    QTest::newRow("month 13") << "4242424242424242" << "13" << "30" << "123" << "invalid_expiry_month";
-    QTest::newRow("one-digit month") << "4242424242424242" << "7" << "30" << "123" << "invalid_expiry";
-    QTest::newRow("four-digit year") << "4242424242424242" << "07" << "2030" << "123" << "invalid_expiry";
-    QTest::newRow("short code") << "4242424242424242" << "07" << "30" << "12" << "incorrect_cvc";
-    QTest::newRow("long code") << "4242424242424242" << "07" << "30" << "12345" << "incorrect_cvc";
-    QTest::newRow("letters in code") << "4242424242424242" << "07" << "30" << "1a3" << "incorrect_cvc";
-    QTest::newRow("declined card") << "4000000000000002" << "07" << "30" << "123" << "card_declined";
-    QTest::newRow("insufficient funds") << "4000000000009995" << "07" << "30" << "123" << "insufficient_funds";
-    QTest::newRow("not a test card") << "4111111111111111" << "07" << "30" << "123" << "card_declined";
-    QTest::newRow("checksum wrong") << "4242424242424241" << "07" << "30" << "123" << "incorrect_number";
-    QTest::newRow("spaces left in") << "4242 4242 4242 4242" << "07" << "30" << "123" << "incorrect_number";
-    QTest::newRow("too short") << "42424242" << "07" << "30" << "123" << "incorrect_number";
-    QTest::newRow("empty number") << "" << "07" << "30" << "123" << "incorrect_number";
+    QTest::newRow("visa test card") << "4242424242424242"
+                                    << "12"
+                                    << "30"
+                                    << "123"
+                                    << "";
+    QTest::newRow("amex, four-digit code") << "378282246310005"
+                                           << "01"
+                                           << "27"
+                                           << "1234"
+                                           << "";
+    QTest::newRow("expires this month") << "4242424242424242"
+                                        << "05"
+                                        << "26"
+                                        << "123"
+                                        << "";
+    QTest::newRow("expired last month") << "4242424242424242"
+                                        << "04"
+                                        << "26"
+                                        << "123"
+                                        << "expired_card";
+    QTest::newRow("expired last year") << "4242424242424242"
+                                       << "12"
+                                       << "25"
+                                       << "123"
+                                       << "expired_card";
+    QTest::newRow("month 00") << "4242424242424242"
+                              << "00"
+                              << "30"
+                              << "123"
+                              << "invalid_expiry_month";
+    QTest::newRow("month 13") << "4242424242424242"
+                              << "13"
+                              << "30"
+                              << "123"
+                              << "invalid_expiry_month";
+    QTest::newRow("one-digit month") << "4242424242424242"
+                                     << "7"
+                                     << "30"
+                                     << "123"
+                                     << "invalid_expiry";
+    QTest::newRow("four-digit year") << "4242424242424242"
+                                     << "07"
+                                     << "2030"
+                                     << "123"
+                                     << "invalid_expiry";
+    QTest::newRow("short code") << "4242424242424242"
+                                << "07"
+                                << "30"
+                                << "12"
+                                << "incorrect_cvc";
+    QTest::newRow("long code") << "4242424242424242"
+                               << "07"
+                               << "30"
+                               << "12345"
+                               << "incorrect_cvc";
+    QTest::newRow("letters in code") << "4242424242424242"
+                                     << "07"
+                                     << "30"
+                                     << "1a3"
+                                     << "incorrect_cvc";
+    QTest::newRow("declined card") << "4000000000000002"
+                                   << "07"
+                                   << "30"
+                                   << "123"
+                                   << "card_declined";
+    QTest::newRow("insufficient funds") << "4000000000009995"
+                                        << "07"
+                                        << "30"
+                                        << "123"
+                                        << "insufficient_funds";
+    QTest::newRow("not a test card") << "4111111111111111"
+                                     << "07"
+                                     << "30"
+                                     << "123"
+                                     << "card_declined";
+    QTest::newRow("checksum wrong") << "4242424242424241"
+                                    << "07"
+                                    << "30"
+                                    << "123"
+                                    << "incorrect_number";
+    QTest::newRow("spaces left in") << "4242 4242 4242 4242"
+                                    << "07"
+                                    << "30"
+                                    << "123"
+                                    << "incorrect_number";
+    QTest::newRow("too short") << "42424242"
+                               << "07"
+                               << "30"
+                               << "123"
+                               << "incorrect_number";
+    QTest::newRow("empty number") << ""
+                                  << "07"
+                                  << "30"
+                                  << "123"
+                                  << "incorrect_number";
 }
 
 void TestSandboxWire::cards()

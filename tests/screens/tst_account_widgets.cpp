@@ -1,10 +1,10 @@
+#include "test_support.h"
 #include "toolkit/counted_field.h"
 #include "toolkit/dot_indicator.h"
 #include "toolkit/error_banner.h"
 #include "toolkit/form_field.h"
 #include "toolkit/navigator.h"
 #include "toolkit/pager.h"
-#include "test_support.h"
 #include "toolkit/warning_status.h"
 
 #include <QLabel>

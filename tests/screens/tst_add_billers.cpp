@@ -1,11 +1,11 @@
-#include "billers/add_billers.h"
 #include "biller_fixtures.h"
+#include "billers/add_billers.h"
 #include "billers/bills_profile.h"
 #include "billers/catalogue_widgets.h"
+#include "screen_harness.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/network_image.h"
-#include "screen_harness.h"
 #include "toolkit/text.h"
 
 #include <QApplication>
@@ -98,7 +98,8 @@ private slots:
         f.open();
         QCOMPARE(f.total(), QString("1 Biller"));
         QVERIFY(f.waitUntilShown());
-        QCOMPARE(f.service.requestsTo("/orvo-api/add-biller/").first().header("authorization"), QByteArray("Token tok-123"));
+        QCOMPARE(f.service.requestsTo("/orvo-api/add-biller/").first().header("authorization"),
+                 QByteArray("Token tok-123"));
         QCOMPARE(f.bars().size(), 3);
         QVERIFY(f.bars().at(0)->isOpen());
         QVERIFY(!f.bars().at(1)->isOpen());
@@ -136,7 +137,8 @@ private slots:
     void failuresAndEmptyAnswers()
     {
         Catalogue failed;
-        failed.service.on("GET", "/orvo-api/add-biller/", 200, R"([{"category_name": "W", "category_id": 1, "category_billers": []}])");
+        failed.service.on("GET", "/orvo-api/add-biller/", 200,
+                          R"([{"category_name": "W", "category_id": 1, "category_billers": []}])");
         failed.screen = new AddBillers(&failed.client);
         failed.navigator->push(failed.screen);
         QVERIFY(failed.waitUntilShown());
@@ -259,10 +261,11 @@ private slots:
         QTest::addColumn<QString>("total");
         const QString unreadable = "The service's answer could not be read. Try again later.";
         QTest::newRow("refused") << 409 << QByteArray(R"({"error": "already"})")
-                                 << "The service answered with an error (409). Try again later." << "2 Billers";
+                                 << "The service answered with an error (409). Try again later."
+                                 << "2 Billers";
         QTest::newRow("not JSON") << 200 << QByteArray("not json") << unreadable << "2 Billers";
-        QTest::newRow("taken, records unreadable") << 200 << QByteArray(R"([{"category_name": "W"}])") << unreadable
-                                                   << "3 Billers";
+        QTest::newRow("taken, records unreadable")
+            << 200 << QByteArray(R"([{"category_name": "W"}])") << unreadable << "3 Billers";
     }
     void aFailedAddSaysWhy()
     {
@@ -295,7 +298,8 @@ private slots:
         QTRY_VERIFY(shown<FetchArea>(f.screen, "searchFailure"));
         auto *failure = shown<FetchArea>(f.screen, "searchFailure");
         QCOMPARE(failure->failureText()->text(), QString("Could not search the billers."));
-        QCOMPARE(failure->failureReason()->text(), QString("The service answered with an error (500). Try again later."));
+        QCOMPARE(failure->failureReason()->text(),
+                 QString("The service answered with an error (500). Try again later."));
         QVERIFY(f.cards().isEmpty());
         f.service.on("POST", "/orvo-api/search-biller/", searchAnswer);
         failure->retryButton()->click();
@@ -383,7 +387,8 @@ private slots:
         f.service.on("GET", "/media/1.png", [](const FakeService::Request &) {
             return FakeService::Response{200, pngBytes(), "image/png"};
         });
-        f.open(QJsonArray{category("1", "Water", QJsonArray{catalogueBiller("1", "Logo", address), catalogueBiller("2", "None")})});
+        f.open(QJsonArray{
+            category("1", "Water", QJsonArray{catalogueBiller("1", "Logo", address), catalogueBiller("2", "None")})});
         QVERIFY(f.waitUntilShown());
         f.resize(QSize(windowWidth, 700));
         QTRY_COMPARE(f.cards().at(0)->logo()->size(), logo);

@@ -1,10 +1,10 @@
-#include "billers/add_billers.h"
 #include "biller_fixtures.h"
+#include "billers/add_billers.h"
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
+#include "payments/make_payment.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/lazy_list.h"
-#include "payments/make_payment.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/network_image.h"
 
@@ -20,7 +20,10 @@ namespace {
 const QByteArray twoBillers = jsonBody(QJsonArray{profileEntry(17, "City Water", "Not Set"),
                                                   profileEntry(18, "Volt Power", "2023-04-30", "no_media", "EL-4")});
 
-QString deleteAnswer(const QString &verdict) { return QString(jsonBody(QJsonObject{{"verdict", verdict}})); }
+QString deleteAnswer(const QString &verdict)
+{
+    return QString(jsonBody(QJsonObject{{"verdict", verdict}}));
+}
 
 struct Profile : BillerScreenFixture {
     using BillerScreenFixture::BillerScreenFixture;
@@ -41,7 +44,10 @@ struct Profile : BillerScreenFixture {
     LazyList *list() const { return findWidget<LazyList>(screen, "billersList"); }
     QString total() const { return findWidget<QLabel>(screen, "billersTotal")->text(); }
     template <typename W>
-    W *inRow(int index, const QString &name) const { return findWidget<W>(list()->row(index), name); }
+    W *inRow(int index, const QString &name) const
+    {
+        return findWidget<W>(list()->row(index), name);
+    }
 
     // The question the bin asks, while it is showing.
     ModalLayer *question() const
@@ -76,7 +82,6 @@ struct Profile : BillerScreenFixture {
     }
 };
 
-
 } // namespace
 
 class tst_bills_profile : public QObject {
@@ -97,7 +102,8 @@ private slots:
         QCOMPARE(f.total(), QString("0 Billers")); // nothing stored yet
         QVERIFY(f.waitUntilShown());
         QCOMPARE(f.area()->showing(), FetchArea::Showing::Content);
-        QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").first().header("authorization"), QByteArray("Token tok-123"));
+        QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").first().header("authorization"),
+                 QByteArray("Token tok-123"));
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
         QCOMPARE(f.total(), QString("3 Billers"));
 
@@ -176,9 +182,11 @@ private slots:
                              << "The service answered with an error (500). Try again later.";
         QTest::newRow("403") << 403 << QByteArray("[]") << "The service answered with an error (403). Try again later.";
         QTest::newRow("id as text") << 200 << QByteArray(R"([{"biller_id": "17"}])") << unreadable;
-        QTest::newRow("flag as text")
-            << 200 << jsonBody(QJsonArray{[] { auto e = profileEntry(1, "A", "Not Set"); e["due_date_set"] = "false"; return e; }()})
-            << unreadable;
+        QTest::newRow("flag as text") << 200 << jsonBody(QJsonArray{[] {
+            auto e = profileEntry(1, "A", "Not Set");
+            e["due_date_set"] = "false";
+            return e;
+        }()}) << unreadable;
         QTest::newRow("not JSON") << 200 << QByteArray("<html>") << unreadable;
         QTest::newRow("an object") << 200 << QByteArray("{}") << unreadable;
     }
@@ -193,7 +201,8 @@ private slots:
         f.open();
         QVERIFY(f.waitUntilShown());
         QCOMPARE(f.area()->showing(), FetchArea::Showing::Failure);
-        QCOMPARE(findWidget<QLabel>(f.area(), "fetchFailure")->text(), QString("Unable to load biller profile. Try Again!"));
+        QCOMPARE(findWidget<QLabel>(f.area(), "fetchFailure")->text(),
+                 QString("Unable to load biller profile. Try Again!"));
         QCOMPARE(f.area()->failureReason()->text(), reason);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(4));
         QCOMPARE(f.total(), QString("4 Billers"));
@@ -351,8 +360,10 @@ private slots:
             {[&] { return f.inRow<QToolButton>(0, "nextDue"); }, [&] { return f.top<EditBiller>() != nullptr; }},
             {[&] { return f.inRow<QToolButton>(1, "nextDue"); }, [&] { return f.top<EditBiller>() != nullptr; }},
             {[&] { return f.inRow<QPushButton>(1, "payButton"); }, [&] { return f.top<MakePayment>() != nullptr; }},
-            {[&] { return findWidget<QToolButton>(f.screen, "addAction"); }, [&] { return f.top<AddBillers>() != nullptr; }},
-            {[&] { return findWidget<QPushButton>(f.screen, "addBillerButton"); }, [&] { return f.top<AddBillers>() != nullptr; }},
+            {[&] { return findWidget<QToolButton>(f.screen, "addAction"); },
+             [&] { return f.top<AddBillers>() != nullptr; }},
+            {[&] { return findWidget<QPushButton>(f.screen, "addBillerButton"); },
+             [&] { return f.top<AddBillers>() != nullptr; }},
         };
         for (const auto &[button, opened] : actions) {
             QTest::mouseClick(button(), Qt::LeftButton);

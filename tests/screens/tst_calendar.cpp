@@ -1,11 +1,11 @@
 #include "calendar/calendar_bills.h"
-#include "toolkit/calendar_grid.h"
+#include "core/service_client.h"
 #include "fake_service.h"
+#include "test_support.h"
+#include "toolkit/calendar_grid.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/outlined_list.h"
-#include "core/service_client.h"
-#include "test_support.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,7 +32,10 @@ QByteArray answer(const QList<QPair<QString, QStringList>> &entries)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-QString iso(QDate day) { return day.toString(Qt::ISODate); }
+QString iso(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
 
 // The calendar screen in a window, against a fake service, with a stored token unless told otherwise.
 struct Screen {
@@ -78,7 +81,8 @@ struct Screen {
     {
         const QDate first(day.year(), day.month(), 1);
         for (int guard = 0; guard < 200 && calendar()->page().firstDay != first; ++guard)
-            QTest::mouseClick(button(first < calendar()->page().firstDay ? "previousPage" : "nextPage"), Qt::LeftButton);
+            QTest::mouseClick(button(first < calendar()->page().firstDay ? "previousPage" : "nextPage"),
+                              Qt::LeftButton);
         QCOMPARE(calendar()->page().firstDay, first);
     }
     void tap(QDate day) { QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->cellRect(day).center()); }
@@ -226,8 +230,8 @@ private slots:
         QTest::newRow("an object, not an array") << true << 200 << QByteArray("{}") << true << 1;
         QTest::newRow("a name that is not text")
             << true << 200 << QByteArray(R"([{"due_date":"2023-04-30","bill_name":[{"name":7}]}])") << true << 1;
-        QTest::newRow("null due date")
-            << true << 200 << QByteArray(R"([{"due_date":null,"bill_name":[]}])") << true << 1;
+        QTest::newRow("null due date") << true << 200 << QByteArray(R"([{"due_date":null,"bill_name":[]}])") << true
+                                       << 1;
     }
     void fetchOutcomes()
     {

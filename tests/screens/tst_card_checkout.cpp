@@ -1,15 +1,15 @@
-#include "core/app_settings.h"
 #include "billers/bills_profile.h"
-#include "toolkit/credit_card_widget.h"
+#include "core/app_settings.h"
+#include "core/service_client.h"
 #include "fake_service.h"
+#include "payments/orvo_wallet.h"
+#include "payments/stripe_checkout.h"
+#include "payments/wallet_stripe_checkout.h"
 #include "platform/main_window.h"
+#include "test_support.h"
+#include "toolkit/credit_card_widget.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
-#include "payments/orvo_wallet.h"
-#include "payments/wallet_stripe_checkout.h"
-#include "core/service_client.h"
-#include "payments/stripe_checkout.h"
-#include "test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +55,8 @@ struct Checkout {
 
     void type(const QString &number, const QString &expiry, const QString &cvv, const QString &holder = "Jane Doe")
     {
-        for (QLineEdit *field : {form()->numberField(), form()->expiryField(), form()->cvvField(), form()->holderField()})
+        for (QLineEdit *field :
+             {form()->numberField(), form()->expiryField(), form()->cvvField(), form()->holderField()})
             field->clear();
         QTest::keyClicks(form()->numberField(), number);
         QTest::keyClicks(form()->expiryField(), expiry);
@@ -152,13 +153,20 @@ private slots:
         QTest::addColumn<QString>("cvv");
         QTest::addColumn<QStringList>("messages");
         const QString y = nextYear();
-        QTest::newRow("12 digits") << "424242424242" << "12" + y << "123" << QStringList{"Please input a valid number"};
-        QTest::newRow("last month") << "4242424242424242" << QDate::currentDate().addMonths(-1).toString("MMyy") << "123"
-                                    << QStringList{"Please input a valid date"};
-        QTest::newRow("month 00") << "4242424242424242" << "00" + y << "123" << QStringList{"Please input a valid date"};
-        QTest::newRow("month 13") << "4242424242424242" << "13" + y << "123" << QStringList{"Please input a valid date"};
-        QTest::newRow("two cvv digits") << "4242424242424242" << "12" + y << "12" << QStringList{"Please input a valid CVV"};
-        QTest::newRow("everything empty") << "" << "" << ""
+        QTest::newRow("12 digits") << "424242424242"
+                                   << "12" + y << "123" << QStringList{"Please input a valid number"};
+        QTest::newRow("last month") << "4242424242424242" << QDate::currentDate().addMonths(-1).toString("MMyy")
+                                    << "123" << QStringList{"Please input a valid date"};
+        QTest::newRow("month 00") << "4242424242424242"
+                                  << "00" + y << "123" << QStringList{"Please input a valid date"};
+        QTest::newRow("month 13") << "4242424242424242"
+                                  << "13" + y << "123" << QStringList{"Please input a valid date"};
+        QTest::newRow("two cvv digits") << "4242424242424242"
+                                        << "12" + y << "12" << QStringList{"Please input a valid CVV"};
+        QTest::newRow("everything empty")
+            << ""
+            << ""
+            << ""
             << QStringList{"Please input a valid number", "Please input a valid date", "Please input a valid CVV"};
     }
     void invalidFieldsShowTheirMessagesAndSendNothing()
@@ -235,7 +243,8 @@ private slots:
         QTRY_VERIFY(c.overlay(unknown));
         QVERIFY(!c.overlay("Payment unsuccessful, please try again!"));
         saveShot(&c.window, "card_checkout_unknown");
-        for (QLineEdit *field : {c.form()->numberField(), c.form()->expiryField(), c.form()->cvvField(), c.form()->holderField()})
+        for (QLineEdit *field :
+             {c.form()->numberField(), c.form()->expiryField(), c.form()->cvvField(), c.form()->holderField()})
             QVERIFY(field->text().isEmpty());
         QVERIFY(c.form()->model().cardNumber.isEmpty() && c.form()->model().cvvCode.isEmpty());
         QCOMPARE(c.page->preview()->shownNumber(), QString("XXXX XXXX XXXX XXXX"));
@@ -252,9 +261,11 @@ private slots:
         QTest::addColumn<QString>("reason"); // empty: the failure text alone
         QTest::newRow("declined") << 200 << QByteArray(R"({"verdict": "charge failed", "reason": "card_declined"})")
                                   << "Your card was declined. Try another card or call your bank.";
-        QTest::newRow("refused with a reason") << 402 << QByteArray(R"({"verdict": "charge failed", "reason": "expired_card"})")
-                                               << "Your card has expired.";
-        QTest::newRow("a reason it does not know") << 200 << QByteArray(R"({"verdict": "charge failed", "reason": "x_1"})") << "";
+        QTest::newRow("refused with a reason")
+            << 402 << QByteArray(R"({"verdict": "charge failed", "reason": "expired_card"})")
+            << "Your card has expired.";
+        QTest::newRow("a reason it does not know")
+            << 200 << QByteArray(R"({"verdict": "charge failed", "reason": "x_1"})") << "";
         QTest::newRow("no reason") << 200 << QByteArray(R"({"verdict": "charge failed"})") << "";
     }
     void aRefusalSaysWhyWhereTheServiceSays()

@@ -1,17 +1,17 @@
 // The whole road of a card payment, from the make payment screen to the payment history, against
 // the sandbox executable of this build. Skipped when the sandbox has not been built.
-#include "core/app_settings.h"
 #include "billers/bills_profile.h"
+#include "core/app_settings.h"
+#include "core/service_client.h"
+#include "models/payment_history.h"
 #include "payments/enter_amount_card.h"
-#include "toolkit/hero_dialog_route.h"
-#include "platform/main_window.h"
 #include "payments/make_payment.h"
+#include "payments/stripe_checkout.h"
+#include "platform/main_window.h"
+#include "test_support.h"
+#include "toolkit/hero_dialog_route.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
-#include "models/payment_history.h"
-#include "core/service_client.h"
-#include "payments/stripe_checkout.h"
-#include "test_support.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,7 +37,8 @@ QString sandboxExecutable()
 QString shownVerdict(Navigator *navigator)
 {
     for (QWidget *overlay : navigator->overlays()) {
-        if (auto *label = overlay ? overlay->findChild<QLabel *>("verdictMessage") : nullptr; label && overlay->isVisible())
+        if (auto *label = overlay ? overlay->findChild<QLabel *>("verdictMessage") : nullptr;
+            label && overlay->isVisible())
             return label->text();
     }
     return {};
@@ -73,10 +74,12 @@ private slots:
     {
         ScratchStore store;
         ServiceClient client(m_base);
-        const Task<ServiceReply> login = client.post("login/", {{"username", "demo@orvotally.test"}, {"password", "Demo-pass1"}}, TokenRule::None);
+        const Task<ServiceReply> login =
+            client.post("login/", {{"username", "demo@orvotally.test"}, {"password", "Demo-pass1"}}, TokenRule::None);
         QVERIFY(waitFor(login));
         QCOMPARE(login.result().value().status, 200);
-        waitFor(UserSimplePreferences::setUserToken(QJsonDocument::fromJson(login.result().value().body).object().value("token").toString()));
+        waitFor(UserSimplePreferences::setUserToken(
+            QJsonDocument::fromJson(login.result().value().body).object().value("token").toString()));
         const Task<ServiceReply> profile = client.get("bill-profile/", TokenRule::Stored);
         QVERIFY(waitFor(profile));
         const QJsonObject biller = QJsonDocument::fromJson(profile.result().value().body).array().first().toObject();
@@ -86,9 +89,10 @@ private slots:
         window.present();
         Navigator *navigator = window.navigator();
         navigator->push(new QLabel("bill profile"));
-        auto *page = new MakePayment(&client, billerName, qint64(biller.value("biller_id").toDouble()),
-                                     biller.value("biller_logo_url").toString(), biller.value("biller_category").toString(),
-                                     biller.value("billing_account_number").toString());
+        auto *page =
+            new MakePayment(&client, billerName, qint64(biller.value("biller_id").toDouble()),
+                            biller.value("biller_logo_url").toString(), biller.value("biller_category").toString(),
+                            biller.value("billing_account_number").toString());
         navigator->push(page);
         QTest::keyClicks(page->firstNameField(), "Jane");
         QTest::keyClicks(page->lastNameField(), "Doe");
@@ -130,7 +134,8 @@ private slots:
         QVERIFY(waitFor(history, 10000));
         const auto payments = history.result().value();
         QVERIFY(std::any_of(payments.begin(), payments.end(), [&](const PaymentHistory &p) {
-            return p.biller == billerName && p.paid_amount == "12.34" && p.date_paid == QDate::currentDate().toString(Qt::ISODate);
+            return p.biller == billerName && p.paid_amount == "12.34"
+                   && p.date_paid == QDate::currentDate().toString(Qt::ISODate);
         }));
     }
 };

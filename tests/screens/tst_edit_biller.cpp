@@ -19,8 +19,11 @@ namespace {
 QJsonObject details(const QString &due, const QString &account, const QString &frequency = "Monthly",
                     bool autopay = false, bool reminders = true)
 {
-    return {{"next_due_date", due},       {"billing_frequency", frequency}, {"billing_account_number", account},
-            {"automatic_payments", autopay}, {"send_email_reminder", reminders}};
+    return {{"next_due_date", due},
+            {"billing_frequency", frequency},
+            {"billing_account_number", account},
+            {"automatic_payments", autopay},
+            {"send_email_reminder", reminders}};
 }
 
 const QString detailsPath = "/orvo-api/get-biller-payment-details/17/";
@@ -45,7 +48,10 @@ struct Editor : BillerScreenFixture {
     EditBiller *open(const QJsonObject &record) { return open(200, jsonBody(record)); }
 
     template <typename W>
-    W *get(const QString &name) const { return findWidget<W>(screen, name); }
+    W *get(const QString &name) const
+    {
+        return findWidget<W>(screen, name);
+    }
     bool warns(const QString &name) const { return get<QLabel>(name)->isVisible(); }
     void save() const { QTest::mouseClick(get<QPushButton>("saveButton"), Qt::LeftButton); }
     ModalLayer *picker() const
@@ -99,8 +105,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("500") << "tok" << 500 << QByteArray("{}") << "fetchFailure";
         QTest::newRow("no token") << "" << 200 << jsonBody(details("Not Set", "")) << "noDetails";
-        QTest::newRow("flag as text") << "tok" << 200 << QByteArray(R"({"next_due_date": "Not Set", "billing_frequency": "Monthly",
-            "billing_account_number": "", "automatic_payments": "false", "send_email_reminder": false})") << "fetchFailure";
+        QTest::newRow("flag as text") << "tok" << 200
+                                      << QByteArray(R"({"next_due_date": "Not Set", "billing_frequency": "Monthly",
+            "billing_account_number": "", "automatic_payments": "false", "send_email_reminder": false})")
+                                      << "fetchFailure";
         QTest::newRow("an array") << "tok" << 200 << QByteArray("[]") << "fetchFailure";
     }
     void withoutDetailsTheBodySaysSo()
@@ -190,10 +198,10 @@ private slots:
         const auto post = f.service.requestsTo(savePath).first();
         QCOMPARE(post.method, QString("POST"));
         QCOMPARE(post.form, (QList<QPair<QString, QString>>{{"billing_frequency", "Every 3 Months"},
-                                                             {"automatic_payments", "true"},
-                                                             {"send_email_reminder", "false"},
-                                                             {"next_due", picked},
-                                                             {"billing_accnt_number", " "}}));
+                                                            {"automatic_payments", "true"},
+                                                            {"send_email_reminder", "false"},
+                                                            {"next_due", picked},
+                                                            {"billing_accnt_number", " "}}));
         QTRY_VERIFY(f.top<BillsProfile>());
         QCOMPARE(f.snackBar()->text(), QString("Saving..."));
         QCOMPARE(f.navigator->routes().first(), f.screen); // the editor stays beneath
@@ -211,7 +219,8 @@ private slots:
         QTest::newRow("ok in lower case") << 200 << QByteArray(R"({"actionStatus": "ok"})") << refused;
         QTest::newRow("400") << 400 << QByteArray(R"({"actionStatus": "Ok"})")
                              << "The service answered with an error (400). Try again later.";
-        QTest::newRow("not JSON") << 200 << QByteArray("Ok") << "The service's answer could not be read. Try again later.";
+        QTest::newRow("not JSON") << 200 << QByteArray("Ok")
+                                  << "The service's answer could not be read. Try again later.";
     }
     void saveAnswersOtherThanOkSayCouldNotSave()
     {

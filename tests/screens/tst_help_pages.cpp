@@ -1,13 +1,13 @@
 #include "core/app_settings.h"
-#include "toolkit/card_button.h"
-#include "shell/coming_soon.h"
 #include "help/faqs.h"
 #include "help/faqs_contents.h"
 #include "help/how_it_works.h"
 #include "platform/main_window.h"
-#include "toolkit/navigator.h"
-#include "test_support.h"
 #include "platform/url_launcher.h"
+#include "shell/coming_soon.h"
+#include "test_support.h"
+#include "toolkit/card_button.h"
+#include "toolkit/navigator.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -83,10 +83,12 @@ private slots:
         QVERIFY(!faqs->answer(0)->isVisible());
         QCOMPARE(faqs->question(3)->textColor(), QColor(Qt::black));
         QCOMPARE(faqs->question(0)->textColor(), Faqs::closedQuestionColor);
-        QVERIFY(labelTexts(faqs->answer(3)).contains(
-            "Orvo wallet is our app-based digital wallet that allows you to make payments quickly without using your "
-            "credit card or bank. You just have to top up funds to your Orvo wallet. Payments made through Orvo wallet "
-            "are processed on the same day."));
+        QVERIFY(labelTexts(faqs->answer(3))
+                    .contains("Orvo wallet is our app-based digital wallet that allows you to make payments quickly "
+                              "without using your "
+                              "credit card or bank. You just have to top up funds to your Orvo wallet. Payments made "
+                              "through Orvo wallet "
+                              "are processed on the same day."));
 
         QTest::mouseClick(faqs->question(3), Qt::LeftButton); // the open one stays open
         QVERIFY(faqs->answer(3)->isVisible());
@@ -106,7 +108,11 @@ private slots:
         settings.websiteHost = "www.example.test";
         AppSettings::setCurrent(settings);
         QList<QUrl> opened;
-        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; }, [&](const QUrl &url) { opened << url; return true; });
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; },
+                                           [&](const QUrl &url) {
+                                               opened << url;
+                                               return true;
+                                           });
         Window w;
         HowItWorks *page = w.open<HowItWorks>();
         QCOMPARE(page->titleLabel()->text(), QString("How it Works"));
@@ -126,7 +132,11 @@ private slots:
     void anAddressThatCannotBeOpenedIsOnlyLogged()
     {
         QList<QUrl> opened;
-        UrlLauncher::TestPlatform platform([](const QUrl &) { return false; }, [&](const QUrl &url) { opened << url; return true; });
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return false; },
+                                           [&](const QUrl &url) {
+                                               opened << url;
+                                               return true;
+                                           });
         const auto previous = QLoggingCategory::installFilter(enableLauncherDebug);
         Window w;
         HowItWorks *page = w.open<HowItWorks>();
@@ -142,7 +152,11 @@ private slots:
     void theLauncherRefusesWhatIsNotAWebAddress()
     {
         QList<QUrl> opened;
-        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; }, [&](const QUrl &url) { opened << url; return true; });
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; },
+                                           [&](const QUrl &url) {
+                                               opened << url;
+                                               return true;
+                                           });
         for (const QString text : {"file:///etc/passwd", "javascript:alert(1)", "https://", "mailto:a@b.test"}) {
             QVERIFY2(!UrlLauncher::canLaunch(QUrl(text)), qPrintable(text));
             QVERIFY(!UrlLauncher::launch(QUrl(text)));

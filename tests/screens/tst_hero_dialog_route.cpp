@@ -1,10 +1,10 @@
 #include "core/app_settings.h"
+#include "platform/main_window.h"
+#include "test_support.h"
 #include "toolkit/custom_rect_tween.h"
 #include "toolkit/hero_dialog_route.h"
-#include "platform/main_window.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
-#include "test_support.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -74,8 +74,8 @@ private slots:
         // A tap on the card keeps the route, and so does the second press of the double click
         // that opened it; a tap on the barrier closes it.
         QTest::mouseClick(route, Qt::LeftButton, {}, built->geometry().center());
-        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(4, 4), route->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
-                           Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(4, 4), route->mapToGlobal(QPointF(4, 4)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(route, &second);
         QTest::qWait(20);
         QVERIFY(route);
@@ -90,7 +90,8 @@ private slots:
         QWidget *page = pageWithButton(true);
         w.navigator()->push(page);
         auto *source = page->findChild<QWidget *>("source");
-        const QRect from(source->mapTo(&w.window, QPoint(0, 0)) - w.navigator()->mapTo(&w.window, QPoint(0, 0)), source->size());
+        const QRect from(source->mapTo(&w.window, QPoint(0, 0)) - w.navigator()->mapTo(&w.window, QPoint(0, 0)),
+                         source->size());
         auto *route = new HeroDialogRoute(taggedCard, QString("orvo-wallet"));
         route->setCardFraction(0.6, 0.4);
         route->setFlightDuration(400);
@@ -139,7 +140,8 @@ private slots:
         QFETCH(bool, cardTagged);
         Window w;
         w.navigator()->push(pageWithButton(tagged, visible));
-        auto *route = new HeroDialogRoute([cardTagged] { return cardTagged ? taggedCard() : new RoundedPanel; }, QVariant());
+        auto *route =
+            new HeroDialogRoute([cardTagged] { return cardTagged ? taggedCard() : new RoundedPanel; }, QVariant());
         route->setCardFraction(0.5, 0.5);
         w.navigator()->push(route);
         QVERIFY(!route->isFlying());

@@ -1,27 +1,27 @@
-#include "billers/add_billers.h"
-#include "core/app_settings.h"
-#include "billers/bills_profile.h"
-#include "biller_fixtures.h"
-#include "calendar/calendar_bills.h"
-#include "fake_service.h"
 #include "accounts/login_page.h"
-#include "platform/main_window.h"
-#include "payments/make_payment.h"
 #include "accounts/manage_profile.h"
-#include "toolkit/navigator.h"
+#include "accounts/register_page.h"
+#include "biller_fixtures.h"
+#include "billers/add_billers.h"
+#include "billers/bills_profile.h"
+#include "calendar/calendar_bills.h"
+#include "core/app_settings.h"
+#include "core/service_client.h"
+#include "fake_service.h"
+#include "payments/make_payment.h"
 #include "payments/orvo_wallet.h"
 #include "payments/payments.h"
-#include "accounts/register_page.h"
-#include "core/service_client.h"
+#include "platform/main_window.h"
 #include "screen_harness.h"
 #include "test_support.h"
-
-#include <functional>
+#include "toolkit/navigator.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+
+#include <functional>
 
 // Every screen a user reaches with Tab alone: each stop is a control on show, with a name a screen
 // reader can say, and it looks different while it has the focus (a visible focus ring).

@@ -1,12 +1,12 @@
-#include "toolkit/error_banner.h"
-#include "hostile_answers.h"
 #include "accounts/login_page.h"
-#include "destinations.h"
-#include "toolkit/password_field.h"
-#include "payments/payments.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
+#include "destinations.h"
+#include "hostile_answers.h"
+#include "payments/payments.h"
 #include "screen_harness.h"
+#include "toolkit/error_banner.h"
+#include "toolkit/password_field.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -25,7 +25,10 @@ const QString kWrong = QStringLiteral("Unable to login. Your email or password m
 const QString kUnreachable = QStringLiteral("Can't reach Orvotally. Check your connection and try again.");
 const QString kUnreadable = QStringLiteral("The service's answer could not be read. Try again later.");
 
-FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
+FakeService::Response answer(int status, const QByteArray &body)
+{
+    return {status, body};
+}
 
 struct SignIn : ScreenHarness {
     LoginPage *page;
@@ -60,10 +63,22 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("emailMessage");
         QTest::addColumn<QString>("passwordMessage");
-        QTest::newRow("both empty") << "" << "" << "Email cannot be empty!" << "Enter your password!";
-        QTest::newRow("spaces only") << "   " << "x" << "Enter a valid email address!" << "";
-        QTest::newRow("no dot") << "a@b" << "" << "Enter a valid email address!" << "Enter your password!";
-        QTest::newRow("password missing") << "a@b.c!" << "" << "" << "Enter your password!";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "Email cannot be empty!"
+                                    << "Enter your password!";
+        QTest::newRow("spaces only") << "   "
+                                     << "x"
+                                     << "Enter a valid email address!"
+                                     << "";
+        QTest::newRow("no dot") << "a@b"
+                                << ""
+                                << "Enter a valid email address!"
+                                << "Enter your password!";
+        QTest::newRow("password missing") << "a@b.c!"
+                                          << ""
+                                          << ""
+                                          << "Enter your password!";
     }
     void invalidFieldsShowTheirMessagesAndSendNothing()
     {
@@ -158,13 +173,15 @@ private slots:
         const auto token = answer(200, R"({"token":"tok-2"})");
         const auto verified = answer(200, R"({"verified":"true","userPK":"1"})");
         QTest::newRow("connection refused") << true << token << verified << kUnreachable << false;
-        QTest::newRow("login times out") << false << hostileAnswer(Hostile::Silent, {}) << verified << kUnreachable << false;
+        QTest::newRow("login times out") << false << hostileAnswer(Hostile::Silent, {}) << verified << kUnreachable
+                                         << false;
         QTest::newRow("login 500: the banner") << false << answer(500, "{}") << verified << QString() << false;
         QTest::newRow("login not JSON") << false << answer(200, "<html>") << verified << kUnreadable << false;
-        QTest::newRow("token of one character") << false << answer(200, R"({"token":"x"})") << verified << kUnreadable
-                                                << false;
+        QTest::newRow("token of one character")
+            << false << answer(200, R"({"token":"x"})") << verified << kUnreadable << false;
         QTest::newRow("empty token") << false << answer(200, R"({"token":""})") << verified << kUnreadable << false;
-        QTest::newRow("check times out") << false << token << hostileAnswer(Hostile::Silent, {}) << kUnreachable << true;
+        QTest::newRow("check times out") << false << token << hostileAnswer(Hostile::Silent, {}) << kUnreachable
+                                         << true;
         QTest::newRow("check 500") << false << token << answer(500, "{}")
                                    << "The service answered with an error (500). Try again later." << true;
         QTest::newRow("check 403") << false << token << answer(403, "{}")

@@ -1,18 +1,18 @@
-#include "core/app_settings.h"
 #include "billers/bills_profile.h"
-#include "toolkit/elided_label.h"
-#include "payments/enter_amount_card.h"
+#include "core/app_settings.h"
+#include "core/service_client.h"
 #include "fake_service.h"
-#include "toolkit/hero_dialog_route.h"
-#include "platform/main_window.h"
+#include "payments/enter_amount_card.h"
 #include "payments/make_payment.h"
+#include "payments/pay_via_orvo_wallet.h"
+#include "payments/stripe_checkout.h"
+#include "payments/wallet_stripe_checkout.h"
+#include "platform/main_window.h"
+#include "test_support.h"
+#include "toolkit/elided_label.h"
+#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
-#include "payments/wallet_stripe_checkout.h"
-#include "payments/pay_via_orvo_wallet.h"
-#include "core/service_client.h"
-#include "payments/stripe_checkout.h"
-#include "test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -103,15 +103,30 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("placeholder method") << "EL-1" << "Jane" << "Doe" << "Choose preferred payment method"
-                                            << QStringList{"Payment method not selected!"};
-        QTest::newRow("digit names") << "EL-1" << "123" << "Doe" << "Card" << QStringList{"Enter a valid name!"};
-        QTest::newRow("empty account") << "" << "Jane" << "Doe" << "Card" << QStringList{"Enter billing account number!"};
-        QTest::newRow("account without digits") << "ELEC" << "Jane" << "Doe" << "Card"
-                                                << QStringList{"Account number must contain at least an integer!"};
-        QTest::newRow("all at once") << "" << "" << "" << "Choose preferred payment method"
-            << QStringList{"Enter billing account number!", "Enter your first name!", "Enter your last name!",
-                           "Payment method not selected!"};
+        QTest::newRow("placeholder method")
+            << "EL-1"
+            << "Jane"
+            << "Doe"
+            << "Choose preferred payment method" << QStringList{"Payment method not selected!"};
+        QTest::newRow("digit names") << "EL-1"
+                                     << "123"
+                                     << "Doe"
+                                     << "Card" << QStringList{"Enter a valid name!"};
+        QTest::newRow("empty account") << ""
+                                       << "Jane"
+                                       << "Doe"
+                                       << "Card" << QStringList{"Enter billing account number!"};
+        QTest::newRow("account without digits")
+            << "ELEC"
+            << "Jane"
+            << "Doe"
+            << "Card" << QStringList{"Account number must contain at least an integer!"};
+        QTest::newRow("all at once") << ""
+                                     << ""
+                                     << ""
+                                     << "Choose preferred payment method"
+                                     << QStringList{"Enter billing account number!", "Enter your first name!",
+                                                    "Enter your last name!", "Payment method not selected!"};
     }
     void validationStopsThePopup()
     {
@@ -147,8 +162,8 @@ private slots:
         fields[field]->setFocus();
         QTest::keyClick(fields[field], Qt::Key_Return);
         QCOMPARE(s.navigator()->top(), s.page.data());
-        QCOMPARE(s.shownMessages(), QStringList({"Enter your first name!", "Enter your last name!",
-                                                 "Payment method not selected!"}));
+        QCOMPARE(s.shownMessages(),
+                 QStringList({"Enter your first name!", "Enter your last name!", "Payment method not selected!"}));
         s.fill("Jane", "Doe", "Card");
         fields[field]->setFocus();
         QTest::keyClick(fields[field], Qt::Key_Enter);
@@ -183,7 +198,8 @@ private slots:
         waitFor(UserSimplePreferences::setUserToken("tok"));
         s.service.on("POST", "/orvo-api/pay-via-card-desktop/", 200, R"({"verdict": "succeeded"})");
         QTest::keyClicks(checkout->form()->numberField(), "4242424242424242");
-        QTest::keyClicks(checkout->form()->expiryField(), "12" + QString::number(QDate::currentDate().year() % 100 + 1));
+        QTest::keyClicks(checkout->form()->expiryField(),
+                         "12" + QString::number(QDate::currentDate().year() % 100 + 1));
         QTest::keyClicks(checkout->form()->cvvField(), "123");
         QTest::mouseClick(checkout->payButton(), Qt::LeftButton);
         QVERIFY(s.service.waitForRequests(1));
@@ -327,13 +343,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("button"); // empty: the checkout does not open
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("zero") << "0" << "";
-        QTest::newRow("zero in decimals") << "0.00" << "";
-        QTest::newRow("letters") << "abc" << "";
-        QTest::newRow("minus removed") << "-5" << "Add $5.00 to Wallet";
-        QTest::newRow("12.5") << "12.5" << "Add $12.50 to Wallet";
-        QTest::newRow("thousands") << "1,000" << "Add $1000.00 to Wallet";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("zero in decimals") << "0.00"
+                                          << "";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("minus removed") << "-5"
+                                       << "Add $5.00 to Wallet";
+        QTest::newRow("12.5") << "12.5"
+                              << "Add $12.50 to Wallet";
+        QTest::newRow("thousands") << "1,000"
+                                   << "Add $1000.00 to Wallet";
     }
     void walletTopUpOpensItsCheckoutAboveThePopup()
     {

@@ -1,8 +1,8 @@
+#include "accounts/manage_profile.h"
+#include "hostile_answers.h"
+#include "screen_harness.h"
 #include "toolkit/counted_field.h"
 #include "toolkit/fetch_area.h"
-#include "hostile_answers.h"
-#include "accounts/manage_profile.h"
-#include "screen_harness.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,7 +14,10 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("Error updating profile. Please try again!");
 
-FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
+FakeService::Response answer(int status, const QByteArray &body)
+{
+    return {status, body};
+}
 
 const QString kLoadPath = QStringLiteral("/orvo-api/get-profile-details/");
 const QString kSavePath = QStringLiteral("/orvo-api/edit-profile-details/");
@@ -109,8 +112,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString unreadable = "The service's answer could not be read. Try again later.";
         QTest::newRow("not JSON") << 200 << QByteArray("<html>oops</html>") << unreadable;
-        QTest::newRow("a number for the zip") << 200 << QByteArray(R"({"phone":"+1","timezone":"Alaska","zipCode":60601})")
-                                              << unreadable;
+        QTest::newRow("a number for the zip")
+            << 200 << QByteArray(R"({"phone":"+1","timezone":"Alaska","zipCode":60601})") << unreadable;
         QTest::newRow("a key missing") << 200 << QByteArray(R"({"phone":"+1","zipCode":"60601"})") << unreadable;
         QTest::newRow("404") << 404 << QByteArray() << "The service answered with an error (404). Try again later.";
         QTest::newRow("201") << 201 << QByteArray() << "The service answered with an error (201). Try again later.";
@@ -134,12 +137,18 @@ private slots:
     {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("field");
-        QTest::newRow("+1 and ten digits") << "+15551234567" << "5551234567";
-        QTest::newRow("another country code") << "+445551234567" << "45551234567";
-        QTest::newRow("plus signs anywhere") << "+1+555+1234567" << "5551234567";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("only a plus") << "+" << "";
-        QTest::newRow("only the code") << "+1" << "";
+        QTest::newRow("+1 and ten digits") << "+15551234567"
+                                           << "5551234567";
+        QTest::newRow("another country code") << "+445551234567"
+                                              << "45551234567";
+        QTest::newRow("plus signs anywhere") << "+1+555+1234567"
+                                             << "5551234567";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("only a plus") << "+"
+                                     << "";
+        QTest::newRow("only the code") << "+1"
+                                       << "";
     }
     void mobileNumberFromTheStoredPhone()
     {
@@ -229,7 +238,8 @@ private slots:
         FakeService::Response never;
         never.delivery = FakeService::Delivery::Never;
         QTest::newRow("times out") << never << "Can't reach Orvotally. Check your connection and try again.";
-        QTest::newRow("not JSON") << answer(200, "<html>") << "The service's answer could not be read. Try again later.";
+        QTest::newRow("not JSON") << answer(200, "<html>")
+                                  << "The service's answer could not be read. Try again later.";
         QTest::newRow("no verdict") << answer(200, R"({"result":"ok"})")
                                     << "The service's answer could not be read. Try again later.";
         QTest::newRow("another verdict") << answer(200, R"({"verdict":"not ok"})") << "";

@@ -1,31 +1,31 @@
 #include "core/app_settings.h"
-#include "toolkit/count_badge.h"
+#include "core/service_client.h"
 #include "fake_service.h"
-#include "toolkit/hero_dialog_route.h"
-#include "toolkit/elided_label.h"
 #include "inbox_answers.h"
-#include "shell/main_scaffold.h"
 #include "platform/main_window.h"
+#include "shell/main_scaffold.h"
 #include "shell/my_app_bar.h"
 #include "shell/my_bottom_bar.h"
 #include "shell/my_drawer.h"
-#include "toolkit/navigator.h"
 #include "shell/notification_card.h"
-#include "core/service_client.h"
-#include "toolkit/side_sheet.h"
 #include "test_support.h"
+#include "toolkit/count_badge.h"
+#include "toolkit/elided_label.h"
+#include "toolkit/hero_dialog_route.h"
+#include "toolkit/navigator.h"
+#include "toolkit/side_sheet.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-
-#include <memory>
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QSignalSpy>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -92,7 +92,10 @@ struct Host {
     }
 };
 
-QStringList states(const QString &joined) { return joined.isEmpty() ? QStringList() : joined.split(','); }
+QStringList states(const QString &joined)
+{
+    return joined.isEmpty() ? QStringList() : joined.split(',');
+}
 
 } // namespace
 
@@ -106,10 +109,22 @@ private slots:
         QTest::addColumn<QString>("notifications");
         QTest::addColumn<QString>("blue");
         QTest::addColumn<QString>("amber");
-        QTest::newRow("three unread, two read") << 200 << "false,true,false,true,false" << "true" << "3" << "0";
-        QTest::newRow("False and empty count as read") << 200 << "False,,false" << "FALSE,false,false" << "1" << "2";
-        QTest::newRow("empty inboxes") << 200 << "" << "" << "0" << "0";
-        QTest::newRow("one inbox failing leaves the other") << 500 << "false" << "false,false" << "0" << "2";
+        QTest::newRow("three unread, two read") << 200 << "false,true,false,true,false"
+                                                << "true"
+                                                << "3"
+                                                << "0";
+        QTest::newRow("False and empty count as read") << 200 << "False,,false"
+                                                       << "FALSE,false,false"
+                                                       << "1"
+                                                       << "2";
+        QTest::newRow("empty inboxes") << 200 << ""
+                                       << ""
+                                       << "0"
+                                       << "0";
+        QTest::newRow("one inbox failing leaves the other") << 500 << "false"
+                                                            << "false,false"
+                                                            << "0"
+                                                            << "2";
     }
     void badgesCountUnreadEntries()
     {
@@ -211,10 +226,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("how");
-        QTest::newRow("messages, close button") << "message" << "button";
-        QTest::newRow("notifications, Escape") << "notification" << "escape";
-        QTest::newRow("notifications, back action") << "notification" << "back";
-        QTest::newRow("messages, tap beside the card") << "message" << "barrier";
+        QTest::newRow("messages, close button") << "message"
+                                                << "button";
+        QTest::newRow("notifications, Escape") << "notification"
+                                               << "escape";
+        QTest::newRow("notifications, back action") << "notification"
+                                                    << "back";
+        QTest::newRow("messages, tap beside the card") << "message"
+                                                       << "barrier";
     }
     void badgesAreFetchedAgainWhenTheInboxCloses()
     {
@@ -307,7 +326,7 @@ private slots:
         QVERIFY(drawer);
         QCOMPARE(drawer->emailLabel()->text(), QString(""));
         QVERIFY(drawer->isAncestorOf(QApplication::focusWidget())); // the keyboard goes into the drawer
-        QVERIFY(host.navigator()->escape()); // Escape closes the drawer, never the screen
+        QVERIFY(host.navigator()->escape());                        // Escape closes the drawer, never the screen
         QTRY_VERIFY(!host.navigator()->findChild<MyDrawer *>());
 
         waitFor(UserSimplePreferences::setUserEmail("ann@example.test"));
@@ -349,13 +368,19 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("keepsBeneath");
-        QTest::newRow("Manage Profile") << "Manage Profile" << "ManageProfile" << true;
-        QTest::newRow("FAQs") << "FAQs" << "Faqs" << true;
-        QTest::newRow("How it Works") << "How it Works" << "HowItWorks" << true;
-        QTest::newRow("Support") << "Support" << "Support" << true;
-        QTest::newRow("Settings") << "Settings" << "SettingsPage" << true;
+        QTest::newRow("Manage Profile") << "Manage Profile"
+                                        << "ManageProfile" << true;
+        QTest::newRow("FAQs") << "FAQs"
+                              << "Faqs" << true;
+        QTest::newRow("How it Works") << "How it Works"
+                                      << "HowItWorks" << true;
+        QTest::newRow("Support") << "Support"
+                                 << "Support" << true;
+        QTest::newRow("Settings") << "Settings"
+                                  << "SettingsPage" << true;
         // Logging out leaves nothing signed-in beneath it to go back to.
-        QTest::newRow("Logout") << "Logout" << "LogOutSplash" << false;
+        QTest::newRow("Logout") << "Logout"
+                                << "LogOutSplash" << false;
     }
     void drawerEntriesCloseTheDrawerThenPush()
     {
@@ -386,10 +411,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("pay") << "pay" << "Payments" << "Payments";
-        QTest::newRow("wallet") << "wallet" << "Orvo Wallet" << "OrvoWallet";
-        QTest::newRow("bill") << "bill" << "Bill Profile" << "BillsProfile";
-        QTest::newRow("calendar") << "calendar" << "Calendar" << "CalendarBills";
+        QTest::newRow("pay") << "pay"
+                             << "Payments"
+                             << "Payments";
+        QTest::newRow("wallet") << "wallet"
+                                << "Orvo Wallet"
+                                << "OrvoWallet";
+        QTest::newRow("bill") << "bill"
+                              << "Bill Profile"
+                              << "BillsProfile";
+        QTest::newRow("calendar") << "calendar"
+                                  << "Calendar"
+                                  << "CalendarBills";
     }
     void bottomBarMarksTheCurrentScreenAndAlwaysPushesAFreshOne()
     {
@@ -424,7 +457,8 @@ private slots:
         QPointer<QWidget> payments;
         for (const QString key : {"pay", "wallet", "bill", "calendar"}) {
             QWidget *top = host.navigator()->top();
-            auto *scaffold = qobject_cast<MainScaffold *>(top) ? qobject_cast<MainScaffold *>(top) : top->findChild<MainScaffold *>();
+            auto *scaffold = qobject_cast<MainScaffold *>(top) ? qobject_cast<MainScaffold *>(top)
+                                                               : top->findChild<MainScaffold *>();
             QVERIFY(scaffold);
             QTest::mouseClick(scaffold->bottomBar()->button(key), Qt::LeftButton);
             if (key == "pay")

@@ -1,14 +1,14 @@
 #include "core/app_settings.h"
+#include "core/service_client.h"
 #include "fake_service.h"
-#include "toolkit/fetch_area.h"
-#include "toolkit/hero_dialog_route.h"
 #include "hostile_answers.h"
 #include "inbox_answers.h"
 #include "platform/main_window.h"
-#include "toolkit/navigator.h"
 #include "shell/notification_card.h"
-#include "core/service_client.h"
 #include "test_support.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/hero_dialog_route.h"
+#include "toolkit/navigator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,13 +101,19 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("failure");
-        QTest::newRow("messages: empty array") << "message" << "tok" << 200 << inboxAnswer("message", {}) << false << false;
+        QTest::newRow("messages: empty array") << "message"
+                                               << "tok" << 200 << inboxAnswer("message", {}) << false << false;
         QTest::newRow("notifications: empty array")
-            << "notification" << "tok" << 200 << inboxAnswer("notification", {}) << false << false;
-        QTest::newRow("status 403") << "message" << "tok" << 403 << QByteArray("{}") << false << true;
-        QTest::newRow("no token") << "notification" << "" << 200 << inboxAnswer("notification", {"false"}) << false << false;
-        QTest::newRow("unreadable answer") << "message" << "tok" << 200 << QByteArray("[1,2]") << false << true;
-        QTest::newRow("connection refused") << "message" << "tok" << 200 << QByteArray() << true << true;
+            << "notification"
+            << "tok" << 200 << inboxAnswer("notification", {}) << false << false;
+        QTest::newRow("status 403") << "message"
+                                    << "tok" << 403 << QByteArray("{}") << false << true;
+        QTest::newRow("no token") << "notification"
+                                  << "" << 200 << inboxAnswer("notification", {"false"}) << false << false;
+        QTest::newRow("unreadable answer") << "message"
+                                           << "tok" << 200 << QByteArray("[1,2]") << false << true;
+        QTest::newRow("connection refused") << "message"
+                                            << "tok" << 200 << QByteArray() << true << true;
     }
     void emptyAndFailedStates()
     {

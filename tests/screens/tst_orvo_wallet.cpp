@@ -1,15 +1,15 @@
 #include "core/app_settings.h"
-#include "fake_service.h"
-#include "toolkit/hero_dialog_route.h"
-#include "shell/main_scaffold.h"
-#include "platform/main_window.h"
-#include "shell/my_bottom_bar.h"
-#include "toolkit/navigator.h"
-#include "payments/orvo_wallet.h"
 #include "core/service_client.h"
-#include "test_support.h"
-#include "toolkit/theme.h"
+#include "fake_service.h"
+#include "payments/orvo_wallet.h"
 #include "payments/wallet_balance.h"
+#include "platform/main_window.h"
+#include "shell/main_scaffold.h"
+#include "shell/my_bottom_bar.h"
+#include "test_support.h"
+#include "toolkit/hero_dialog_route.h"
+#include "toolkit/navigator.h"
+#include "toolkit/theme.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -57,8 +57,9 @@ private slots:
         QStringList texts;
         for (QLabel *label : s.wallet->findChildren<QLabel *>())
             texts << label->text();
-        for (const char *text : {"Orvo Wallet", "Balance: ", "Add funds to your Orvo Wallet to make payments \nsmooth and easy.",
-                                 "My Orvo Wallet Balance", "Available:"})
+        for (const char *text :
+             {"Orvo Wallet", "Balance: ", "Add funds to your Orvo Wallet to make payments \nsmooth and easy.",
+              "My Orvo Wallet Balance", "Available:"})
             QVERIFY2(texts.contains(text), text);
         QCOMPARE(s.wallet->findChild<QWidget *>("balanceCard")->height(), 165);
         QCOMPARE(s.wallet->headerAddFunds()->text(), QString("Add Funds"));

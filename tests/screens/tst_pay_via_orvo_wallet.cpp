@@ -1,13 +1,13 @@
-#include "core/app_settings.h"
 #include "billers/bills_profile.h"
+#include "core/app_settings.h"
+#include "core/service_client.h"
 #include "fake_service.h"
+#include "payments/pay_via_orvo_wallet.h"
+#include "payments/wallet_balance.h"
 #include "platform/main_window.h"
+#include "test_support.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
-#include "payments/pay_via_orvo_wallet.h"
-#include "core/service_client.h"
-#include "test_support.h"
-#include "payments/wallet_balance.h"
 
 #include <QLabel>
 #include <QPointer>

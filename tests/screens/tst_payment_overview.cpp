@@ -1,22 +1,22 @@
+#include "core/service_client.h"
 #include "fake_service.h"
+#include "history/overview_breakdown.h"
+#include "history/payment_overview.h"
+#include "test_support.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/info_card.h"
 #include "toolkit/navigator.h"
-#include "history/overview_breakdown.h"
-#include "history/payment_overview.h"
-#include "core/service_client.h"
-#include "test_support.h"
 #include "toolkit/text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
-#include <QPushButton>
 #include <QLabel>
 #include <QListView>
-#include <QToolButton>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace {
@@ -29,7 +29,8 @@ QByteArray historyBody()
         {"date_paid":"%1","paid_amount":"10.5","biller":"Skyway Fiber","transaction_id":"ch_a"},
         {"date_paid":"2019-02-01","paid_amount":"20","biller":"Oakwood Apartments","transaction_id":"ch_b"},
         {"date_paid":"%1T09:00:00","paid_amount":"0.1","biller":"Nimbus Wireless","transaction_id":"ch_c"}]})")
-        .arg(inLastMonth).toUtf8();
+        .arg(inLastMonth)
+        .toUtf8();
 }
 
 struct OverviewScreen {
@@ -118,8 +119,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("status 500") << 500 << historyBody() << "The service answered with an error (500). Try again later.";
-        QTest::newRow("not JSON") << 200 << QByteArray("oops") << "The service's answer could not be read. Try again later.";
+        QTest::newRow("status 500") << 500 << historyBody()
+                                    << "The service answered with an error (500). Try again later.";
+        QTest::newRow("not JSON") << 200 << QByteArray("oops")
+                                  << "The service's answer could not be read. Try again later.";
         QTest::newRow("bad record") << 200 << QByteArray(R"({"payment_history":[{"biller":1}]})")
                                     << "The service's answer could not be read. Try again later.";
     }
@@ -150,8 +153,9 @@ private slots:
         const QString wordyBiller = "Metropolitan Water and Sewer Authority of the Greater Valley District";
         QWidget window;
         window.resize(855, 645);
-        auto *page = new OverviewBreakdown({{"2024-05-01", "12.5", wordyBiller, longId}, {"2024-05-02", "3", "Skyway", "ch_a"}},
-                                           "Payment History", "All Payments", &window);
+        auto *page =
+            new OverviewBreakdown({{"2024-05-01", "12.5", wordyBiller, longId}, {"2024-05-02", "3", "Skyway", "ch_a"}},
+                                  "Payment History", "All Payments", &window);
         page->resize(window.size());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -185,9 +189,9 @@ private slots:
         QFETCH(bool, byMenu);
         QWidget window;
         window.resize(855, 645);
-        auto *page = new OverviewBreakdown({{"2024-05-01", "12.5", "Skyway Fiber", "ch_a"},
-                                            {"2024-05-02", "3", "Oak\tWood\nHomes", "ch_<b>b</b>"}},
-                                           "Payment History", "All Payments", &window);
+        auto *page = new OverviewBreakdown(
+            {{"2024-05-01", "12.5", "Skyway Fiber", "ch_a"}, {"2024-05-02", "3", "Oak\tWood\nHomes", "ch_<b>b</b>"}},
+            "Payment History", "All Payments", &window);
         page->resize(window.size());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

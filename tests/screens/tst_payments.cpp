@@ -1,16 +1,16 @@
 #include "core/app_settings.h"
-#include "shell/coming_soon.h"
+#include "core/service_client.h"
 #include "fake_service.h"
-#include "shell/main_scaffold.h"
-#include "platform/main_window.h"
-#include "shell/my_bottom_bar.h"
-#include "toolkit/navigator.h"
 #include "history/payment_overview.h"
 #include "payments/payments.h"
 #include "payments/proceed_to_plaid.h"
-#include "toolkit/secondary_page.h"
-#include "core/service_client.h"
+#include "platform/main_window.h"
+#include "shell/coming_soon.h"
+#include "shell/main_scaffold.h"
+#include "shell/my_bottom_bar.h"
 #include "test_support.h"
+#include "toolkit/navigator.h"
+#include "toolkit/secondary_page.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -82,16 +82,20 @@ private slots:
         }
         QVERIFY(s.service.requests().isEmpty()); // nothing is asked for them (no token: no counts either)
         const auto labels = s.payments->methods()->findChildren<QLabel *>();
-        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Set Up Your Payment Method"; }));
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel *l) { return l->text() == "Set Up Your Payment Method"; }));
     }
 
     void addActionsOpenTheirPagesAndBackReturnsToTheMethods_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("bank") << "Add Bank Account" << "ProceedToPlaid";
-        QTest::newRow("credit") << "Add Credit Card" << "ComingSoon";
-        QTest::newRow("debit") << "Add Debit Card" << "ComingSoon";
+        QTest::newRow("bank") << "Add Bank Account"
+                              << "ProceedToPlaid";
+        QTest::newRow("credit") << "Add Credit Card"
+                                << "ComingSoon";
+        QTest::newRow("debit") << "Add Debit Card"
+                               << "ComingSoon";
     }
     void addActionsOpenTheirPagesAndBackReturnsToTheMethods()
     {

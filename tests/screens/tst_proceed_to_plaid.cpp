@@ -1,11 +1,11 @@
 #include "core/app_settings.h"
-#include "fake_service.h"
-#include "platform/main_window.h"
-#include "toolkit/navigator.h"
-#include "platform/plaid_link.h"
-#include "payments/proceed_to_plaid.h"
 #include "core/service_client.h"
+#include "fake_service.h"
+#include "payments/proceed_to_plaid.h"
+#include "platform/main_window.h"
+#include "platform/plaid_link.h"
 #include "test_support.h"
+#include "toolkit/navigator.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -69,13 +69,17 @@ private slots:
         for (QLabel *label : s.page->findChildren<QLabel *>())
             if (label->isVisibleTo(s.page) && !label->text().isEmpty())
                 texts << label->text();
-        QCOMPARE(texts, (QStringList{
-            "Link bank account to Orvotally",
-            "View your bank account balance in real time and conveniently pay your bills directly from the app.",
-            "Please note that Orvotally uses Plaid to securely link your bank account. The security of your data is "
-            "therefore guaranteed.",
-            "By clicking on the button below, you agree to link your bank account with Orvotally. You will be redirected "
-            "to an external page to complete the process."}));
+        QCOMPARE(
+            texts,
+            (QStringList{
+                "Link bank account to Orvotally",
+                "View your bank account balance in real time and conveniently pay your bills directly from the app.",
+                "Please note that Orvotally uses Plaid to securely link your bank account. The security of your data "
+                "is "
+                "therefore guaranteed.",
+                "By clicking on the button below, you agree to link your bank account with Orvotally. You will be "
+                "redirected "
+                "to an external page to complete the process."}));
         QCOMPARE(s.page->proceedButton()->text(), QString("Proceed to Link Bank Account"));
         QTest::qWait(50);
         QVERIFY(s.service.requests().isEmpty()); // nothing is fetched before the tap
@@ -90,7 +94,8 @@ private slots:
         Screen s;
         int issued = 0;
         s.service.on("GET", kLinkToken, [&](const FakeService::Request &) {
-            return FakeService::Response{200, QByteArray(R"({"link_token": "link-sandbox-)") + QByteArray::number(++issued) + "\"}"};
+            return FakeService::Response{200, QByteArray(R"({"link_token": "link-sandbox-)")
+                                                  + QByteArray::number(++issued) + "\"}"};
         });
         s.proceed();
         QVERIFY(QTest::qWaitFor([&] { return s.link.opened.size() == 1; }));
@@ -130,7 +135,8 @@ private slots:
         QLabel *shown = nullptr;
         QTRY_VERIFY((shown = s.window.navigator()->findChild<QLabel *>("failureReason")));
         QCOMPARE(shown->text(), reason);
-        QCOMPARE(s.window.navigator()->findChild<QLabel *>("failureWhat")->text(), QString("Could not open bank linking."));
+        QCOMPARE(s.window.navigator()->findChild<QLabel *>("failureWhat")->text(),
+                 QString("Could not open bank linking."));
         QVERIFY(s.link.opened.isEmpty());
         QCOMPARE(s.window.navigator()->top(), s.page);
         QVERIFY(s.page->proceedButton()->isEnabled());
@@ -146,9 +152,11 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return s.link.opened.size() == 1; }));
         const int requests = s.service.requests().size();
 
-        const QJsonObject metadata{{"institution", QJsonObject{{"name", "First Platypus Bank"}}}, {"link_session_id", "s1"}};
+        const QJsonObject metadata{{"institution", QJsonObject{{"name", "First Platypus Bank"}}},
+                                   {"link_session_id", "s1"}};
         QLoggingCategory::CategoryFilter previous = QLoggingCategory::installFilter(enablePlaidDebug);
-        QTest::ignoreMessage(QtDebugMsg, qPrintable("This is: " + QJsonDocument(metadata).toJson(QJsonDocument::Compact)));
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable("This is: " + QJsonDocument(metadata).toJson(QJsonDocument::Compact)));
         s.link.event("HANDOFF");
         s.link.succeed("public-sandbox-1", metadata);
         s.link.exit();
@@ -173,10 +181,11 @@ private slots:
         QLoggingCategory::CategoryFilter previous = QLoggingCategory::installFilter(enablePlaidDebug);
         static int lines = 0;
         lines = 0;
-        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            if (text.startsWith("This is: "))
-                ++lines;
-        });
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+                if (text.startsWith("This is: "))
+                    ++lines;
+            });
         s.link.succeed("public-sandbox-1", {{"link_session_id", "s1"}});
         s.link.event("EXIT");
         s.link.exit();

@@ -1,10 +1,10 @@
-#include "toolkit/error_banner.h"
-#include "hostile_answers.h"
 #include "accounts/login_page.h"
-#include "toolkit/password_field.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
+#include "hostile_answers.h"
 #include "screen_harness.h"
+#include "toolkit/error_banner.h"
+#include "toolkit/password_field.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +17,10 @@ namespace {
 const QString kUnreachable = QStringLiteral("Can't reach Orvotally. Check your connection and try again.");
 const QString kUnreadable = QStringLiteral("The service's answer could not be read. Try again later.");
 
-FakeService::Response answer(int status, const QByteArray &body) { return {status, body}; }
+FakeService::Response answer(int status, const QByteArray &body)
+{
+    return {status, body};
+}
 
 // The service the screen talks to: the fake one, or (refused) an address nothing listens on.
 QUrl addressFor(bool refused, const FakeService &service)
@@ -76,18 +79,30 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("all empty") << "" << "" << ""
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << ""
                                    << QStringList{"Email cannot be empty!", "You have not entered a password!", ""};
-        QTest::newRow("seven characters") << "a@b.c" << "Ab1@xyz" << "Ab1@xyz"
-                                          << QStringList{"", "Password too short. Must be at least 8 characters", ""};
-        QTest::newRow("no special") << "a@b.c" << "abcd1234" << "abcd1234"
-                                    << QStringList{"", "Password must contain at least a special character e.g '@'", ""};
-        QTest::newRow("no lower case") << "a@b.c" << "ABCD123@" << "ABCD123@"
-                                       << QStringList{"", "Password must contain at least a special character e.g '@'", ""};
-        QTest::newRow("mismatch") << "ab@c.d" << "abcd123@" << "abcd123#"
-                                  << QStringList{"", "", "The passwords do not match!"};
-        QTest::newRow("invalid e-mail") << "ab.c" << "abcd123@" << "abcd123@"
-                                        << QStringList{"Enter a valid email address!", "", ""};
+        QTest::newRow("seven characters")
+            << "a@b.c"
+            << "Ab1@xyz"
+            << "Ab1@xyz" << QStringList{"", "Password too short. Must be at least 8 characters", ""};
+        QTest::newRow("no special") << "a@b.c"
+                                    << "abcd1234"
+                                    << "abcd1234"
+                                    << QStringList{"", "Password must contain at least a special character e.g '@'",
+                                                   ""};
+        QTest::newRow("no lower case") << "a@b.c"
+                                       << "ABCD123@"
+                                       << "ABCD123@"
+                                       << QStringList{"", "Password must contain at least a special character e.g '@'",
+                                                      ""};
+        QTest::newRow("mismatch") << "ab@c.d"
+                                  << "abcd123@"
+                                  << "abcd123#" << QStringList{"", "", "The passwords do not match!"};
+        QTest::newRow("invalid e-mail") << "ab.c"
+                                        << "abcd123@"
+                                        << "abcd123@" << QStringList{"Enter a valid email address!", "", ""};
     }
     void fieldsAreCheckedInOrderBeforeAnythingIsSent()
     {
@@ -176,7 +191,8 @@ private slots:
         const auto success = answer(200, R"({"error":"false","user_id":"1"})");
         QTest::newRow("connection refused") << true << success << kUnreachable;
         QTest::newRow("times out") << false << hostileAnswer(Hostile::Silent, {}) << kUnreachable;
-        QTest::newRow("500") << false << answer(500, "{}") << "The service answered with an error (500). Try again later.";
+        QTest::newRow("500") << false << answer(500, "{}")
+                             << "The service answered with an error (500). Try again later.";
         QTest::newRow("400 with a reason") << false << answer(400, R"({"error":"username and email differ"})")
                                            << "The service answered with an error (400). Try again later.";
         QTest::newRow("201 with a success body") << false << answer(201, R"({"error":"false","user_id":"1"})")
@@ -245,8 +261,9 @@ private slots:
         w.open("ada@orvo.test");
         saveShot(&w.root, "verification-wait");
         QVERIFY(showsText(w.page, "Registration Successful"));
-        QVERIFY(showsText(w.page, "A link was sent to your email address at \nada@orvo.test. Click the link to verify \n"
-                                  "your email before you can login to your \n Orvotally account."));
+        QVERIFY(showsText(w.page,
+                          "A link was sent to your email address at \nada@orvo.test. Click the link to verify \n"
+                          "your email before you can login to your \n Orvotally account."));
         QCOMPARE(w.page->resendButton()->text(), QString("Resend link?"));
         QCOMPARE(w.page->gotItButton()->text(), QString("Got It"));
     }

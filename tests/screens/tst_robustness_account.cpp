@@ -1,16 +1,16 @@
 // The account screens (sign-in, registration, the verification wait, the profile) against a
 // broken or hostile service: each answer leaves the screen where it was and the store as it was,
 // and the screen says what went wrong.
+#include "accounts/login_page.h"
+#include "accounts/manage_profile.h"
+#include "accounts/register_page.h"
+#include "accounts/registration_successful.h"
+#include "hostile_answers.h"
+#include "screen_harness.h"
 #include "toolkit/counted_field.h"
 #include "toolkit/error_banner.h"
 #include "toolkit/fetch_area.h"
-#include "hostile_answers.h"
-#include "accounts/login_page.h"
-#include "accounts/manage_profile.h"
 #include "toolkit/password_field.h"
-#include "accounts/register_page.h"
-#include "accounts/registration_successful.h"
-#include "screen_harness.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,11 +54,12 @@ private slots:
         signIn(page);
         QVERIFY(h.watch.waitFor(kLogin));
         QCOMPARE(h.navigator->top(), page);
-        QCOMPARE(page->errorBanner()->text(),
-                 kind == Hostile::ServerError ? QString("Unable to login. Your email or password may be incorrect") : QString());
+        QCOMPARE(page->errorBanner()->text(), kind == Hostile::ServerError
+                                                  ? QString("Unable to login. Your email or password may be incorrect")
+                                                  : QString());
         QTRY_COMPARE(failureShown(h.dialog()), kind == Hostile::ServerError
-                                               ? QStringList()
-                                               : QStringList({"Could not sign in.", failureWordsFor(kind)}));
+                                                   ? QStringList()
+                                                   : QStringList({"Could not sign in.", failureWordsFor(kind)}));
         QVERIFY(page->loginButton()->isEnabled());
         QCOMPARE(page->passwordField()->text(), QString("secret"));
         QVERIFY(h.storeKept());

@@ -1,16 +1,16 @@
 // The biller screens against a broken or hostile service: every fetch and action, every kind of
 // bad answer. Each must leave the screen alive in its own failure state and the store as it was.
-#include "billers/add_billers.h"
 #include "biller_fixtures.h"
+#include "billers/add_billers.h"
 #include "billers/bills_profile.h"
-#include "calendar/calendar_bills.h"
 #include "billers/catalogue_widgets.h"
 #include "billers/edit_biller.h"
-#include "toolkit/fetch_area.h"
+#include "calendar/calendar_bills.h"
 #include "hostile_answers.h"
-#include "toolkit/lazy_list.h"
 #include "payments/make_payment.h"
 #include "screen_harness.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/lazy_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +32,11 @@ const QString kCalendar = QStringLiteral("/orvo-api/get-biller-calendar/");
 const QByteArray profileSound = jsonBody(QJsonArray{profileEntry(17, "City Water", "2023-04-30", "no_media", "CW-1")});
 const QByteArray catalogueSound =
     jsonBody(QJsonArray{category("1", "Water", QJsonArray{catalogueBiller("100", "Water 0")})});
-const QByteArray detailsSound =
-    jsonBody(QJsonObject{{"next_due_date", "2023-04-30"}, {"billing_frequency", "Monthly"},
-                         {"billing_account_number", "CW-1"}, {"automatic_payments", false},
-                         {"send_email_reminder", true}});
+const QByteArray detailsSound = jsonBody(QJsonObject{{"next_due_date", "2023-04-30"},
+                                                     {"billing_frequency", "Monthly"},
+                                                     {"billing_account_number", "CW-1"},
+                                                     {"automatic_payments", false},
+                                                     {"send_email_reminder", true}});
 const QByteArray calendarSound = R"([{"due_date":"2023-04-30","bill_name":[{"name":"City Water"}]}])";
 
 struct Hostiles : BillerScreenFixture {
@@ -87,8 +88,8 @@ private slots:
         Hostiles f;
         f.service.on("GET", kProfile, hostileAnswer(kind, profileSound));
         auto *screen = f.open(new BillsProfile(&f.client));
-        checkFetchFailure(findWidget<FetchArea>(screen, "billersArea"), kind, "Unable to load biller profile. Try Again!",
-                          f.service, kProfile);
+        checkFetchFailure(findWidget<FetchArea>(screen, "billersArea"), kind,
+                          "Unable to load biller profile. Try Again!", f.service, kProfile);
         QVERIFY(f.storeKept());
     }
 
@@ -122,11 +123,13 @@ private slots:
     {
         QFETCH(QString, text);
         Hostiles f;
-        f.service.on("GET", kProfile, 200, jsonBody(QJsonArray{profileEntry(17, text, "2023-04-30", "no_media", "CW-1")}));
+        f.service.on("GET", kProfile, 200,
+                     jsonBody(QJsonArray{profileEntry(17, text, "2023-04-30", "no_media", "CW-1")}));
         f.service.on("GET", kCatalogue, 200,
                      jsonBody(QJsonArray{category("1", text, QJsonArray{catalogueBiller("100", text)})}));
         auto *profile = f.open(new BillsProfile(&f.client));
-        QTRY_VERIFY(findWidget<LazyList>(profile, "billersList") && findWidget<LazyList>(profile, "billersList")->count() == 1);
+        QTRY_VERIFY(findWidget<LazyList>(profile, "billersList")
+                    && findWidget<LazyList>(profile, "billersList")->count() == 1);
         QVERIFY(showsMarkupLiterally(profile, text));
         saveShot(f.navigator, "bills_profile_markup");
         QTest::mouseClick(findWidget<QToolButton>(findWidget<LazyList>(profile, "billersList")->row(0), "deleteButton"),
@@ -149,8 +152,8 @@ private slots:
         Hostiles f;
         f.service.on("GET", kCatalogue, hostileAnswer(kind, catalogueSound));
         auto *screen = f.open(new AddBillers(&f.client));
-        checkFetchFailure(findWidget<FetchArea>(screen, "catalogueArea"), kind, "Unable to load biller profile!", f.service,
-                          kCatalogue);
+        checkFetchFailure(findWidget<FetchArea>(screen, "catalogueArea"), kind, "Unable to load biller profile!",
+                          f.service, kCatalogue);
         QVERIFY(f.storeKept());
     }
 
@@ -200,8 +203,8 @@ private slots:
         Hostiles f;
         f.service.on("GET", kDetails, hostileAnswer(kind, detailsSound));
         auto *screen = f.open(new EditBiller(17, "City Water", &f.client));
-        checkFetchFailure(findWidget<FetchArea>(screen, "detailsArea"), kind, "Unable to load biller details!", f.service,
-                          kDetails);
+        checkFetchFailure(findWidget<FetchArea>(screen, "detailsArea"), kind, "Unable to load biller details!",
+                          f.service, kDetails);
         QVERIFY(f.storeKept());
     }
 

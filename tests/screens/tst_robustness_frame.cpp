@@ -1,13 +1,13 @@
 // The main screens' frame against a broken or hostile service: the unread counts of the app bar,
 // the inbox card, and the billers' logos.
-#include "toolkit/count_badge.h"
-#include "toolkit/fetch_area.h"
 #include "hostile_answers.h"
 #include "inbox_answers.h"
-#include "shell/my_app_bar.h"
-#include "toolkit/network_image.h"
-#include "shell/notification_card.h"
 #include "screen_harness.h"
+#include "shell/my_app_bar.h"
+#include "shell/notification_card.h"
+#include "toolkit/count_badge.h"
+#include "toolkit/fetch_area.h"
+#include "toolkit/network_image.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Money against a broken or hostile service: the wallet balance, paying from the wallet or by
 // card, the card top-up, bank linking and the payment history. No bad answer may read as money
 // moved, and none may touch the store.
-#include "toolkit/credit_card_form.h"
-#include "hostile_answers.h"
-#include "toolkit/info_card.h"
-#include "payments/orvo_wallet.h"
-#include "payments/wallet_stripe_checkout.h"
-#include "payments/pay_via_orvo_wallet.h"
-#include "models/payment_outcome.h"
 #include "history/payment_overview.h"
-#include "platform/plaid_link.h"
+#include "hostile_answers.h"
+#include "models/payment_outcome.h"
+#include "payments/orvo_wallet.h"
+#include "payments/pay_via_orvo_wallet.h"
 #include "payments/proceed_to_plaid.h"
-#include "screen_harness.h"
 #include "payments/stripe_checkout.h"
 #include "payments/wallet_balance.h"
+#include "payments/wallet_stripe_checkout.h"
+#include "platform/plaid_link.h"
+#include "screen_harness.h"
+#include "toolkit/credit_card_form.h"
+#include "toolkit/info_card.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +51,10 @@ struct Hostiles : HostileScreenHarness {
     }
 };
 
-QString nextYear() { return QString("%1").arg(QDate::currentDate().year() % 100 + 1, 2, 10, QChar('0')); }
+QString nextYear()
+{
+    return QString("%1").arg(QDate::currentDate().year() % 100 + 1, 2, 10, QChar('0'));
+}
 
 } // namespace
 
@@ -122,10 +125,10 @@ private slots:
         QTest::addColumn<bool>("topUp");
         QTest::addColumn<Hostile>("kind");
         const QList<QPair<const char *, Hostile>> kinds{
-            {"not JSON", Hostile::NotJson},       {"wrong shape", Hostile::WrongShape},
-            {"null texts", Hostile::NullTexts},   {"10 MB body", Hostile::Huge},
+            {"not JSON", Hostile::NotJson},           {"wrong shape", Hostile::WrongShape},
+            {"null texts", Hostile::NullTexts},       {"10 MB body", Hostile::Huge},
             {"closed mid-answer", Hostile::CutShort}, {"never answers", Hostile::Silent},
-            {"status 500", Hostile::ServerError}, {"redirect", Hostile::Redirect}};
+            {"status 500", Hostile::ServerError},     {"redirect", Hostile::Redirect}};
         for (const bool topUp : {false, true}) {
             for (const auto &[name, kind] : kinds)
                 QTest::newRow(qPrintable(QString(topUp ? "top-up: %1" : "bill: %1").arg(name))) << topUp << kind;

@@ -91,11 +91,16 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/orvotally" << "/usr/bin/orvotally";
-        QTest::newRow("space") << "/opt/my apps/orvotally" << "\"/opt/my apps/orvotally\"";
-        QTest::newRow("quote and dollar") << "/opt/a\"b$c/orvotally" << "\"/opt/a\\\\\"b\\\\$c/orvotally\"";
-        QTest::newRow("backslash") << "/opt/a\\b/orvotally" << "\"/opt/a\\\\\\\\b/orvotally\"";
-        QTest::newRow("per cent") << "/opt/100%/orvotally" << "\"/opt/100%%/orvotally\"";
+        QTest::newRow("plain") << "/usr/bin/orvotally"
+                               << "/usr/bin/orvotally";
+        QTest::newRow("space") << "/opt/my apps/orvotally"
+                               << "\"/opt/my apps/orvotally\"";
+        QTest::newRow("quote and dollar") << "/opt/a\"b$c/orvotally"
+                                          << "\"/opt/a\\\\\"b\\\\$c/orvotally\"";
+        QTest::newRow("backslash") << "/opt/a\\b/orvotally"
+                                   << "\"/opt/a\\\\\\\\b/orvotally\"";
+        QTest::newRow("per cent") << "/opt/100%/orvotally"
+                                  << "\"/opt/100%%/orvotally\"";
     }
     void execLinesQuoteWhatNeedsIt()
     {

@@ -1,20 +1,20 @@
-#include "core/app_settings.h"
-#include "billers/bills_profile.h"
 #include "biller_fixtures.h"
+#include "billers/bills_profile.h"
 #include "calendar/calendar_bills.h"
+#include "core/app_settings.h"
+#include "core/service_client.h"
 #include "fake_service.h"
-#include "platform/main_window.h"
-#include "toolkit/navigator.h"
 #include "payments/orvo_wallet.h"
 #include "payments/payments.h"
-#include "core/service_client.h"
+#include "platform/main_window.h"
 #include "screen_harness.h"
 #include "test_support.h"
-
-#include <functional>
+#include "toolkit/navigator.h"
 
 #include <QLayout>
 #include <QTest>
+
+#include <functional>
 
 // A window shorter than a main screen's content: the screen scrolls instead of squeezing its
 // parts below the room they need (where they would overlap or be cut off).
@@ -26,7 +26,9 @@ QByteArray payments(int count)
 {
     QJsonArray list;
     for (int i = 0; i < count; ++i)
-        list.append(QJsonObject{{"biller", "Metro Power"}, {"paid_amount", "10.00"}, {"date_paid", "2026-11-02"},
+        list.append(QJsonObject{{"biller", "Metro Power"},
+                                {"paid_amount", "10.00"},
+                                {"date_paid", "2026-11-02"},
                                 {"transaction_id", QString("tx-%1").arg(i)}});
     return jsonBody(QJsonObject{{"payment_history", list}});
 }
@@ -42,7 +44,10 @@ QStringList squeezed(QWidget *screen)
         if (widget->height() < needed.height() || widget->width() < needed.width())
             found << QStringLiteral("%1 %2: %3x%4 < %5x%6")
                          .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
-                         .arg(widget->width()).arg(widget->height()).arg(needed.width()).arg(needed.height());
+                         .arg(widget->width())
+                         .arg(widget->height())
+                         .arg(needed.width())
+                         .arg(needed.height());
     }
     return found;
 }
@@ -73,7 +78,8 @@ private slots:
                    jsonBody(QJsonArray{profileEntry(1, "Metro Power", "2026-12-20", "no_media", "1234567890")}));
         service.on("GET", "/orvo-api/get-orvo-wallet-balance/", 200, R"({"wallet_balance": "12.50"})");
         service.on("GET", "/orvo-api/get-payment-history/", 200, payments(3));
-        service.on("GET", "/orvo-api/get-biller-calendar/", 200, R"([{"due_date":"2026-12-20","bill_name":[{"name":"Metro Power"}]}])");
+        service.on("GET", "/orvo-api/get-biller-calendar/", 200,
+                   R"([{"due_date":"2026-12-20","bill_name":[{"name":"Metro Power"}]}])");
         AppSettings small = AppSettings::current();
         small.windowSize = QSize(520, 360); // as set for a small screen
         MainWindow window{small};
@@ -86,7 +92,9 @@ private slots:
             window.resize(size);
             QTRY_COMPARE(window.size(), size);
             QTRY_VERIFY2(squeezed(screen).isEmpty(), qPrintable(squeezed(screen).join(QLatin1Char('\n'))));
-            saveShot(&window, QStringLiteral("small_window_%1_%2").arg(QTest::currentDataTag()).arg(size.height()).replace(' ', '_'));
+            saveShot(
+                &window,
+                QStringLiteral("small_window_%1_%2").arg(QTest::currentDataTag()).arg(size.height()).replace(' ', '_'));
         }
     }
 };

@@ -1,10 +1,10 @@
-#include "toolkit/dot_indicator.h"
 #include "accounts/login_page.h"
-#include "shell/log_out_splash.h"
-#include "toolkit/pager.h"
 #include "accounts/register_page.h"
 #include "screen_harness.h"
+#include "shell/log_out_splash.h"
 #include "shell/splash_page.h"
+#include "toolkit/dot_indicator.h"
+#include "toolkit/pager.h"
 
 #include <QPushButton>
 
@@ -74,10 +74,11 @@ private slots:
         QVERIFY(showsText(one, "Access, Pay & Store"));
         QVERIFY(showsText(one, "Your Bills Online"));
         QVERIFY(showsText(i.page->pager()->page(1), "View All Your Bills on Your Phone"));
-        QVERIFY(showsText(i.page->pager()->page(1),
-                          "And Make Payments on Time. Pay from Your Bank, Card \n and E-wallets. You Can Also Pay from Orvo Wallet."));
+        QVERIFY(showsText(i.page->pager()->page(1), "And Make Payments on Time. Pay from Your Bank, Card \n and "
+                                                    "E-wallets. You Can Also Pay from Orvo Wallet."));
         QVERIFY(showsText(i.page->pager()->page(2), "No missed or Late Payments"));
-        QVERIFY(showsText(i.page->pager()->page(2), "Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"));
+        QVERIFY(showsText(i.page->pager()->page(2),
+                          "Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"));
     }
 
     void dragAndArrowKeysTurnThePages()
@@ -111,7 +112,7 @@ private slots:
     void startOpensRegistrationAndBackReturnsToTheLastPage()
     {
         Intro i;
-        i.tap(i.page->leftControl()); // skip
+        i.tap(i.page->leftControl());  // skip
         i.tap(i.page->rightControl()); // start
         QVERIFY(i.top<RegisterPage>());
         QVERIFY(i.navigator->pop());

@@ -1,11 +1,11 @@
-#include "core/app_settings.h"
 #include "accounts/login_page.h"
+#include "accounts/registration_successful.h"
+#include "core/app_settings.h"
 #include "platform/main_window.h"
 #include "shell/my_animated_screen.h"
-#include "toolkit/navigator.h"
-#include "accounts/registration_successful.h"
 #include "shell/splash_page.h"
 #include "test_support.h"
+#include "toolkit/navigator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(started.window.size(), QSize(855, 645));
 
         const auto labels = started.start->findChildren<QLabel *>();
-        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Welcome to Orvotally"; }));
+        QVERIFY(
+            std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Welcome to Orvotally"; }));
         QTest::qWait(1000);
         QVERIFY(started.start); // still welcoming
         QVERIFY(started.waitForNextScreen());

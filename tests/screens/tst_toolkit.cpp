@@ -1,22 +1,22 @@
-#include "toolkit/dialogs.h"
+#include "core/service_client.h"
 #include "fake_service.h"
+#include "test_support.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/lazy_list.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
 #include "toolkit/popup_route.h"
-#include "core/service_client.h"
 #include "toolkit/snack_bar.h"
-#include "test_support.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,7 +75,10 @@ private slots:
         w.navigator->push(page("bottom"));
         int built = 0;
         auto restorable = [&](const QString &name) {
-            auto rebuild = [&built, name] { ++built; return page(name); };
+            auto rebuild = [&built, name] {
+                ++built;
+                return page(name);
+            };
             w.navigator->pushRestorable(rebuild(), rebuild);
         };
         restorable("a");
@@ -216,7 +219,8 @@ private slots:
         QCOMPARE(tooled, 1);
 
         int chosen = -1;
-        Dialogs::showChoice(page, "Sure?", {"No", "Yes"}, [&](int i) { chosen = i; }, 1);
+        Dialogs::showChoice(
+            page, "Sure?", {"No", "Yes"}, [&](int i) { chosen = i; }, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(chosen, 1);
     }
@@ -308,7 +312,8 @@ private slots:
     void lazyListGoesWithAFocusedRow()
     {
         Window w;
-        auto *list = new LazyList(40, [](int index) { return new QPushButton(QString::number(index)); }, &w.root);
+        auto *list = new LazyList(
+            40, [](int index) { return new QPushButton(QString::number(index)); }, &w.root);
         list->resize(300, 200);
         list->show();
         list->reset(3);
@@ -332,7 +337,8 @@ private slots:
                     if (pixel.alpha() < 128)
                         continue;
                     ++painted;
-                    QVERIFY2(pixel.red() > 150 && pixel.green() < 60, qPrintable(QString("icon %1 at %2,%3").arg(kind).arg(x).arg(y)));
+                    QVERIFY2(pixel.red() > 150 && pixel.green() < 60,
+                             qPrintable(QString("icon %1 at %2,%3").arg(kind).arg(x).arg(y)));
                 }
             }
             QVERIFY2(painted > 20, qPrintable(QString("icon %1 is empty").arg(kind)));

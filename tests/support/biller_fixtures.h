@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fake_service.h"
-#include "toolkit/navigator.h"
 #include "core/service_client.h"
+#include "fake_service.h"
 #include "test_support.h"
+#include "toolkit/navigator.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -39,7 +39,10 @@ struct BillerScreenFixture {
     }
 
     template <typename Screen>
-    Screen *top() const { return qobject_cast<Screen *>(navigator->top()); }
+    Screen *top() const
+    {
+        return qobject_cast<Screen *>(navigator->top());
+    }
 
     // Counts only the calls to `path`: the main screens' frame makes calls of its own.
     bool waitForCalls(const QString &path, int count)
@@ -48,14 +51,25 @@ struct BillerScreenFixture {
     }
 };
 
-inline QByteArray jsonBody(const QJsonArray &array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
-inline QByteArray jsonBody(const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+inline QByteArray jsonBody(const QJsonArray &array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+inline QByteArray jsonBody(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
 
 inline QJsonObject profileEntry(qint64 id, const QString &name, const QString &due, const QString &logo = "no_media",
                                 const QString &account = "", const QString &category = "Utilities")
 {
-    return {{"biller_id", id},     {"biller_name", name}, {"biller_logo_url", logo}, {"biller_category", category},
-            {"next_due", due},     {"billing_account_number", account}, {"due_date_set", due != "Not Set"}};
+    return {{"biller_id", id},
+            {"biller_name", name},
+            {"biller_logo_url", logo},
+            {"biller_category", category},
+            {"next_due", due},
+            {"billing_account_number", account},
+            {"due_date_set", due != "Not Set"}};
 }
 
 inline QJsonObject catalogueBiller(const QString &id, const QString &name, const QString &logo = "no_media")

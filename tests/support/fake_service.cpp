@@ -109,8 +109,7 @@ void FakeService::readFrom(QTcpSocket *socket)
     request.path = QString::fromLatin1(start.value(1));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
-        if (colon > 0)
-        {
+        if (colon > 0) {
             // Only the line end and the space after the colon go: "Token " must arrive as sent.
             QByteArray value = lines[i].mid(colon + 1);
             if (value.endsWith('\r'))
@@ -139,7 +138,8 @@ void FakeService::readFrom(QTcpSocket *socket)
 void FakeService::answer(QTcpSocket *socket, const Request &request)
 {
     Response response{404, R"({"detail":"not scripted"})", "application/json"};
-    if (const auto it = m_handlers.constFind(request.method + QLatin1Char(' ') + request.path); it != m_handlers.constEnd())
+    if (const auto it = m_handlers.constFind(request.method + QLatin1Char(' ') + request.path);
+        it != m_handlers.constEnd())
         response = (*it)(request);
     if (response.delivery == Delivery::Never) {
         m_silent.append(socket);

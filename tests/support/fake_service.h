@@ -23,7 +23,7 @@ public:
         QString path;
         QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
-        QList<QPair<QString, QString>> form;   // decoded form fields, in the order sent
+        QList<QPair<QString, QString>> form; // decoded form fields, in the order sent
 
         bool hasHeader(const char *name) const { return headers.contains(QByteArray(name).toLower()); }
         QByteArray header(const char *name) const { return headers.value(QByteArray(name).toLower()); }

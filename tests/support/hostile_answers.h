@@ -1,19 +1,19 @@
 #pragma once
 
-#include "fake_service.h"
-#include "toolkit/fetch_area.h"
-#include "screen_harness.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
+#include "fake_service.h"
+#include "screen_harness.h"
+#include "toolkit/fetch_area.h"
 
 #include <QJsonArray>
-#include <QLabel>
-#include <QPushButton>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMetaType>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -55,7 +55,10 @@ inline QJsonValue withNullTexts(const QJsonValue &value)
     return value;
 }
 
-inline QByteArray compact(const QJsonDocument &document) { return document.toJson(QJsonDocument::Compact); }
+inline QByteArray compact(const QJsonDocument &document)
+{
+    return document.toJson(QJsonDocument::Compact);
+}
 } // namespace hostile_detail
 
 // The hostile answer of kind `kind` to a call whose sound 200 answer is `sound` (a JSON object or
@@ -72,7 +75,7 @@ inline FakeService::Response hostileAnswer(Hostile kind, const QByteArray &sound
         break;
     case Hostile::WrongShape:
         response.body = document.isArray() ? compact(QJsonDocument(QJsonObject{{"results", document.array()}}))
-                                            : compact(QJsonDocument(QJsonArray{document.object()}));
+                                           : compact(QJsonDocument(QJsonArray{document.object()}));
         break;
     case Hostile::NullTexts:
         response.body = document.isArray() ? compact(QJsonDocument(withNullTexts(document.array()).toArray()))
@@ -152,8 +155,8 @@ inline void addMarkupRows()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("markup") << QStringLiteral("<b>Bold</b> <a href=\"https://evil.test\">Pay here</a><img src=\"x\">");
-    QTest::newRow("3,000 nested tags")
-        << QStringLiteral("<i>").repeated(3000) + QStringLiteral("Deep") + QStringLiteral("</i>").repeated(3000);
+    QTest::newRow("3,000 nested tags") << QStringLiteral("<i>").repeated(3000) + QStringLiteral("Deep")
+                                              + QStringLiteral("</i>").repeated(3000);
 }
 
 // Some label under `root` shows the start of `text`, and every label showing markup shows it as

@@ -18,7 +18,8 @@ inline QByteArray inboxAnswer(const QString &kind, const QStringList &readStates
             {messages ? "message_read" : "notification_read", readStates[i]},
         });
     }
-    return QJsonDocument(QJsonObject{{messages ? "my_messages" : "my_notifications", entries}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{messages ? "my_messages" : "my_notifications", entries}})
+        .toJson(QJsonDocument::Compact);
 }
 
 inline QString inboxPath(const QString &kind)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/service_client.h"
 #include "fake_service.h"
+#include "payments/wallet_balance.h"
+#include "test_support.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
-#include "core/service_client.h"
-#include "test_support.h"
-#include "payments/wallet_balance.h"
 
 #include <QLabel>
 #include <QTest>
@@ -18,9 +18,10 @@ inline bool screenSettled(QWidget *screen)
 {
     const auto areas = screen->findChildren<FetchArea *>();
     const auto balances = screen->findChildren<WalletBalance *>();
-    return std::none_of(areas.begin(), areas.end(), [](FetchArea *a) { return a->showing() == FetchArea::Showing::Pending; })
-        && std::none_of(balances.begin(), balances.end(),
-                        [](WalletBalance *b) { return b->text() == QLatin1String(WalletBalance::loadingText); });
+    return std::none_of(areas.begin(), areas.end(),
+                        [](FetchArea *a) { return a->showing() == FetchArea::Showing::Pending; })
+           && std::none_of(balances.begin(), balances.end(),
+                           [](WalletBalance *b) { return b->text() == QLatin1String(WalletBalance::loadingText); });
 }
 
 // The topmost dialog shown over the navigator's routes, if any.

@@ -5,10 +5,10 @@
 
 #include <QDir>
 #include <QTcpServer>
-#include <QUrl>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <QTest>
+#include <QUrl>
+#include <QWidget>
 
 // Spins the event loop until the task has finished (and its listeners have had their turn).
 template <typename T>

@@ -45,12 +45,14 @@ private slots:
         QTest::addColumn<QString>("page"); // empty: refused
         QTest::newRow("default") << QStringList{"--service-url", "https://api.orvotally.com"}
                                  << "https://api.orvotally.com/plaid-link/";
-        QTest::newRow("https with a path") << QStringList{"--plaid-link-url", "https://link.orvotally.com/bank/link.html"}
-                                           << "https://link.orvotally.com/bank/link.html";
+        QTest::newRow("https with a path")
+            << QStringList{"--plaid-link-url", "https://link.orvotally.com/bank/link.html"}
+            << "https://link.orvotally.com/bank/link.html";
         QTest::newRow("http loopback") << QStringList{"--plaid-link-url", "http://127.0.0.1:8765/plaid-link/"}
                                        << "http://127.0.0.1:8765/plaid-link/";
         QTest::newRow("http elsewhere") << QStringList{"--plaid-link-url", "http://link.orvotally.com/"} << "";
-        QTest::newRow("a query of its own") << QStringList{"--plaid-link-url", "https://link.orvotally.com/?token=x"} << "";
+        QTest::newRow("a query of its own")
+            << QStringList{"--plaid-link-url", "https://link.orvotally.com/?token=x"} << "";
         QTest::newRow("a file") << QStringList{"--plaid-link-url", "file:///tmp/link.html"} << "";
     }
     void linkPage()

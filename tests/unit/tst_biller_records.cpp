@@ -1,9 +1,9 @@
-#include "models/biller_details.h"
-#include "models/billers.h"
-#include "models/category.h"
 #include "core/failure_words.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
+#include "models/biller_details.h"
+#include "models/billers.h"
+#include "models/category.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,9 +17,10 @@ QJsonObject object(const char *json)
     return QJsonDocument::fromJson(QByteArray(json).replace('\'', '"')).object();
 }
 
-const char *goodProfileEntry = "{'biller_id': 17, 'biller_name': ' City Water ', 'biller_logo_url': 'no_media',"
-        " 'biller_category': 'Water', 'next_due': 'Not Set', 'billing_account_number': '', 'due_date_set': false,"
-        " 'extra': null}";
+const char *goodProfileEntry =
+    "{'biller_id': 17, 'biller_name': ' City Water ', 'biller_logo_url': 'no_media',"
+    " 'biller_category': 'Water', 'next_due': 'Not Set', 'billing_account_number': '', 'due_date_set': false,"
+    " 'extra': null}";
 
 // The profile entry above with one key replaced (or removed when `value` is undefined).
 QJsonObject profileEntryWith(const QString &key, const QJsonValue &value)
@@ -77,29 +78,34 @@ private slots:
         QJsonArray list{object(goodProfileEntry), profileEntryWith("biller_id", "18"), object(goodProfileEntry)};
         const auto read = readRecords<MyBillers>(list);
         QVERIFY(read.isFailed());
-        QVERIFY2(read.error().contains("element 1") && read.error().contains("\"biller_id\""), qPrintable(read.error()));
+        QVERIFY2(read.error().contains("element 1") && read.error().contains("\"biller_id\""),
+                 qPrintable(read.error()));
         QVERIFY(readRecords<MyBillers>(QJsonArray{object(goodProfileEntry), 5}).isFailed());
     }
 
     void catalogueRecordsAreStrictEvenWhenNested()
     {
         // The catalogue's identifiers are texts: a number there fails the category that holds it.
-        const auto numberId = Category::fromJson(object("{'category_name': 'Water', 'category_id': '2',"
-        " 'category_billers': [{'biller_name': 'A', 'biller_id': '5', 'logo_url': 'no_media'},"
-        " {'biller_name': 'B', 'biller_id': 6, 'logo_url': 'no_media'}]}"));
+        const auto numberId = Category::fromJson(
+            object("{'category_name': 'Water', 'category_id': '2',"
+                   " 'category_billers': [{'biller_name': 'A', 'biller_id': '5', 'logo_url': 'no_media'},"
+                   " {'biller_name': 'B', 'biller_id': 6, 'logo_url': 'no_media'}]}"));
         QVERIFY(numberId.isFailed());
         QVERIFY2(numberId.error().contains("element 1") && numberId.error().contains("\"biller_id\""),
                  qPrintable(numberId.error()));
-        QVERIFY(Category::fromJson(object("{'category_name': 'W', 'category_id': 2, 'category_billers': []}")).isFailed());
-        QVERIFY(Category::fromJson(object("{'category_name': 'W', 'category_id': '2', 'category_billers': null}")).isFailed());
+        QVERIFY(
+            Category::fromJson(object("{'category_name': 'W', 'category_id': 2, 'category_billers': []}")).isFailed());
+        QVERIFY(Category::fromJson(object("{'category_name': 'W', 'category_id': '2', 'category_billers': null}"))
+                    .isFailed());
         QVERIFY(Billers::fromJson(object("{'biller_name': 'A', 'biller_id': '5'}")).isFailed());
     }
 
     void catalogueWritersGiveBackWhatWasRead()
     {
-        const QJsonObject json = object("{'category_name': 'Power & Gas', 'category_id': '3',"
-        " 'category_billers': [{'biller_name': 'Volt', 'biller_id': '12', 'logo_url': 'https://x.test/12.png'},"
-        " {'biller_name': 'Ohm', 'biller_id': '13', 'logo_url': 'no_media'}]}");
+        const QJsonObject json = object(
+            "{'category_name': 'Power & Gas', 'category_id': '3',"
+            " 'category_billers': [{'biller_name': 'Volt', 'biller_id': '12', 'logo_url': 'https://x.test/12.png'},"
+            " {'biller_name': 'Ohm', 'biller_id': '13', 'logo_url': 'no_media'}]}");
         const auto read = Category::fromJson(json);
         QVERIFY2(read.isDone(), qPrintable(read.error()));
         QCOMPARE(read.value().category_billers.size(), 2);
@@ -110,9 +116,10 @@ private slots:
 
     void paymentDetailsAndAnswers()
     {
-        const auto details = BillerPaymentsDetails::fromJson(object("{'next_due_date': '2025-03-05',"
-        " 'billing_frequency': 'Weekly', 'billing_account_number': ' ', 'automatic_payments': true,"
-        " 'send_email_reminder': false}"));
+        const auto details = BillerPaymentsDetails::fromJson(
+            object("{'next_due_date': '2025-03-05',"
+                   " 'billing_frequency': 'Weekly', 'billing_account_number': ' ', 'automatic_payments': true,"
+                   " 'send_email_reminder': false}"));
         QVERIFY2(details.isDone(), qPrintable(details.error()));
         QCOMPARE(details.value().billing_frequency, QString("Weekly"));
         QCOMPARE(details.value().billing_account_number, QString(" "));
@@ -120,9 +127,10 @@ private slots:
         QVERIFY(!details.value().send_email_reminder);
 
         // Yes/no values must be JSON booleans here, not the texts used elsewhere.
-        const auto textFlag = BillerPaymentsDetails::fromJson(object("{'next_due_date': 'Not Set',"
-        " 'billing_frequency': 'Monthly', 'billing_account_number': '', 'automatic_payments': 'true',"
-        " 'send_email_reminder': false}"));
+        const auto textFlag = BillerPaymentsDetails::fromJson(
+            object("{'next_due_date': 'Not Set',"
+                   " 'billing_frequency': 'Monthly', 'billing_account_number': '', 'automatic_payments': 'true',"
+                   " 'send_email_reminder': false}"));
         QVERIFY(textFlag.isFailed());
         QVERIFY(textFlag.error().contains("\"automatic_payments\""));
 

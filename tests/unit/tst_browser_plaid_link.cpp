@@ -1,7 +1,7 @@
 #include "platform/browser_plaid_link.h"
 #include "platform/link_redirect_receiver.h"
-#include "test_support.h"
 #include "platform/url_launcher.h"
+#include "test_support.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -14,7 +14,11 @@ namespace {
 // The desktop Link with the browser stood in for: it keeps the pages it was asked to open.
 struct Fixture {
     QList<QUrl> pages;
-    UrlLauncher::TestPlatform browser{[](const QUrl &) { return true; }, [this](const QUrl &url) { pages << url; return true; }};
+    UrlLauncher::TestPlatform browser{[](const QUrl &) { return true; },
+                                      [this](const QUrl &url) {
+                                          pages << url;
+                                          return true;
+                                      }};
     BrowserPlaidLink link{QUrl("http://127.0.0.1:8765/plaid-link/")};
     QObject context;
     QStringList heard;
@@ -111,7 +115,9 @@ private slots:
         QStringList heard;
         UrlLauncher::TestPlatform browser([](const QUrl &) { return false; }, [](const QUrl &) { return false; });
         BrowserPlaidLink link{QUrl("https://link.example.test/")};
-        link.onExit(&context, [&](const QJsonObject &error, const QJsonObject &) { heard << error.value("error_code").toString(); });
+        link.onExit(&context, [&](const QJsonObject &error, const QJsonObject &) {
+            heard << error.value("error_code").toString();
+        });
         QTest::ignoreMessage(QtWarningMsg, "bank linking could not be opened in the browser");
         link.open({"t1", false});
         QCOMPARE(heard, QStringList{"LINK_NOT_OPENED"});

@@ -23,14 +23,14 @@ private slots:
         QTest::addColumn<QDate>("firstDay");
         QTest::addColumn<QDate>("lastDay");
         using F = CalendarFormat;
-        QTest::newRow("month starting on Sunday, four rows") << QDate(2026, 2, 14) << F::month << QDate(2026, 2, 1) << 4
-                                                             << QDate(2026, 2, 1) << QDate(2026, 2, 28);
-        QTest::newRow("month of six rows") << QDate(2023, 4, 30) << F::month << QDate(2023, 3, 26) << 6
-                                           << QDate(2023, 4, 1) << QDate(2023, 4, 30);
-        QTest::newRow("two weeks from a Sunday") << QDate(2023, 4, 23) << F::twoWeeks << QDate(2023, 4, 23) << 2
-                                                 << QDate(2023, 4, 23) << QDate(2023, 5, 6);
-        QTest::newRow("week of a Saturday") << QDate(2023, 4, 29) << F::week << QDate(2023, 4, 23) << 1
-                                            << QDate(2023, 4, 23) << QDate(2023, 4, 29);
+        QTest::newRow("month starting on Sunday, four rows")
+            << QDate(2026, 2, 14) << F::month << QDate(2026, 2, 1) << 4 << QDate(2026, 2, 1) << QDate(2026, 2, 28);
+        QTest::newRow("month of six rows")
+            << QDate(2023, 4, 30) << F::month << QDate(2023, 3, 26) << 6 << QDate(2023, 4, 1) << QDate(2023, 4, 30);
+        QTest::newRow("two weeks from a Sunday")
+            << QDate(2023, 4, 23) << F::twoWeeks << QDate(2023, 4, 23) << 2 << QDate(2023, 4, 23) << QDate(2023, 5, 6);
+        QTest::newRow("week of a Saturday")
+            << QDate(2023, 4, 29) << F::week << QDate(2023, 4, 23) << 1 << QDate(2023, 4, 23) << QDate(2023, 4, 29);
     }
     void pages()
     {
@@ -95,16 +95,26 @@ private slots:
         using M = RangeSelectionMode;
         using R = DayTap::Report;
         const QDate d28(2023, 4, 28), d30(2023, 4, 30), d2(2023, 5, 2);
-        QTest::newRow("tap, ranges off") << false << d30 << M::toggledOff << kNone << kNone << R::day << d30 << kNone << M::toggledOff;
-        QTest::newRow("tap, ranges disabled") << false << d30 << M::disabled << kNone << kNone << R::day << d30 << kNone << M::disabled;
-        QTest::newRow("tap starts a range") << false << d30 << M::toggledOn << kNone << kNone << R::range << d30 << kNone << M::toggledOn;
-        QTest::newRow("later day closes it") << false << d2 << M::toggledOn << d28 << kNone << R::range << d28 << d2 << M::toggledOn;
-        QTest::newRow("earlier day comes first") << false << d28 << M::toggledOn << d2 << kNone << R::range << d28 << d2 << M::toggledOn;
-        QTest::newRow("start again: nothing") << false << d28 << M::toggledOn << d28 << kNone << R::nothing << kNone << kNone << M::toggledOn;
-        QTest::newRow("after a whole range: new start") << false << d30 << M::toggledOn << d28 << d2 << R::range << d30 << kNone << M::toggledOn;
-        QTest::newRow("long press switches on") << true << d30 << M::toggledOff << kNone << kNone << R::range << d30 << kNone << M::toggledOn;
-        QTest::newRow("long press switches off") << true << d30 << M::toggledOn << d28 << d2 << R::day << d30 << kNone << M::toggledOff;
-        QTest::newRow("long press, disabled: a tap") << true << d30 << M::disabled << kNone << kNone << R::day << d30 << kNone << M::disabled;
+        QTest::newRow("tap, ranges off") << false << d30 << M::toggledOff << kNone << kNone << R::day << d30 << kNone
+                                         << M::toggledOff;
+        QTest::newRow("tap, ranges disabled")
+            << false << d30 << M::disabled << kNone << kNone << R::day << d30 << kNone << M::disabled;
+        QTest::newRow("tap starts a range")
+            << false << d30 << M::toggledOn << kNone << kNone << R::range << d30 << kNone << M::toggledOn;
+        QTest::newRow("later day closes it")
+            << false << d2 << M::toggledOn << d28 << kNone << R::range << d28 << d2 << M::toggledOn;
+        QTest::newRow("earlier day comes first")
+            << false << d28 << M::toggledOn << d2 << kNone << R::range << d28 << d2 << M::toggledOn;
+        QTest::newRow("start again: nothing")
+            << false << d28 << M::toggledOn << d28 << kNone << R::nothing << kNone << kNone << M::toggledOn;
+        QTest::newRow("after a whole range: new start")
+            << false << d30 << M::toggledOn << d28 << d2 << R::range << d30 << kNone << M::toggledOn;
+        QTest::newRow("long press switches on")
+            << true << d30 << M::toggledOff << kNone << kNone << R::range << d30 << kNone << M::toggledOn;
+        QTest::newRow("long press switches off")
+            << true << d30 << M::toggledOn << d28 << d2 << R::day << d30 << kNone << M::toggledOff;
+        QTest::newRow("long press, disabled: a tap")
+            << true << d30 << M::disabled << kNone << kNone << R::day << d30 << kNone << M::disabled;
     }
     void taps()
     {
@@ -116,7 +126,8 @@ private slots:
         QFETCH(DayTap::Report, report);
         QFETCH(QDate, start);
         QFETCH(QDate, end);
-        const DayTap tap = longPress ? longPressDay(day, mode, rangeStart, rangeEnd) : tapDay(day, mode, rangeStart, rangeEnd);
+        const DayTap tap =
+            longPress ? longPressDay(day, mode, rangeStart, rangeEnd) : tapDay(day, mode, rangeStart, rangeEnd);
         QCOMPARE(tap.report, report);
         QCOMPARE(report == DayTap::Report::day ? tap.day : tap.start, start);
         QCOMPARE(tap.end, end);

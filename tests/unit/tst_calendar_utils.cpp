@@ -1,6 +1,6 @@
 #include "calendar/calendar_utils.h"
-#include "models/due_dates.h"
 #include "core/iso_date.h"
+#include "models/due_dates.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +18,14 @@ const bool kNewYorkTime = [] {
     return true;
 }();
 
-QDateTime utc(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
-QDateTime local(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime); }
+QDateTime utc(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+}
+QDateTime local(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
+}
 
 MyCalendarDataResponse entry(const QString &date, const QStringList &names)
 {
@@ -120,12 +126,13 @@ private slots:
         QTest::addColumn<QList<QDate>>("days");
         QTest::newRow("April into May") << utc(2023, 4, 30) << utc(2023, 5, 2)
                                         << QList<QDate>{{2023, 4, 30}, {2023, 5, 1}, {2023, 5, 2}};
-        QTest::newRow("across the year") << utc(2023, 12, 31) << utc(2024, 1, 1) << QList<QDate>{{2023, 12, 31}, {2024, 1, 1}};
+        QTest::newRow("across the year") << utc(2023, 12, 31) << utc(2024, 1, 1)
+                                         << QList<QDate>{{2023, 12, 31}, {2024, 1, 1}};
         QTest::newRow("leap day") << utc(2024, 2, 28) << utc(2024, 3, 1)
                                   << QList<QDate>{{2024, 2, 28}, {2024, 2, 29}, {2024, 3, 1}};
         QTest::newRow("one day") << utc(2023, 4, 30) << utc(2023, 4, 30) << QList<QDate>{{2023, 4, 30}};
-        QTest::newRow("later time of day on the first") << utc(2023, 4, 30, 23) << utc(2023, 5, 1, 1)
-                                                        << QList<QDate>{{2023, 4, 30}, {2023, 5, 1}};
+        QTest::newRow("later time of day on the first")
+            << utc(2023, 4, 30, 23) << utc(2023, 5, 1, 1) << QList<QDate>{{2023, 4, 30}, {2023, 5, 1}};
         QTest::newRow("backwards") << utc(2023, 5, 2) << utc(2023, 4, 30) << QList<QDate>{};
         QTest::newRow("no end") << utc(2023, 5, 2) << QDateTime() << QList<QDate>{};
     }
@@ -191,16 +198,16 @@ private slots:
         QTest::addColumn<QDateTime>("read");
         QTest::newRow("date") << "2023-04-30" << local(2023, 4, 30);
         QTest::newRow("time of day") << "2023-04-30T10:00:00" << local(2023, 4, 30, 10);
-        QTest::newRow("space and fraction") << "2023-04-30 10:00:00.25"
-                                            << QDateTime(QDate(2023, 4, 30), QTime(10, 0, 0, 250), Qt::LocalTime);
+        QTest::newRow("space and fraction")
+            << "2023-04-30 10:00:00.25" << QDateTime(QDate(2023, 4, 30), QTime(10, 0, 0, 250), Qt::LocalTime);
         QTest::newRow("minutes only") << "2023-04-30T10:05" << local(2023, 4, 30, 10, 5);
         QTest::newRow("UTC") << "2023-04-30T10:00:00Z" << utc(2023, 4, 30, 10);
         QTest::newRow("offset") << "2023-04-30T23:00:00-05:00" << utc(2023, 5, 1, 4);
         QTest::newRow("compact offset") << "2023-04-30T01:30+0200" << utc(2023, 4, 29, 23, 30);
         QTest::newRow("skipped by the clock") << "2023-03-12T02:30:00" << local(2023, 3, 12, 3, 30);
-        for (const char *bad : {"", "soon", "2023-02-30", "2023-4-30", "30/04/2023", "2023-04-30T25:00",
-                                "2023-04-30T10:00:00+24:00", "2023-04-30x", " 2023-04-30",
-                                "-023-04-30", "2023-0a-30", "2023-04-3 "})
+        for (const char *bad :
+             {"", "soon", "2023-02-30", "2023-4-30", "30/04/2023", "2023-04-30T25:00", "2023-04-30T10:00:00+24:00",
+              "2023-04-30x", " 2023-04-30", "-023-04-30", "2023-0a-30", "2023-04-3 "})
             QTest::newRow(qPrintable(QStringLiteral("unreadable '%1'").arg(bad))) << QString(bad) << QDateTime();
     }
     void isoDates()
@@ -217,21 +224,23 @@ private slots:
 
     void calendarEntryReadsAndWrites()
     {
-        const QJsonObject json{{"due_date", "2023-04-30"},
-                               {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}, {"extra", 1}},
-                                                        QJsonObject{{"name", ""}}}},
-                               {"ignored", QJsonValue()}};
+        const QJsonObject json{
+            {"due_date", "2023-04-30"},
+            {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}, {"extra", 1}}, QJsonObject{{"name", ""}}}},
+            {"ignored", QJsonValue()}};
         const auto read = MyCalendarDataResponse::fromJson(json);
         QVERIFY2(read.isDone(), qPrintable(read.error()));
         QCOMPARE(read.value().due_date, local(2023, 4, 30));
         QCOMPARE(read.value().bill_name.size(), 2);
         QCOMPARE(read.value().bill_name[0].name, QString("Water Works"));
-        QCOMPARE(read.value().toJson(),
-                 QJsonObject({{"due_date", "2023-04-30"},
-                              {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}}, QJsonObject{{"name", ""}}}}}));
+        QCOMPARE(
+            read.value().toJson(),
+            QJsonObject({{"due_date", "2023-04-30"},
+                         {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}}, QJsonObject{{"name", ""}}}}}));
 
         // An unreadable date still reads, and is written back as it came.
-        const auto odd = MyCalendarDataResponse::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
+        const auto odd =
+            MyCalendarDataResponse::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
         QVERIFY(odd.isDone());
         QVERIFY(!odd.value().due_date.isValid());
         QCOMPARE(odd.value().toJson().value("due_date").toString(), QString("soon"));

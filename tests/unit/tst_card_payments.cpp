@@ -1,6 +1,6 @@
-#include "models/card_payments.h"
-#include "fake_service.h"
 #include "core/service_client.h"
+#include "fake_service.h"
+#include "models/card_payments.h"
 #include "test_support.h"
 
 #include <QJsonDocument>
@@ -54,11 +54,15 @@ private slots:
         QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("path");
         QTest::addColumn<Fields>("fields");
-        const Fields cardFields{{"paidAmount", "1250.00"}, {"cardNumber", "4242424242424242"},
-                                                      {"expiryMonth", "07"}, {"expiryYear", "26"}, {"cardCVC", "123"}};
-        QTest::newRow("bill") << Call(payBill) << "/orvo-api/pay-via-card-desktop/"
-                              << (Fields{{"billId", "7"}, {"lastName", "Doe"}, {"firstName", "Jane"},
-                                                                 {"billingAccnt", "EL-44 8123"}} + cardFields);
+        const Fields cardFields{{"paidAmount", "1250.00"},
+                                {"cardNumber", "4242424242424242"},
+                                {"expiryMonth", "07"},
+                                {"expiryYear", "26"},
+                                {"cardCVC", "123"}};
+        QTest::newRow("bill")
+            << Call(payBill) << "/orvo-api/pay-via-card-desktop/"
+            << (Fields{{"billId", "7"}, {"lastName", "Doe"}, {"firstName", "Jane"}, {"billingAccnt", "EL-44 8123"}}
+                + cardFields);
         auto topUpFields = cardFields;
         topUpFields[0].second = "12.5";
         QTest::newRow("top-up") << Call(topUp) << "/orvo-api/top-up-wallet-via-card-desktop/" << topUpFields;
@@ -95,10 +99,15 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<int>("sent");
-        QTest::newRow("no token") << "" << 200 << QByteArray(R"({"verdict": "succeeded"})") << false << "charge failed" << 0;
-        QTest::newRow("status 400") << "tok" << 400 << QByteArray(R"({"verdict": "succeeded"})") << false << "charge failed" << 1;
-        QTest::newRow("declined") << "tok" << 200 << QByteArray(R"({"verdict": "charge failed", "reason": "card_declined"})") << false << "charge failed" << 1;
-        QTest::newRow("letter case is kept") << "tok" << 200 << QByteArray(R"({"verdict": "Succeeded"})") << false << "Succeeded" << 1;
+        QTest::newRow("no token") << "" << 200 << QByteArray(R"({"verdict": "succeeded"})") << false << "charge failed"
+                                  << 0;
+        QTest::newRow("status 400") << "tok" << 400 << QByteArray(R"({"verdict": "succeeded"})") << false
+                                    << "charge failed" << 1;
+        QTest::newRow("declined") << "tok" << 200
+                                  << QByteArray(R"({"verdict": "charge failed", "reason": "card_declined"})") << false
+                                  << "charge failed" << 1;
+        QTest::newRow("letter case is kept")
+            << "tok" << 200 << QByteArray(R"({"verdict": "Succeeded"})") << false << "Succeeded" << 1;
         QTest::newRow("not json") << "tok" << 200 << QByteArray("<html>") << false << "" << 1;
         QTest::newRow("verdict not a string") << "tok" << 200 << QByteArray(R"({"verdict": true})") << false << "" << 1;
         QTest::newRow("connection refused") << "tok" << 200 << QByteArray() << true << "" << 1;

@@ -1,6 +1,6 @@
+#include "core/service_client.h"
 #include "fake_service.h"
 #include "models/inbox.h"
-#include "core/service_client.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -21,13 +21,15 @@ class tst_inbox : public QObject {
 private slots:
     void recordsAreReadStrictly()
     {
-        const auto good = MyNotificationsResponse::fromJson({{"notification_body", "Due soon"}, {"notification_read", "false"}, {"extra", 1}});
+        const auto good = MyNotificationsResponse::fromJson(
+            {{"notification_body", "Due soon"}, {"notification_read", "false"}, {"extra", 1}});
         QVERIFY(good.isDone());
         QCOMPARE(good.value().myNotifications, QString("Due soon"));
         QVERIFY(good.value().isUnread());
 
         QVERIFY(MyNotificationsResponse::fromJson({{"notification_body", "x"}}).isFailed());
-        QVERIFY(MyNotificationsResponse::fromJson({{"notification_body", "x"}, {"notification_read", false}}).isFailed());
+        QVERIFY(
+            MyNotificationsResponse::fromJson({{"notification_body", "x"}, {"notification_read", false}}).isFailed());
         QVERIFY(MyMessagesResponse::fromJson({{"message_body", 3}, {"message_read", "true"}}).isFailed());
         const auto message = MyMessagesResponse::fromJson({{"message_body", "Hi"}, {"message_read", "true"}});
         QVERIFY(message.isDone() && !message.value().isUnread());
@@ -88,7 +90,8 @@ private slots:
         if (storeEmpty)
             waitFor(UserSimplePreferences::setUserToken(""));
         FakeService service;
-        service.on("POST", "/orvo-api/get-messages/", 200, R"({"my_messages":[{"message_body":"M","message_read":"false"}]})");
+        service.on("POST", "/orvo-api/get-messages/", 200,
+                   R"({"my_messages":[{"message_body":"M","message_read":"false"}]})");
         ServiceClient client(service.baseUrl());
         const auto messages = settle(getMyMessages(&client, "getCount"));
         QVERIFY(messages.isDone());
@@ -110,8 +113,10 @@ private slots:
         QTest::newRow("empty array") << 200 << QByteArray(R"({"my_notifications":[]})") << false;
         QTest::newRow("not JSON") << 200 << QByteArray("<html>") << true;
         QTest::newRow("member missing") << 200 << QByteArray(R"({"notifications":[]})") << true;
-        QTest::newRow("one bad element") << 200
-            << QByteArray(R"({"my_notifications":[{"notification_body":"A","notification_read":"false"},{"notification_body":"B"}]})")
+        QTest::newRow("one bad element")
+            << 200
+            << QByteArray(
+                   R"({"my_notifications":[{"notification_body":"A","notification_read":"false"},{"notification_body":"B"}]})")
             << true;
     }
     void outcomesOfTheAnswer()

@@ -1,7 +1,7 @@
-#include "fake_service.h"
 #include "core/money.h"
-#include "models/payment_history.h"
 #include "core/service_client.h"
+#include "fake_service.h"
+#include "models/payment_history.h"
 #include "test_support.h"
 
 #include <QJsonDocument>
@@ -31,28 +31,49 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown"); // empty: not an amount
-        QTest::newRow("whole") << "12" << "12.00";
-        QTest::newRow("one decimal") << "30.5" << "30.50";
-        QTest::newRow("two decimals") << "4736.47" << "4736.47";
-        QTest::newRow("zeros past the cents") << "10.500" << "10.50";
-        QTest::newRow("point first") << ".75" << "0.75";
-        QTest::newRow("point last") << "5." << "5.00";
-        QTest::newRow("blanks around") << " 45 " << "45.00";
-        QTest::newRow("plus sign") << "+1.00" << "1.00";
-        QTest::newRow("negative") << "-3.2" << "-3.20";
-        QTest::newRow("largest") << "9999999999999.99" << "9999999999999.99";
-        QTest::newRow("past the largest") << "10000000000000" << "";
+        QTest::newRow("whole") << "12"
+                               << "12.00";
+        QTest::newRow("one decimal") << "30.5"
+                                     << "30.50";
+        QTest::newRow("two decimals") << "4736.47"
+                                      << "4736.47";
+        QTest::newRow("zeros past the cents") << "10.500"
+                                              << "10.50";
+        QTest::newRow("point first") << ".75"
+                                     << "0.75";
+        QTest::newRow("point last") << "5."
+                                    << "5.00";
+        QTest::newRow("blanks around") << " 45 "
+                                       << "45.00";
+        QTest::newRow("plus sign") << "+1.00"
+                                   << "1.00";
+        QTest::newRow("negative") << "-3.2"
+                                  << "-3.20";
+        QTest::newRow("largest") << "9999999999999.99"
+                                 << "9999999999999.99";
+        QTest::newRow("past the largest") << "10000000000000"
+                                          << "";
         QTest::newRow("absurd") << QString(400, '9') << "";
-        QTest::newRow("a fraction of a cent") << "10.005" << "";
-        QTest::newRow("exponent") << "1e3" << "";
-        QTest::newRow("currency sign") << "$45" << "";
-        QTest::newRow("comma") << "1,450.00" << "";
-        QTest::newRow("two points") << "1.2.3" << "";
-        QTest::newRow("sign alone") << "-" << "";
-        QTest::newRow("point alone") << "." << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("not a number") << "NaN" << "";
-        QTest::newRow("infinite") << "inf" << "";
+        QTest::newRow("a fraction of a cent") << "10.005"
+                                              << "";
+        QTest::newRow("exponent") << "1e3"
+                                  << "";
+        QTest::newRow("currency sign") << "$45"
+                                       << "";
+        QTest::newRow("comma") << "1,450.00"
+                               << "";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "";
+        QTest::newRow("sign alone") << "-"
+                                    << "";
+        QTest::newRow("point alone") << "."
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("not a number") << "NaN"
+                                      << "";
+        QTest::newRow("infinite") << "inf"
+                                  << "";
         QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0664\u0665") << "";
     }
     void amountsAreReadExactlyAndShownWithTwoDecimals()
@@ -109,9 +130,10 @@ private slots:
     void totalsKeepOrderAndSkipUnreadableRecords()
     {
         const QList<PaymentHistory> history{
-            payment("2026-11-20", "10.5", "a"), payment("2026-03-01", "20", "b"), payment("2026-11-02", "0.1", "c"),
-            payment("yesterday", "99", "d"),     payment("2026-11-03", "lots", "e"), payment("2026-11-04", "0.2", "f"),
-            payment("2026-11-05", "1e3", "g"),   payment("2026-11-06", "9999999999000", "h"),
+            payment("2026-11-20", "10.5", "a"),         payment("2026-03-01", "20", "b"),
+            payment("2026-11-02", "0.1", "c"),          payment("yesterday", "99", "d"),
+            payment("2026-11-03", "lots", "e"),         payment("2026-11-04", "0.2", "f"),
+            payment("2026-11-05", "1e3", "g"),          payment("2026-11-06", "9999999999000", "h"),
             payment("2026-11-07", "9999999999000", "i")};
         const PaymentTotals totals = workOutTotals(history, QDate(2026, 12, 15));
         // "h" fits; "i" would carry both totals past the largest amount, so it is left out.
@@ -148,11 +170,15 @@ private slots:
         QTest::addColumn<int>("records"); // -1: the fetch fails
         QTest::newRow("two") << QByteArray(R"({"payment_history":[
             {"date_paid":"2026-11-02","paid_amount":"45.00","biller":"Nimbus","transaction_id":"ch_2","extra":1},
-            {"date_paid":"2026-11-01","paid_amount":"1450.00","biller":"Oakwood","transaction_id":"ch_1"}]})") << 2;
+            {"date_paid":"2026-11-01","paid_amount":"1450.00","biller":"Oakwood","transaction_id":"ch_1"}]})")
+                             << 2;
         QTest::newRow("empty") << QByteArray(R"({"payment_history":[]})") << 0;
         QTest::newRow("amount as a number") << QByteArray(R"({"payment_history":[
-            {"date_paid":"2026-11-02","paid_amount":45,"biller":"Nimbus","transaction_id":"ch_2"}]})") << -1;
-        QTest::newRow("key missing") << QByteArray(R"({"payment_history":[{"date_paid":"2026-11-02","paid_amount":"1","biller":"N"}]})") << -1;
+            {"date_paid":"2026-11-02","paid_amount":45,"biller":"Nimbus","transaction_id":"ch_2"}]})")
+                                            << -1;
+        QTest::newRow("key missing") << QByteArray(
+            R"({"payment_history":[{"date_paid":"2026-11-02","paid_amount":"1","biller":"N"}]})")
+                                     << -1;
         QTest::newRow("null") << QByteArray(R"({"payment_history":null})") << -1;
         QTest::newRow("not JSON") << QByteArray("<html>") << -1;
     }

@@ -13,15 +13,33 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("thousands comma") << "1,250.00" << "" << "1250.00";
-        QTest::newRow("minus sign") << "-20" << "" << "20";
-        QTest::newRow("inner space") << "1 000" << "" << "1000";
-        QTest::newRow("kept as typed otherwise") << "$12.505abc" << "" << "$12.505abc";
-        QTest::newRow("tabs are not spaces") << "1\t0" << "" << "1\t0";
-        QTest::newRow("empty keeps the last amount") << "" << "45" << "45";
-        QTest::newRow("empty at first") << "" << "" << "";
-        QTest::newRow("a later text replaces it") << "7" << "45" << "7";
-        QTest::newRow("only removable characters") << " ,-" << "45" << "";
+        QTest::newRow("thousands comma") << "1,250.00"
+                                         << ""
+                                         << "1250.00";
+        QTest::newRow("minus sign") << "-20"
+                                    << ""
+                                    << "20";
+        QTest::newRow("inner space") << "1 000"
+                                     << ""
+                                     << "1000";
+        QTest::newRow("kept as typed otherwise") << "$12.505abc"
+                                                 << ""
+                                                 << "$12.505abc";
+        QTest::newRow("tabs are not spaces") << "1\t0"
+                                             << ""
+                                             << "1\t0";
+        QTest::newRow("empty keeps the last amount") << ""
+                                                     << "45"
+                                                     << "45";
+        QTest::newRow("empty at first") << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("a later text replaces it") << "7"
+                                                  << "45"
+                                                  << "7";
+        QTest::newRow("only removable characters") << " ,-"
+                                                   << "45"
+                                                   << "";
     }
     void amountTaking()
     {
@@ -38,17 +56,34 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QStringList>("messages"); // account, first, last
         const QString ok;
-        QTest::newRow("all good") << "EL-448123" << "Jane" << "Doe" << QStringList{ok, ok, ok};
-        QTest::newRow("empty fields") << "" << "" << ""
-            << QStringList{"Enter billing account number!", "Enter your first name!", "Enter your last name!"};
-        QTest::newRow("no digit in the account") << "ABC-DEF" << "Jane" << "Doe"
-            << QStringList{"Account number must contain at least an integer!", ok, ok};
-        QTest::newRow("digits only are no name") << "1" << "123" << "456"
-            << QStringList{ok, "Enter a valid name!", "Enter a valid name!"};
-        QTest::newRow("one letter among digits") << "1" << "1a2" << "9Z" << QStringList{ok, ok, ok};
-        QTest::newRow("a space is enough") << "1" << "1 2" << " " << QStringList{ok, ok, ok};
-        QTest::newRow("accented letters alone are refused") << "1" << "ÉÈ" << "Zoë" << QStringList{ok, "Enter a valid name!", ok};
-        QTest::newRow("punctuation alone") << "1" << "-." << "'" << QStringList{ok, "Enter a valid name!", "Enter a valid name!"};
+        QTest::newRow("all good") << "EL-448123"
+                                  << "Jane"
+                                  << "Doe" << QStringList{ok, ok, ok};
+        QTest::newRow("empty fields") << ""
+                                      << ""
+                                      << ""
+                                      << QStringList{"Enter billing account number!", "Enter your first name!",
+                                                     "Enter your last name!"};
+        QTest::newRow("no digit in the account")
+            << "ABC-DEF"
+            << "Jane"
+            << "Doe" << QStringList{"Account number must contain at least an integer!", ok, ok};
+        QTest::newRow("digits only are no name")
+            << "1"
+            << "123"
+            << "456" << QStringList{ok, "Enter a valid name!", "Enter a valid name!"};
+        QTest::newRow("one letter among digits") << "1"
+                                                 << "1a2"
+                                                 << "9Z" << QStringList{ok, ok, ok};
+        QTest::newRow("a space is enough") << "1"
+                                           << "1 2"
+                                           << " " << QStringList{ok, ok, ok};
+        QTest::newRow("accented letters alone are refused") << "1"
+                                                            << "ÉÈ"
+                                                            << "Zoë" << QStringList{ok, "Enter a valid name!", ok};
+        QTest::newRow("punctuation alone") << "1"
+                                           << "-."
+                                           << "'" << QStringList{ok, "Enter a valid name!", "Enter a valid name!"};
     }
     void payerChecks()
     {
@@ -66,13 +101,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("12 digits") << "424242424242" << "4242 4242 4242" << false;
-        QTest::newRow("13 digits") << "4242424242424" << "4242 4242 4242 4" << true;
-        QTest::newRow("15 digits, American Express") << "378282246310005" << "3782 8224 6310 005" << true;
-        QTest::newRow("16 digits") << "4242 4242 4242 4242" << "4242 4242 4242 4242" << true;
-        QTest::newRow("a 17th digit is dropped") << "42424242424242429" << "4242 4242 4242 4242" << true;
-        QTest::newRow("letters and dashes dropped") << "4242-abcd-4242" << "4242 4242" << false;
-        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("12 digits") << "424242424242"
+                                   << "4242 4242 4242" << false;
+        QTest::newRow("13 digits") << "4242424242424"
+                                   << "4242 4242 4242 4" << true;
+        QTest::newRow("15 digits, American Express") << "378282246310005"
+                                                     << "3782 8224 6310 005" << true;
+        QTest::newRow("16 digits") << "4242 4242 4242 4242"
+                                   << "4242 4242 4242 4242" << true;
+        QTest::newRow("a 17th digit is dropped") << "42424242424242429"
+                                                 << "4242 4242 4242 4242" << true;
+        QTest::newRow("letters and dashes dropped") << "4242-abcd-4242"
+                                                    << "4242 4242" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
     }
     void cardNumberEntryAndCheck()
     {
@@ -87,16 +129,26 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("3 becomes 03") << "3" << "03";
-        QTest::newRow("9 becomes 09") << "9" << "09";
-        QTest::newRow("1 waits for a second digit") << "1" << "1";
-        QTest::newRow("0 waits too") << "0" << "0";
-        QTest::newRow("slash after the month") << "123" << "12/3";
-        QTest::newRow("full") << "0726" << "07/26";
-        QTest::newRow("retyped with its slash") << "07/26" << "07/26";
-        QTest::newRow("a fifth digit is dropped") << "072655" << "07/26";
-        QTest::newRow("leading 3 shifts the rest") << "326" << "03/26";
-        QTest::newRow("slash deleted back to the month") << "07" << "07";
+        QTest::newRow("3 becomes 03") << "3"
+                                      << "03";
+        QTest::newRow("9 becomes 09") << "9"
+                                      << "09";
+        QTest::newRow("1 waits for a second digit") << "1"
+                                                    << "1";
+        QTest::newRow("0 waits too") << "0"
+                                     << "0";
+        QTest::newRow("slash after the month") << "123"
+                                               << "12/3";
+        QTest::newRow("full") << "0726"
+                              << "07/26";
+        QTest::newRow("retyped with its slash") << "07/26"
+                                                << "07/26";
+        QTest::newRow("a fifth digit is dropped") << "072655"
+                                                  << "07/26";
+        QTest::newRow("leading 3 shifts the rest") << "326"
+                                                   << "03/26";
+        QTest::newRow("slash deleted back to the month") << "07"
+                                                         << "07";
     }
     void expiryEntry()
     {
@@ -142,11 +194,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("two digits") << "12" << "12" << false;
-        QTest::newRow("three") << "123" << "123" << true;
-        QTest::newRow("four") << "1234" << "1234" << true;
-        QTest::newRow("a fifth dropped") << "12345" << "1234" << true;
-        QTest::newRow("letters dropped") << "1a2" << "12" << false;
+        QTest::newRow("two digits") << "12"
+                                    << "12" << false;
+        QTest::newRow("three") << "123"
+                               << "123" << true;
+        QTest::newRow("four") << "1234"
+                              << "1234" << true;
+        QTest::newRow("a fifth dropped") << "12345"
+                                         << "1234" << true;
+        QTest::newRow("letters dropped") << "1a2"
+                                         << "12" << false;
     }
     void cvvEntryAndCheck()
     {
@@ -161,12 +218,18 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("empty") << "" << "XXXX XXXX XXXX XXXX";
-        QTest::newRow("eight digits stay") << "4242 4242" << "4242 4242";
-        QTest::newRow("nine digits") << "4242 4242 4" << "4242 *242 4";
-        QTest::newRow("sixteen") << "4242 4242 4242 4242" << "4242 **** **** 4242";
-        QTest::newRow("fifteen") << "3782 8224 6310 005" << "3782 **** ***0 005";
-        QTest::newRow("without spaces") << "4242424242424242" << "4242********4242";
+        QTest::newRow("empty") << ""
+                               << "XXXX XXXX XXXX XXXX";
+        QTest::newRow("eight digits stay") << "4242 4242"
+                                           << "4242 4242";
+        QTest::newRow("nine digits") << "4242 4242 4"
+                                     << "4242 *242 4";
+        QTest::newRow("sixteen") << "4242 4242 4242 4242"
+                                 << "4242 **** **** 4242";
+        QTest::newRow("fifteen") << "3782 8224 6310 005"
+                                 << "3782 **** ***0 005";
+        QTest::newRow("without spaces") << "4242424242424242"
+                                        << "4242********4242";
     }
     void masking()
     {

@@ -1,5 +1,5 @@
-#include "test_support.h"
 #include "core/user_simple_preferences.h"
+#include "test_support.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -65,7 +65,8 @@ private slots:
 
         QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
         QCOMPARE(file.allKeys().size(), 6);
-        for (const char *key : {"userToken", "userEmail", "userPK", "isUserRegistered", "isEmailVerified", "numberOfBillers"})
+        for (const char *key :
+             {"userToken", "userEmail", "userPK", "isUserRegistered", "isEmailVerified", "numberOfBillers"})
             QVERIFY2(file.contains(key), key);
 
         store.reopen();

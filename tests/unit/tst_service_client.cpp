@@ -1,5 +1,5 @@
-#include "fake_service.h"
 #include "core/service_client.h"
+#include "fake_service.h"
 #include "test_support.h"
 
 #include <QNetworkAccessManager>
@@ -45,7 +45,8 @@ private slots:
         QTest::newRow("stored") << "abc" << int(TokenRule::Stored) << true << QByteArray("Token abc");
         QTest::newRow("stored, none kept: not sent") << "" << int(TokenRule::Stored) << false << QByteArray("-");
         QTest::newRow("sent even empty") << "" << int(TokenRule::StoredEvenEmpty) << true << QByteArray("Token ");
-        QTest::newRow("sent even empty, kept") << "abc" << int(TokenRule::StoredEvenEmpty) << true << QByteArray("Token abc");
+        QTest::newRow("sent even empty, kept")
+            << "abc" << int(TokenRule::StoredEvenEmpty) << true << QByteArray("Token abc");
     }
     void tokenRules()
     {
@@ -198,7 +199,8 @@ private slots:
         for (const char *method : {"GET", "POST"})
             target.on(method, "/taken/", 200, R"({"verdict":"ok"})");
         const QString path = "/orvo-api/pay-with-card/";
-        service.on(call == "get" ? "GET" : "POST", path, redirectTo(status, target.baseUrl().resolved(QUrl("/taken/"))));
+        service.on(call == "get" ? "GET" : "POST", path,
+                   redirectTo(status, target.baseUrl().resolved(QUrl("/taken/"))));
         ServiceClient client(service.baseUrl());
 
         const FormFields card{{"card_number", "4242424242424242"}, {"cvc", "123"}};
@@ -253,7 +255,8 @@ private slots:
         QVERIFY(failed);
         QTRY_COMPARE(service.endlessClosedByClient(), 1);
         // Whatever the socket buffers held on the way, far from all that was announced.
-        QVERIFY2(service.endlessBytesSent() < 32 * 1024 * 1024, qPrintable(QString::number(service.endlessBytesSent())));
+        QVERIFY2(service.endlessBytesSent() < 32 * 1024 * 1024,
+                 qPrintable(QString::number(service.endlessBytesSent())));
     }
 
     // A small compressed body that unpacks past the limit is cut off all the same.
@@ -310,15 +313,18 @@ private slots:
         QTest::addColumn<bool>("followed");
         const QString loopback = "http://127.0.0.1:8000/media/logo.png";
         QTest::newRow("https elsewhere") << loopback << "https://cdn.example.com/logo.png" << true;
-        QTest::newRow("https to https") << "https://api.orvotally.com/m/a.png" << "https://cdn.example.com/a.png" << true;
+        QTest::newRow("https to https") << "https://api.orvotally.com/m/a.png"
+                                        << "https://cdn.example.com/a.png" << true;
         QTest::newRow("http 127.0.0.1") << loopback << "http://127.0.0.1:9000/logo.png" << true;
         QTest::newRow("http in 127/8") << loopback << "http://127.4.5.6/logo.png" << true;
         QTest::newRow("http ::1") << loopback << "http://[::1]:9000/logo.png" << true;
-        QTest::newRow("http localhost") << "http://localhost:8000/a.png" << "http://LOCALHOST:9000/logo.png" << true;
+        QTest::newRow("http localhost") << "http://localhost:8000/a.png"
+                                        << "http://LOCALHOST:9000/logo.png" << true;
         QTest::newRow("http elsewhere") << loopback << "http://cdn.example.com/logo.png" << false;
         QTest::newRow("http private network") << loopback << "http://192.168.1.10/logo.png" << false;
         QTest::newRow("http localhost lookalike") << loopback << "http://localhost.example.com/logo.png" << false;
-        QTest::newRow("remote host to a local port") << "https://cdn.example.com/a.png" << "http://127.0.0.1:631/" << false;
+        QTest::newRow("remote host to a local port") << "https://cdn.example.com/a.png"
+                                                     << "http://127.0.0.1:631/" << false;
         QTest::newRow("user name") << loopback << "https://user:pw@cdn.example.com/logo.png" << false;
         QTest::newRow("file") << loopback << "file:///etc/passwd" << false;
         QTest::newRow("ftp") << loopback << "ftp://cdn.example.com/logo.png" << false;

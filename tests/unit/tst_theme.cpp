@@ -10,21 +10,29 @@ private slots:
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a colour") << "color: @ink;" << "color: #212121;";
-        QTest::newRow("a longer name is not read as its start") << "color: @inkSoft;" << "color: #616161;";
-        QTest::newRow("a name ends at punctuation") << "X{color:@ink}" << "X{color:#212121}";
-        QTest::newRow("a name at the very end") << "color: @errorDeep" << "color: #b71c1c";
-        QTest::newRow("a colour the ground shows through") << "background: @scrim;" << "background: rgba(0, 0, 0, 138);";
-        QTest::newRow("a size") << "font-size: @body;" << "font-size: 15px;";
+        QTest::newRow("a colour") << "color: @ink;"
+                                  << "color: #212121;";
+        QTest::newRow("a longer name is not read as its start") << "color: @inkSoft;"
+                                                                << "color: #616161;";
+        QTest::newRow("a name ends at punctuation") << "X{color:@ink}"
+                                                    << "X{color:#212121}";
+        QTest::newRow("a name at the very end") << "color: @errorDeep"
+                                                << "color: #b71c1c";
+        QTest::newRow("a colour the ground shows through") << "background: @scrim;"
+                                                           << "background: rgba(0, 0, 0, 138);";
+        QTest::newRow("a size") << "font-size: @body;"
+                                << "font-size: 15px;";
         QTest::newRow("several, the rest untouched")
             << "QPushButton { color: @onAccent; background: @headerStrip; font-size: @callout; padding: 8px 22px; }"
                "QPushButton:focus { border: 2px solid @stripButtonFocus; }"
             << "QPushButton { color: #ffffff; background: #166088; font-size: 16px; padding: 8px 22px; }"
                "QPushButton:focus { border: 2px solid #0d3c57; }";
-        QTest::newRow("arguments left for later") << "color: %1; font-size: %2px;" << "color: %1; font-size: %2px;";
+        QTest::newRow("arguments left for later") << "color: %1; font-size: %2px;"
+                                                  << "color: %1; font-size: %2px;";
         QTest::newRow("nothing to put in") << "QListView { background: transparent; }"
                                            << "QListView { background: transparent; }";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void themedPutsInTheThemesValues()
     {

@@ -1,7 +1,7 @@
-#include "fake_service.h"
 #include "core/service_client.h"
-#include "test_support.h"
+#include "fake_service.h"
 #include "models/wallet.h"
+#include "test_support.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -136,8 +136,11 @@ private slots:
         const auto sent = f.service.requestsTo(kPay);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].header("authorization"), header);
-        const QList<QPair<QString, QString>> expected{{"product_id", "7"}, {"first_name", "Jane"}, {"last_name", "Doe"},
-                                                      {"account_for_bill", "EL-448123"}, {"amount_total", "1250.00"}};
+        const QList<QPair<QString, QString>> expected{{"product_id", "7"},
+                                                      {"first_name", "Jane"},
+                                                      {"last_name", "Doe"},
+                                                      {"account_for_bill", "EL-448123"},
+                                                      {"amount_total", "1250.00"}};
         QCOMPARE(sent[0].form, expected);
     }
 
@@ -174,7 +177,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected"); // empty: the fetch fails
         QTest::addColumn<int>("requests");
-        QTest::newRow("a token") << "tok" << 200 << QByteArray(R"({"link_token": "link-sandbox-1"})") << "link-sandbox-1" << 1;
+        QTest::newRow("a token") << "tok" << 200 << QByteArray(R"({"link_token": "link-sandbox-1"})")
+                                 << "link-sandbox-1" << 1;
         QTest::newRow("no stored token") << "" << 200 << QByteArray(R"({"link_token": "link-sandbox-1"})") << "" << 0;
         QTest::newRow("500") << "tok" << 500 << QByteArray(R"({"link_token": "link-sandbox-1"})") << "" << 1;
         QTest::newRow("the service's failure word")
