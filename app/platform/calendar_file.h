@@ -39,7 +39,7 @@ struct Written {
 Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead, const QDateTime &stamp = {});
 
 // Writes the bytes to `path` all at once: a file that was there stays whole until the new one
-// is complete. Fails with words that say what happened and what to do.
+// is complete (saveAtomically). Fails with words that say what happened and what to do.
 AsyncResult<Unit> save(const QString &path, const QByteArray &bytes);
 
 } // namespace CalendarFile

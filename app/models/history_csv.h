@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/payment_history.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The payment history as a CSV file (RFC 4180) a spreadsheet opens: a header line
+// "Date,Biller,Amount,Transaction ID", then one record per payment in the order given, every line
+// ended by CRLF. UTF-8 without a byte order mark: the desktop's spreadsheets and every CSV reader
+// take UTF-8 as it is, while a mark would stick to the first header name in the readers that do
+// not expect one. Saving goes through saveAtomically (core/atomic_save.h).
+namespace HistoryCsv {
+
+// Date: the paid date as YYYY-MM-DD when it reads as one (paidDate: a written offset moves it to
+// its UTC day, as the overview counts it), otherwise the text as received.
+// Amount: two decimals with a minus sign and nothing else ("1234.50", "-5.00") when it reads as
+// Money; otherwise the text as received.
+// Biller, Transaction ID: the texts as received.
+// Every text as received passes through safeCell; the dates and amounts we write ourselves are
+// plain numbers and stay as they are (a refund's "-5.00" keeps its sign and reads as a number).
+QByteArray write(const QList<PaymentHistory> &payments);
+
+// A text from the service made safe to open in a spreadsheet (OWASP, CSV injection): one that
+// starts with =, +, -, @, a tab or a carriage return would run as a formula, so it gets a leading
+// single quote, which the spreadsheet shows as text. Not yet quoted for CSV.
+QString safeCell(const QString &text);
+
+} // namespace HistoryCsv

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Reads the payment history's CSV back with Python's csv module, as a spreadsheet import would.
+
+Usage: read_history_csv.py <history_csv_sample executable>. The payments below go to the
+executable as a service answer; every cell must come back as written (with the leading single
+quote where a text could run as a formula), and every line must end with CRLF.
+"""
+import csv
+import io
+import json
+import re
+import subprocess
+import sys
+
+HOSTILE = [
+    "Plain Water Co",
+    "",
+    "Smith, Jones & Co",
+    'The "Best" Power',
+    '"',
+    "two\r\nlines",
+    "bare\nfeed",
+    "bare\rreturn",
+    '=HYPERLINK("http://evil.example","click")',
+    "+1+cmd|' /C calc'!A0",
+    "-2+3",
+    "@SUM(A1:A9)",
+    "\t=1",
+    "\r=1",
+    "'already quoted'",
+    "Тепловые сети 東京電力 Ünïcø∂e",
+]
+
+# (date as sent, amount as sent, date cell, amount cell)
+DATES_AND_AMOUNTS = [
+    ("2024-03-05", "1234.5", "2024-03-05", "1234.50"),
+    ("2024-02-29T23:30:00-05:00", "-5", "2024-03-01", "-5.00"),
+    ("2024-01-01 08:00:00", "0", "2024-01-01", "0.00"),
+    ("not a date", "1,234.50", "not a date", "1,234.50"),
+    ("=NOW()", "-1+1", "'=NOW()", "'-1+1"),
+]
+
+
+def made_safe(text):
+    return "'" + text if text[:1] in ("=", "+", "-", "@", "\t", "\r") else text
+
+
+def main():
+    payments, expected = [], []
+    for i, text in enumerate(HOSTILE):
+        date, amount, date_cell, amount_cell = DATES_AND_AMOUNTS[i % len(DATES_AND_AMOUNTS)]
+        payments.append({"date_paid": date, "paid_amount": amount, "biller": text, "transaction_id": text})
+        expected.append([date_cell, made_safe(text), amount_cell, made_safe(text)])
+
+    answer = json.dumps({"payment_history": payments}).encode("utf-8")
+    raw = subprocess.run([sys.argv[1]], input=answer, stdout=subprocess.PIPE, check=True).stdout
+
+    failures = []
+    if not raw.startswith(b"Date,Biller,Amount,Transaction ID\r\n"):
+        failures.append("the file does not start with the header line (or starts with a byte order mark)")
+    # Outside the quoted fields, every line break is CRLF and the last line has one.
+    bare = re.sub(rb'"(?:[^"]|"")*"', b"", raw)
+    if re.search(rb"\r(?!\n)|(?<!\r)\n", bare) or not raw.endswith(b"\r\n"):
+        failures.append("a line does not end with CRLF")
+
+    rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline=""), strict=True))
+    if rows[:1] != [["Date", "Biller", "Amount", "Transaction ID"]]:
+        failures.append(f"header read as {rows[:1]!r}")
+    if len(rows) - 1 != len(expected):
+        failures.append(f"{len(rows) - 1} records read, {len(expected)} written")
+    for got, want in zip(rows[1:], expected):
+        if got != want:
+            failures.append(f"read {got!r}, expected {want!r}")
+
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
