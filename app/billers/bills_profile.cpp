@@ -235,9 +235,8 @@ QWidget *BillsProfile::buildRow(int index)
     dueLayout->addStretch(1);
     dueLayout->addWidget(due, 0, Qt::AlignCenter);
     // How near the date is, in words under it: a date that cannot be read gets none.
-    const QDate dueDate = QDate::fromString(entry.next_due, Qt::ISODate);
-    if (!notSet && dueDate.isValid()) {
-        const DueStatus status = DueStatus::of(dueDate, QDate::currentDate());
+    if (const std::optional<QDate> dueDate = entry.dueDate()) {
+        const DueStatus status = DueStatus::of(*dueDate, QDate::currentDate());
         dueLayout->addWidget(dueWordsLabel(status), 0, Qt::AlignCenter);
     }
     dueLayout->addStretch(1);

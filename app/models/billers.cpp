@@ -5,6 +5,8 @@
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 
+#include <QRegularExpression>
+
 namespace {
 Q_LOGGING_CATEGORY(lcBillers, "orvotally.billers")
 }
@@ -61,4 +63,14 @@ Task<QList<MyBillers>> getMyBillers(ServiceClient *client)
                 .onFinished(client, [result, billers](const AsyncResult<Unit> &) { result.succeed(billers); });
         });
     return result;
+}
+
+std::optional<QDate> MyBillers::dueDate() const
+{
+    static const QRegularExpression isoDay(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch match = isoDay.match(next_due);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }

@@ -2,9 +2,12 @@
 
 #include "core/async_result.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class ServiceClient;
 
@@ -18,6 +21,9 @@ struct MyBillers {
     QString billing_account_number; // "" when not set
 
     static AsyncResult<MyBillers> fromJson(const QJsonObject &json);
+    // The day `next_due` names when it is exactly "yyyy-MM-dd" and a real date; none for "Not Set"
+    // or anything else.
+    std::optional<QDate> dueDate() const;
 
     bool operator==(const MyBillers &) const = default;
 };

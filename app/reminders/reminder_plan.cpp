@@ -3,7 +3,6 @@
 #include "core/due_status.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -56,16 +55,6 @@ QString bodyOf(const MyBillers &biller, const QDate &due)
 
 } // namespace
 
-std::optional<QDate> ReminderPlan::dueDateOf(const MyBillers &biller)
-{
-    static const QRegularExpression isoDay(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const QRegularExpressionMatch match = isoDay.match(biller.next_due);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-}
-
 QString ReminderPlan::accountEnding(const QString &accountNumber)
 {
     QString kept;
@@ -85,7 +74,7 @@ QList<BillReminder> ReminderPlan::plan(const QList<MyBillers> &billers, const QD
 {
     QList<BillReminder> reminders;
     for (const MyBillers &biller : billers) {
-        const std::optional<QDate> due = dueDateOf(biller);
+        const std::optional<QDate> due = biller.dueDate();
         if (!due)
             continue;
         const qint64 daysLeft = today.daysTo(*due);
@@ -114,7 +103,7 @@ QList<MyBillers> ReminderPlan::dueSoon(const QList<MyBillers> &billers, const QD
 {
     QList<std::pair<QDate, MyBillers>> soon;
     for (const MyBillers &biller : billers) {
-        const std::optional<QDate> due = dueDateOf(biller);
+        const std::optional<QDate> due = biller.dueDate();
         if (due && today.daysTo(*due) <= days)
             soon.append({*due, biller});
     }

@@ -44,9 +44,6 @@ public:
     // The bills due within `days` days from today, overdue ones included, soonest first.
     static QList<MyBillers> dueSoon(const QList<MyBillers> &billers, const QDate &today, int days = kDueSoonDays);
 
-    // The due date of a biller whose next_due reads as yyyy-MM-dd.
-    static std::optional<QDate> dueDateOf(const MyBillers &biller);
-
     // "1234" of an account number long enough that its last four characters give little of it
     // away (8 letters or digits at least, spaces and dashes not counted); "" otherwise. Only
     // letters and digits ever come out, so the text is safe in any notification.

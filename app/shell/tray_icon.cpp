@@ -53,12 +53,12 @@ void TrayIcon::rebuildMenu()
 {
     m_menu->clear();
     for (const MyBillers &bill : std::as_const(m_bills)) {
-        const QDate due = QDate::fromString(bill.next_due, Qt::ISODate);
+        const std::optional<QDate> due = bill.dueDate();
         QString text = bill.biller_name;
         // A name from the service is shown as it is: an ampersand would otherwise mark a shortcut.
         text.replace(QLatin1Char('&'), QLatin1String("&&"));
-        if (due.isValid())
-            text += QStringLiteral(" \u2013 ") + DueStatus::of(due, m_today).words;
+        if (due)
+            text += QStringLiteral(" \u2013 ") + DueStatus::of(*due, m_today).words;
         QAction *pay = m_menu->addAction(text);
         connect(pay, &QAction::triggered, this, [this, bill] { emit payRequested(bill); });
     }
