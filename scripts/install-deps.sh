@@ -13,6 +13,8 @@ packages=(
   curl
   dpkg-dev file desktop-file-utils appstream
   clang-format
+  # Qt Charts; its CMake package asks for the OpenGL module's, which it does not pull in.
+  qt6-charts-dev libqt6opengl6-dev
   libical-dev dbus-daemon
 )
 

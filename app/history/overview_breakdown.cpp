@@ -235,3 +235,9 @@ QString OverviewBreakdown::rowText(const QStringList &cells)
         flat << flattened(cell);
     return flat.join(QLatin1Char('\t'));
 }
+
+void OverviewBreakdown::showPeriod(const QDate &first, const QDate &last)
+{
+    Q_UNUSED(first);
+    Q_UNUSED(last);
+}

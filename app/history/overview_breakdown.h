@@ -23,6 +23,10 @@ public:
     // breaks inside a cell turned into spaces.
     static QString rowText(const QStringList &cells);
 
+    // Narrows the list to the payments paid from `first` to `last`, both days included, shown as a
+    // custom period in the page's period choice (the monthly chart opens the history this way).
+    void showPeriod(const QDate &first, const QDate &last);
+
     static constexpr int rowHeight = 50;
     static constexpr int columnWidth = 180;
 
