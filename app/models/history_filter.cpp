@@ -1,0 +1,178 @@
+#include "models/history_filter.h"
+
+#include <QHash>
+#include <QStringMatcher>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
+constexpr qint64 kNoAmount = std::numeric_limits<qint64>::min();
+// Between a payment's biller and its id in the search keys: a control character, which folding
+// takes out of every text, so a search never matches across the two.
+constexpr char16_t kKeySeparator = u'\x1f';
+
+bool leftOutOfSearch(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || (category == QChar::Other_Control && !QChar::isSpace(c));
+}
+
+} // namespace
+
+bool HistoryCriteria::isEmpty() const
+{
+    return period == HistoryPeriod::All && !biller && HistoryFilter::folded(search).isEmpty();
+}
+
+QString HistoryFilter::folded(QStringView text)
+{
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        char32_t c = decomposed.at(i).unicode();
+        const bool pair =
+            QChar::isHighSurrogate(c) && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate();
+        if (pair)
+            c = QChar::surrogateToUcs4(decomposed.at(i), decomposed.at(i + 1));
+        if (!leftOutOfSearch(c)) {
+            kept.append(decomposed.at(i));
+            if (pair)
+                kept.append(decomposed.at(i + 1));
+        }
+        if (pair)
+            ++i;
+    }
+    // Runs of spaces, tabs and line breaks count as one space, so the search finds a name however
+    // the service spaced it.
+    return kept.simplified().toCaseFolded();
+}
+
+std::pair<QDate, QDate> HistoryFilter::periodDays(HistoryPeriod period, const QDate &today)
+{
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const QDate endOfThisMonth = thisMonth.addMonths(1).addDays(-1);
+    switch (period) {
+    case HistoryPeriod::ThisMonth:
+        return {thisMonth, endOfThisMonth};
+    case HistoryPeriod::LastMonth:
+        return {thisMonth.addMonths(-1), thisMonth.addDays(-1)};
+    case HistoryPeriod::Last3Months:
+        return {thisMonth.addMonths(-2), endOfThisMonth};
+    case HistoryPeriod::Last12Months:
+        return {thisMonth.addMonths(-11), endOfThisMonth};
+    case HistoryPeriod::All:
+    case HistoryPeriod::Custom:
+        break;
+    }
+    return {};
+}
+
+HistoryFilter::HistoryFilter(const QList<PaymentHistory> &payments) : m_payments(payments)
+{
+    const auto count = size_t(payments.size());
+    m_keyStart.reserve(count + 1);
+    m_billerIndex.reserve(count);
+    m_day.reserve(count);
+    m_cents.reserve(count);
+
+    QHash<QString, int> firstSeen; // name -> its place in the order met
+    QStringList met;
+    for (const PaymentHistory &payment : payments) {
+        m_keyStart.push_back(m_keys.size());
+        m_keys += folded(payment.biller);
+        m_keys += QChar(kKeySeparator);
+        m_keys += folded(payment.transaction_id);
+
+        auto seen = firstSeen.constFind(payment.biller);
+        if (seen == firstSeen.cend()) {
+            seen = firstSeen.insert(payment.biller, int(met.size()));
+            met << payment.biller;
+        }
+        m_billerIndex.push_back(*seen);
+
+        const auto day = paidDate(payment.date_paid);
+        m_day.push_back(day ? day->toJulianDay() : kNoDay);
+        const auto amount = Money::fromText(payment.paid_amount);
+        m_cents.push_back(amount ? amount->cents() : kNoAmount);
+    }
+    m_keyStart.push_back(m_keys.size());
+
+    // Sorted for the biller choice; the entries are renumbered to the sorted places.
+    std::vector<int> order(met.size());
+    for (int i = 0; i < int(order.size()); ++i)
+        order[i] = i;
+    QStringList keys;
+    keys.reserve(met.size());
+    for (const QString &name : std::as_const(met))
+        keys << folded(name);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : met[a] < met[b];
+    });
+    std::vector<int> placeOf(met.size());
+    for (int place = 0; place < int(order.size()); ++place) {
+        placeOf[order[place]] = place;
+        m_billers << met[order[place]];
+    }
+    for (int &index : m_billerIndex)
+        index = placeOf[index];
+}
+
+HistoryMatches HistoryFilter::apply(const HistoryCriteria &criteria, const QDate &today) const
+{
+    HistoryMatches matches;
+
+    int biller = -1;
+    if (criteria.biller) {
+        biller = int(m_billers.indexOf(*criteria.biller));
+        if (biller < 0)
+            return matches;
+    }
+
+    const bool anyDay = criteria.period == HistoryPeriod::All;
+    qint64 first = std::numeric_limits<qint64>::min() + 1;
+    qint64 last = std::numeric_limits<qint64>::max();
+    if (criteria.period == HistoryPeriod::Custom) {
+        QDate from = criteria.from;
+        QDate to = criteria.to;
+        if (from.isValid() && to.isValid() && from > to)
+            std::swap(from, to);
+        if (from.isValid())
+            first = from.toJulianDay();
+        if (to.isValid())
+            last = to.toJulianDay();
+    } else if (!anyDay) {
+        const auto [from, to] = periodDays(criteria.period, today);
+        first = from.toJulianDay();
+        last = to.toJulianDay();
+    }
+
+    const QString needle = folded(criteria.search);
+    const QStringMatcher matcher(needle, Qt::CaseSensitive);
+    const QStringView keys(m_keys);
+
+    Money total;
+    for (int i = 0; i < size(); ++i) {
+        if (biller >= 0 && m_billerIndex[i] != biller)
+            continue;
+        const qint64 day = m_day[i];
+        if (day == kNoDay ? !anyDay : (day < first || day > last))
+            continue;
+        if (!needle.isEmpty() && matcher.indexIn(keys.sliced(m_keyStart[i], m_keyStart[i + 1] - m_keyStart[i])) < 0)
+            continue;
+        matches.rows.append(i);
+        if (m_cents[i] == kNoAmount) {
+            ++matches.unreadableAmounts;
+        } else if (const auto sum = total.plus(Money::fromCents(m_cents[i]))) {
+            total = *sum;
+        } else {
+            ++matches.amountsPastLimit;
+        }
+    }
+    matches.total = total;
+    return matches;
+}
