@@ -1,6 +1,8 @@
 #include "history/overview_breakdown.h"
 
 #include "core/money.h"
+#include "history/history_export.h"
+#include "history/history_filter_bar.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
@@ -13,7 +15,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolTip>
@@ -30,6 +34,8 @@ QStringList cellsOf(const PaymentHistory &p)
     return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)};
 }
 
+// The rows the filters leave, as places in the history: a new set of rows replaces the old at once
+// (a reset), which costs nothing per payment, so the view stays as lazy as over the whole history.
 class HistoryModel : public QAbstractListModel {
 public:
     HistoryModel(QList<PaymentHistory> payments, QObject *parent)
@@ -37,13 +43,20 @@ public:
     {
     }
 
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_payments.size()); }
+    void showRows(QList<int> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid())
+        if (!index.isValid() || index.row() >= m_rows.size())
             return {};
-        const QStringList cells = cellsOf(m_payments.at(index.row()));
+        const QStringList cells = cellsOf(m_payments.at(m_rows.at(index.row())));
         if (role == Qt::UserRole)
             return cells;
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
@@ -57,6 +70,7 @@ public:
 
 private:
     QList<PaymentHistory> m_payments;
+    QList<int> m_rows;
 };
 
 // The lines a cell shows in `width`: the payment id on one line (an id broken over two lines
@@ -181,12 +195,14 @@ public:
 
 OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, const QString &title,
                                      const QString &subtitle, QWidget *parent)
-    : SecondaryPage(title, parent), m_list(new QListView)
+    : SecondaryPage(title, parent), m_filter(payments), m_bar(new HistoryFilterBar(m_filter.billers())),
+      m_rowsArea(new QStackedWidget), m_list(new QListView), m_noMatch(new QWidget)
 {
     setObjectName(QStringLiteral("OverviewBreakdown"));
     auto *subtitleLabel = styledLabel(subtitle, TextSize::callout, QFont::DemiBold, Theme::ink);
     subtitleLabel->setObjectName(QStringLiteral("subtitle"));
     body()->addWidget(subtitleLabel);
+    body()->addWidget(m_bar);
 
     auto *header = new QWidget;
     auto *titles = new QHBoxLayout(header);
@@ -212,7 +228,22 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     m_list->setMinimumWidth(columnWidth * 4 + 20);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    body()->addWidget(m_list, 1);
+    m_rowsArea->addWidget(m_list);
+
+    m_noMatch->setObjectName(QStringLiteral("noMatch"));
+    auto *noMatchColumn = new QVBoxLayout(m_noMatch);
+    noMatchColumn->setContentsMargins(0, 24, 0, 0);
+    noMatchColumn->setSpacing(6);
+    for (QLabel *line : {styledLabel(tr("No payments match"), TextSize::callout, QFont::DemiBold, Theme::inkFaint),
+                         styledLabel(tr("Try other words or another period, or clear the filters."), TextSize::subhead,
+                                     QFont::Normal, Theme::inkFaint)}) {
+        line->setAlignment(Qt::AlignHCenter);
+        line->setWordWrap(true);
+        noMatchColumn->addWidget(line);
+    }
+    noMatchColumn->addStretch(1);
+    m_rowsArea->addWidget(m_noMatch);
+    body()->addWidget(m_rowsArea, 1);
 
     // A payment id is what support asks for; the cells are drawn, not typed into fields, so the
     // row is copied as a whole: Ctrl+C on the list, or "Copy" from its context menu.
@@ -226,6 +257,30 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
         if (!selected.isEmpty())
             QGuiApplication::clipboard()->setText(rowText(selected.first().data(Qt::UserRole).toStringList()));
     });
+
+    connect(m_bar, &HistoryFilterBar::criteriaChanged, this, &OverviewBreakdown::narrow);
+    HistoryExport::attach(m_bar->exportButton(), [this] { return shownPayments(); });
+    narrow();
+}
+
+void OverviewBreakdown::narrow()
+{
+    const HistoryCriteria criteria = m_bar->criteria();
+    m_matches = m_filter.apply(criteria, QDate::currentDate());
+    static_cast<HistoryModel *>(m_list->model())->showRows(m_matches.rows);
+    m_bar->showMatches(m_matches);
+    // An empty history with nothing narrowed keeps its empty list under the titles.
+    const bool nothingMatches = m_matches.rows.isEmpty() && !criteria.isEmpty();
+    m_rowsArea->setCurrentWidget(nothingMatches ? m_noMatch : m_list);
+}
+
+QList<PaymentHistory> OverviewBreakdown::shownPayments() const
+{
+    QList<PaymentHistory> shown;
+    shown.reserve(m_matches.rows.size());
+    for (int row : m_matches.rows)
+        shown.append(m_filter.payments().at(row));
+    return shown;
 }
 
 QString OverviewBreakdown::rowText(const QStringList &cells)
@@ -238,6 +293,5 @@ QString OverviewBreakdown::rowText(const QStringList &cells)
 
 void OverviewBreakdown::showPeriod(const QDate &first, const QDate &last)
 {
-    Q_UNUSED(first);
-    Q_UNUSED(last);
+    m_bar->setCustomPeriod(first, last);
 }

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "models/history_filter.h"
 #include "models/payment_history.h"
 #include "toolkit/secondary_page.h"
 
+class HistoryFilterBar;
 class QAction;
+class QLabel;
 class QListView;
+class QStackedWidget;
 
 // The history page: a subtitle, four column titles and one 50 px card per payment, showing the
 // texts as received. Only the rows in view are drawn, so long histories scroll smoothly. A cell
 // too long for its place ends in an ellipsis, and its tooltip holds the whole text. A row can be
 // selected and copied (Ctrl+C or the context menu's "Copy") as one tab-separated line.
+// Above the titles, a filter bar narrows the rows as the user types (search, period, biller), shows
+// the count and exact total of the rows in the list, and exports them as CSV. The list holds only
+// the places of the matching payments, so a change costs one pass over the history and the view
+// still lays out and draws only the rows in view.
 class OverviewBreakdown : public SecondaryPage {
     Q_OBJECT
 public:
@@ -18,6 +26,12 @@ public:
 
     QListView *list() const { return m_list; }
     QAction *copyAction() const { return m_copy; }
+    HistoryFilterBar *filterBar() const { return m_bar; }
+    // "No payments match", in place of the list while the filters leave nothing.
+    QWidget *noMatch() const { return m_noMatch; }
+
+    // The payments the list shows now, in its order.
+    QList<PaymentHistory> shownPayments() const;
 
     // The four cells as the one line the clipboard gets: tab-separated, with tabs and line
     // breaks inside a cell turned into spaces.
@@ -31,6 +45,13 @@ public:
     static constexpr int columnWidth = 180;
 
 private:
+    void narrow();
+
+    HistoryFilter m_filter;
+    HistoryMatches m_matches;
+    HistoryFilterBar *m_bar;
+    QStackedWidget *m_rowsArea;
     QListView *m_list;
+    QWidget *m_noMatch;
     QAction *m_copy;
 };

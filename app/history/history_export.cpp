@@ -1,0 +1,128 @@
+#include "history/history_export.h"
+
+#include "core/atomic_save.h"
+#include "models/history_csv.h"
+#include "toolkit/action_feedback.h"
+#include "toolkit/snack_bar.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSnackBarMs = 4000;
+
+HistoryExport::SaveDialog &testDialog()
+{
+    static HistoryExport::SaveDialog dialog;
+    return dialog;
+}
+
+// The folder last saved to in this run, so the next export starts where the last one went.
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString askWhereToSave(QWidget *parent)
+{
+    QString folder = lastFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(QString::fromLatin1(HistoryExport::defaultFileName));
+    const QString caption = QObject::tr("Export payments");
+    const QString filter = QObject::tr("CSV files (*.csv)");
+    if (testDialog())
+        return testDialog()(parent, caption, suggested, filter);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+} // namespace
+
+HistoryExport *HistoryExport::attach(QAbstractButton *button, ShownPayments shown)
+{
+    auto *exporter = new HistoryExport(button, std::move(shown));
+    connect(button, &QAbstractButton::clicked, exporter, &HistoryExport::start);
+    return exporter;
+}
+
+HistoryExport::HistoryExport(QAbstractButton *button, ShownPayments shown)
+    : QObject(button), m_button(button), m_shown(std::move(shown))
+{
+}
+
+void HistoryExport::start()
+{
+    if (m_running)
+        return;
+    const QList<PaymentHistory> payments = m_shown();
+    if (payments.isEmpty()) {
+        SnackBar::show(m_button, tr("There are no payments in the list to export."), kSnackBarMs);
+        return;
+    }
+    m_running = true;
+    QString path = askWhereToSave(m_button->window());
+    if (path.isEmpty()) {
+        m_running = false;
+        return;
+    }
+    // Neither the portal nor every dialog adds the suffix the filter names.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, true, tr("Exporting..."));
+
+    // The payments are an implicitly shared copy that nothing changes meanwhile; the result comes
+    // back through the watcher, which goes with this object if the page closes first.
+    auto promise = std::make_shared<QPromise<AsyncResult<Unit>>>();
+    auto *watcher = new QFutureWatcher<AsyncResult<Unit>>(this);
+    const qsizetype count = payments.size();
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, count] {
+        const AsyncResult<Unit> saved = watcher->future().result();
+        watcher->deleteLater();
+        end();
+        if (saved.isFailed()) {
+            ActionFeedback::showFailure(m_button, tr("Could not export your payments."), saved.error());
+        } else {
+            lastFolder() = QFileInfo(path).absolutePath();
+            const QString name = QFileInfo(path).fileName();
+            SnackBar::show(m_button,
+                           count == 1 ? tr("Saved 1 payment to %1").arg(name)
+                                      : tr("Saved %1 payments to %2").arg(count).arg(name),
+                           kSnackBarMs);
+        }
+        emit finished();
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, payments, path] {
+        promise->addResult(saveAtomically(path, HistoryCsv::write(payments)));
+        promise->finish();
+    });
+}
+
+void HistoryExport::end()
+{
+    m_running = false;
+    ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, false, {});
+}
+
+HistoryExport::TestDialog::TestDialog(SaveDialog dialog)
+{
+    testDialog() = std::move(dialog);
+}
+
+HistoryExport::TestDialog::~TestDialog()
+{
+    testDialog() = {};
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "models/payment_history.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// "Export CSV...": the payments the history page shows (after its filters) as a CSV file
+// (HistoryCsv). A click asks where to save, then, the button busy meanwhile, writes the file whole
+// (saveAtomically) away from the window's thread, so a long history does not freeze the page, and
+// says how it went: a snack bar naming the saved file, or the failure dialog with what to do (the
+// user clicks again to retry). Cancelling the save dialog does nothing; a list with nothing in it
+// says so instead of saving an empty file.
+class HistoryExport : public QObject {
+    Q_OBJECT
+public:
+    // The arguments of QFileDialog::getSaveFileName; answers the chosen path, or "" to cancel.
+    using SaveDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                             const QString &filter)>;
+    // The payments to save, asked for at the click: what the list shows then.
+    using ShownPayments = std::function<QList<PaymentHistory>()>;
+
+    static constexpr const char *defaultFileName = "orvotally-payments.csv";
+
+    // Makes the button export when clicked, for as long as the button lives.
+    static HistoryExport *attach(QAbstractButton *button, ShownPayments shown);
+
+    HistoryExport(QAbstractButton *button, ShownPayments shown);
+
+    // What a click does; ignored while an export is under way.
+    void start();
+
+    // Lets a test answer the save dialog instead of the user; removed when it goes.
+    class TestDialog {
+    public:
+        explicit TestDialog(SaveDialog dialog);
+        ~TestDialog();
+        TestDialog(const TestDialog &) = delete;
+        TestDialog &operator=(const TestDialog &) = delete;
+    };
+
+signals:
+    // The export ended: saved, or failed after its message was shown.
+    void finished();
+
+private:
+    void end();
+
+    QAbstractButton *m_button;
+    ShownPayments m_shown;
+    bool m_running = false;
+};
