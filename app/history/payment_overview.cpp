@@ -1,5 +1,6 @@
 #include "history/payment_overview.h"
 
+#include "history/monthly_chart.h"
 #include "history/overview_breakdown.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
@@ -47,6 +48,14 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
     InfoCard *pending =
         card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("$ 0.00"), tr("View pending bills"));
     pending->addBadge(Icons::Kind::AlarmClock, Theme::amber);
+
+    // A bar opens the whole history narrowed to its month.
+    auto *chart = new MonthlyChart(all, QDate::currentDate());
+    column->addWidget(chart);
+    connect(chart, &MonthlyChart::monthChosen, this, [this, all](const QDate &first, const QDate &last) {
+        if (OverviewBreakdown *page = openHistory(all, QStringLiteral("All Payments")))
+            page->showPeriod(first, last);
+    });
     column->addStretch();
 }
 
@@ -55,10 +64,14 @@ void PaymentOverview::setWindowHeight(double windowHeight)
     layout()->setSpacing(Theme::sectionSpacing(int(windowHeight)));
 }
 
-void PaymentOverview::openHistory(const QList<PaymentHistory> &payments, const QString &subtitle)
+OverviewBreakdown *PaymentOverview::openHistory(const QList<PaymentHistory> &payments, const QString &subtitle)
 {
-    if (Navigator *navigator = Navigator::of(this))
-        navigator->push(new OverviewBreakdown(payments, QStringLiteral("Payment History"), subtitle));
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return nullptr;
+    auto *page = new OverviewBreakdown(payments, QStringLiteral("Payment History"), subtitle);
+    navigator->push(page);
+    return page;
 }
 
 PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent)

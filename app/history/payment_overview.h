@@ -6,9 +6,11 @@
 
 class FetchArea;
 class InfoCard;
+class OverviewBreakdown;
 class ServiceClient;
 
-// The overview cards: "Total Paid", "Last Month" and "Pending Bills" under the heading "Overview".
+// The overview cards: "Total Paid", "Last Month" and "Pending Bills" under the heading "Overview",
+// and under them the chart of what was paid in each of the last twelve months.
 class PaymentOverview : public QWidget {
     Q_OBJECT
 public:
@@ -18,7 +20,8 @@ public:
     void setWindowHeight(double windowHeight);
 
 private:
-    void openHistory(const QList<PaymentHistory> &payments, const QString &subtitle);
+    // The history page on top of the navigator, or nothing outside one.
+    OverviewBreakdown *openHistory(const QList<PaymentHistory> &payments, const QString &subtitle);
 };
 
 // The "Payment Overview" tab: fetches the history when it is created, shows a spinner until the

@@ -1,0 +1,254 @@
+#include "history/monthly_chart.h"
+
+#include "toolkit/rounded_panel.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
+#include <QAccessible>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QGraphicsLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+const QLocale &usLocale()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+// "Jan", with the year where it changes (and on the first bar): "Dec 25", "Jan 26".
+QStringList categoryNames(const QList<MonthTotal> &months)
+{
+    QStringList names;
+    for (int i = 0; i < months.size(); ++i) {
+        const QDate &day = months[i].firstDay;
+        names << usLocale().toString(day,
+                                     i == 0 || day.month() == 1 ? QStringLiteral("MMM yy") : QStringLiteral("MMM"));
+    }
+    return names;
+}
+
+// The bars' heights are only drawn: the figures the user reads come from Money.
+double barHeight(Money amount)
+{
+    return double(amount.cents()) / 100.0;
+}
+
+} // namespace
+
+MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &today, QWidget *parent)
+    : QWidget(parent), m_months(monthlyTotals(history, today)),
+      m_heading(styledLabel(tr("Paid per month"), TextSize::title, QFont::DemiBold, Theme::ink)),
+      m_panel(new RoundedPanel(Theme::surface, 8)), m_chart(new QChart), m_view(new QChartView(m_chart)),
+      m_bars(new QBarSet(tr("Paid"))), m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Theme::ink))
+{
+    setObjectName(QStringLiteral("monthlyChart"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Theme::sectionSpacing(0));
+    column->addWidget(m_heading);
+    column->addWidget(m_panel);
+    auto *inside = new QVBoxLayout(m_panel);
+    inside->setContentsMargins(8, 8, 8, 12);
+    inside->setSpacing(6);
+    inside->addWidget(m_view);
+    inside->addWidget(m_detail);
+
+    qint64 lowest = 0;
+    qint64 highest = 0;
+    QList<qreal> heights;
+    for (const MonthTotal &month : std::as_const(m_months)) {
+        heights << barHeight(month.total);
+        lowest = std::min(lowest, month.total.cents());
+        highest = std::max(highest, month.total.cents());
+        m_anyPaid = m_anyPaid || month.total.cents() != 0;
+    }
+    m_bars->append(heights);
+    auto *series = new QBarSeries;
+    series->append(m_bars);
+    series->setBarWidth(0.6);
+    m_chart->addSeries(series);
+
+    auto *months = new QBarCategoryAxis;
+    months->append(categoryNames(m_months));
+    months->setGridLineVisible(false);
+    m_chart->addAxis(months, Qt::AlignBottom);
+    series->attachAxis(months);
+
+    // In whole dollars from $10 up; a chart of a few dollars shows the cents its steps need. Twelve
+    // empty months still get a scale, so the bars stand on something.
+    auto *dollars = new QValueAxis;
+    const double top = highest > 0 ? double(highest) / 100.0 : (lowest < 0 ? 0.0 : 100.0);
+    dollars->setRange(double(lowest) / 100.0, top);
+    dollars->setTickCount(5);
+    dollars->applyNiceNumbers();
+    dollars->setLabelFormat(std::max(std::abs(dollars->max()), std::abs(dollars->min())) < 10
+                                ? QStringLiteral("$%.2f")
+                                : QStringLiteral("$%.0f"));
+    m_chart->addAxis(dollars, Qt::AlignLeft);
+    series->attachAxis(dollars);
+
+    m_chart->legend()->hide();
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setMargins(QMargins(4, 8, 8, 6));
+    m_chart->setBackgroundRoundness(0);
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+
+    m_view->setObjectName(QStringLiteral("monthlyChartView"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFixedHeight(240);
+    m_view->setMinimumWidth(0);
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    m_view->setAccessibleName(tr("Amount paid per month, last 12 months"));
+    m_view->installEventFilter(this);
+    m_detail->setObjectName(QStringLiteral("monthlyChartDetail"));
+    m_detail->setWordWrap(true);
+
+    connect(m_bars, &QBarSet::hovered, this, &MonthlyChart::showHovered);
+    connect(m_bars, &QBarSet::clicked, this, &MonthlyChart::choose);
+
+    applyTheme();
+    highlight(-1);
+}
+
+QString MonthlyChart::monthText(const MonthTotal &month)
+{
+    return usLocale().toString(month.firstDay, QStringLiteral("MMMM yyyy")) + QStringLiteral(": ")
+           + month.total.withDollarSpace();
+}
+
+void MonthlyChart::highlight(int month)
+{
+    m_highlighted = month >= 0 && month < m_months.size() ? month : -1;
+    m_bars->deselectAllBars();
+    if (m_highlighted >= 0)
+        m_bars->selectBar(m_highlighted);
+    m_detail->setText(restingText());
+
+    // A screen reader hears the highlighted month first, then the whole year.
+    QStringList all;
+    for (const MonthTotal &each : std::as_const(m_months))
+        all << monthText(each);
+    QString description = all.join(QStringLiteral("; ")) + QLatin1Char('.');
+    if (m_highlighted >= 0)
+        description = tr("Highlighted: %1. ").arg(monthText(m_months[m_highlighted])) + description;
+    m_view->setAccessibleDescription(description);
+}
+
+QString MonthlyChart::restingText() const
+{
+    if (m_highlighted >= 0)
+        return monthText(m_months[m_highlighted]);
+    if (!m_anyPaid)
+        return tr("No payments in the last 12 months");
+    return tr("Point at a bar, or use the arrow keys on the chart, to see a month's total.");
+}
+
+void MonthlyChart::showHovered(bool hovered, int month)
+{
+    if (hovered && month >= 0 && month < m_months.size()) {
+        const QString text = monthText(m_months[month]);
+        m_detail->setText(text);
+        m_view->viewport()->setCursor(Qt::PointingHandCursor);
+        QToolTip::showText(QCursor::pos(), text, m_view);
+    } else {
+        m_detail->setText(restingText());
+        m_view->viewport()->unsetCursor();
+        QToolTip::hideText();
+    }
+}
+
+void MonthlyChart::choose(int month)
+{
+    if (month < 0 || month >= m_months.size())
+        return;
+    highlight(month);
+    emit monthChosen(m_months[month].firstDay, m_months[month].lastDay());
+}
+
+bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_view)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn && m_highlighted < 0) {
+        highlight(int(m_months.size()) - 1);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        const int last = int(m_months.size()) - 1;
+        const int at = m_highlighted < 0 ? last : m_highlighted;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            highlight(std::max(0, at - 1));
+            return true;
+        case Qt::Key_Right:
+            highlight(std::min(last, at + 1));
+            return true;
+        case Qt::Key_Home:
+            highlight(0);
+            return true;
+        case Qt::Key_End:
+            highlight(last);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            choose(at);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MonthlyChart::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A change of colour scheme reaches every widget as a new application palette.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyTheme();
+}
+
+void MonthlyChart::applyTheme()
+{
+    m_panel->setColor(Theme::surface);
+    m_chart->setBackgroundBrush(Theme::surface);
+    m_chart->setBackgroundPen(Qt::NoPen);
+    m_chart->setPlotAreaBackgroundVisible(false);
+    m_bars->setColor(Theme::cardFigure);
+    m_bars->setBorderColor(Theme::cardFigure);
+    m_bars->setSelectedColor(Theme::teal);
+    const QFont labels = pixelFont(TextSize::caption);
+    for (QAbstractAxis *axis : m_chart->axes()) {
+        axis->setLabelsColor(Theme::inkSoft);
+        axis->setLabelsFont(labels);
+        axis->setLinePenColor(Theme::divider);
+        axis->setGridLineColor(Theme::rowDivider);
+    }
+    // The ring shows which part of the overview the arrow keys move in.
+    m_view->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
+                                 u" border-radius: 6px; }"
+                                 u" QChartView:focus { border-color: @focusRing; }"));
+    const auto tint = [](QLabel *label, const QColor &colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    };
+    tint(m_heading, Theme::ink);
+    tint(m_detail, Theme::ink);
+}

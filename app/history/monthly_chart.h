@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/monthly_totals.h"
+
+#include <QWidget>
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QLabel;
+class RoundedPanel;
+
+// "Paid per month" on the overview: one bar for each of the last twelve months, the amount of the
+// bar under the mouse (or highlighted from the keyboard) in words under the chart. The chart takes
+// the keyboard focus: Left and Right (Home, End) move the highlight, Enter or Space opens the
+// highlighted month, as a click on its bar does. For screen readers the chart's description lists
+// every month with its amount, and begins with the highlighted one.
+class MonthlyChart : public QWidget {
+    Q_OBJECT
+public:
+    // `today` is the current local date; its month is the last bar.
+    MonthlyChart(const QList<PaymentHistory> &history, const QDate &today, QWidget *parent = nullptr);
+
+    QChartView *view() const { return m_view; }
+    QBarSet *bars() const { return m_bars; }
+    QLabel *detail() const { return m_detail; }
+    const QList<MonthTotal> &months() const { return m_months; }
+
+    // The bar highlighted from the keyboard, or -1 before the chart first had the focus.
+    int highlighted() const { return m_highlighted; }
+    void highlight(int month);
+
+    // "November 2026: $ 1234.56": a month and its exact total, as the chart says it.
+    static QString monthText(const MonthTotal &month);
+
+signals:
+    // A bar was clicked, or Enter or Space pressed on the highlighted one.
+    void monthChosen(const QDate &first, const QDate &last);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyTheme();
+    void showHovered(bool hovered, int month);
+    QString restingText() const;
+    void choose(int month);
+
+    QList<MonthTotal> m_months;
+    QLabel *m_heading;
+    RoundedPanel *m_panel;
+    QChart *m_chart;
+    QChartView *m_view;
+    QBarSet *m_bars;
+    QLabel *m_detail;
+    int m_highlighted = -1;
+    bool m_anyPaid = false;
+};
