@@ -4,7 +4,6 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
-#include <QAccessible>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -145,6 +144,8 @@ void MonthlyChart::highlight(int month)
     QString description = all.join(QStringLiteral("; ")) + QLatin1Char('.');
     if (m_highlighted >= 0)
         description = tr("Highlighted: %1. ").arg(monthText(m_months[m_highlighted])) + description;
+    // The chart keeps the focus as the highlight moves; a new description is sent to readers as a
+    // DescriptionChanged event of the focused chart, and the label's new text as its NameChanged.
     m_view->setAccessibleDescription(description);
 }
 
