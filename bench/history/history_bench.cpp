@@ -1,17 +1,24 @@
 // Reads and shows a payment history of many payments: the time from the service's answer to the
-// drawn overview tab, and the time to draw each frame while the history page scrolls end to end.
+// drawn overview tab, the time to draw each frame while the history page scrolls end to end, and
+// the time from each key pressed in the history page's filter bar (typing a search, stepping
+// through the periods) to the list, count and total narrowed and the page drawn again.
 
 #include "core/record_reader.h"
+#include "history/history_filter_bar.h"
 #include "history/overview_breakdown.h"
 #include "history/payment_overview.h"
 #include "models/payment_history.h"
 #include "toolkit/navigator.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 
@@ -38,6 +45,30 @@ double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[std::min(values.size() - 1, size_t(p * (values.size() - 1)))];
+}
+
+// One key pressed and let go, as the keyboard delivers it to the widget with the focus.
+void press(QWidget *target, int key, const QString &text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &up);
+}
+
+int keyOf(QChar c)
+{
+    if (c.isLetter())
+        return Qt::Key_A + (c.toLower().unicode() - u'a');
+    if (c.isDigit())
+        return Qt::Key_0 + c.digitValue();
+    return Qt::Key_Space;
+}
+
+void printKeystrokes(const char *what, const std::vector<double> &times)
+{
+    std::printf("%s: %zu keys, median %.2f ms, worst %.2f ms  (target < 50 ms each): %s\n", what, times.size(),
+                percentile(times, 0.5), percentile(times, 1.0), percentile(times, 1.0) < 50 ? "PASS" : "FAIL");
 }
 
 } // namespace
@@ -103,6 +134,34 @@ int main(int argc, char *argv[])
         frames.push_back(frame.nsecsElapsed() / 1e6);
     }
 
+    // Filtering as the user types: each key goes to the focused control, then the list, count and
+    // total are narrowed (synchronously, on textChanged / currentIndexChanged), the view's posted
+    // layout runs and the whole page is drawn again.
+    bar->setValue(0);
+    HistoryFilterBar *filters = page->filterBar();
+    const auto timedKey = [&](QWidget *target, int key, const QString &text = {}) {
+        target->setFocus();
+        QElapsedTimer keyClock;
+        keyClock.start();
+        press(target, key, text);
+        QApplication::processEvents();
+        page->repaint();
+        return keyClock.nsecsElapsed() / 1e6;
+    };
+    const QString search = QStringLiteral("biller number 4");
+    std::vector<double> typing;
+    for (const QChar c : search)
+        typing.push_back(timedKey(filters->searchField(), keyOf(c), QString(c)));
+    const QString typedSummary = filters->summary()->text();
+    std::vector<double> erasing;
+    for (qsizetype left = search.size(); left > 0; --left)
+        erasing.push_back(timedKey(filters->searchField(), Qt::Key_Backspace));
+    std::vector<double> periods;
+    for (int step = 0; step < filters->periodChoice()->count() - 1; ++step)
+        periods.push_back(timedKey(filters->periodChoice(), Qt::Key_Down));
+    for (int step = 0; step < filters->periodChoice()->count() - 1; ++step)
+        periods.push_back(timedKey(filters->periodChoice(), Qt::Key_Up));
+
     std::printf("payments: %d (answer %.1f MB)\n", count, body.size() / 1e6);
     std::printf("answer to drawn overview tab, median of %zu: %.1f ms (JSON %.1f ms, records %.1f ms), slowest %.1f ms"
                 "  target < 300 ms: %s\n",
@@ -113,5 +172,9 @@ int main(int argc, char *argv[])
     std::printf("scrolling: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms  (16.7 ms budget): %s\n",
                 frames.size(), percentile(frames, 0.5), percentile(frames, 0.99), percentile(frames, 1.0),
                 percentile(frames, 1.0) < 16.7 ? "PASS" : "FAIL");
+    std::printf("typing \"%s\" in the search (%s):\n", qPrintable(search), qPrintable(typedSummary));
+    printKeystrokes("  each key typed", typing);
+    printKeystrokes("  each key erased, back to all payments", erasing);
+    printKeystrokes("stepping through the periods and back", periods);
     return 0;
 }
