@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QImage>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
@@ -240,8 +241,15 @@ private slots:
         QCOMPARE(stops, (QList<QWidget *>{h.bar->searchField(), h.bar->periodChoice(), h.bar->firstDay(),
                                           h.bar->lastDay(), h.bar->billerChoice(), h.bar->clearButton(),
                                           h.bar->exportButton(), h.page->list()}));
-        for (QWidget *stop : stops)
-            QVERIFY2(!accessibleNameOf(stop).trimmed().isEmpty(), stop->metaObject()->className());
+        // Each stop has a name and looks different while it has the keyboard (a focus ring).
+        for (QWidget *stop : stops) {
+            const char *what = stop->metaObject()->className();
+            QVERIFY2(!accessibleNameOf(stop).trimmed().isEmpty(), what);
+            stop->setFocus(Qt::TabFocusReason);
+            const QImage focused = stop->grab().toImage();
+            stop->clearFocus();
+            QVERIFY2(focused != stop->grab().toImage(), what);
+        }
 
         h.bar->billerChoice()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(h.bar->billerChoice(), Qt::Key_Down); // Aqua Water
