@@ -86,6 +86,49 @@ private slots:
         QCOMPARE(months.last().firstDay, QDate(today.year(), today.month(), 1));
         QCOMPARE(found, notZero);
     }
+
+    // The chart reads the usual date shapes on a shorter way than paidDate(); both must put every
+    // payment in the same month, or leave out the same ones.
+    void monthsAreTheOnesTheCardsRead_data()
+    {
+        QTest::addColumn<QString>("date");
+        for (const char *date : {"2026-05-07",
+                                 " 2026-05-07",
+                                 "2026-02-30",
+                                 "2026-5-07",
+                                 "abcd-05-07",
+                                 "+026-05-07",
+                                 "0000-05-07",
+                                 "2026-05-07T12:00:00",
+                                 "2026-05-31T23:30:00-01:00",
+                                 "2026-06-01T00:30:00+01:00",
+                                 "2026-06-01 00:30:00+01:00",
+                                 "2026-06-01T00:30:00+14:00",
+                                 "2026-06-30T23:00:00.500-02:00",
+                                 "2026-06-30T22:59:59-01:00",
+                                 "2026-06-01T00:00:00-00:30",
+                                 "2026-06-01T24:00:00Z",
+                                 "2026-06-30T23:59:60Z",
+                                 "2026-06-30T23:00:00Z",
+                                 "2026-06-30t23:00:00Z",
+                                 "2026-06-07T1a:00:00Z",
+                                 "2026-06-07T10:00:00+0200",
+                                 "2026-06-07T10:00:00+02:60",
+                                 "\uff12\uff10\uff12\uff16-05-07"})
+            QTest::newRow(date) << QString::fromUtf8(date);
+    }
+    void monthsAreTheOnesTheCardsRead()
+    {
+        QFETCH(QString, date);
+        const QList<MonthTotal> months = monthlyTotals(paymentsOf({date + "|1"}), QDate(2026, 12, 16));
+        QString chartMonth;
+        for (const MonthTotal &month : months) {
+            if (month.total.cents() != 0)
+                chartMonth = month.firstDay.toString("yyyy-MM");
+        }
+        const auto cards = paidDate(date);
+        QCOMPARE(chartMonth, cards ? cards->toString("yyyy-MM") : QString());
+    }
 };
 
 QTEST_MAIN(tst_monthly_totals)
