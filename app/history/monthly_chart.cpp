@@ -55,6 +55,8 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
       m_bars(new QBarSet(tr("Paid"))), m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Theme::ink))
 {
     setObjectName(QStringLiteral("monthlyChart"));
+    // As tall as its parts, whatever room the page has left.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Theme::sectionSpacing(0));
