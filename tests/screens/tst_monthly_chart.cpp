@@ -211,6 +211,9 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->titleLabel()->text(), QString("Payment History"));
         QCOMPARE(page->findChild<QLabel *>("subtitle")->text(), QString("All Payments"));
+        // Narrowed to the month: only last month's payment is listed.
+        QTRY_COMPARE(page->list()->model()->rowCount(), 1);
+        QCOMPARE(page->list()->model()->index(0, 0).data(Qt::UserRole).toStringList().first(), QString("ch_1"));
         if (how == "click")
             saveShot(&window, "overview-chart-opened");
     }
