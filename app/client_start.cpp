@@ -3,6 +3,7 @@
 #include "core/app_settings.h"
 #include "core/desktop_preferences.h"
 #include "core/user_simple_preferences.h"
+#include "platform/colour_scheme_follower.h"
 #include "platform/main_window.h"
 #include "platform/stripe.h"
 #include "reminders/bill_reminders.h"
@@ -60,6 +61,8 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
                                                   [shown, started = std::move(started)](const AsyncResult<Unit> &) {
                                                       if (!shown)
                                                           return;
+                                                      // The first screen is drawn in the chosen colours.
+                                                      new ColourSchemeFollower(shown);
                                                       auto *start = new MyAnimatedScreen(shown);
                                                       keepUpWithDueBills(shown, start->client());
                                                       if (started)

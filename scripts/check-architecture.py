@@ -8,7 +8,8 @@
 - feature folders stack one way: no two folders include each other, directly or round about;
 - colours and text sizes come from the theme (app/toolkit/theme.*): no "#rrggbb", no QColor built
   from numbers, no named colour, no pixel size written anywhere else; and every colour and size
-  of the theme is a name its style sheets know ("@ink").
+  of the theme is a name its style sheets know ("@ink"; the colours are listed once, in
+  toolkit/theme_colours.def, for the schemes, the code and the style sheets alike).
 
 Prints what it finds and exits 1 when anything breaks a rule. Usage: check-architecture.py [app-dir]
 """
@@ -27,7 +28,7 @@ ROOT_FOR_FEATURES = {'destinations'}  # the only root module a feature may inclu
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # What only the theme may write, and what to write instead.
-THEME_FILES = {'toolkit/theme.h', 'toolkit/theme.cpp'}
+THEME_FILES = {'toolkit/theme.h', 'toolkit/theme.cpp', 'toolkit/theme_schemes.cpp'}
 THEME_RULES = [
     (re.compile(r'#(?:[0-9a-fA-F]{8}|[0-9a-fA-F]{6})\b'), 'a colour written as "#rrggbb"'),
     (re.compile(r'\brgba?\(\s*\d'), 'a colour written as rgb()/rgba()'),
@@ -119,8 +120,8 @@ def theme_table_problems(app):
     source = os.path.join(app, 'toolkit', 'theme.cpp')
     if not os.path.exists(header) or not os.path.exists(source):
         return []
-    names = re.findall(r'inline constexpr (?:QColor|int) (\w+)', open(header, encoding='utf-8').read())
-    listed = set(re.findall(r'(?:THEME_COLOUR|TEXT_SIZE)\((\w+)\)', open(source, encoding='utf-8').read()))
+    names = re.findall(r'inline constexpr int (\w+)', open(header, encoding='utf-8').read())
+    listed = set(re.findall(r'TEXT_SIZE\((\w+)\)', open(source, encoding='utf-8').read()))
     return [f'{source}: {name} is missing from the names themed() knows' for name in names if name not in listed]
 
 

@@ -13,6 +13,7 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,7 +83,7 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
         QLabel *advice = plainLabel(resendAdvice());
         advice->setWordWrap(true);
         advice->setAccessibleName(advice->text());
-        advice->setStyleSheet(themed(u"color: @inkDialog; font-size: @body;"));
+        setThemedStyleSheet(advice, u"color: @inkDialog; font-size: @body;");
         advice->setMinimumWidth(300);
         advice->setMaximumWidth(340);
         Dialogs::showTapOutside(this, advice);

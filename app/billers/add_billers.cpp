@@ -12,6 +12,7 @@
 #include "toolkit/secondary_page.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -145,10 +146,10 @@ QWidget *AddBillers::buildOpenSection(int position)
     search->setPlaceholderText(tr("Search a biller in this category"));
     search->setAccessibleName(tr("Search a biller in this category"));
     search->addAction(Icons::icon(Icons::Kind::Search, Theme::searchIcon), QLineEdit::LeadingPosition);
-    search->setStyleSheet(
-        themed(u"QLineEdit { background: @searchFill; color: @inkStrong; border: none; border-radius: 10px;"
-               " padding: 5px 8px; font-size: @subhead; }"
-               "QLineEdit:focus { background: @searchFillFocus; }"));
+    setThemedStyleSheet(search,
+                        u"QLineEdit { background: @searchFill; color: @inkStrong; border: none; border-radius: 10px;"
+                        " padding: 5px 8px; font-size: @subhead; }"
+                        "QLineEdit:focus { background: @searchFillFocus; }");
     const QString categoryId = m_catalogue.at(position).category_id;
     connect(search, &QLineEdit::textChanged, this,
             [this, position](const QString &text) { runSearch(position, text); });

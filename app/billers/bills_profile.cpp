@@ -15,6 +15,7 @@
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QHBoxLayout>
@@ -32,10 +33,11 @@ QPushButton *textButton(const QString &text, int pixelSize, const QColor &color)
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(themed(u"QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 2px; }"
-                                 "QPushButton:focus { background: @focusFill; border-radius: 4px; }")
-                              .arg(cssColor(color))
-                              .arg(pixelSize));
+    setThemedStyleSheet(button,
+                        QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 2px; }"
+                                       "QPushButton:focus { background: @focusFill; border-radius: 4px; }")
+                            .arg(colourInSheet(color))
+                            .arg(pixelSize));
     return button;
 }
 
@@ -76,9 +78,7 @@ QWidget *BillsProfile::buildBody()
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("billsProfileBody"));
     body->setAutoFillBackground(true);
-    QPalette palette = body->palette();
-    palette.setColor(QPalette::Window, Theme::pageBody);
-    body->setPalette(palette);
+    setThemedColour(body, QPalette::Window, Theme::pageBody);
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(16, 16, 16, 0);
     layout->setSpacing(0);
@@ -113,8 +113,8 @@ QWidget *BillsProfile::buildHeader()
     add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add->setCursor(Qt::PointingHandCursor);
     add->setFocusPolicy(Qt::StrongFocus);
-    add->setStyleSheet(themed(u"QToolButton { color: @onAccent; font-size: @body; border: none; padding: 2px; }"
-                              "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }"));
+    setThemedStyleSheet(add, u"QToolButton { color: @onAccent; font-size: @body; border: none; padding: 2px; }"
+                             "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }");
     connect(add, &QToolButton::clicked, this,
             [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
     right->addWidget(add, 0, Qt::AlignRight);
@@ -127,9 +127,7 @@ QWidget *BillsProfile::buildPanel()
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("billsProfilePanel"));
     panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Theme::surface);
-    panel->setPalette(palette);
+    setThemedColour(panel, QPalette::Window, Theme::surface);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 8);
     layout->setSpacing(8);
@@ -171,12 +169,13 @@ QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
     m_shown = billers;
     m_list->setObjectName(QStringLiteral("billersList"));
     // One sheet for every row, read once, rather than one per row as rows scroll into sight.
-    m_list->setStyleSheet(themed(
+    setThemedStyleSheet(
+        m_list,
         u"QWidget#billerRow { border-bottom: 1px solid @rowDivider; }"
         "QToolButton#nextDue { color: @amber; font-size: @footnote; font-weight: 600; border: none; padding: 3px; }"
         "QToolButton#nextDue[notSet=\"true\"] { color: @dueNotSet; }"
         "QPushButton#payButton { color: @indigo; font-size: @caption; border: none; padding: 4px 2px; }"
-        "QToolButton:focus, QPushButton:focus { background: @focusFill; border-radius: 4px; }"));
+        "QToolButton:focus, QPushButton:focus { background: @focusFill; border-radius: 4px; }");
     m_list->setAccessibleName(tr("My Billers"));
     m_list->reset(int(m_shown.size()));
     return m_list;

@@ -5,6 +5,7 @@
 #include "toolkit/network_image.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QLabel>
@@ -91,9 +92,7 @@ BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *pa
     m_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_name->setObjectName(QStringLiteral("cardName"));
     m_name->setFont(pixelFont(TextSize::tiny, QFont::Medium));
-    QPalette namePalette = m_name->palette();
-    namePalette.setColor(QPalette::WindowText, Theme::billerName);
-    m_name->setPalette(namePalette);
+    setThemedColour(m_name, QPalette::WindowText, Theme::billerName);
     m_name->setMaxLines(2);
     m_name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);

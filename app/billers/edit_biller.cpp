@@ -12,6 +12,7 @@
 #include "toolkit/snack_bar.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -53,10 +54,8 @@ QLabel *warningLine(const QString &text, ValueHolder<bool> *flag, QWidget *conte
 // A ticked box is filled in blue with a white mark.
 void colourCheckBox(QCheckBox *box)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, box->isChecked() ? Theme::linkBlue : Theme::surface);
-    palette.setColor(QPalette::Text, box->isChecked() ? Theme::onAccent : Theme::ink);
-    box->setPalette(palette);
+    setThemedColour(box, QPalette::Base, box->isChecked() ? Theme::linkBlue : Theme::surface);
+    setThemedColour(box, QPalette::Text, box->isChecked() ? Theme::onAccent : Theme::ink);
 }
 
 } // namespace
@@ -175,10 +174,10 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
     save->setObjectName(QStringLiteral("saveButton"));
     save->setCursor(Qt::PointingHandCursor);
     save->setMinimumWidth(140);
-    save->setStyleSheet(
-        themed(u"QPushButton { background: @linkBlue; color: @onAccent; font-size: @body; font-weight: 600;"
-               " border: none; border-radius: 6px; padding: 9px 24px; }"
-               "QPushButton:focus { background: @saveButtonFocus; }"));
+    setThemedStyleSheet(save,
+                        u"QPushButton { background: @linkBlue; color: @onAccent; font-size: @body; font-weight: 600;"
+                        " border: none; border-radius: 6px; padding: 9px 24px; }"
+                        "QPushButton:focus { background: @saveButtonFocus; }");
     connect(save, &QPushButton::clicked, this, &EditBiller::save);
     form->addWidget(save, 0, Qt::AlignHCenter);
 
@@ -200,8 +199,8 @@ QWidget *EditBiller::buildDueDate()
     date->setObjectName(QStringLiteral("dueDateText"));
     date->setCursor(Qt::PointingHandCursor);
     date->setFocusPolicy(Qt::StrongFocus);
-    date->setStyleSheet(themed(u"QToolButton { color: @ink; font-size: @body; border: none; padding: 3px 2px; }"
-                               "QToolButton:focus { background: @focusFill; border-radius: 4px; }"));
+    setThemedStyleSheet(date, u"QToolButton { color: @ink; font-size: @body; border: none; padding: 3px 2px; }"
+                              "QToolButton:focus { background: @focusFill; border-radius: 4px; }");
     auto showDate = [this, date] {
         date->setText(record().next_due_date);
         date->setAccessibleName(tr("Bill Due On: %1").arg(record().next_due_date));
@@ -263,9 +262,9 @@ QWidget *EditBiller::buildAccountField()
     field->setObjectName(QStringLiteral("accountField"));
     field->setAccessibleName(tr("Billing Account Number"));
     field->setMaximumWidth(420);
-    field->setStyleSheet(themed(u"QLineEdit { font-size: @body; padding: 6px 4px; border: none;"
-                                " border-bottom: 1px solid @fieldEdge; background: transparent; }"
-                                "QLineEdit:focus { border-bottom: 2px solid @linkBlue; }"));
+    setThemedStyleSheet(field, u"QLineEdit { font-size: @body; padding: 6px 4px; border: none;"
+                               " border-bottom: 1px solid @fieldEdge; background: transparent; }"
+                               "QLineEdit:focus { border-bottom: 2px solid @linkBlue; }");
     auto *counter = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::inkFaint);
     counter->setObjectName(QStringLiteral("accountCounter"));
     counter->setMaximumWidth(420);

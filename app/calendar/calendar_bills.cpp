@@ -14,6 +14,7 @@
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QHBoxLayout>
@@ -91,16 +92,12 @@ QWidget *CalendarBills::buildBody()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("calendarBody"));
     page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Theme::pageBody);
-    page->setPalette(palette);
+    setThemedColour(page, QPalette::Window, Theme::pageBody);
 
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("calendarPanel"));
     panel->setAutoFillBackground(true);
-    QPalette panelPalette = panel->palette();
-    panelPalette.setColor(QPalette::Window, Theme::surface);
-    panel->setPalette(panelPalette);
+    setThemedColour(panel, QPalette::Window, Theme::surface);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(16, 14, 16, 12);
     panelLayout->setSpacing(10);

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-const QColor Faqs::closedQuestionColor = Theme::closedQuestion;
-
 Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
 {
     setObjectName(QStringLiteral("Faqs"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/secondary_page.h"
+#include "toolkit/theme.h"
 
 class CardButton;
 class QWidget;
@@ -17,7 +18,7 @@ public:
     CardButton *question(int index) const { return m_questions.at(index); }
     QWidget *answer(int index) const { return m_answers.at(index); }
 
-    static const QColor closedQuestionColor;
+    static inline const QColor &closedQuestionColor = Theme::closedQuestion;
 
 private:
     void openAt(int index);

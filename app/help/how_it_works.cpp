@@ -5,6 +5,7 @@
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,8 +48,8 @@ HowItWorks::HowItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it W
     m_link->setFlat(true);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setFont(pixelFont(TextSize::heading, QFont::Bold));
-    m_link->setStyleSheet(themed(u"QPushButton { color: @linkBlue; border: none; text-align: left; padding: 4px 0; }"
-                                 "QPushButton:focus { text-decoration: underline; }"));
+    setThemedStyleSheet(m_link, u"QPushButton { color: @linkBlue; border: none; text-align: left; padding: 4px 0; }"
+                                "QPushButton:focus { text-decoration: underline; }");
     card->addWidget(m_link, 0, Qt::AlignLeft);
     card->addStretch(1);
     connect(m_link, &QPushButton::clicked, this, &HowItWorks::openAddress);

@@ -25,5 +25,5 @@ void IntroPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::surface);
-    painter.fillRect(rect(), m_background);
+    painter.fillRect(rect(), m_background.value());
 }

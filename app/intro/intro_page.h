@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme_follow.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class IntroPage : public QWidget {
 public:
     explicit IntroPage(const QColor &background, QWidget *parent = nullptr);
 
-    const QColor &background() const { return m_background; }
+    QColor background() const { return m_background.value(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -21,6 +23,6 @@ protected:
     void addCentred(QWidget *widget);
 
 private:
-    QColor m_background;
+    ThemedColour m_background;
     QVBoxLayout *m_column;
 };

@@ -8,12 +8,11 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-const QColor CardCheckoutPage::failureColor = Theme::error;
 
 CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, QWidget *parent)
     : SecondaryPage(setup.title, parent), m_client(client), m_setup(std::move(setup)),
@@ -39,10 +38,10 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumHeight(44);
-    m_pay->setStyleSheet(
-        themed(u"QPushButton { background: @checkoutButton; color: @onAccent; border: none; border-radius: 8px;"
+    setThemedStyleSheet(
+        m_pay, u"QPushButton { background: @checkoutButton; color: @onAccent; border: none; border-radius: 8px;"
                " font-size: @callout; font-weight: 600; padding: 8px 24px; }"
-               "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
+               "QPushButton:focus { border: 2px solid @payButtonFocus; }");
     layout->addWidget(m_pay);
     body()->addWidget(column, 0, Qt::AlignHCenter);
     body()->addStretch(1);

@@ -4,6 +4,7 @@
 #include "models/card_payments.h"
 #include "toolkit/credit_card_form.h"
 #include "toolkit/secondary_page.h"
+#include "toolkit/theme.h"
 
 #include <QColor>
 #include <QPointer>
@@ -51,7 +52,7 @@ public:
     CreditCardWidget *preview() const { return m_preview; }
     QPushButton *payButton() const { return m_pay; }
 
-    static const QColor failureColor;
+    static inline const QColor &failureColor = Theme::error;
 
 protected:
     ServiceClient *m_client;

@@ -8,6 +8,7 @@
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,7 @@ void EnterAmountCard::build(const QString &buttonText)
     m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_field->setFrame(false);
     m_field->setMinimumHeight(40);
-    m_field->setStyleSheet(themed(u"QLineEdit { background: transparent; color: @inkStrong; font-size: @callout; }"));
+    setThemedStyleSheet(m_field, u"QLineEdit { background: transparent; color: @inkStrong; font-size: @callout; }");
     dollar->setBuddy(m_field);
     row->addWidget(dollar);
     row->addWidget(m_field, 1);
@@ -71,10 +72,10 @@ void EnterAmountCard::build(const QString &buttonText)
     m_button->setObjectName(QStringLiteral("amountAction"));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setMinimumHeight(42);
-    m_button->setStyleSheet(
-        themed(u"QPushButton { background: @linkBlue; color: @onAccent; border: none; border-radius: 6px;"
-               " font-size: @body; font-weight: 600; padding: 8px 20px; }"
-               "QPushButton:focus { border: 2px solid @amountButtonFocus; }"));
+    setThemedStyleSheet(m_button,
+                        u"QPushButton { background: @linkBlue; color: @onAccent; border: none; border-radius: 6px;"
+                        " font-size: @body; font-weight: 600; padding: 8px 20px; }"
+                        "QPushButton:focus { border: 2px solid @amountButtonFocus; }");
     column->addWidget(m_button);
     connect(m_button, &QPushButton::clicked, this,
             m_billPayment ? &EnterAmountCard::proceedToCheckout : &EnterAmountCard::topUp);

@@ -13,6 +13,7 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -108,7 +109,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
 {
     auto *card = whiteCard();
     card->setObjectName(QStringLiteral("payerCard"));
-    card->setStyleSheet(themed(fieldStyle));
+    setThemedStyleSheet(card, fieldStyle);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(6);
@@ -137,10 +138,10 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     m_pay->setObjectName(QStringLiteral("payThisBill"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumSize(180, 42);
-    m_pay->setStyleSheet(
-        themed(u"QPushButton { background: @headerStrip; color: @onAccent; border: none; border-radius: 6px;"
-               " font-size: @body; font-weight: 600; padding: 8px 24px; }"
-               "QPushButton:focus { border: 2px solid @payButtonFocus; }"));
+    setThemedStyleSheet(m_pay,
+                        u"QPushButton { background: @headerStrip; color: @onAccent; border: none; border-radius: 6px;"
+                        " font-size: @body; font-weight: 600; padding: 8px 24px; }"
+                        "QPushButton:focus { border: 2px solid @payButtonFocus; }");
     HeroDialogRoute::tagHero(m_pay);
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);

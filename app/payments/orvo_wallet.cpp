@@ -10,6 +10,7 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
     auto *light = new QWidget;
     light->setObjectName(QStringLiteral("walletContent"));
     light->setAutoFillBackground(true);
-    light->setPalette(QPalette(Theme::pageBody));
+    setThemedPalette(light, Theme::pageBody);
     auto *lightColumn = new QVBoxLayout(light);
     lightColumn->setContentsMargins(16, 20, 16, 16);
     lightColumn->setSpacing(16);
@@ -79,8 +80,8 @@ QWidget *OrvoWallet::buildHeader()
     addFunds->setAutoRaise(true);
     addFunds->setCursor(Qt::PointingHandCursor);
     addFunds->setFont(pixelFont(TextSize::body, QFont::Medium));
-    addFunds->setStyleSheet(themed(u"QToolButton { color: @onAccent; border: none; padding: 2px; }"
-                                   "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }"));
+    setThemedStyleSheet(addFunds, u"QToolButton { color: @onAccent; border: none; padding: 2px; }"
+                                  "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }");
     connect(addFunds, &QToolButton::clicked, this, &OrvoWallet::openTopUp);
     m_headerAddFunds = addFunds;
     right->addWidget(addFunds, 0, Qt::AlignRight);
@@ -113,10 +114,10 @@ QWidget *OrvoWallet::buildBalanceCard()
     auto *addFunds = new QPushButton(QStringLiteral("Add Funds"));
     addFunds->setObjectName(QStringLiteral("cardAddFunds"));
     addFunds->setCursor(Qt::PointingHandCursor);
-    addFunds->setStyleSheet(themed(u"QPushButton { color: @onAccent; background: @headerStrip; border: none; "
-                                   u"border-radius: 6px; padding: 8px 22px;"
-                                   " font-size: @body; font-weight: 500; }"
-                                   "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
+    setThemedStyleSheet(addFunds, u"QPushButton { color: @onAccent; background: @headerStrip; border: none; "
+                                  u"border-radius: 6px; padding: 8px 22px;"
+                                  " font-size: @body; font-weight: 500; }"
+                                  "QPushButton:focus { border: 2px solid @stripButtonFocus; }");
     connect(addFunds, &QPushButton::clicked, this, &OrvoWallet::openTopUp);
     m_cardAddFunds = addFunds;
     column->addWidget(addFunds, 0, Qt::AlignLeft);

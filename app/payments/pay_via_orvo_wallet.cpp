@@ -11,6 +11,7 @@
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,24 +100,29 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
     m_pay = new QPushButton;
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
-    m_pay->setStyleSheet(themed(u"QPushButton { background: @walletGreen; border: none; border-radius: 6px; }"
-                                "QPushButton:disabled { background: @walletGreenDisabled; }"
-                                "QPushButton:focus { border: 2px solid @walletGreenFocus; }"));
+    setThemedStyleSheet(m_pay, u"QPushButton { background: @walletGreen; border: none; border-radius: 6px; }"
+                               "QPushButton:disabled { background: @walletGreenDisabled; }"
+                               "QPushButton:focus { border: 2px solid @walletGreenFocus; }");
     const QString amountPart = QStringLiteral(" $ ") + moneyText(amount);
     auto *parts = new QHBoxLayout(m_pay);
     parts->setContentsMargins(18, 10, 18, 10);
     parts->setSpacing(4);
     // The amount in a light blue, so that it stands out on the green.
-    QList<QLabel *> labels{
-        styledLabel(QStringLiteral("Proceed to Pay"), TextSize::body, QFont::Medium, Theme::onAccent),
-        styledLabel(amountPart, TextSize::body, QFont::Bold, Theme::payAmount),
-        styledLabel(QStringLiteral("for this bill?"), TextSize::body, QFont::Medium, Theme::onAccent)};
-    labels[1]->setObjectName(QStringLiteral("payAmount"));
-    for (QLabel *label : labels) {
+    struct Part {
+        QString text;
+        QFont::Weight weight;
+        const QColor &colour;
+    };
+    const Part partsOfLabel[]{{QStringLiteral("Proceed to Pay"), QFont::Medium, Theme::onAccent},
+                              {amountPart, QFont::Bold, Theme::payAmount},
+                              {QStringLiteral("for this bill?"), QFont::Medium, Theme::onAccent}};
+    for (const Part &part : partsOfLabel) {
+        QLabel *label = styledLabel(part.text, TextSize::body, part.weight, part.colour);
         // The button's style sheet would otherwise draw its labels in the default text colour.
-        label->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; }").arg(cssColor(label->palette().color(QPalette::WindowText))));
+        setThemedStyleSheet(label, QStringLiteral("QLabel { color: %1; }").arg(colourInSheet(part.colour)));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (&part.colour == &Theme::payAmount)
+            label->setObjectName(QStringLiteral("payAmount"));
         parts->addWidget(label);
     }
     m_pay->setAccessibleName(QStringLiteral("Proceed to Pay") + amountPart + QStringLiteral(" for this bill?"));

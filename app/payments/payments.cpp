@@ -9,6 +9,7 @@
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ Payments::Payments(ServiceClient *client, QWidget *parent)
     setObjectName(QStringLiteral("Payments"));
     auto *body = new QWidget;
     body->setAutoFillBackground(true);
-    body->setPalette(QPalette(Theme::pageBody));
+    setThemedPalette(body, Theme::pageBody);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -59,12 +60,12 @@ QWidget *Payments::buildTabStrip()
     m_tabs->setDrawBase(false);
     m_tabs->setDocumentMode(true);
     m_tabs->setCursor(Qt::PointingHandCursor);
-    m_tabs->setStyleSheet(themed(u"QTabBar::tab { background: transparent; color: @inkStrong; border: none; "
-                                 u"border-bottom: 3px solid transparent;"
-                                 " padding: 12px 16px; font-size: @body; font-weight: 600; }"
-                                 "QTabBar::tab:selected { color: @onAccent; border-bottom: 3px solid @onAccent; }"
-                                 "QTabBar:focus { outline: none; }"
-                                 "QTabBar::tab:focus { text-decoration: underline; }"));
+    setThemedStyleSheet(m_tabs, u"QTabBar::tab { background: transparent; color: @inkStrong; border: none; "
+                                u"border-bottom: 3px solid transparent;"
+                                " padding: 12px 16px; font-size: @body; font-weight: 600; }"
+                                "QTabBar::tab:selected { color: @onAccent; border-bottom: 3px solid @onAccent; }"
+                                "QTabBar:focus { outline: none; }"
+                                "QTabBar::tab:focus { text-decoration: underline; }");
     layout->addWidget(m_tabs);
     return strip;
 }
@@ -74,7 +75,7 @@ QWidget *Payments::buildMethods()
     m_methods = new QWidget;
     m_methods->setObjectName(QStringLiteral("paymentMethodsContent"));
     m_methods->setAutoFillBackground(true);
-    m_methods->setPalette(QPalette(Theme::pageBody));
+    setThemedPalette(m_methods, Theme::pageBody);
     m_methodsColumn = new QVBoxLayout(m_methods);
     m_methodsColumn->setContentsMargins(16, 16, 16, 16);
     m_methodsColumn->addWidget(

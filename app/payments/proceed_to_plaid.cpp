@@ -6,6 +6,7 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -56,10 +57,10 @@ ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent)
     m_proceed = new QPushButton(QStringLiteral("Proceed to Link Bank Account"));
     m_proceed->setObjectName(QStringLiteral("proceedButton"));
     m_proceed->setCursor(Qt::PointingHandCursor);
-    m_proceed->setStyleSheet(
-        themed(u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px;"
-               " padding: 12px 24px; font-size: @body; font-weight: 500; }"
-               "QPushButton:focus { border: 2px solid @stripButtonFocus; }"));
+    setThemedStyleSheet(m_proceed,
+                        u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px;"
+                        " padding: 12px 24px; font-size: @body; font-weight: 500; }"
+                        "QPushButton:focus { border: 2px solid @stripButtonFocus; }");
     connect(m_proceed, &QPushButton::clicked, this, &ProceedToPlaid::proceed);
     body()->addWidget(m_proceed, 0, Qt::AlignHCenter);
     body()->addStretch(1);

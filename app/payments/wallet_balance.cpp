@@ -5,6 +5,7 @@
 #include "models/wallet.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,9 +17,7 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     setObjectName(QStringLiteral("walletBalanceDisplay"));
     const bool blue = look == QLatin1String("blue");
     setFont(pixelFont(blue ? TextSize::title : TextSize::body, QFont::Medium));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, blue ? Theme::linkBlue : Theme::onAccent);
-    setPalette(palette);
+    setThemedColour(this, QPalette::WindowText, blue ? Theme::linkBlue : Theme::onAccent);
     // As wide as what it shows, so that "Try again" stands right beside the words.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
@@ -31,10 +30,10 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     m_retry->setText(tr("Try again"));
     m_retry->setAutoRaise(true);
     m_retry->setCursor(Qt::PointingHandCursor);
-    m_retry->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; text-decoration: underline; border: none; padding: 0 2px; }"
-                       "QToolButton:focus { border: 1px solid %1; }")
-            .arg(cssColor(blue ? Theme::linkBlue : Theme::onAccent)));
+    setThemedStyleSheet(
+        m_retry, QStringLiteral("QToolButton { color: %1; text-decoration: underline; border: none; padding: 0 2px; }"
+                                "QToolButton:focus { border: 1px solid %1; }")
+                     .arg(colourInSheet(blue ? Theme::linkBlue : Theme::onAccent)));
     m_retry->hide();
     row->addWidget(m_retry);
     connect(m_retry, &QToolButton::clicked, this, &WalletBalance::fetch);

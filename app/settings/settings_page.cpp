@@ -7,6 +7,7 @@
 #include "toolkit/theme.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -47,6 +48,7 @@ SettingsPage::SettingsPage(QWidget *parent) : SecondaryPage(QStringLiteral("Sett
     body()->setSpacing(14);
     body()->addWidget(buildRemindersCard());
     body()->addWidget(buildWindowCard());
+    body()->addWidget(buildAppearanceCard());
     body()->addStretch(1);
 }
 
@@ -126,4 +128,30 @@ void SettingsPage::setStartAtLogin(bool on)
     m_startAtLogin->setChecked(!on);
     m_startAtLoginProblem->setText(problem + QStringLiteral(" Check that the folder can be written and try again."));
     m_startAtLoginProblem->show();
+}
+
+QWidget *SettingsPage::buildAppearanceCard()
+{
+    auto *card = new RoundedPanel;
+    QVBoxLayout *column = cardColumn(card, QStringLiteral("Appearance"));
+
+    auto *row = new QHBoxLayout;
+    auto *label = styledLabel(QStringLiteral("Colours:"), TextSize::body, QFont::Normal, Theme::ink);
+    m_colourScheme = new QComboBox;
+    m_colourScheme->setObjectName(QStringLiteral("colourScheme"));
+    m_colourScheme->setFont(pixelFont(TextSize::body));
+    m_colourScheme->setAccessibleName(QStringLiteral("Colours"));
+    // In the order of DesktopPreferences::ColourScheme.
+    m_colourScheme->addItems({QStringLiteral("Same as the desktop"), QStringLiteral("Light"), QStringLiteral("Dark")});
+    m_colourScheme->setCurrentIndex(int(DesktopPreferences::colourScheme()));
+    label->setBuddy(m_colourScheme);
+    row->addWidget(label);
+    row->addWidget(m_colourScheme);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addWidget(note(QStringLiteral("Same as the desktop follows the desktop's light or dark setting; where the "
+                                          "desktop has none, the colours are light.")));
+    connect(m_colourScheme, &QComboBox::currentIndexChanged, this,
+            [](int index) { DesktopPreferences::setColourScheme(DesktopPreferences::ColourScheme(index)); });
+    return card;
 }

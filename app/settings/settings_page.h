@@ -3,11 +3,13 @@
 #include "toolkit/secondary_page.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QSpinBox;
 
 // The desktop client's own choices: reminders of due bills and how many days ahead, keeping
-// running in the tray when the window closes, starting at login. Each change is kept at once.
+// running in the tray when the window closes, starting at login, light or dark colours. Each change
+// is kept at once.
 class SettingsPage : public SecondaryPage {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
 private:
     QWidget *buildRemindersCard();
     QWidget *buildWindowCard();
+    QWidget *buildAppearanceCard();
     void setStartAtLogin(bool on);
 
     QCheckBox *m_reminders;
@@ -23,4 +26,5 @@ private:
     QCheckBox *m_keepInTray;
     QCheckBox *m_startAtLogin;
     QLabel *m_startAtLoginProblem;
+    QComboBox *m_colourScheme;
 };

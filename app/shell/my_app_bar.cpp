@@ -19,15 +19,15 @@
 
 MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_menu(new QToolButton),
-      m_messages(new CountBadge(Icons::icon(Icons::Kind::Mail, AppColor::registerPageBackground), 26, Theme::linkBlue,
-                                tr("Messages"))),
-      m_notifications(new CountBadge(Icons::icon(Icons::Kind::Bell, AppColor::registerPageBackground), 26, Theme::amber,
-                                     tr("Notifications")))
+      m_messages(
+          new CountBadge(Icons::icon(Icons::Kind::Mail, Theme::appBarIcon), 26, Theme::linkBlue, tr("Messages"))),
+      m_notifications(
+          new CountBadge(Icons::icon(Icons::Kind::Bell, Theme::appBarIcon), 26, Theme::amber, tr("Notifications")))
 {
     setObjectName(QStringLiteral("myAppBar"));
     setFixedHeight(preferredHeight);
     m_menu->setObjectName(QStringLiteral("menuButton"));
-    m_menu->setIcon(Icons::icon(Icons::Kind::Menu, AppColor::registerPageBackground));
+    m_menu->setIcon(Icons::icon(Icons::Kind::Menu, Theme::appBarIcon));
     m_menu->setIconSize(QSize(35, 35));
     m_menu->setAutoRaise(true);
     m_menu->setCursor(Qt::PointingHandCursor);

@@ -8,6 +8,7 @@
 #include "toolkit/side_sheet.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +29,8 @@ QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &col
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(pixelFont(pixelSize, QFont::Medium));
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 6px 8px; }").arg(cssColor(color)));
+    setThemedStyleSheet(button,
+                        QStringLiteral("QToolButton { color: %1; padding: 6px 8px; }").arg(colourInSheet(color)));
     return button;
 }
 
@@ -55,9 +57,7 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     auto *who = new QVBoxLayout;
     m_email->setObjectName(QStringLiteral("drawerEmail"));
     m_email->setFont(pixelFont(TextSize::body, QFont::Medium));
-    QPalette emailPalette = m_email->palette();
-    emailPalette.setColor(QPalette::WindowText, Theme::inkStrong);
-    m_email->setPalette(emailPalette);
+    setThemedColour(m_email, QPalette::WindowText, Theme::inkStrong);
     // A long address neither widens the drawer nor is clipped mid-word: it ends in an ellipsis,
     // and the whole of it is a hover away.
     m_email->setToolTip(plainToolTip(m_email->text()));
@@ -72,7 +72,7 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     auto *divider = new QWidget;
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
-    divider->setPalette(QPalette(Theme::divider));
+    setThemedPalette(divider, Theme::divider);
     column->addWidget(divider);
 
     auto *list = new QVBoxLayout;

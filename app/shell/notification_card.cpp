@@ -8,16 +8,13 @@
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QScroller>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-const QColor NotificationCard::unreadNotificationColor = Theme::amber;
-const QColor NotificationCard::unreadMessageColor = Theme::unreadMessage;
-const QColor NotificationCard::readColor = Theme::inkMuted;
 
 NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
     : RoundedPanel(Theme::surface, 10, parent), m_kind(kind), m_client(client),
@@ -44,9 +41,9 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::StrongFocus);
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setStyleSheet(
-        themed(u"QToolButton { border: none; padding: 6px; }"
-               "QToolButton:focus, QToolButton:hover { background: @focusShade; border-radius: 4px; }"));
+    setThemedStyleSheet(m_close,
+                        u"QToolButton { border: none; padding: 6px; }"
+                        "QToolButton:focus, QToolButton:hover { background: @focusShade; border-radius: 4px; }");
     header->addWidget(m_close, 0, Qt::AlignVCenter);
     layout->addLayout(header);
     layout->addWidget(m_area, 1);

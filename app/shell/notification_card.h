@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/rounded_panel.h"
+#include "toolkit/theme.h"
 
 class FetchArea;
 class HeroDialogRoute;
@@ -28,9 +29,9 @@ public:
     // the window's width and 70 % of its height.
     static HeroDialogRoute *open(QWidget *from, const QString &kind, ServiceClient *client);
 
-    static const QColor unreadNotificationColor;
-    static const QColor unreadMessageColor;
-    static const QColor readColor;
+    static inline const QColor &unreadNotificationColor = Theme::amber;
+    static inline const QColor &unreadMessageColor = Theme::unreadMessage;
+    static inline const QColor &readColor = Theme::inkMuted;
 
 private:
     struct Entry {

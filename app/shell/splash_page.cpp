@@ -9,6 +9,7 @@
 #include "toolkit/pager.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -27,9 +28,9 @@ QPushButton *controlButton(const QString &objectName)
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(pixelFont(TextSize::body, QFont::Medium));
-    button->setStyleSheet(
-        themed(u"QPushButton { color: @ink; border: none; padding: 6px 12px; background: transparent; }"
-               "QPushButton:focus { background: @focusShade; border-radius: 4px; }"));
+    setThemedStyleSheet(button,
+                        u"QPushButton { color: @ink; border: none; padding: 6px 12px; background: transparent; }"
+                        "QPushButton:focus { background: @focusShade; border-radius: 4px; }");
     return button;
 }
 

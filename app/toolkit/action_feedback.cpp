@@ -4,6 +4,7 @@
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -40,7 +41,7 @@ ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reaso
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(themed(style));
+        setThemedStyleSheet(label, style);
         column->addWidget(label);
     };
     text(what, "failureWhat", u"color: @errorDeep; font-size: @body;");

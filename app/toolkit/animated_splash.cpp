@@ -84,7 +84,7 @@ void AnimatedSplash::placeContent()
 void AnimatedSplash::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
+    painter.fillRect(rect(), m_background.value());
     if (m_entrance != Entrance::Grow || m_content->isVisible())
         return;
     if (m_snapshot.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -45,7 +46,7 @@ private:
     int m_waitMs;
     NextScreen m_next;
     Placement m_placement;
-    QColor m_background = Theme::surface;
+    ThemedColour m_background = Theme::surface;
     QVariantAnimation *m_animation;
     QPixmap m_snapshot;
     bool m_started = false;

@@ -3,6 +3,7 @@
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -66,8 +67,8 @@ QPushButton *addBackControl(QWidget *page, const QColor &color)
     back->setCursor(Qt::PointingHandCursor);
     back->setToolTip(QObject::tr("Back"));
     back->setAccessibleName(QObject::tr("Back"));
-    back->setStyleSheet(themed(u"QPushButton { border: none; border-radius: 22px; background: transparent; }"
-                               "QPushButton:hover, QPushButton:focus { background: @backControlFocus; }"));
+    setThemedStyleSheet(back, u"QPushButton { border: none; border-radius: 22px; background: transparent; }"
+                              "QPushButton:hover, QPushButton:focus { background: @backControlFocus; }");
     back->hide();
     new BackControlWatch(page, back);
     QObject::connect(back, &QPushButton::clicked, page, [page] {

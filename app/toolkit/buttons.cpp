@@ -2,6 +2,7 @@
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -12,8 +13,8 @@ namespace {
 // height in three visibly different pieces.
 class PillButton : public QPushButton {
 public:
-    PillButton(const QString &text, QColor background, QColor foreground)
-        : QPushButton(text), m_background(std::move(background)), m_foreground(std::move(foreground))
+    PillButton(const QString &text, const QColor &background, const QColor &foreground)
+        : QPushButton(text), m_background(background), m_foreground(foreground)
     {
         setAttribute(Qt::WA_Hover);
         setFont(pixelFont(TextSize::callout, QFont::Medium));
@@ -31,25 +32,25 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = m_background;
+        QColor fill = m_background.value();
         if (isDown())
-            fill = m_background.darker(115);
+            fill = m_background.value().darker(115);
         else if (underMouse())
-            fill = m_background.lighter(112);
+            fill = m_background.value().lighter(112);
         if (!isEnabled())
             fill.setAlphaF(0.5);
         const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
         const qreal radius = pill.height() / 2;
-        painter.setPen(hasFocus() ? QPen(m_background.lighter(150), 2) : Qt::NoPen);
+        painter.setPen(hasFocus() ? QPen(m_background.value().lighter(150), 2) : Qt::NoPen);
         painter.setBrush(fill);
         painter.drawRoundedRect(pill, radius, radius);
-        painter.setPen(m_foreground);
+        painter.setPen(m_foreground.value());
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
 
 private:
-    QColor m_background;
-    QColor m_foreground;
+    ThemedColour m_background;
+    ThemedColour m_foreground;
 };
 
 } // namespace
@@ -67,12 +68,13 @@ QPushButton *linkButton(const QString &text, const QColor &color, int pixelSize)
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(themed(u"QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 6px;"
-                                 " background: transparent; }"
-                                 "QPushButton:hover { text-decoration: underline; }"
-                                 "QPushButton:focus { text-decoration: underline; background: @linkFocus;"
-                                 " border-radius: 4px; }")
-                              .arg(cssColor(color))
-                              .arg(pixelSize));
+    setThemedStyleSheet(button,
+                        QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 6px;"
+                                       " background: transparent; }"
+                                       "QPushButton:hover { text-decoration: underline; }"
+                                       "QPushButton:focus { text-decoration: underline; background: @linkFocus;"
+                                       " border-radius: 4px; }")
+                            .arg(colourInSheet(color))
+                            .arg(pixelSize));
     return button;
 }

@@ -2,14 +2,15 @@
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
-CardButton::CardButton(const QString &text, QColor background, int radius, QWidget *parent)
+CardButton::CardButton(const QString &text, const QColor &background, int radius, QWidget *parent)
     : QAbstractButton(parent), m_label(styledLabel(text, TextSize::callout, QFont::Medium, Theme::inkStrong)),
-      m_background(std::move(background)), m_radius(radius)
+      m_background(background), m_radius(radius)
 {
     setText(text);
     setAccessibleName(text);
@@ -28,9 +29,7 @@ CardButton::CardButton(const QString &text, QColor background, int radius, QWidg
 
 void CardButton::setTextColor(const QColor &color)
 {
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    m_label->setPalette(palette);
+    setThemedColour(m_label, QPalette::WindowText, color);
 }
 
 QColor CardButton::textColor() const
@@ -43,6 +42,6 @@ void CardButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(Theme::cardButtonEdge, 1));
-    painter.setBrush(isDown() ? m_background.darker(106) : m_background);
+    painter.setBrush(isDown() ? m_background.value().darker(106) : m_background.value());
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
 }

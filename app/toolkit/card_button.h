@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -12,7 +13,7 @@ class QLabel;
 class CardButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit CardButton(const QString &text, QColor background = Theme::surface, int radius = 6,
+    explicit CardButton(const QString &text, const QColor &background = Theme::surface, int radius = 6,
                         QWidget *parent = nullptr);
 
     void setTextColor(const QColor &color);
@@ -24,6 +25,6 @@ protected:
 
 private:
     QLabel *m_label;
-    QColor m_background;
+    ThemedColour m_background;
     int m_radius;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme_follow.h"
+
 #include <QColor>
 #include <QToolButton>
 
@@ -14,7 +16,7 @@ public:
 
     void setCount(const QString &count);
     const QString &count() const { return m_count; }
-    const QColor &badgeColor() const { return m_badgeColor; }
+    QColor badgeColor() const { return m_badgeColor.value(); }
     // Where the pill is drawn, in the button's coordinates.
     QRect badgeRect() const;
 
@@ -22,6 +24,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_badgeColor;
+    ThemedColour m_badgeColor;
     QString m_count;
 };

@@ -2,6 +2,7 @@
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 #include "toolkit/warning_status.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
     m_counter->setObjectName(QStringLiteral("counter"));
     m_counter->setFont(pixelFont(TextSize::caption));
     m_counter->setAlignment(Qt::AlignRight);
-    m_counter->setStyleSheet(themed(u"color: @inkSoft;"));
+    setThemedStyleSheet(m_counter, u"color: @inkSoft;");
     layout->addWidget(m_counter);
     connect(m_edit, &QLineEdit::textChanged, this, &CountedField::updateCounter);
     updateCounter();

@@ -3,6 +3,7 @@
 #include "core/card_rules.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -109,11 +110,9 @@ QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QS
     field->setAccessibleName(label);
     field->setMinimumHeight(40);
     // One grey border whether or not the field has the focus; the caret shows where typing goes.
-    field->setStyleSheet(themed(u"QLineEdit { border: 2px solid @cardFieldEdge; border-radius: 6px;"
-                                " padding: 0 8px; background: @surface; color: @inkStrong; font-size: @body; }"));
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::PlaceholderText, Theme::placeholder);
-    field->setPalette(palette);
+    setThemedStyleSheet(field, u"QLineEdit { border: 2px solid @cardFieldEdge; border-radius: 6px;"
+                               " padding: 0 8px; background: @surface; color: @inkStrong; font-size: @body; }");
+    setThemedColour(field, QPalette::PlaceholderText, Theme::placeholder);
     layout->addWidget(caption);
     layout->addWidget(field);
     if (message) {

@@ -9,8 +9,6 @@
 #include <QVariantAnimation>
 #include <QtMath>
 
-const QColor CreditCardWidget::background = Theme::cardFace;
-
 CreditCardWidget::CreditCardWidget(QWidget *parent) : QWidget(parent), m_turn(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("creditCardWidget"));

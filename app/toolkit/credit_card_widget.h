@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/credit_card_form.h"
+#include "toolkit/theme.h"
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ public:
     bool isTurning() const;
 
     static constexpr int turnMs = 500;
-    static const QColor background;
+    static inline const QColor &background = Theme::cardFace;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

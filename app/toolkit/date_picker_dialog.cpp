@@ -3,6 +3,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -19,8 +20,8 @@ QPushButton *textButton(const QString &text)
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(themed(u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
-                                 "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }"));
+    setThemedStyleSheet(button, u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
+                                "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }");
     return button;
 }
 

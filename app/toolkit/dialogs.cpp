@@ -5,6 +5,7 @@
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -37,7 +38,7 @@ QLabel *wrappedLabel(const QString &text)
     auto *label = plainLabel(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(themed(u"color: @inkDialog; font-size: @body;"));
+    setThemedStyleSheet(label, u"color: @inkDialog; font-size: @body;");
     return label;
 }
 
@@ -58,7 +59,7 @@ ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColo
     auto *iconLabel = new QLabel;
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setPixmap(icon.pixmap(56, 56));
-    iconLabel->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(iconColor)));
+    setThemedStyleSheet(iconLabel, QStringLiteral("color: %1;").arg(colourInSheet(iconColor)));
     layout->addWidget(iconLabel);
     layout->addWidget(wrappedLabel(message));
     body->setAccessibleName(message);
@@ -75,7 +76,7 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
     layout->setSpacing(20);
     auto *titleLabel = plainLabel(title);
     titleLabel->setWordWrap(true);
-    titleLabel->setStyleSheet(themed(u"color: @inkDialog; font-size: @title;"));
+    setThemedStyleSheet(titleLabel, u"color: @inkDialog; font-size: @title;");
     layout->addWidget(titleLabel);
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -88,9 +89,9 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(true); // Enter presses it, as in a dialog window
-        button->setStyleSheet(
-            themed(u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
-                   "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }"));
+        setThemedStyleSheet(button,
+                            u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
+                            "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }");
         row->addWidget(button);
         created << button;
     }
@@ -124,7 +125,7 @@ ModalLayer *showProgress(QWidget *from, const QString &text)
     layout->setSpacing(16);
     layout->addWidget(new Spinner);
     auto *label = plainLabel(text);
-    label->setStyleSheet(themed(u"color: @inkDialog; font-size: @body;"));
+    setThemedStyleSheet(label, u"color: @inkDialog; font-size: @body;");
     layout->addWidget(label);
     body->setAccessibleName(text);
     return present(from, body, false, text);

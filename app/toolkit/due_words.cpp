@@ -2,10 +2,11 @@
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 
-QColor dueColour(DueStatus::Tone tone)
+const QColor &dueColour(DueStatus::Tone tone)
 {
     switch (tone) {
     case DueStatus::Tone::Overdue:
@@ -24,6 +25,6 @@ QLabel *dueWordsLabel(const DueStatus &status)
     QLabel *label = styledLabel(status.words, TextSize::tiny, weight, dueColour(status.tone));
     label->setObjectName(QStringLiteral("dueStatus"));
     // Also under a list's style sheet, which would otherwise override the palette's colour.
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(dueColour(status.tone))));
+    setThemedStyleSheet(label, QStringLiteral("color: %1;").arg(colourInSheet(dueColour(status.tone))));
     return label;
 }

@@ -3,6 +3,7 @@
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -68,8 +69,8 @@ ErrorBanner::ErrorBanner(QWidget *parent) : QWidget(parent)
     m_close->setAccessibleName(tr("Close error message"));
     m_close->setAutoRaise(true);
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setStyleSheet(themed(u"QToolButton { border: none; padding: 4px; }"
-                                  "QToolButton:focus { background: @bannerFocus; border-radius: 4px; }"));
+    setThemedStyleSheet(m_close, u"QToolButton { border: none; padding: 4px; }"
+                                 "QToolButton:focus { background: @bannerFocus; border-radius: 4px; }");
     layout->addWidget(m_close, 0, Qt::AlignTop);
     connect(m_close, &QToolButton::clicked, this, [this] { setText(QString()); });
     hide();

@@ -2,6 +2,7 @@
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -48,9 +49,9 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_edit->setFont(pixelFont(TextSize::body));
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, colors.text);
-    palette.setColor(QPalette::PlaceholderText, colors.hint);
     m_edit->setPalette(palette);
+    setThemedColour(m_edit, QPalette::Text, colors.text);
+    setThemedColour(m_edit, QPalette::PlaceholderText, colors.hint);
     m_edit->installEventFilter(this);
     m_row->addWidget(m_edit, 1);
     column->addWidget(rowHolder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/icons.h"
+#include "toolkit/theme_follow.h"
 
 #include <QColor>
 #include <QWidget>
@@ -18,12 +19,12 @@ class FormField : public QWidget {
     Q_OBJECT
 public:
     struct Colors {
-        QColor text;
-        QColor hint;
-        QColor line;
-        QColor focusLine;
-        QColor icon;
-        QColor error;
+        ThemedColour text;
+        ThemedColour hint;
+        ThemedColour line;
+        ThemedColour focusLine;
+        ThemedColour icon;
+        ThemedColour error;
     };
     static Colors onLight();
     static Colors onDark();

@@ -1,5 +1,7 @@
 #include "toolkit/icons.h"
 
+#include "toolkit/theme_follow.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -258,11 +260,11 @@ void strokeShape(QPainter *p, Icons::Kind kind)
 
 class DrawnIconEngine : public QIconEngine {
 public:
-    DrawnIconEngine(Icons::Kind kind, QColor color) : m_kind(kind), m_color(std::move(color)) {}
+    DrawnIconEngine(Icons::Kind kind, const ThemedColour &color) : m_kind(kind), m_color(color) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
-        QColor color = m_color;
+        QColor color = m_color.value();
         if (mode == QIcon::Disabled)
             color.setAlphaF(color.alphaF() * 0.38);
         Icons::paint(painter, m_kind, color, rect);
@@ -280,7 +282,7 @@ public:
 
 private:
     Icons::Kind m_kind;
-    QColor m_color;
+    ThemedColour m_color;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace {
 
 class IconCircle : public QWidget {
 public:
-    IconCircle(Icons::Kind icon, QColor circle) : m_icon(icon), m_circle(std::move(circle)) { setFixedSize(64, 64); }
+    IconCircle(Icons::Kind icon, const QColor &circle) : m_icon(icon), m_circle(circle) { setFixedSize(64, 64); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -21,14 +22,14 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_circle);
+        painter.setBrush(m_circle.value());
         painter.drawEllipse(rect());
         Icons::paint(&painter, m_icon, Theme::onAccent, QRectF(rect()).adjusted(16, 16, -16, -16));
     }
 
 private:
     Icons::Kind m_icon;
-    QColor m_circle;
+    ThemedColour m_circle;
 };
 
 } // namespace
@@ -53,7 +54,7 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     m_action->setAutoRaise(true);
     m_action->setCursor(Qt::PointingHandCursor);
     m_action->setFont(pixelFont(TextSize::subhead, QFont::Medium));
-    m_action->setStyleSheet(themed(u"QToolButton { color: @headerStrip; padding: 2px 4px 2px 0; }"));
+    setThemedStyleSheet(m_action, u"QToolButton { color: @headerStrip; padding: 2px 4px 2px 0; }");
     column->addWidget(m_action, 0, Qt::AlignLeft);
     row->addLayout(column, 1);
     auto *badges = new QHBoxLayout(m_badges);

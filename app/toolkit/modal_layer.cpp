@@ -57,7 +57,7 @@ bool ModalLayer::event(QEvent *event)
 void ModalLayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_barrier);
+    painter.fillRect(rect(), m_barrier.value());
 }
 
 void ModalLayer::mousePressEvent(QMouseEvent *event)

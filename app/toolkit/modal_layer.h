@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QColor>
 #include <QPointer>
@@ -50,5 +51,5 @@ private:
     qreal m_widthFraction = 0;
     qreal m_heightFraction = 0;
     bool m_dismissible = true;
-    QColor m_barrier = Theme::scrim;
+    ThemedColour m_barrier = Theme::scrim;
 };

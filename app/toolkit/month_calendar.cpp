@@ -1,6 +1,7 @@
 #include "toolkit/month_calendar.h"
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,11 +86,12 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
     m_formatButton = new QPushButton;
     m_formatButton->setObjectName(QStringLiteral("formatButton"));
     m_formatButton->setCursor(Qt::PointingHandCursor);
-    m_formatButton->setStyleSheet(
-        themed(u"QPushButton { border: 1px solid @fieldEdge; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
-               " background: @surface; color: @ink; }"
-               "QPushButton:hover { background: @hoverFill; }"
-               "QPushButton:focus { border: 2px solid @indigo; }"));
+    setThemedStyleSheet(
+        m_formatButton,
+        u"QPushButton { border: 1px solid @fieldEdge; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
+        " background: @surface; color: @ink; }"
+        "QPushButton:hover { background: @hoverFill; }"
+        "QPushButton:focus { border: 2px solid @indigo; }");
     connect(m_formatButton, &QPushButton::clicked, this, [this] { emit formatChanged(nextFormat(m_view.format)); });
 
     m_grid = new CalendarGrid(&m_view);

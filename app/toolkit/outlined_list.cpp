@@ -1,6 +1,7 @@
 #include "toolkit/outlined_list.h"
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QPainter>
 #include <QStandardItemModel>
@@ -13,8 +14,7 @@ constexpr int kNoteColourRole = Qt::UserRole + 1;
 
 class OutlinedRowDelegate : public QStyledItemDelegate {
 public:
-    OutlinedRowDelegate(QColor textColor, QObject *parent)
-        : QStyledItemDelegate(parent), m_textColor(std::move(textColor))
+    OutlinedRowDelegate(const QColor &textColor, QObject *parent) : QStyledItemDelegate(parent), m_textColor(textColor)
     {
     }
 
@@ -45,7 +45,7 @@ public:
             textBox.setRight(textBox.right() - noteWidth - 12);
             painter->setFont(font);
         }
-        painter->setPen(m_textColor);
+        painter->setPen(m_textColor.value());
         const QString text = painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight,
                                                                static_cast<int>(textBox.width()));
         painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, text);
@@ -53,15 +53,16 @@ public:
     }
 
 private:
-    QColor m_textColor;
+    ThemedColour m_textColor;
 };
 
 } // namespace
 
-OutlinedList::OutlinedList(QColor textColor, QWidget *parent) : QListView(parent), m_model(new QStandardItemModel(this))
+OutlinedList::OutlinedList(const QColor &textColor, QWidget *parent)
+    : QListView(parent), m_model(new QStandardItemModel(this))
 {
     setModel(m_model);
-    setItemDelegate(new OutlinedRowDelegate(std::move(textColor), this));
+    setItemDelegate(new OutlinedRowDelegate(textColor, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFrameShape(QFrame::NoFrame);

@@ -11,7 +11,7 @@ class QStandardItemModel;
 class OutlinedList : public QListView {
     Q_OBJECT
 public:
-    explicit OutlinedList(QColor textColor, QWidget *parent = nullptr);
+    explicit OutlinedList(const QColor &textColor, QWidget *parent = nullptr);
 
     void setTexts(const QStringList &texts);
     QStringList texts() const;

@@ -1,6 +1,7 @@
 #include "toolkit/password_field.h"
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,8 +14,8 @@ PasswordField::PasswordField(const QString &hint, const Colors &colors, QWidget 
     m_eye->setAutoRaise(true);
     m_eye->setIconSize(QSize(22, 22));
     m_eye->setCursor(Qt::PointingHandCursor);
-    m_eye->setStyleSheet(themed(u"QToolButton { border: none; padding: 2px; }"
-                                "QToolButton:focus { background: @eyeFocus; border-radius: 4px; }"));
+    setThemedStyleSheet(m_eye, u"QToolButton { border: none; padding: 2px; }"
+                               "QToolButton:focus { background: @eyeFocus; border-radius: 4px; }");
     row()->addWidget(m_eye);
     connect(m_eye, &QToolButton::clicked, this, [this] { setShown(!m_shown); });
     setShown(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QColor>
 #include <QWidget>
@@ -9,7 +10,7 @@
 class RoundedPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit RoundedPanel(QColor color = Theme::surface, int radius = 10, QWidget *parent = nullptr);
+    explicit RoundedPanel(const QColor &color = Theme::surface, int radius = 10, QWidget *parent = nullptr);
 
     void setColor(const QColor &color)
     {
@@ -32,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_color;
+    ThemedColour m_color;
     int m_radius;
-    QColor m_border;
+    ThemedColour m_border;
 };

@@ -7,6 +7,7 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,9 +18,7 @@
 SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::pageBody);
-    setPalette(palette);
+    setThemedColour(this, QPalette::Window, Theme::pageBody);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -28,9 +27,7 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("headerStrip"));
     strip->setAutoFillBackground(true);
-    QPalette stripPalette = strip->palette();
-    stripPalette.setColor(QPalette::Window, Theme::headerStrip);
-    strip->setPalette(stripPalette);
+    setThemedColour(strip, QPalette::Window, Theme::headerStrip);
     m_header = new QVBoxLayout(strip);
     m_header->setContentsMargins(8, 8, 16, 12);
     auto *row = new QHBoxLayout;
@@ -41,14 +38,12 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     m_back->setAccessibleName(tr("Back"));
     m_back->setAutoRaise(true);
     m_back->setIconSize(QSize(24, 24));
-    m_back->setStyleSheet(themed(u"QToolButton { color: @onAccent; border: none; padding: 4px; }"
-                                 "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }"));
+    setThemedStyleSheet(m_back, u"QToolButton { color: @onAccent; border: none; padding: 4px; }"
+                                "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }");
     // A long title (a biller's name) is cut with an ellipsis rather than widening the window.
     m_title = new ElidedLabel(title);
     m_title->setFont(pixelFont(TextSize::pageTitle, QFont::DemiBold));
-    QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, Theme::onAccent);
-    m_title->setPalette(titlePalette);
+    setThemedColour(m_title, QPalette::WindowText, Theme::onAccent);
     m_title->setTextInteractionFlags(Qt::NoTextInteraction);
     row->addWidget(m_back);
     row->addWidget(m_title, 1);
@@ -58,7 +53,7 @@ SecondaryPage::SecondaryPage(const QString &title, QWidget *parent) : QWidget(pa
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("pageBody"));
     content->setAutoFillBackground(true);
-    content->setPalette(palette);
+    setThemedColour(content, QPalette::Window, Theme::pageBody);
     m_body = new QVBoxLayout(content);
     m_body->setContentsMargins(16, 16, 16, 16);
     m_body->setSpacing(12);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QColor>
 #include <QWidget>
@@ -11,7 +12,7 @@ class QVariantAnimation;
 class Spinner : public QWidget {
     Q_OBJECT
 public:
-    explicit Spinner(QColor color = Theme::indigo, int diameter = 36, QWidget *parent = nullptr);
+    explicit Spinner(const QColor &color = Theme::indigo, int diameter = 36, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
@@ -21,7 +22,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QColor m_color;
+    ThemedColour m_color;
     int m_diameter;
     QVariantAnimation *m_turn;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/text.h"
 
+#include "toolkit/theme_follow.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QTextDocument>
@@ -24,9 +26,7 @@ QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, co
 {
     QLabel *label = plainLabel(text, parent);
     label->setFont(pixelFont(pixelSize, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setThemedColour(label, QPalette::WindowText, color);
     return label;
 }
 

@@ -5,143 +5,29 @@
 namespace {
 
 // Each entry's name is the name in code, so that "@ink" cannot stand for another colour than Theme::ink.
-#define THEME_COLOUR(name)                                                                                             \
-    {                                                                                                                  \
-        QStringLiteral(#name), cssColor(Theme::name)                                                                   \
-    }
 #define TEXT_SIZE(name)                                                                                                \
     {                                                                                                                  \
         QStringLiteral(#name), QStringLiteral("%1px").arg(TextSize::name)                                              \
     }
 
+QHash<QString, QString> tokensOf(Theme::Scheme scheme)
+{
+    const ThemeColours &colours = Theme::colours(scheme);
+#define THEME_COLOUR(name) {QStringLiteral(#name), cssColor(colours.name)},
+    return {
+#include "toolkit/theme_colours.def"
+        TEXT_SIZE(micro),      TEXT_SIZE(tiny),    TEXT_SIZE(caption), TEXT_SIZE(footnote), TEXT_SIZE(subhead),
+        TEXT_SIZE(body),       TEXT_SIZE(callout), TEXT_SIZE(heading), TEXT_SIZE(title),    TEXT_SIZE(pageTitle),
+        TEXT_SIZE(largeTitle), TEXT_SIZE(display), TEXT_SIZE(figure),
+    };
+}
+
+// What themed() puts in, for the scheme in use.
 const QHash<QString, QString> &tokens()
 {
-    static const QHash<QString, QString> table{
-        THEME_COLOUR(headerStrip),
-        THEME_COLOUR(pageBody),
-        THEME_COLOUR(surface),
-        THEME_COLOUR(snackBar),
-        THEME_COLOUR(fieldFill),
-        THEME_COLOUR(answerFill),
-        THEME_COLOUR(selection),
-        THEME_COLOUR(searchFill),
-        THEME_COLOUR(searchFillFocus),
-        THEME_COLOUR(pressedCard),
-        THEME_COLOUR(hoverFill),
-        THEME_COLOUR(scrim),
-
-        THEME_COLOUR(ink),
-        THEME_COLOUR(inkStrong),
-        THEME_COLOUR(inkDialog),
-        THEME_COLOUR(inkDialogTitle),
-        THEME_COLOUR(inkLabel),
-        THEME_COLOUR(inkSoft),
-        THEME_COLOUR(inkFaint),
-        THEME_COLOUR(inkDisabled),
-        THEME_COLOUR(inkMuted),
-        THEME_COLOUR(tableText),
-        THEME_COLOUR(tableHeading),
-        THEME_COLOUR(placeholder),
-        THEME_COLOUR(onAccent),
-
-        THEME_COLOUR(indigo),
-        THEME_COLOUR(teal),
-        THEME_COLOUR(amber),
-        THEME_COLOUR(linkBlue),
-        THEME_COLOUR(linkOnDark),
-        THEME_COLOUR(cardFigure),
-        THEME_COLOUR(emphasis),
-        THEME_COLOUR(billerName),
-        THEME_COLOUR(payeeName),
-        THEME_COLOUR(dueNotSet),
-        THEME_COLOUR(closedQuestion),
-        THEME_COLOUR(unreadMessage),
-        THEME_COLOUR(calendarEvent),
-        THEME_COLOUR(searchIcon),
-        THEME_COLOUR(noteBar),
-        THEME_COLOUR(categoryMark),
-
-        THEME_COLOUR(error),
-        THEME_COLOUR(errorDeep),
-        THEME_COLOUR(dueOverdue),
-        THEME_COLOUR(dueNear),
-        THEME_COLOUR(dueLater),
-        THEME_COLOUR(success),
-        THEME_COLOUR(topUpSuccess),
-        THEME_COLOUR(refused),
-        THEME_COLOUR(unconfirmed),
-        THEME_COLOUR(profileSaved),
-        THEME_COLOUR(profileNotSaved),
-
-        THEME_COLOUR(focusRing),
-        THEME_COLOUR(registerButton),
-        THEME_COLOUR(checkoutButton),
-        THEME_COLOUR(walletGreen),
-        THEME_COLOUR(walletGreenDisabled),
-        THEME_COLOUR(walletGreenFocus),
-        THEME_COLOUR(payAmount),
-        THEME_COLOUR(payButtonFocus),
-        THEME_COLOUR(amountButtonFocus),
-        THEME_COLOUR(saveButtonFocus),
-        THEME_COLOUR(stripButtonFocus),
-        THEME_COLOUR(textButtonFocus),
-        THEME_COLOUR(focusFill),
-        THEME_COLOUR(onAccentFocus),
-        THEME_COLOUR(backControlFocus),
-        THEME_COLOUR(focusShade),
-        THEME_COLOUR(bannerFocus),
-        THEME_COLOUR(linkFocus),
-        THEME_COLOUR(eyeFocus),
-        THEME_COLOUR(pressedShade),
-
-        THEME_COLOUR(hairline),
-        THEME_COLOUR(fieldEdge),
-        THEME_COLOUR(boxedFieldEdge),
-        THEME_COLOUR(cardFieldEdge),
-        THEME_COLOUR(divider),
-        THEME_COLOUR(rowDivider),
-        THEME_COLOUR(listEdge),
-        THEME_COLOUR(cardButtonEdge),
-        THEME_COLOUR(entryEdge),
-        THEME_COLOUR(shadowNear),
-        THEME_COLOUR(shadowFar),
-
-        THEME_COLOUR(darkFieldHint),
-        THEME_COLOUR(darkFieldLine),
-        THEME_COLOUR(darkFieldFocus),
-        THEME_COLOUR(darkFieldIcon),
-        THEME_COLOUR(darkFieldError),
-
-        THEME_COLOUR(pagerDot),
-        THEME_COLOUR(calendarToday),
-        THEME_COLOUR(calendarSelected),
-        THEME_COLOUR(calendarRangeEnd),
-        THEME_COLOUR(calendarRangeBand),
-        THEME_COLOUR(calendarMarker),
-
-        THEME_COLOUR(cardFace),
-        THEME_COLOUR(cardPrint),
-        THEME_COLOUR(cardChip),
-        THEME_COLOUR(cardStripe),
-        THEME_COLOUR(cardSignature),
-        THEME_COLOUR(cardCvvBox),
-        THEME_COLOUR(cardCvvText),
-
-        TEXT_SIZE(micro),
-        TEXT_SIZE(tiny),
-        TEXT_SIZE(caption),
-        TEXT_SIZE(footnote),
-        TEXT_SIZE(subhead),
-        TEXT_SIZE(body),
-        TEXT_SIZE(callout),
-        TEXT_SIZE(heading),
-        TEXT_SIZE(title),
-        TEXT_SIZE(pageTitle),
-        TEXT_SIZE(largeTitle),
-        TEXT_SIZE(display),
-        TEXT_SIZE(figure),
-    };
-    return table;
+    static const QHash<QString, QString> light = tokensOf(Theme::Scheme::Light);
+    static const QHash<QString, QString> dark = tokensOf(Theme::Scheme::Dark);
+    return Theme::scheme() == Theme::Scheme::Dark ? dark : light;
 }
 
 #undef THEME_COLOUR

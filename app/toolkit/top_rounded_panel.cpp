@@ -16,8 +16,8 @@ QPainterPath topRoundedPath(const QRectF &r, qreal radius)
     return path;
 }
 
-TopRoundedPanel::TopRoundedPanel(QColor color, int radius, QWidget *parent)
-    : QWidget(parent), m_color(std::move(color)), m_radius(radius)
+TopRoundedPanel::TopRoundedPanel(const QColor &color, int radius, QWidget *parent)
+    : QWidget(parent), m_color(color), m_radius(radius)
 {
 }
 
@@ -25,5 +25,5 @@ void TopRoundedPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(topRoundedPath(QRectF(rect()), m_radius), m_color);
+    painter.fillPath(topRoundedPath(QRectF(rect()), m_radius), m_color.value());
 }

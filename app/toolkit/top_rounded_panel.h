@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme_follow.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QWidget>
@@ -12,12 +14,12 @@ QPainterPath topRoundedPath(const QRectF &rect, qreal radius);
 class TopRoundedPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TopRoundedPanel(QColor color, int radius = 10, QWidget *parent = nullptr);
+    explicit TopRoundedPanel(const QColor &color, int radius = 10, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_color;
+    ThemedColour m_color;
     int m_radius;
 };

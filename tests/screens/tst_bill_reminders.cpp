@@ -4,6 +4,7 @@
 #include "destinations.h"
 #include "payments/make_payment.h"
 #include "platform/desktop_notifications.h"
+#include "private_bus.h"
 #include "reminders/bill_reminders.h"
 #include "toolkit/password_field.h"
 #include "toolkit/theme.h"
@@ -12,15 +13,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCall>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 // Reminders are told through a private D-Bus session bus that this test starts, never the
 // desktop's: a stand-in notification service on a second connection records what it is told and
@@ -168,8 +164,7 @@ QList<qint64> idsOf(const QList<MyBillers> &billers)
 class tst_bill_reminders : public QObject {
     Q_OBJECT
 
-    QProcess m_daemon;
-    QTemporaryDir m_busDir;
+    PrivateSessionBus m_bus;
     FakeNotificationService m_fake;
 
     // Where the stand-in is: on the bus, or gone (no notification service at all).
@@ -187,27 +182,9 @@ private slots:
     {
         // Nothing may have reached the desktop's session bus before the private one is set.
         QVERIFY(!QDBusConnection(QStringLiteral("qt_default_session_bus")).isConnected());
-        // A bus of its own, with no service directories: nothing on this machine is started on demand.
-        const QString config = m_busDir.filePath("bus.conf");
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\""
-                                  " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">"
-                                  "<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-                                  "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                  "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>")
-                       .arg(m_busDir.path())
-                       .toUtf8());
-        file.close();
-        // Ends with the test, even one that crashes.
-        m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
-                                                       QStringLiteral("--print-address"), QStringLiteral("--nofork")});
-        QVERIFY2(m_daemon.waitForStarted(), "dbus-daemon (package dbus-daemon) is needed");
-        QTRY_VERIFY(m_daemon.canReadLine());
-        const QByteArray address = m_daemon.readLine().trimmed();
-        QVERIFY(address.startsWith("unix:"));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        QString error;
+        const QByteArray address = m_bus.start(&error);
+        QVERIFY2(!address.isEmpty(), qPrintable(error));
 
         QDBusConnection fake = QDBusConnection::connectToBus(QString::fromUtf8(address), kFakeConnection);
         QVERIFY(fake.isConnected());
@@ -237,12 +214,7 @@ private slots:
             setServicePresent(true);
     }
 
-    void cleanupTestCase()
-    {
-        QDBusConnection::disconnectFromBus(kFakeConnection);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
+    void cleanupTestCase() { QDBusConnection::disconnectFromBus(kFakeConnection); }
 
     void raisesEachDueBillOnceAcrossChecksAndRestarts()
     {

@@ -1,7 +1,20 @@
 // Linked into every client test: the destination table is filled as the client's start fills it,
 // as soon as the test's application object exists, so a screen under test can lead anywhere.
+// ORVO_TEST_SCHEME=dark runs the test in the dark colours, for a look at its screenshots.
 #include "screen_table.h"
+#include "toolkit/theme_follow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
-Q_COREAPP_STARTUP_FUNCTION(fillDestinations)
+namespace {
+
+void prepareClientTest()
+{
+    fillDestinations();
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) && qgetenv("ORVO_TEST_SCHEME") == "dark")
+        applyColourScheme(Theme::Scheme::Dark);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(prepareClientTest)

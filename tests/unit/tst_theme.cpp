@@ -1,11 +1,137 @@
-#include "toolkit/theme.h"
+// The theme: what themed() puts in a style sheet; the two colour schemes, every colour set in both, text that reads
+// at 4.5:1 (WCAG AA) on the grounds it is drawn on, and widgets that take up a new scheme while on screen.
 
+#include "toolkit/icons.h"
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+using Scheme = Theme::Scheme;
+
+double luminance(const QColor &colour)
+{
+    auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// A colour that lets the ground show through, as it shows on that ground.
+QColor over(const QColor &colour, const QColor &ground)
+{
+    const double a = colour.alphaF();
+    return QColor::fromRgbF(float(colour.redF() * a + ground.redF() * (1 - a)),
+                            float(colour.greenF() * a + ground.greenF() * (1 - a)),
+                            float(colour.blueF() * a + ground.blueF() * (1 - a)));
+}
+
+double contrast(const QColor &text, const QColor &ground)
+{
+    const double a = luminance(over(text, ground)) + 0.05;
+    const double b = luminance(ground) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+struct Pair {
+    const char *text;
+    const char *ground;
+    QColor ThemeColours::*textColour;
+    QColor ThemeColours::*groundColour;
+};
+
+#define PAIR(text, ground)                                                                                             \
+    Pair                                                                                                               \
+    {                                                                                                                  \
+#text, #ground, &ThemeColours::text, &ThemeColours::ground                                                     \
+    }
+
+// Each text colour with the grounds it is drawn on.
+const Pair kPairs[] = {
+    PAIR(ink, surface),
+    PAIR(ink, pageBody),
+    PAIR(ink, selection),
+    PAIR(ink, answerFill),
+    PAIR(ink, fieldFill),
+    PAIR(ink, searchFill),
+    PAIR(inkStrong, surface),
+    PAIR(inkStrong, searchFill),
+    PAIR(inkDialog, surface),
+    PAIR(inkDialogTitle, surface),
+    PAIR(inkLabel, surface),
+    PAIR(inkSoft, surface),
+    PAIR(inkSoft, pageBody),
+    PAIR(inkFaint, surface),
+    PAIR(inkFaint, pageBody),
+    PAIR(inkMuted, surface),
+    PAIR(tableText, surface),
+    PAIR(tableText, selection),
+    PAIR(tableHeading, pageBody),
+    PAIR(placeholder, surface),
+    PAIR(onAccent, headerStrip),
+    PAIR(onAccent, registerButton),
+    PAIR(onAccent, checkoutButton),
+    PAIR(onAccent, walletGreen),
+    PAIR(onAccent, snackBar),
+    PAIR(onAccent, calendarSelected),
+    PAIR(payAmount, walletGreen),
+    PAIR(linkBlue, surface),
+    PAIR(linkBlue, pageBody),
+    PAIR(cardFigure, surface),
+    PAIR(emphasis, surface),
+    PAIR(billerName, surface),
+    PAIR(payeeName, surface),
+    PAIR(dueNotSet, surface),
+    PAIR(closedQuestion, surface),
+    PAIR(unreadMessage, surface),
+    PAIR(calendarEvent, surface),
+    PAIR(indigo, surface),
+    PAIR(amber, surface),
+    PAIR(error, surface),
+    PAIR(error, pageBody),
+    PAIR(errorDeep, surface),
+    PAIR(dueOverdue, surface),
+    PAIR(dueNear, surface),
+    PAIR(dueLater, surface),
+    PAIR(success, surface),
+    PAIR(topUpSuccess, surface),
+    PAIR(refused, surface),
+    PAIR(unconfirmed, surface),
+    PAIR(profileSaved, surface),
+    PAIR(profileNotSaved, surface),
+    PAIR(ink, calendarToday),
+    PAIR(ink, calendarRangeBand),
+    PAIR(cardPrint, cardFace),
+};
+
+#undef PAIR
+
+// The light scheme keeps the colours the screens were designed with; these of its pairs read
+// below 4.5:1 there, and are kept for that reason. The dark scheme has no exceptions.
+const QStringList kLightExceptions{
+    QStringLiteral("placeholder on surface"),   QStringLiteral("inkFaint on pageBody"),
+    QStringLiteral("payAmount on walletGreen"), QStringLiteral("linkBlue on surface"),
+    QStringLiteral("linkBlue on pageBody"),     QStringLiteral("amber on surface"),
+    QStringLiteral("refused on surface"),       QStringLiteral("unconfirmed on surface"),
+    QStringLiteral("profileSaved on surface"),  QStringLiteral("profileNotSaved on surface"),
+};
+
+} // namespace
 
 class tst_theme : public QObject {
     Q_OBJECT
+
 private slots:
+    void cleanup() { applyColourScheme(Scheme::Light); }
+
     void themedPutsInTheThemesValues_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -71,6 +197,92 @@ private slots:
         QCOMPARE(label.palette().color(QPalette::WindowText), Theme::onAccentFocus);
         QCOMPARE(label.palette().color(label.backgroundRole()), Theme::snackBar);
         QCOMPARE(label.font().pixelSize(), TextSize::figure);
+    }
+
+    void everyColourIsSetInBothSchemes()
+    {
+        for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+            const ThemeColours &colours = Theme::colours(scheme);
+#define THEME_COLOUR(name) QVERIFY2(colours.name.isValid(), #name);
+#include "toolkit/theme_colours.def"
+#undef THEME_COLOUR
+        }
+    }
+
+    void textReadsOnItsGrounds_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<int>("pair");
+        for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+            for (int i = 0; i < int(std::size(kPairs)); ++i) {
+                const QString name = QStringLiteral("%1 on %2").arg(kPairs[i].text, kPairs[i].ground);
+                if (scheme == Scheme::Light && kLightExceptions.contains(name))
+                    continue;
+                QTest::addRow("%s, %s", scheme == Scheme::Light ? "light" : "dark", qPrintable(name)) << scheme << i;
+            }
+        }
+    }
+
+    void textReadsOnItsGrounds()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(int, pair);
+        const ThemeColours &colours = Theme::colours(scheme);
+        const double ratio = contrast(colours.*kPairs[pair].textColour, colours.*kPairs[pair].groundColour);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
+    }
+
+    // An exception that has come to read well is taken off the list.
+    void lightExceptionsStillNeedIt()
+    {
+        const ThemeColours &colours = Theme::colours(Scheme::Light);
+        for (const Pair &pair : kPairs) {
+            const QString name = QStringLiteral("%1 on %2").arg(pair.text, pair.ground);
+            if (kLightExceptions.contains(name))
+                QVERIFY2(contrast(colours.*pair.textColour, colours.*pair.groundColour) < 4.5, qPrintable(name));
+        }
+    }
+
+    void widgetsOnScreenTakeUpANewScheme()
+    {
+        QWidget page;
+        QLabel *label = styledLabel(QStringLiteral("Total"), TextSize::body, QFont::Normal, Theme::ink, &page);
+        const QColor copied = Theme::ink; // a copy is a colour of its own, and stays
+        QLabel *fixed = styledLabel(QStringLiteral("Fixed"), TextSize::body, QFont::Normal, copied, &page);
+        auto *button = new QToolButton(&page);
+        setThemedStyleSheet(button, u"QToolButton { color: @inkSoft; background: @surface; }");
+        button->setIcon(Icons::icon(Icons::Kind::Check, Theme::linkBlue));
+        const ThemedColour followed = Theme::error;
+
+        applyColourScheme(Scheme::Dark);
+        const ThemeColours &dark = Theme::colours(Scheme::Dark);
+        QCOMPARE(Theme::scheme(), Scheme::Dark);
+        QCOMPARE(Theme::ink, dark.ink);
+        QCOMPARE(label->palette().color(QPalette::WindowText), dark.ink);
+        QCOMPARE(fixed->palette().color(QPalette::WindowText), Theme::colours(Scheme::Light).ink);
+        QVERIFY(button->styleSheet().contains(cssColor(dark.inkSoft)));
+        QVERIFY(button->styleSheet().contains(cssColor(dark.surface)));
+        QCOMPARE(followed.value(), dark.error);
+        const QImage icon = button->icon().pixmap(24, 24).toImage();
+        bool drawnInDarkBlue = false;
+        for (int y = 0; y < icon.height() && !drawnInDarkBlue; ++y)
+            for (int x = 0; x < icon.width() && !drawnInDarkBlue; ++x)
+                drawnInDarkBlue =
+                    icon.pixelColor(x, y).alpha() == 255 && icon.pixelColor(x, y).rgb() == dark.linkBlue.rgb();
+        QVERIFY(drawnInDarkBlue);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), dark.pageBody);
+
+        applyColourScheme(Scheme::Light);
+        QCOMPARE(label->palette().color(QPalette::WindowText), Theme::colours(Scheme::Light).ink);
+        QVERIFY(button->styleSheet().contains(cssColor(Theme::colours(Scheme::Light).inkSoft)));
+    }
+
+    void styleSheetsNameThemeColoursByName()
+    {
+        QCOMPARE(colourInSheet(Theme::ink), QStringLiteral("@ink"));
+        const QColor copy = Theme::ink;
+        QCOMPARE(colourInSheet(copy), cssColor(copy));
+        QCOMPARE(themed(colourInSheet(Theme::linkBlue)), cssColor(Theme::linkBlue));
     }
 };
 
