@@ -13,6 +13,7 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -40,7 +41,7 @@ ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
 {
     setObjectName(QStringLiteral("ManageProfile"));
     auto *account = new QLabel;
-    account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::headerStrip).pixmap(96, 96));
+    setThemedIcon(account, Icons::icon(Icons::Kind::Account, Theme::cardAction), 96);
     account->setAlignment(Qt::AlignCenter);
     body()->addWidget(account);
     auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal,

@@ -23,7 +23,7 @@ QHBoxLayout *contactRow(Icons::Kind icon, const QString &label, const QString &v
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     auto *iconLabel = new QLabel;
-    iconLabel->setPixmap(Icons::icon(icon, Theme::headerStrip).pixmap(22, 22));
+    setThemedIcon(iconLabel, Icons::icon(icon, Theme::cardAction), 22);
     row->addWidget(iconLabel);
     row->addWidget(styledLabel(label, TextSize::callout, QFont::Normal, Theme::inkStrong));
     auto *valueLabel = styledLabel(value, TextSize::callout, QFont::Medium, Theme::emphasis);

@@ -103,7 +103,7 @@ QWidget *OrvoWallet::buildBalanceCard()
         styledLabel(QStringLiteral("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Theme::ink));
     titleRow->addStretch(1);
     auto *walletIcon = new QLabel;
-    walletIcon->setPixmap(Icons::icon(Icons::Kind::Wallet, Theme::headerStrip).pixmap(28, 28));
+    setThemedIcon(walletIcon, Icons::icon(Icons::Kind::Wallet, Theme::cardAction), 28);
     titleRow->addWidget(walletIcon);
     column->addLayout(titleRow);
     column->addWidget(styledLabel(QStringLiteral("Available:"), TextSize::subhead, QFont::Normal, Theme::inkSoft));

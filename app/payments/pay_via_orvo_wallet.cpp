@@ -29,7 +29,7 @@ QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &t
     column->setContentsMargins(0, 0, 0, 0);
     auto *line = new QHBoxLayout;
     auto *iconLabel = new QLabel;
-    iconLabel->setPixmap(Icons::icon(icon, iconColor).pixmap(28, 28));
+    setThemedIcon(iconLabel, Icons::icon(icon, iconColor), 28);
     line->addWidget(iconLabel, 0, Qt::AlignTop);
     QLabel *textLabel = styledLabel(text, TextSize::subhead, QFont::Medium, Theme::ink);
     textLabel->setObjectName(QStringLiteral("verdictText"));

@@ -28,8 +28,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
-        painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(Theme::hairline, 1));
-        painter.setBrush(m_current ? Theme::teal : Theme::surface);
+        painter.setPen(hasFocus() ? QPen(Theme::focusRing, 2) : QPen(Theme::hairline, 1));
+        painter.setBrush(m_current ? Theme::teal : Theme::pictureGround);
         painter.drawEllipse(circle);
         if (isDown()) {
             painter.setPen(Qt::NoPen);

@@ -51,7 +51,7 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 24, 12, 12);
     auto *account = new QLabel;
-    account->setPixmap(Icons::icon(Icons::Kind::Account, Theme::inkFaint).pixmap(55, 55));
+    setThemedIcon(account, Icons::icon(Icons::Kind::Account, Theme::inkFaint), 55);
     account->setFixedSize(55, 55);
     headerRow->addWidget(account, 0, Qt::AlignTop);
     auto *who = new QVBoxLayout;

@@ -34,7 +34,7 @@ ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reaso
     column->setSpacing(8);
     auto *icon = new QLabel;
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(Icons::icon(Icons::Kind::Error, Theme::error).pixmap(40, 40));
+    setThemedIcon(icon, Icons::icon(Icons::Kind::Error, Theme::error), 40);
     column->addWidget(icon);
     const auto text = [column](const QString &words, const char *name, QStringView style) {
         QLabel *label = plainLabel(words);

@@ -41,7 +41,7 @@ void CardButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? QPen(Theme::headerStrip, 2) : QPen(Theme::cardButtonEdge, 1));
+    painter.setPen(hasFocus() ? QPen(Theme::focusRing, 2) : QPen(Theme::cardButtonEdge, 1));
     painter.setBrush(isDown() ? m_background.value().darker(106) : m_background.value());
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
 }

@@ -47,7 +47,7 @@ void CountBadge::paintEvent(QPaintEvent *event)
     painter.setBrush(m_badgeColor.value());
     painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
     // Dark figures on a light pill (amber), white ones on a dark pill (blue).
-    painter.setPen(m_badgeColor.value().lightnessF() > 0.6 ? Theme::inkStrong : Theme::onAccent);
+    painter.setPen(m_badgeColor.value().lightnessF() > 0.6 ? Theme::onBright : Theme::onAccent);
     painter.setFont(pixelFont(TextSize::tiny, QFont::Bold));
     painter.drawText(pill, Qt::AlignCenter, m_count);
 }

@@ -58,7 +58,7 @@ ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColo
     layout->setContentsMargins(0, 0, 0, 0);
     auto *iconLabel = new QLabel;
     iconLabel->setAlignment(Qt::AlignCenter);
-    iconLabel->setPixmap(icon.pixmap(56, 56));
+    setThemedIcon(iconLabel, icon, 56);
     setThemedStyleSheet(iconLabel, QStringLiteral("color: %1;").arg(colourInSheet(iconColor)));
     layout->addWidget(iconLabel);
     layout->addWidget(wrappedLabel(message));

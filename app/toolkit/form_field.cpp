@@ -39,7 +39,7 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_row->setContentsMargins(2, 0, 2, 2);
     m_row->setSpacing(10);
     auto *icon = new QLabel;
-    icon->setPixmap(Icons::icon(leading, colors.icon).pixmap(22, 22));
+    setThemedIcon(icon, Icons::icon(leading, colors.icon), 22);
     m_row->addWidget(icon);
 
     m_edit = new QLineEdit;

@@ -289,7 +289,7 @@ private:
 
 namespace Icons {
 
-QIcon icon(Kind kind, const QColor &color)
+QIcon icon(Kind kind, const ThemedColour &color)
 {
     return QIcon(new DrawnIconEngine(kind, color));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme_follow.h"
+
 #include <QColor>
 #include <QIcon>
 
@@ -40,7 +42,8 @@ enum class Kind {
     Wallet,
 };
 
-QIcon icon(Kind kind, const QColor &color);
+// Drawn in `color` as it is when drawn: a colour of the theme follows a change of scheme.
+QIcon icon(Kind kind, const ThemedColour &color);
 void paint(QPainter *painter, Kind kind, const QColor &color, const QRectF &box);
 
 } // namespace Icons

@@ -48,13 +48,13 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     column->addWidget(m_value);
     m_action->setText(actionText);
     m_action->setAccessibleName(actionText);
-    m_action->setIcon(Icons::icon(actionIcon, Theme::headerStrip));
+    m_action->setIcon(Icons::icon(actionIcon, Theme::cardAction));
     m_action->setIconSize(QSize(18, 18));
     m_action->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_action->setAutoRaise(true);
     m_action->setCursor(Qt::PointingHandCursor);
     m_action->setFont(pixelFont(TextSize::subhead, QFont::Medium));
-    setThemedStyleSheet(m_action, u"QToolButton { color: @headerStrip; padding: 2px 4px 2px 0; }");
+    setThemedStyleSheet(m_action, u"QToolButton { color: @cardAction; padding: 2px 4px 2px 0; }");
     column->addWidget(m_action, 0, Qt::AlignLeft);
     row->addLayout(column, 1);
     auto *badges = new QHBoxLayout(m_badges);

@@ -22,7 +22,8 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &color, QWidget *parent)
+QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const ThemedColour &color,
+                    QWidget *parent)
 {
     QLabel *label = plainLabel(text, parent);
     label->setFont(pixelFont(pixelSize, weight));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme_follow.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -12,7 +14,7 @@ QLabel *plainLabel(const QString &text, QWidget *parent = nullptr);
 
 // A label in the given pixel size, weight and colour: the text styles the screens are drawn with.
 // Its text is plain text.
-QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &color,
+QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const ThemedColour &color,
                     QWidget *parent = nullptr);
 
 QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal);

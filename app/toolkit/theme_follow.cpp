@@ -1,6 +1,8 @@
 #include "toolkit/theme_follow.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QVariantList>
 #include <QWidget>
 
@@ -10,6 +12,8 @@ namespace {
 constexpr const char *themedSheetProperty = "orvoThemedSheet";
 constexpr const char *themedColoursProperty = "orvoThemedColours"; // [role, colour address, ...]
 constexpr const char *themedGroundProperty = "orvoThemedGround";   // a colour address
+constexpr const char *themedIconProperty = "orvoThemedIcon";
+constexpr const char *themedIconSideProperty = "orvoThemedIconSide";
 
 const QColor *followedColour(const QVariant &address)
 {
@@ -21,6 +25,15 @@ void applySheet(QWidget *widget)
     const QVariant sheet = widget->property(themedSheetProperty);
     if (sheet.isValid())
         widget->setStyleSheet(themed(sheet.toString()));
+}
+
+void applyIcon(QWidget *widget)
+{
+    const QVariant icon = widget->property(themedIconProperty);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && icon.isValid()) {
+        const int side = widget->property(themedIconSideProperty).toInt();
+        label->setPixmap(icon.value<QIcon>().pixmap(side, side));
+    }
 }
 
 void applyColours(QWidget *widget)
@@ -59,14 +72,14 @@ bool isThemeColour(const QColor &colour)
     return false;
 }
 
-QString colourInSheet(const QColor &colour)
+QString colourInSheet(const ThemedColour &colour)
 {
 #define THEME_COLOUR(name)                                                                                             \
-    if (&colour == &Theme::current.name)                                                                               \
+    if (colour.followed() == &Theme::current.name)                                                                     \
         return QStringLiteral("@" #name);
 #include "toolkit/theme_colours.def"
 #undef THEME_COLOUR
-    return cssColor(colour);
+    return cssColor(colour.value());
 }
 
 void setThemedStyleSheet(QWidget *widget, QStringView sheet)
@@ -75,7 +88,7 @@ void setThemedStyleSheet(QWidget *widget, QStringView sheet)
     applySheet(widget);
 }
 
-void setThemedColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+void setThemedColour(QWidget *widget, QPalette::ColorRole role, const ThemedColour &colour)
 {
     QVariantList colours = widget->property(themedColoursProperty).toList();
     for (qsizetype i = 0; i + 1 < colours.size(); i += 2) {
@@ -84,12 +97,19 @@ void setThemedColour(QWidget *widget, QPalette::ColorRole role, const QColor &co
             break;
         }
     }
-    if (isThemeColour(colour))
-        colours << int(role) << QVariant::fromValue(quintptr(&colour));
+    if (colour.followed())
+        colours << int(role) << QVariant::fromValue(quintptr(colour.followed()));
     widget->setProperty(themedColoursProperty, colours.isEmpty() ? QVariant() : QVariant(colours));
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(role, colour.value());
     widget->setPalette(palette);
+}
+
+void setThemedIcon(QLabel *label, const QIcon &icon, int side)
+{
+    label->setProperty(themedIconProperty, QVariant::fromValue(icon));
+    label->setProperty(themedIconSideProperty, side);
+    label->setPixmap(icon.pixmap(side, side));
 }
 
 void setThemedPalette(QWidget *widget, const QColor &ground)
@@ -128,6 +148,7 @@ void applyColourScheme(Theme::Scheme scheme)
     for (QWidget *widget : widgets) {
         applySheet(widget);
         applyColours(widget);
+        applyIcon(widget);
         widget->update();
     }
 }

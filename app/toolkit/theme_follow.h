@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStringView>
 
+class QIcon;
+class QLabel;
 class QWidget;
 
 // How a widget follows a change of colour scheme while it is on screen. Widgets that draw
@@ -21,6 +23,8 @@ public:
     ThemedColour(const QColor &colour); // NOLINT(google-explicit-constructor): stands in for a QColor
 
     QColor value() const { return m_followed ? *m_followed : m_fixed; }
+    // The colour of the theme it follows, or nullptr.
+    const QColor *followed() const { return m_followed; }
     operator QColor() const { return value(); } // NOLINT(google-explicit-constructor)
 
 private:
@@ -36,7 +40,11 @@ void setThemedStyleSheet(QWidget *widget, QStringView sheet);
 
 // Sets one colour of the widget's palette; a colour of the theme is set again whenever the
 // scheme changes.
-void setThemedColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+void setThemedColour(QWidget *widget, QPalette::ColorRole role, const ThemedColour &colour);
+
+// Shows `icon` (an icon drawn in a colour of the theme) in the label at `side` pixels square, drawn
+// again whenever the scheme changes.
+void setThemedIcon(QLabel *label, const QIcon &icon, int side);
 
 // Gives the widget the palette Qt works out from one colour (QPalette(ground)), worked out again
 // whenever the scheme changes when `ground` is a colour of the theme.
@@ -52,4 +60,4 @@ void applyColourScheme(Theme::Scheme scheme);
 
 // How a style sheet for setThemedStyleSheet names `colour`: "@name" for a colour of the theme,
 // so that it follows the scheme, or the colour itself for any other.
-QString colourInSheet(const QColor &colour);
+QString colourInSheet(const ThemedColour &colour);

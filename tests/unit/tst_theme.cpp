@@ -108,6 +108,10 @@ const Pair kPairs[] = {
     PAIR(profileSaved, surface),
     PAIR(profileNotSaved, surface),
     PAIR(ink, calendarToday),
+    PAIR(cardAction, surface),
+    PAIR(bannerInk, amber),
+    PAIR(onBright, amber),
+    PAIR(appBarIcon, surface),
     PAIR(ink, calendarRangeBand),
     PAIR(cardPrint, cardFace),
 };
