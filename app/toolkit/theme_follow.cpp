@@ -146,6 +146,10 @@ void applyColourScheme(Theme::Scheme scheme)
     QApplication::setPalette(applicationPalette(scheme));
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
+        // Qt passes a new application palette on only once its event loop has run; a scheme put
+        // in before that (at start, or in a test) is passed on here.
+        QEvent paletteChange(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(widget, &paletteChange);
         applySheet(widget);
         applyColours(widget);
         applyIcon(widget);

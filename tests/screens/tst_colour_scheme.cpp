@@ -8,6 +8,7 @@
 #include "settings/settings_page.h"
 #include "toolkit/theme_follow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -52,8 +53,11 @@ QDBusConnection portalBus()
 
 void portalSays(StandInPortal &portal, uint value)
 {
-    portal.value = value;
-    emit portal.SettingChanged(kGroup, kKey, QDBusVariant(value));
+    // From the portal's own thread, as D-Bus relays only the signals an object sends in its thread.
+    QMetaObject::invokeMethod(&portal, [&portal, value] {
+        portal.value = value;
+        emit portal.SettingChanged(kGroup, kKey, QDBusVariant(value));
+    });
 }
 
 using Preference = ColourSchemePortal::Preference;
@@ -68,7 +72,7 @@ class tst_colour_scheme : public QObject {
     // The portal answers from a thread of its own, as a separate program would: the client waits
     // for its first answer.
     QThread m_portalThread;
-    StandInPortal m_portal;
+    StandInPortal *m_portal = new StandInPortal; // ends in its own thread
 
     void setPortalPresent(bool present)
     {
@@ -84,17 +88,17 @@ private slots:
         QVERIFY2(!address.isEmpty(), qPrintable(error));
         QDBusConnection portal = QDBusConnection::connectToBus(QString::fromUtf8(address), kPortalConnection);
         QVERIFY(portal.isConnected());
-        m_portal.moveToThread(&m_portalThread);
-        m_portalThread.start();
-        QVERIFY(portal.registerObject(QString::fromLatin1(ColourSchemePortal::kPath), &m_portal,
+        QVERIFY(portal.registerObject(QString::fromLatin1(ColourSchemePortal::kPath), m_portal,
                                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        m_portal->moveToThread(&m_portalThread); // with what registering gave it
+        m_portalThread.start();
         setPortalPresent(true);
     }
 
     void init()
     {
-        m_portal.value = 0;
-        m_portal.wrapTwice = false;
+        m_portal->value = 0;
+        m_portal->wrapTwice = false;
     }
 
     void cleanup()
@@ -106,7 +110,9 @@ private slots:
 
     void cleanupTestCase()
     {
+        portalBus().unregisterObject(QString::fromLatin1(ColourSchemePortal::kPath));
         QDBusConnection::disconnectFromBus(kPortalConnection);
+        m_portal->deleteLater();
         m_portalThread.quit();
         m_portalThread.wait();
     }
@@ -137,15 +143,15 @@ private slots:
     {
         ScreenHarness h;
         DesktopPreferences::setColourScheme(Choice::System);
-        m_portal.value = 1;
-        m_portal.wrapTwice = true;
+        m_portal->value = 1;
+        m_portal->wrapTwice = true;
         ColourSchemeFollower follower;
         QCOMPARE(Theme::scheme(), Theme::Scheme::Dark); // before anything is drawn
         QCOMPARE(Theme::ink, Theme::colours(Theme::Scheme::Dark).ink);
 
-        portalSays(m_portal, 2);
+        portalSays(*m_portal, 2);
         QTRY_COMPARE(Theme::scheme(), Theme::Scheme::Light);
-        portalSays(m_portal, 1);
+        portalSays(*m_portal, 1);
         QTRY_COMPARE(Theme::scheme(), Theme::Scheme::Dark);
 
         // Settings says Light: the desktop's dark is not followed, until Settings says the desktop's.
@@ -157,13 +163,16 @@ private slots:
         QCOMPARE(DesktopPreferences::colourScheme(), Choice::Light);
         QCOMPARE(Theme::scheme(), Theme::Scheme::Light);
         QSignalSpy applied(&follower, &ColourSchemeFollower::applied);
-        portalSays(m_portal, 1);
+        portalSays(*m_portal, 1);
         QTRY_COMPARE(applied.size(), 1);
         QCOMPARE(Theme::scheme(), Theme::Scheme::Light);
 
         choice->setCurrentIndex(int(Choice::Dark));
         QCOMPARE(Theme::scheme(), Theme::Scheme::Dark);
         saveShot(&h.root, "settings_page_dark");
+        // A page made in one scheme is redrawn in the next: Qt's own controls on it too.
+        auto *reminders = page->findChild<QCheckBox *>(QStringLiteral("remindersOn"));
+        QCOMPARE(reminders->palette().color(QPalette::WindowText), Theme::colours(Theme::Scheme::Dark).ink);
         choice->setCurrentIndex(int(Choice::System));
         QCOMPARE(Theme::scheme(), Theme::Scheme::Dark); // the desktop still says dark
     }
@@ -197,7 +206,7 @@ private slots:
         QVERIFY(other.interface()->isServiceRegistered(other.baseService())); // the bus has taken it in
         QDBusConnection::disconnectFromBus(QStringLiteral("another-program"));
 
-        portalSays(m_portal, 2);
+        portalSays(*m_portal, 2);
         QTRY_COMPARE(applied.size(), 1);
         QCOMPARE(applied.first().first().value<Theme::Scheme>(), Theme::Scheme::Light);
         QCOMPARE(Theme::scheme(), Theme::Scheme::Light);

@@ -7,6 +7,7 @@
 #include "toolkit/theme_follow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -279,6 +280,22 @@ private slots:
         applyColourScheme(Scheme::Light);
         QCOMPARE(label->palette().color(QPalette::WindowText), Theme::colours(Scheme::Light).ink);
         QVERIFY(button->styleSheet().contains(cssColor(Theme::colours(Scheme::Light).inkSoft)));
+    }
+
+    // Qt's own widgets on a page of the theme's colours take the scheme's palette, whichever
+    // scheme they were made in.
+    void qtWidgetsTakeUpTheSchemesPalette()
+    {
+        applyColourScheme(Scheme::Dark);
+        QWidget page;
+        setThemedColour(&page, QPalette::Window, Theme::pageBody);
+        auto *box = new QCheckBox(QStringLiteral("Remind me"), &page);
+        page.show();
+        for (const Scheme scheme : {Scheme::Light, Scheme::Dark, Scheme::Light}) {
+            applyColourScheme(scheme);
+            QCOMPARE(box->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+            QCOMPARE(page.palette().color(QPalette::Window), Theme::colours(scheme).pageBody);
+        }
     }
 
     void styleSheetsNameThemeColoursByName()
