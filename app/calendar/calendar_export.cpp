@@ -5,44 +5,21 @@
 #include "models/due_bills.h"
 #include "platform/calendar_file.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/save_file_dialog.h"
 #include "toolkit/snack_bar.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
 constexpr int kSnackBarMs = 4000;
 
-CalendarExport::SaveDialog &testDialog()
-{
-    static CalendarExport::SaveDialog dialog;
-    return dialog;
-}
-
-// The folder last saved to in this run, so the next export starts where the last one went.
-QString &lastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 QString askWhereToSave(QWidget *parent)
 {
-    QString folder = lastFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(QString::fromLatin1(CalendarExport::defaultFileName));
-    const QString caption = QObject::tr("Export due dates");
-    const QString filter = QObject::tr("iCalendar files (*.ics)");
-    if (testDialog())
-        return testDialog()(parent, caption, suggested, filter);
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    return SaveFileDialog::ask(parent, QObject::tr("Export due dates"),
+                               QString::fromLatin1(CalendarExport::defaultFileName),
+                               QObject::tr("iCalendar files (*.ics)"));
 }
 
 QList<CalendarDueDate> fileEntries(const QList<DueBill> &bills)
@@ -108,7 +85,7 @@ void CalendarExport::load(const QString &path)
         if (saved.isFailed()) {
             ActionFeedback::showFailure(m_button, what, saved.error());
         } else {
-            lastFolder() = QFileInfo(path).absolutePath();
+            SaveFileDialog::remember(path);
             const QString name = QFileInfo(path).fileName();
             SnackBar::show(m_button,
                            file.events == 1 ? tr("Saved 1 due date to %1").arg(name)
@@ -123,14 +100,4 @@ void CalendarExport::end()
 {
     m_running = false;
     ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, false, {});
-}
-
-CalendarExport::TestDialog::TestDialog(SaveDialog dialog)
-{
-    testDialog() = std::move(dialog);
-}
-
-CalendarExport::TestDialog::~TestDialog()
-{
-    testDialog() = {};
 }

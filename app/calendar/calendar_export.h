@@ -17,11 +17,6 @@ class ServiceClient;
 class CalendarExport : public QObject {
     Q_OBJECT
 public:
-    // Asks where to save: the chosen path, or "" when the user cancels. The arguments are those of
-    // QFileDialog::getSaveFileName.
-    using SaveDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath,
-                                             const QString &filter)>;
-
     static constexpr const char *defaultFileName = "orvotally-due-dates.ics";
 
     // Makes the button export when clicked, for as long as the button lives.
@@ -31,15 +26,6 @@ public:
 
     // What a click does; ignored while an export is under way.
     void start();
-
-    // Lets a test answer the save dialog instead of the user; removed when it goes.
-    class TestDialog {
-    public:
-        explicit TestDialog(SaveDialog dialog);
-        ~TestDialog();
-        TestDialog(const TestDialog &) = delete;
-        TestDialog &operator=(const TestDialog &) = delete;
-    };
 
 signals:
     // The export ended: saved, nothing to export, or failed (after its message was shown).

@@ -3,15 +3,13 @@
 #include "core/atomic_save.h"
 #include "models/history_csv.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/save_file_dialog.h"
 #include "toolkit/snack_bar.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPromise>
-#include <QStandardPaths>
 #include <QThreadPool>
 
 #include <memory>
@@ -20,32 +18,10 @@ namespace {
 
 constexpr int kSnackBarMs = 4000;
 
-HistoryExport::SaveDialog &testDialog()
-{
-    static HistoryExport::SaveDialog dialog;
-    return dialog;
-}
-
-// The folder last saved to in this run, so the next export starts where the last one went.
-QString &lastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 QString askWhereToSave(QWidget *parent)
 {
-    QString folder = lastFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(QString::fromLatin1(HistoryExport::defaultFileName));
-    const QString caption = QObject::tr("Export payments");
-    const QString filter = QObject::tr("CSV files (*.csv)");
-    if (testDialog())
-        return testDialog()(parent, caption, suggested, filter);
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    return SaveFileDialog::ask(parent, QObject::tr("Export payments"),
+                               QString::fromLatin1(HistoryExport::defaultFileName), QObject::tr("CSV files (*.csv)"));
 }
 
 } // namespace
@@ -94,7 +70,7 @@ void HistoryExport::start()
         if (saved.isFailed()) {
             ActionFeedback::showFailure(m_button, tr("Could not export your payments."), saved.error());
         } else {
-            lastFolder() = QFileInfo(path).absolutePath();
+            SaveFileDialog::remember(path);
             const QString name = QFileInfo(path).fileName();
             SnackBar::show(m_button,
                            count == 1 ? tr("Saved 1 payment to %1").arg(name)
@@ -115,14 +91,4 @@ void HistoryExport::end()
 {
     m_running = false;
     ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, false, {});
-}
-
-HistoryExport::TestDialog::TestDialog(SaveDialog dialog)
-{
-    testDialog() = std::move(dialog);
-}
-
-HistoryExport::TestDialog::~TestDialog()
-{
-    testDialog() = {};
 }

@@ -20,9 +20,6 @@ class QWidget;
 class HistoryExport : public QObject {
     Q_OBJECT
 public:
-    // The arguments of QFileDialog::getSaveFileName; answers the chosen path, or "" to cancel.
-    using SaveDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath,
-                                             const QString &filter)>;
     // The payments to save, asked for at the click: what the list shows then.
     using ShownPayments = std::function<QList<PaymentHistory>()>;
 
@@ -35,15 +32,6 @@ public:
 
     // What a click does; ignored while an export is under way.
     void start();
-
-    // Lets a test answer the save dialog instead of the user; removed when it goes.
-    class TestDialog {
-    public:
-        explicit TestDialog(SaveDialog dialog);
-        ~TestDialog();
-        TestDialog(const TestDialog &) = delete;
-        TestDialog &operator=(const TestDialog &) = delete;
-    };
 
 signals:
     // The export ended: saved, or failed after its message was shown.

@@ -2,6 +2,7 @@
 #include "calendar/calendar_export.h"
 #include "core/desktop_preferences.h"
 #include "screen_harness.h"
+#include "toolkit/save_file_dialog.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -39,7 +40,7 @@ struct Export : ScreenHarness {
     QTemporaryDir dir;
     QString answer = dir.filePath("orvotally-due-dates.ics"); // what the dialog gives; "" cancels
     QStringList asked;                                        // the suggested path and the filter, per ask
-    CalendarExport::TestDialog saveDialog{
+    SaveFileDialog::TestDialog saveDialog{
         [this](QWidget *, const QString &, const QString &suggested, const QString &filter) {
             asked << suggested << filter;
             return answer;

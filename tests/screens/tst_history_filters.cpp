@@ -3,6 +3,7 @@
 #include "history/overview_breakdown.h"
 #include "models/history_csv.h"
 #include "screen_harness.h"
+#include "toolkit/save_file_dialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -178,7 +179,7 @@ private slots:
         QTemporaryDir dir;
         QString answer = dir.filePath("orvotally-payments.csv");
         QStringList asked;
-        HistoryExport::TestDialog dialog(
+        SaveFileDialog::TestDialog dialog(
             [&](QWidget *, const QString &, const QString &suggested, const QString &filter) {
                 asked << suggested << filter;
                 return answer;
