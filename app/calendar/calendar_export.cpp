@@ -50,14 +50,11 @@ void CalendarExport::start()
     if (m_running)
         return;
     m_running = true;
-    QString path = askWhereToSave(m_button->window());
+    const QString path = askWhereToSave(m_button->window());
     if (path.isEmpty()) {
         m_running = false;
         return;
     }
-    // Neither the portal nor every dialog adds the suffix the filter names.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ics");
     ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, true, tr("Exporting..."));
     load(path);
 }

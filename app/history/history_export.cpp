@@ -48,14 +48,11 @@ void HistoryExport::start()
         return;
     }
     m_running = true;
-    QString path = askWhereToSave(m_button->window());
+    const QString path = askWhereToSave(m_button->window());
     if (path.isEmpty()) {
         m_running = false;
         return;
     }
-    // Neither the portal nor every dialog adds the suffix the filter names.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
     ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, true, tr("Exporting..."));
 
     // The payments are an implicitly shared copy that nothing changes meanwhile; the result comes

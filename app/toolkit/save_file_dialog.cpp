@@ -29,9 +29,13 @@ QString SaveFileDialog::ask(QWidget *parent, const QString &caption, const QStri
     if (folder.isEmpty())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(fileName);
-    if (testAnswer())
-        return testAnswer()(parent, caption, suggested, filter);
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    QString path = testAnswer() ? testAnswer()(parent, caption, suggested, filter)
+                                : QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    // Neither the portal nor every dialog adds the suffix the filter names.
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty())
+        path += QLatin1Char('.') + suffix;
+    return path;
 }
 
 void SaveFileDialog::remember(const QString &savedPath)

@@ -10,7 +10,8 @@ class QWidget;
 // went to (else Documents, else home), with the file name suggested.
 namespace SaveFileDialog {
 
-// The chosen path, or "" when the user cancels.
+// The chosen path (given the suffix of `fileName` when the user typed none), or "" when the user
+// cancels.
 QString ask(QWidget *parent, const QString &caption, const QString &fileName, const QString &filter);
 
 // The next dialog starts in the folder of `savedPath`.
