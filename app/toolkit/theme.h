@@ -37,7 +37,7 @@ const ThemeColours &colours(Scheme scheme);
 // The scheme in use: Light until use() says otherwise.
 Scheme scheme();
 // Puts the colours of `scheme` in use. The widgets that follow the theme take them up at once
-// (applyToWidgets() in theme_follow.h); the rest read them when they next draw or are built.
+// when applyColourScheme() (theme_follow.h) calls this; the rest read them when they next draw or are built.
 void use(Scheme scheme);
 
 // The gap between a heading and its cards and between two cards: roomier in a tall window.
