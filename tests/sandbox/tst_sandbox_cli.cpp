@@ -184,9 +184,12 @@ void TestSandboxCli::registrationPrintsAVerificationLink()
     QVERIFY(declined.body.contains("charge failed"));
     child.process().terminate();
     child.process().waitForFinished(3000);
-    const QString output = child.allOutput();
+    QString output = child.allOutput();
     QVERIFY(!output.contains("4242424242424242"));
     QVERIFY(!output.contains("4000000000000002"));
+    // The port and the link's token are random and may hold any three digits: the code is looked
+    // for in everything else.
+    output.remove(QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:\\d+(/verify/[0-9a-f]{64}/)?")));
     QVERIFY(!output.contains("739"));
     QVERIFY(!output.contains(QString::fromLatin1(demo)));
 }
