@@ -63,12 +63,6 @@ struct HistoryPage : ScreenHarness {
     }
 };
 
-QString accessibleNameOf(QWidget *widget)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name) : QString();
-}
-
 } // namespace
 
 class tst_history_filters : public QObject {
@@ -245,7 +239,7 @@ private slots:
         // Each stop has a name and looks different while it has the keyboard (a focus ring).
         for (QWidget *stop : stops) {
             const char *what = stop->metaObject()->className();
-            QVERIFY2(!accessibleNameOf(stop).trimmed().isEmpty(), what);
+            QVERIFY2(!accessibleText(stop, QAccessible::Name).trimmed().isEmpty(), what);
             stop->setFocus(Qt::TabFocusReason);
             const QImage focused = stop->grab().toImage();
             stop->clearFocus();

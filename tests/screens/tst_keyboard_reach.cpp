@@ -46,12 +46,6 @@ struct Window {
     }
 };
 
-QString accessibleNameOf(QWidget *widget)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name) : QString();
-}
-
 QImage pictureOf(QWidget *widget)
 {
     return widget->grab().toImage();
@@ -106,7 +100,8 @@ private slots:
         for (QWidget *stop : stops) {
             const QString what = QString::fromLatin1(stop->metaObject()->className()) + " " + stop->objectName();
             QVERIFY2(stop->isVisible() && !stop->visibleRegion().isEmpty(), qPrintable("hidden stop: " + what));
-            QVERIFY2(!accessibleNameOf(stop).trimmed().isEmpty(), qPrintable("nameless stop: " + what));
+            QVERIFY2(!accessibleText(stop, QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable("nameless stop: " + what));
             stop->setFocus(Qt::TabFocusReason);
             const QImage focused = pictureOf(stop);
             w.window.setFocus(Qt::OtherFocusReason);

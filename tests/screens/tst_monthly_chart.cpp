@@ -63,12 +63,6 @@ struct ChartWindow {
     QPoint bar(int month) const { return barPoint(chart, month); }
 };
 
-QString accessibleDescription(QWidget *widget)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Description) : QString();
-}
-
 } // namespace
 
 class tst_monthly_chart : public QObject {
@@ -94,7 +88,7 @@ private slots:
         QVERIFY(!chart->view()->chart()->legend()->isVisible());
 
         QCOMPARE(chart->view()->accessibleName(), QString("Amount paid per month, last 12 months"));
-        const QString description = accessibleDescription(chart->view());
+        const QString description = accessibleText(chart->view(), QAccessible::Description);
         for (const char *figure :
              {"January 2026: $ 0.00", "June 2026: $ 0.30", "November 2026: $ 1234.56", "December 2026: $ 12.00"})
             QVERIFY2(description.contains(figure), qPrintable(description));
@@ -113,7 +107,7 @@ private slots:
         QCOMPARE(dollars->min(), 0.0);
         QVERIFY(dollars->max() > 0);
         QCOMPARE(w.chart->detail()->text(), QString("No payments in the last 12 months"));
-        QVERIFY(accessibleDescription(w.chart->view()).contains("December 2026: $ 0.00"));
+        QVERIFY(accessibleText(w.chart->view(), QAccessible::Description).contains("December 2026: $ 0.00"));
         saveShot(&w.window, "overview-chart-empty");
     }
 
@@ -161,7 +155,7 @@ private slots:
             QCOMPARE(w.chart->highlighted(), step.month);
             QCOMPARE(w.chart->bars()->selectedBars(), QList<int>{step.month});
             QCOMPARE(w.chart->detail()->text(), QString(step.text));
-            QVERIFY(accessibleDescription(view).startsWith(QString("Highlighted: ") + step.text));
+            QVERIFY(accessibleText(view, QAccessible::Description).startsWith(QString("Highlighted: ") + step.text));
         }
         saveShot(&w.window, "overview-chart-highlighted");
     }

@@ -3,6 +3,7 @@
 #include "core/async_result.h"
 #include "core/user_simple_preferences.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -49,6 +50,13 @@ template <typename W>
 W *findWidget(QObject *root, const QString &name = {})
 {
     return root ? root->findChild<W *>(name) : nullptr;
+}
+
+// What a screen reader is told of the widget: its name, description, ...
+inline QString accessibleText(QWidget *widget, QAccessible::Text what)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(what) : QString();
 }
 
 // With ORVO_SHOTS_DIR set, saves a picture of the widget there, for a look at a screen's state
