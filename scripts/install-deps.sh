@@ -16,6 +16,10 @@ packages=(
   # Qt Charts; its CMake package asks for the OpenGL module's, which it does not pull in.
   qt6-charts-dev libqt6opengl6-dev
   libical-dev dbus-daemon
+  # The streaming JSON reader of large answers.
+  libsimdjson-dev
+  # A real Secret Service for the keychain test; lintian and help2man for the package check.
+  gnome-keyring lintian help2man
 )
 
 missing=()
