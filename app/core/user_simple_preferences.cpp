@@ -146,6 +146,32 @@ Task<Unit> write(const QString &key, const QVariant &value)
     return persistToFile(key, value);
 }
 
+// The file's copy of the token goes only once the keychain has confirmed it holds the token; a
+// keychain that fails is not asked again in this run, and the token goes to the file.
+Task<Unit> keepTokenInKeychain(Store &s, const QString &token)
+{
+    Task<Unit> written;
+    Store *current = &s;
+    TokenVault::write(kKeychainService, kUserToken, token, s.options.keychainTimeoutMs)
+        .onFinished(qApp, [written, current](const AsyncResult<bool> &stored) {
+            if (store().get() == current) {
+                if (stored.isDone() && stored.value()) {
+                    current->file->remove(kUserToken);
+                    current->file->sync();
+                } else {
+                    current->keychain = false;
+                    qCDebug(lcPreferences) << "the keychain did not store the token (locked, refused or no answer);"
+                                           << "it is kept in the store file from now on";
+                    // Unless a logout has removed the token while the keychain was asked.
+                    if (current->values.contains(kUserToken))
+                        persistTokenToFile(current->values.value(kUserToken));
+                }
+            }
+            written.succeed({});
+        });
+    return written;
+}
+
 // Queued, so that no listener runs inside the setter that changed the token.
 void tellTokenChanged(void (TokenNotifier::*signal)())
 {
@@ -192,9 +218,18 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
             if (store().get() == current && answer.isDone()) {
                 const auto &read = answer.value();
                 current->keychain = read.outcome != TokenVault::Outcome::Unavailable;
+                qCDebug(lcPreferences) << "token kept in" << (current->keychain ? "the keychain" : "the store file");
+                // The file gets the token only when no keychain took it, so a token found there
+                // is newer than the keychain's: it moves into the keychain, and the store opens
+                // once the move is over (no screen can meanwhile log out and race it).
+                const QVariant fromFile = current->values.value(kUserToken);
+                if (current->keychain && fromFile.isValid()) {
+                    keepTokenInKeychain(*current, fromFile.toString())
+                        .onFinished(qApp, [opened](const AsyncResult<Unit> &) { opened.succeed({}); });
+                    return;
+                }
                 if (read.outcome == TokenVault::Outcome::Found)
                     current->values.insert(kUserToken, read.secret);
-                qCDebug(lcPreferences) << "token kept in" << (current->keychain ? "the keychain" : "the store file");
             }
             opened.succeed({});
         });
@@ -256,26 +291,7 @@ Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
     tellTokenChanged(&TokenNotifier::signedIn);
     if (!s.keychain)
         return persistTokenToFile(token);
-
-    Task<Unit> written;
-    Store *current = &s;
-    TokenVault::write(kKeychainService, kUserToken, token, s.options.keychainTimeoutMs)
-        .onFinished(qApp, [written, current, token](const AsyncResult<bool> &stored) {
-            if (store().get() == current) {
-                if (stored.isDone() && stored.value()) {
-                    // The keychain holds it now; no copy stays in the plain file.
-                    current->file->remove(kUserToken);
-                    current->file->sync();
-                } else {
-                    current->keychain = false;
-                    // Unless a logout has removed the token while the keychain was asked.
-                    if (current->values.contains(kUserToken))
-                        persistTokenToFile(current->values.value(kUserToken));
-                }
-            }
-            written.succeed({});
-        });
-    return written;
+    return keepTokenInKeychain(s, token);
 }
 
 Task<Unit> UserSimplePreferences::removeUserToken()

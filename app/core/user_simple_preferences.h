@@ -24,7 +24,7 @@ private:
 struct PreferencesOptions {
     QString storeDir; // empty: the user's configuration folder
     bool useKeychain = true;
-    int keychainTimeoutMs = 800; // each keychain job; start-up never waits longer on it
+    int keychainTimeoutMs = 800; // each keychain job; start-up waits on one (two when it moves a token into it)
 };
 
 // The six values the client keeps between runs. Reads are answered at once from an in-memory
