@@ -1,6 +1,7 @@
 #include "api.h"
 
 #include "credentials.h"
+#include "json_writer.h"
 #include "logo_art.h"
 #include "store.h"
 
@@ -17,6 +18,17 @@ HttpResponse jsonAnswer(const QJsonObject &object, int status)
 HttpResponse jsonAnswer(const QJsonArray &array, int status)
 {
     return {status, "application/json", QJsonDocument(array).toJson(QJsonDocument::Compact), {}};
+}
+
+HttpResponse jsonAnswer(QByteArray json, int status)
+{
+    return {status, "application/json", std::move(json), {}};
+}
+
+void writeText(JsonWriter &json, const Rows &rows, int column)
+{
+    if (!json.utf8String(rows.text(column)))
+        json.string(rows.qtText(column));
 }
 
 HttpResponse errorAnswer(int status, const QString &message, QJsonObject extra)
@@ -254,11 +266,18 @@ HttpResponse Api::serveLogo(const HttpRequest &request, const QString &file)
     return answer;
 }
 
-QString Api::logoUrl(qint64 billerId, bool hasLogo) const
+LogoUrls::LogoUrls(const Api &api)
+    : m_buffer((api.baseUrl().toString() + QStringLiteral("/media/logos/")).toUtf8()), m_prefixSize(m_buffer.size())
+{
+}
+
+QByteArrayView LogoUrls::url(qint64 billerId, bool hasLogo)
 {
     if (!hasLogo)
-        return QStringLiteral("no_media");
-    return m_base.toString() + QStringLiteral("/media/logos/%1.png").arg(billerId);
+        return "no_media";
+    m_buffer.truncate(m_prefixSize);
+    m_buffer.append(QByteArray::number(billerId)).append(".png");
+    return m_buffer;
 }
 
 } // namespace sandbox

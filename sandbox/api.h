@@ -15,6 +15,8 @@
 
 namespace sandbox {
 
+class JsonWriter;
+class Rows;
 class Store;
 
 // One authenticated (or anonymous) call to an /orvo-api/ endpoint, after routing.
@@ -90,8 +92,9 @@ private:
     HttpResponse inbox(Call &call, const char *kind, const char *listKey, const char *bodyKey, const char *readKey);
 
     // helpers shared by the endpoint files
-    QJsonObject categoryWithRemainingBillers(qint64 userId, qint64 categoryId, const QString &filter);
-    QString logoUrl(qint64 billerId, bool hasLogo) const;
+    // The categories (all of them, or the one with categoryId >= 0) with the billers the user has
+    // not added yet whose names hold filter (any case), as elements of an array being written.
+    void writeCategories(JsonWriter &json, qint64 userId, qint64 categoryId, const QString &filter);
     std::optional<QString> recordCardPayment(Call &call, const char *method, qint64 cents, const QString &brand,
                                              const QString &lastFour);
 
@@ -105,9 +108,28 @@ private:
     QList<QString> m_linkTokens;
 };
 
+// The addresses of billers' logos ("no_media" for a biller without one), for the billers of a
+// long answer: UTF-8 made in one buffer rather than a QString for each.
+class LogoUrls {
+public:
+    explicit LogoUrls(const Api &api);
+    // Valid until the next call.
+    QByteArrayView url(qint64 billerId, bool hasLogo);
+
+private:
+    QByteArray m_buffer; // the address's start, then the last biller's part
+    qsizetype m_prefixSize;
+};
+
+// A text column of the current row as a JSON string. Text that is not valid UTF-8 (which only
+// something else writing into the file can put there) is read as QSqlQuery reads it.
+void writeText(JsonWriter &json, const Rows &rows, int column);
+
 // Small builders for answers, shared by the endpoint files.
 HttpResponse jsonAnswer(const QJsonObject &object, int status = 200);
 HttpResponse jsonAnswer(const QJsonArray &array, int status = 200);
+// An answer already written as JSON (JsonWriter).
+HttpResponse jsonAnswer(QByteArray json, int status = 200);
 HttpResponse errorAnswer(int status, const QString &message, QJsonObject extra = {});
 // A small browser page; `bodyHtml` is inserted as it stands, so escape outside text first.
 HttpResponse htmlPage(int status, const QString &bodyHtml);

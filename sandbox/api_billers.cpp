@@ -1,8 +1,8 @@
 // Billers: the catalogue, the user's bill profile, payment details and the due-date calendar.
 #include "api.h"
+#include "json_writer.h"
 #include "store.h"
 
-#include <QMap>
 #include <QRegularExpression>
 
 namespace sandbox {
@@ -41,40 +41,68 @@ std::optional<bool> parseFlag(const QString &text)
 
 } // namespace
 
-QJsonObject Api::categoryWithRemainingBillers(qint64 userId, qint64 categoryId, const QString &filter)
+void Api::writeCategories(JsonWriter &json, qint64 userId, qint64 categoryId, const QString &filter)
 {
-    const QString name = m_store.scalar("SELECT name FROM categories WHERE id = ?", {categoryId}).toString();
-    QJsonArray billers;
-    QSqlQuery &query =
-        m_store.run("SELECT b.id, b.name, b.has_logo FROM billers b WHERE b.category_id = ? AND NOT EXISTS"
-                    " (SELECT 1 FROM user_billers ub WHERE ub.user_id = ? AND ub.biller_id = b.id)"
-                    " ORDER BY b.name, b.id",
-                    {categoryId, userId});
-    while (query.next()) {
-        const QString billerName = query.value(1).toString();
-        if (!filter.isEmpty() && !billerName.contains(filter, Qt::CaseInsensitive))
-            continue;
-        const qint64 id = query.value(0).toLongLong();
-        billers.append(QJsonObject{{"biller_name", billerName},
-                                   {"biller_id", QString::number(id)},
-                                   {"logo_url", logoUrl(id, query.value(2).toBool())}});
+    // One row per biller still to add, and one with a NULL biller for a category that has none
+    // left: every category is listed, empty ones too.
+    Rows rows = categoryId < 0
+                    ? m_store.rows("SELECT c.id, c.name, b.id, b.name, b.has_logo FROM categories c"
+                                   " LEFT JOIN billers b ON b.category_id = c.id AND NOT EXISTS"
+                                   " (SELECT 1 FROM user_billers ub WHERE ub.user_id = ? AND ub.biller_id = b.id)"
+                                   " ORDER BY c.position, c.id, b.name, b.id",
+                                   {userId})
+                    : m_store.rows("SELECT c.id, c.name, b.id, b.name, b.has_logo FROM categories c"
+                                   " LEFT JOIN billers b ON b.category_id = c.id AND NOT EXISTS"
+                                   " (SELECT 1 FROM user_billers ub WHERE ub.user_id = ? AND ub.biller_id = b.id)"
+                                   " WHERE c.id = ? ORDER BY b.name, b.id",
+                                   {userId, categoryId});
+    LogoUrls logos(*this);
+    bool more = rows.next();
+    while (more) {
+        // QJsonObject's order: the billers come before the category's own id and name.
+        const qint64 category = rows.integer(0);
+        const QString name = rows.qtText(1);
+        json.beginObject();
+        json.key(QLatin1StringView("category_billers"));
+        json.beginArray();
+        for (; more && rows.integer(0) == category; more = rows.next()) {
+            if (rows.isNull(2))
+                continue;
+            QString filteredName; // read as a QString only where a filter needs it
+            if (!filter.isEmpty()) {
+                filteredName = rows.qtText(3);
+                if (!filteredName.contains(filter, Qt::CaseInsensitive))
+                    continue;
+            }
+            const qint64 id = rows.integer(2);
+            json.beginObject();
+            json.key(QLatin1StringView("biller_id"));
+            json.ownUtf8String(QByteArray::number(id));
+            json.key(QLatin1StringView("biller_name"));
+            if (filter.isEmpty())
+                writeText(json, rows, 3);
+            else
+                json.string(filteredName);
+            json.key(QLatin1StringView("logo_url"));
+            json.ownUtf8String(logos.url(id, rows.integer(4) != 0));
+            json.endObject();
+        }
+        json.endArray();
+        json.key(QLatin1StringView("category_id"));
+        json.ownUtf8String(QByteArray::number(category));
+        json.key(QLatin1StringView("category_name"));
+        json.string(name);
+        json.endObject();
     }
-    query.finish();
-    return QJsonObject{
-        {"category_name", name}, {"category_id", QString::number(categoryId)}, {"category_billers", billers}};
 }
 
 HttpResponse Api::catalogue(Call &call)
 {
-    QList<qint64> ids;
-    QSqlQuery &query = m_store.run("SELECT id FROM categories ORDER BY position, id");
-    while (query.next())
-        ids.append(query.value(0).toLongLong());
-    query.finish();
-    QJsonArray categories;
-    for (qint64 id : std::as_const(ids))
-        categories.append(categoryWithRemainingBillers(call.userId, id, {}));
-    return jsonAnswer(categories);
+    JsonWriter json;
+    json.beginArray();
+    writeCategories(json, call.userId, -1, {});
+    json.endArray();
+    return jsonAnswer(json.take());
 }
 
 HttpResponse Api::addSingleBiller(Call &call)
@@ -101,7 +129,11 @@ HttpResponse Api::addSingleBiller(Call &call)
     m_store.run("INSERT INTO user_billers (user_id, biller_id, added_seq) VALUES (?, ?, ?)",
                 {call.userId, *billerId, sequence});
     tx.commit();
-    return jsonAnswer(QJsonArray{categoryWithRemainingBillers(call.userId, *categoryId, {})});
+    JsonWriter json;
+    json.beginArray();
+    writeCategories(json, call.userId, *categoryId, {});
+    json.endArray();
+    return jsonAnswer(json.take());
 }
 
 HttpResponse Api::searchBiller(Call &call)
@@ -114,32 +146,48 @@ HttpResponse Api::searchBiller(Call &call)
     if (!m_store.scalar("SELECT 1 FROM categories WHERE id = ?", {*categoryId}).isValid())
         return errorAnswer(404, QStringLiteral("no such category"));
     const QString word = formField(call, "searchWord")->trimmed();
-    return jsonAnswer(QJsonArray{categoryWithRemainingBillers(call.userId, *categoryId, word)});
+    JsonWriter json;
+    json.beginArray();
+    writeCategories(json, call.userId, *categoryId, word);
+    json.endArray();
+    return jsonAnswer(json.take());
 }
 
 HttpResponse Api::billProfile(Call &call)
 {
-    QJsonArray billers;
-    QSqlQuery &query = m_store.run(
+    Rows rows = m_store.rows(
         "SELECT b.id, b.name, b.has_logo, c.name, ub.next_due, ub.account"
         " FROM user_billers ub JOIN billers b ON b.id = ub.biller_id JOIN categories c ON c.id = b.category_id"
         " WHERE ub.user_id = ? ORDER BY ub.added_seq",
         {call.userId});
-    while (query.next()) {
-        const qint64 id = query.value(0).toLongLong();
-        const QVariant due = query.value(4);
-        billers.append(QJsonObject{
-            {"biller_id", id},
-            {"biller_name", query.value(1).toString()},
-            {"biller_logo_url", logoUrl(id, query.value(2).toBool())},
-            {"biller_category", query.value(3).toString()},
-            {"next_due", due.isNull() ? QStringLiteral("Not Set") : due.toString()},
-            {"billing_account_number", query.value(5).toString()},
-            {"due_date_set", !due.isNull()},
-        });
+    LogoUrls logos(*this);
+    JsonWriter json;
+    json.beginArray();
+    while (rows.next()) {
+        const qint64 id = rows.integer(0);
+        const bool dueSet = !rows.isNull(4);
+        json.beginObject(); // keys in the order QJsonObject writes them: sorted
+        json.key(QLatin1StringView("biller_category"));
+        writeText(json, rows, 3);
+        json.key(QLatin1StringView("biller_id"));
+        json.number(id);
+        json.key(QLatin1StringView("biller_logo_url"));
+        json.ownUtf8String(logos.url(id, rows.integer(2) != 0));
+        json.key(QLatin1StringView("biller_name"));
+        writeText(json, rows, 1);
+        json.key(QLatin1StringView("billing_account_number"));
+        writeText(json, rows, 5);
+        json.key(QLatin1StringView("due_date_set"));
+        json.boolean(dueSet);
+        json.key(QLatin1StringView("next_due"));
+        if (dueSet)
+            writeText(json, rows, 4);
+        else
+            json.ownUtf8String("Not Set");
+        json.endObject();
     }
-    query.finish();
-    return jsonAnswer(billers);
+    json.endArray();
+    return jsonAnswer(json.take());
 }
 
 HttpResponse Api::deleteBiller(Call &call)
@@ -225,19 +273,33 @@ HttpResponse Api::postBillerPaymentDetails(Call &call)
 
 HttpResponse Api::billerCalendar(Call &call)
 {
-    // Ordered by date, then by the order in which the billers joined the profile.
-    QMap<QString, QJsonArray> byDate;
-    QSqlQuery &query =
-        m_store.run("SELECT ub.next_due, b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id"
-                    " WHERE ub.user_id = ? AND ub.next_due IS NOT NULL ORDER BY ub.next_due, ub.added_seq",
-                    {call.userId});
-    while (query.next())
-        byDate[query.value(0).toString()].append(QJsonObject{{"name", query.value(1).toString()}});
-    query.finish();
-    QJsonArray entries;
-    for (auto it = byDate.cbegin(); it != byDate.cend(); ++it)
-        entries.append(QJsonObject{{"due_date", it.key()}, {"bill_name", it.value()}});
-    return jsonAnswer(entries);
+    // Ordered by date, then by the order in which the billers joined the profile; the rows of
+    // one date are one element. Dates are "yyyy-MM-dd", so SQLite's order is the text order.
+    Rows rows = m_store.rows("SELECT ub.next_due, b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id"
+                             " WHERE ub.user_id = ? AND ub.next_due IS NOT NULL ORDER BY ub.next_due, ub.added_seq",
+                             {call.userId});
+    JsonWriter json;
+    json.beginArray();
+    bool more = rows.next();
+    while (more) {
+        const QByteArray date = rows.text(0).toByteArray();
+        const QString dateText = rows.qtText(0);
+        json.beginObject(); // "bill_name" sorts before "due_date"
+        json.key(QLatin1StringView("bill_name"));
+        json.beginArray();
+        for (; more && rows.text(0) == date; more = rows.next()) {
+            json.beginObject();
+            json.key(QLatin1StringView("name"));
+            writeText(json, rows, 1);
+            json.endObject();
+        }
+        json.endArray();
+        json.key(QLatin1StringView("due_date"));
+        json.string(dateText);
+        json.endObject();
+    }
+    json.endArray();
+    return jsonAnswer(json.take());
 }
 
 } // namespace sandbox

@@ -1,5 +1,6 @@
 // The two inboxes: notifications and messages.
 #include "api.h"
+#include "json_writer.h"
 #include "store.h"
 
 namespace sandbox {
@@ -26,19 +27,29 @@ HttpResponse Api::inbox(Call &call, const char *kind, const char *listKey, const
         return errorAnswer(400, QStringLiteral("\"action\" must be \"getCount\" or \"display\""));
 
     const QString kindText = QLatin1String(kind);
-    QJsonArray entries;
-    QSqlQuery &query = m_store.run(
-        "SELECT body, is_read FROM inbox WHERE user_id = ? AND kind = ? AND (? OR is_read = 0) ORDER BY id DESC",
-        {call.userId, kindText, display ? 1 : 0});
-    while (query.next()) {
-        entries.append(QJsonObject{{QLatin1String(bodyKey), query.value(0).toString()},
-                                   {QLatin1String(readKey), query.value(1).toBool() ? "true" : "false"}});
-    }
-    query.finish();
+    JsonWriter json;
+    json.beginObject();
+    json.key(QLatin1StringView(listKey));
+    json.beginArray();
+    {
+        Rows rows = m_store.rows("SELECT body, is_read FROM inbox WHERE user_id = ? AND kind = ? AND (? OR is_read = 0)"
+                                 " ORDER BY id DESC",
+                                 {call.userId, kindText, display ? 1 : 0});
+        while (rows.next()) {
+            json.beginObject(); // "..._body" sorts before "..._read"
+            json.key(QLatin1StringView(bodyKey));
+            writeText(json, rows, 0);
+            json.key(QLatin1StringView(readKey));
+            json.ownUtf8String(rows.integer(1) != 0 ? QByteArrayView("true") : QByteArrayView("false"));
+            json.endObject();
+        }
+    } // the statement is reset before the update below
+    json.endArray();
+    json.endObject();
     if (display)
         m_store.run("UPDATE inbox SET is_read = 1 WHERE user_id = ? AND kind = ? AND is_read = 0",
                     {call.userId, kindText});
-    return jsonAnswer(QJsonObject{{QLatin1String(listKey), entries}});
+    return jsonAnswer(json.take());
 }
 
 } // namespace sandbox

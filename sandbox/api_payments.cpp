@@ -2,11 +2,14 @@
 // the payment history and the bank-linking token.
 #include "api.h"
 #include "card_judge.h"
+#include "json_writer.h"
 #include "store.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QUuid>
+
+#include <charconv>
 
 namespace sandbox {
 
@@ -58,6 +61,21 @@ JudgedCharge judgeCharge(const Call &call, const QDate &today)
     if (!judged.verdict.charged)
         judged.refusal = jsonAnswer(chargeFailed(judged.verdict.reason));
     return judged;
+}
+
+// formatCents into a buffer of the caller's, without a QString: the history writes one for
+// every payment.
+QByteArrayView centsText(qint64 cents, char (&buffer)[32])
+{
+    char *out = buffer;
+    if (cents < 0)
+        *out++ = '-';
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    out = std::to_chars(out, buffer + 28, magnitude / 100).ptr;
+    *out++ = '.';
+    *out++ = char('0' + magnitude % 100 / 10);
+    *out++ = char('0' + magnitude % 10);
+    return QByteArrayView(buffer, out - buffer);
 }
 
 } // namespace
@@ -190,18 +208,30 @@ HttpResponse Api::walletBalance(Call &call)
 
 HttpResponse Api::paymentHistory(Call &call)
 {
-    QJsonArray history;
-    QSqlQuery &query = m_store.run("SELECT paid_at, amount_cents, biller_name, transaction_id FROM payments"
-                                   " WHERE user_id = ? AND method IN ('card', 'wallet') ORDER BY paid_at DESC, id DESC",
-                                   {call.userId});
-    while (query.next()) {
-        history.append(QJsonObject{{"date_paid", query.value(0).toString().left(10)},
-                                   {"paid_amount", formatCents(query.value(1).toLongLong())},
-                                   {"biller", query.value(2).toString()},
-                                   {"transaction_id", query.value(3).toString()}});
+    Rows rows = m_store.rows("SELECT substr(paid_at, 1, 10), amount_cents, biller_name, transaction_id"
+                             " FROM payments WHERE user_id = ? AND method IN ('card', 'wallet')"
+                             " ORDER BY paid_at DESC, id DESC",
+                             {call.userId});
+    JsonWriter json;
+    json.beginObject();
+    json.key(QLatin1StringView("payment_history"));
+    json.beginArray();
+    char cents[32];
+    while (rows.next()) {
+        json.beginObject(); // keys in the order QJsonObject writes them: sorted
+        json.key(QLatin1StringView("biller"));
+        writeText(json, rows, 2);
+        json.key(QLatin1StringView("date_paid"));
+        writeText(json, rows, 0);
+        json.key(QLatin1StringView("paid_amount"));
+        json.ownUtf8String(centsText(rows.integer(1), cents));
+        json.key(QLatin1StringView("transaction_id"));
+        writeText(json, rows, 3);
+        json.endObject();
     }
-    query.finish();
-    return jsonAnswer(QJsonObject{{"payment_history", history}});
+    json.endArray();
+    json.endObject();
+    return jsonAnswer(json.take());
 }
 
 } // namespace sandbox

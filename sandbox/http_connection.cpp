@@ -306,7 +306,7 @@ HttpConnection::Parse HttpConnection::parseHead()
 void HttpConnection::respond(const HttpResponse &response, bool keepAlive)
 {
     QByteArray out;
-    out.reserve(256 + response.body.size());
+    out.reserve(256);
     out += m_http10 ? "HTTP/1.0 " : "HTTP/1.1 ";
     out += QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
@@ -320,8 +320,10 @@ void HttpConnection::respond(const HttpResponse &response, bool keepAlive)
         out += "Cache-Control: no-store\r\n";
     out += "X-Content-Type-Options: nosniff\r\n";
     out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    out += response.body;
     m_socket->write(out);
+    // Apart from the head: the socket keeps a reference to a body written whole rather than a
+    // copy, which for a 14 MB answer is a copy less.
+    m_socket->write(response.body);
     if (!keepAlive) {
         m_closing = true;
         m_requestDeadline.stop();

@@ -2,7 +2,10 @@
 
 #include <QAtomicInt>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace sandbox {
 
@@ -96,11 +99,24 @@ bool Store::open(const QString &path, QString *error)
             *error = m_db.lastError().text();
         return false;
     }
+    // Qt's driver hands out its connection, so that Rows can read it without Qt in between.
+    const QVariant handle = m_db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!m_handle) {
+        if (error)
+            *error = QStringLiteral("the SQLite driver gave no connection handle");
+        return false;
+    }
     try {
         run("PRAGMA foreign_keys = ON");
         if (path != QLatin1String(":memory:")) {
             run("PRAGMA journal_mode = WAL").finish();
             run("PRAGMA synchronous = NORMAL");
+            // Reading pages through the memory map rather than a pread() each: with 100,000
+            // payments that was a fifth of the time of the history answer. Address space only;
+            // the pages are the system's file cache.
+            run("PRAGMA mmap_size = 268435456").finish();
         }
         createSchema();
     } catch (const StoreError &e) {
@@ -132,6 +148,8 @@ bool Store::createPrivateFile(const QString &path, QString *error)
 
 void Store::close()
 {
+    finalizeRowStatements(); // SQLite will not close a connection that still has statements
+    m_handle = nullptr;
     qDeleteAll(m_prepared);
     m_prepared.clear();
     m_last = nullptr;
@@ -151,6 +169,7 @@ void Store::createSchema()
 void Store::wipe()
 {
     // Cached statements may refer to the tables being dropped.
+    finalizeRowStatements();
     qDeleteAll(m_prepared);
     m_prepared.clear();
     m_last = nullptr;
@@ -190,6 +209,88 @@ QSqlQuery &Store::run(const char *sql, std::initializer_list<QVariant> values)
         throw StoreError(query->lastError().text().toStdString());
     m_last = query;
     return *query;
+}
+
+Rows Store::rows(const char *sql, std::initializer_list<QVariant> values)
+{
+    sqlite3_stmt *statement = m_rowStatements.value(sql);
+    if (!statement) {
+        if (sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+            const std::string message = sqlite3_errmsg(m_handle);
+            sqlite3_finalize(statement);
+            throw StoreError(message + " in: " + sql);
+        }
+        m_rowStatements.insert(sql, statement);
+    }
+    int position = 0;
+    for (const QVariant &value : values) {
+        ++position;
+        int result = SQLITE_OK;
+        if (value.isNull()) {
+            result = sqlite3_bind_null(statement, position);
+        } else if (value.typeId() == QMetaType::QString) {
+            const QByteArray utf8 = value.toString().toUtf8();
+            result = sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            bool isNumber = false;
+            const qint64 number = value.toLongLong(&isNumber);
+            if (!isNumber)
+                throw StoreError(std::string("a value of type ") + value.typeName() + " bound in: " + sql);
+            result = sqlite3_bind_int64(statement, position, number);
+        }
+        if (result != SQLITE_OK) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+            throw StoreError(std::string(sqlite3_errmsg(m_handle)) + " in: " + sql);
+        }
+    }
+    return Rows(statement);
+}
+
+void Store::finalizeRowStatements()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_rowStatements))
+        sqlite3_finalize(statement);
+    m_rowStatements.clear();
+}
+
+Rows::~Rows()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+bool Rows::next()
+{
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    throw StoreError(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+}
+
+bool Rows::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 Rows::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QByteArrayView Rows::text(int column) const
+{
+    // text first, then bytes: the order SQLite asks for, as the first may convert the value.
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
+}
+
+QString Rows::qtText(int column) const
+{
+    const auto *data = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
+    return QString(data, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
 }
 
 QVariant Store::scalar(const char *sql, std::initializer_list<QVariant> values)
