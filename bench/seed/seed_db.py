@@ -172,6 +172,10 @@ def seed(db, args, rng, now):
                          rng.choice(['4242', '4444', '0005', '5556']) if card else None,
                          paid.strftime('%Y-%m-%dT%H:%M:%S')))
 
+    # In the order they were made, as a live account gathers them: the history then reads the
+    # table front to back instead of jumping about it.
+    payments.sort(key=lambda row: row[-1])
+
     cur.execute('BEGIN IMMEDIATE')
     if args.category_billers:
         cur.execute('INSERT INTO categories (id, name, position) VALUES (?, ?, ?)',
