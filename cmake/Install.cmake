@@ -73,6 +73,9 @@ install(FILES ${ORVO_PACKAGING_OUT}/copyright DESTINATION ${ORVO_DOC_DIR})
 # native and its changelog goes by the plain name. The top entry's version is project(VERSION).
 orvo_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${ORVO_PACKAGING_OUT}/changelog.gz)
 install(FILES ${ORVO_PACKAGING_OUT}/changelog.gz DESTINATION ${ORVO_DOC_DIR})
+# lintian reads these from the installed package; each says why beside it.
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ${ORVO_CLIENT_NAME})
 
 # --- Debian package -----------------------------------------------------------------------------
 set(CPACK_PACKAGE_NAME ${ORVO_CLIENT_NAME})

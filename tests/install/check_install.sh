@@ -17,7 +17,7 @@ share=$usr/share
 desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
 
-stray=$(cd "$root" && find . -type f | grep -Ev "^\./usr/(bin/[^/]+|share/(applications|metainfo|man/man1|doc/orvotally)/[^/]+|share/icons/hicolor/[^/]+/apps/[^/]+)$" || true)
+stray=$(cd "$root" && find . -type f | grep -Ev "^\./usr/(bin/[^/]+|share/(applications|metainfo|man/man1|doc/orvotally)/[^/]+|share/lintian/overrides/orvotally|share/icons/hicolor/[^/]+/apps/[^/]+)$" || true)
 [ -z "$stray" ] || fail "installed outside the standard places: $stray"
 for exe in orvotally orvotally-sandbox; do
   [ -x "$usr/bin/$exe" ] || fail "bin/$exe missing or not executable"
