@@ -104,6 +104,9 @@ private:
     QDate m_today;
     QHash<QString, Endpoint> m_endpoints;
     QHash<qint64, QByteArray> m_logoCache;
+    // The size of the last answer of each long kind, so that the next one has room at once:
+    // growing a 14 MB answer by doubling copied it several times over.
+    QHash<const char *, qsizetype> m_answerBytes;
     // Bank-linking tokens handed out, oldest first; only these open the stand-in Link page.
     QList<QString> m_linkTokens;
 };

@@ -98,11 +98,14 @@ void Api::writeCategories(JsonWriter &json, qint64 userId, qint64 categoryId, co
 
 HttpResponse Api::catalogue(Call &call)
 {
-    JsonWriter json;
+    qsizetype &lastSize = m_answerBytes["catalogue"];
+    JsonWriter json(lastSize + lastSize / 8);
     json.beginArray();
     writeCategories(json, call.userId, -1, {});
     json.endArray();
-    return jsonAnswer(json.take());
+    QByteArray body = json.take();
+    lastSize = body.size();
+    return jsonAnswer(std::move(body));
 }
 
 HttpResponse Api::addSingleBiller(Call &call)
@@ -161,7 +164,8 @@ HttpResponse Api::billProfile(Call &call)
         " WHERE ub.user_id = ? ORDER BY ub.added_seq",
         {call.userId});
     LogoUrls logos(*this);
-    JsonWriter json;
+    qsizetype &lastSize = m_answerBytes["bill profile"];
+    JsonWriter json(lastSize + lastSize / 8);
     json.beginArray();
     while (rows.next()) {
         const qint64 id = rows.integer(0);
@@ -187,7 +191,9 @@ HttpResponse Api::billProfile(Call &call)
         json.endObject();
     }
     json.endArray();
-    return jsonAnswer(json.take());
+    QByteArray body = json.take();
+    lastSize = body.size();
+    return jsonAnswer(std::move(body));
 }
 
 HttpResponse Api::deleteBiller(Call &call)
@@ -278,7 +284,8 @@ HttpResponse Api::billerCalendar(Call &call)
     Rows rows = m_store.rows("SELECT ub.next_due, b.name FROM user_billers ub JOIN billers b ON b.id = ub.biller_id"
                              " WHERE ub.user_id = ? AND ub.next_due IS NOT NULL ORDER BY ub.next_due, ub.added_seq",
                              {call.userId});
-    JsonWriter json;
+    qsizetype &lastSize = m_answerBytes["calendar"];
+    JsonWriter json(lastSize + lastSize / 8);
     json.beginArray();
     bool more = rows.next();
     while (more) {
@@ -299,7 +306,9 @@ HttpResponse Api::billerCalendar(Call &call)
         json.endObject();
     }
     json.endArray();
-    return jsonAnswer(json.take());
+    QByteArray body = json.take();
+    lastSize = body.size();
+    return jsonAnswer(std::move(body));
 }
 
 } // namespace sandbox

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QUuid>
 
+#include <algorithm>
 #include <charconv>
 
 namespace sandbox {
@@ -208,11 +209,12 @@ HttpResponse Api::walletBalance(Call &call)
 
 HttpResponse Api::paymentHistory(Call &call)
 {
-    Rows rows = m_store.rows("SELECT substr(paid_at, 1, 10), amount_cents, biller_name, transaction_id"
+    Rows rows = m_store.rows("SELECT paid_at, amount_cents, biller_name, transaction_id"
                              " FROM payments WHERE user_id = ? AND method IN ('card', 'wallet')"
                              " ORDER BY paid_at DESC, id DESC",
                              {call.userId});
-    JsonWriter json;
+    qsizetype &lastSize = m_answerBytes["payment history"];
+    JsonWriter json(lastSize + lastSize / 8);
     json.beginObject();
     json.key(QLatin1StringView("payment_history"));
     json.beginArray();
@@ -222,7 +224,11 @@ HttpResponse Api::paymentHistory(Call &call)
         json.key(QLatin1StringView("biller"));
         writeText(json, rows, 2);
         json.key(QLatin1StringView("date_paid"));
-        writeText(json, rows, 0);
+        // The date of "yyyy-MM-ddTHH:mm:ss": its first ten characters, which are ASCII bytes.
+        const QByteArrayView paidAt = rows.text(0);
+        const QByteArrayView date = paidAt.first(std::min<qsizetype>(10, paidAt.size()));
+        if (std::any_of(date.begin(), date.end(), [](char c) { return uchar(c) >= 0x80; }) || !json.utf8String(date))
+            json.string(rows.qtText(0).left(10));
         json.key(QLatin1StringView("paid_amount"));
         json.ownUtf8String(centsText(rows.integer(1), cents));
         json.key(QLatin1StringView("transaction_id"));
@@ -231,7 +237,9 @@ HttpResponse Api::paymentHistory(Call &call)
     }
     json.endArray();
     json.endObject();
-    return jsonAnswer(json.take());
+    QByteArray body = json.take();
+    lastSize = body.size();
+    return jsonAnswer(std::move(body));
 }
 
 } // namespace sandbox

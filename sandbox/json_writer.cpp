@@ -17,6 +17,40 @@ inline bool needsEscape(unsigned char c)
     return c < 0x20 || c == '"' || c == '\\';
 }
 
+// Writes the escape of an ASCII character that needsEscape() (at most six bytes).
+char *writeEscapedAscii(char *out, unsigned char c)
+{
+    *out++ = '\\';
+    switch (c) {
+    case '"':
+    case '\\':
+        *out++ = char(c);
+        break;
+    case '\b':
+        *out++ = 'b';
+        break;
+    case '\f':
+        *out++ = 'f';
+        break;
+    case '\n':
+        *out++ = 'n';
+        break;
+    case '\r':
+        *out++ = 'r';
+        break;
+    case '\t':
+        *out++ = 't';
+        break;
+    default:
+        *out++ = 'u';
+        *out++ = '0';
+        *out++ = '0';
+        *out++ = kHex[c >> 4];
+        *out++ = kHex[c & 0xf];
+    }
+    return out;
+}
+
 } // namespace
 
 void JsonWriter::grow(qsizetype needed)
@@ -24,37 +58,6 @@ void JsonWriter::grow(qsizetype needed)
     m_capacity = std::max(m_capacity * 2, m_size + std::max<qsizetype>(needed, 4096));
     m_out.resize(m_capacity);
     m_data = m_out.data();
-}
-
-void JsonWriter::appendEscapedAscii(unsigned char c)
-{
-    switch (c) {
-    case '"':
-        put("\\\"", 2);
-        return;
-    case '\\':
-        put("\\\\", 2);
-        return;
-    case '\b':
-        put("\\b", 2);
-        return;
-    case '\f':
-        put("\\f", 2);
-        return;
-    case '\n':
-        put("\\n", 2);
-        return;
-    case '\r':
-        put("\\r", 2);
-        return;
-    case '\t':
-        put("\\t", 2);
-        return;
-    default: {
-        const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xf]};
-        put(escaped, sizeof escaped);
-    }
-    }
 }
 
 namespace {
@@ -104,10 +107,17 @@ void JsonWriter::close(char bracket)
 
 void JsonWriter::key(QLatin1StringView name)
 {
-    separate();
-    put('"');
-    put(name.data(), name.size());
-    put("\":", 2);
+    if (m_capacity - m_size < name.size() + 4)
+        grow(name.size() + 4);
+    char *out = m_data + m_size;
+    if (m_needsComma)
+        *out++ = ',';
+    *out++ = '"';
+    std::memcpy(out, name.data(), size_t(name.size()));
+    out += name.size();
+    *out++ = '"';
+    *out++ = ':';
+    m_size = out - m_data;
     m_needsComma = false;
 }
 
@@ -135,9 +145,7 @@ void JsonWriter::escapeUtf16(QStringView text)
                 *out++ = static_cast<char>(u);
                 continue;
             }
-            m_size = out - m_data;
-            appendEscapedAscii(static_cast<unsigned char>(u));
-            out = m_data + m_size;
+            out = writeEscapedAscii(out, static_cast<unsigned char>(u));
         } else if (u < 0x800) {
             *out++ = char(0xc0 | (u >> 6));
             *out++ = char(0x80 | (u & 0x3f));
@@ -163,31 +171,38 @@ void JsonWriter::escapeUtf16(QStringView text)
 
 bool JsonWriter::utf8String(QByteArrayView text)
 {
+    // One pass, validating as it copies; a refused text is taken back whole, comma included.
+    const qsizetype start = m_size;
+    const bool neededComma = m_needsComma;
+    separate();
+    if (m_capacity - m_size < text.size() * 6 + 2) // every byte escaped as \u00xx, and the quotes
+        grow(text.size() * 6 + 2);
+    char *out = m_data + m_size;
+    *out++ = '"';
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const auto *const end = p + text.size();
-    // Checked before anything is written, so that a refused text leaves nothing behind.
-    for (const unsigned char *q = p; q != end;) {
-        if (*q < 0x80) {
-            ++q;
+    while (p != end) {
+        const unsigned char c = *p;
+        if (c >= 0x80) {
+            const qsizetype length = validSequence(p, end);
+            if (length == 0) {
+                m_size = start;
+                m_needsComma = neededComma;
+                return false;
+            }
+            std::memcpy(out, p, size_t(length));
+            out += length;
+            p += length;
             continue;
         }
-        const qsizetype length = validSequence(q, end);
-        if (length == 0)
-            return false;
-        q += length;
+        if (needsEscape(c))
+            out = writeEscapedAscii(out, c);
+        else
+            *out++ = char(c);
+        ++p;
     }
-    separate();
-    put('"');
-    const unsigned char *run = p; // the bytes since the last escape, copied in one go
-    for (; p != end; ++p) {
-        if (!needsEscape(*p))
-            continue;
-        put(reinterpret_cast<const char *>(run), p - run);
-        appendEscapedAscii(*p);
-        run = p + 1;
-    }
-    put(reinterpret_cast<const char *>(run), end - run);
-    put('"');
+    *out++ = '"';
+    m_size = out - m_data;
     return true;
 }
 

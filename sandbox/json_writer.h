@@ -60,7 +60,6 @@ private:
         m_needsComma = true;
     }
     void escapeUtf16(QStringView text);
-    void appendEscapedAscii(unsigned char c);
 
     // The buffer is written through a plain pointer: QByteArray::append's checks on every
     // small piece were a tenth of the time of a large answer.

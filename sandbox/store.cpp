@@ -42,6 +42,9 @@ const char *const kSchema[] = {
     " name TEXT NOT NULL,"
     " has_logo INTEGER NOT NULL,"
     " logo_color TEXT NOT NULL)",
+    // The catalogue lists a category's billers by name; without it SQLite built an index of its
+    // own for every listing.
+    "CREATE INDEX IF NOT EXISTS billers_by_category ON billers(category_id, name)",
     "CREATE TABLE IF NOT EXISTS user_billers ("
     " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
     " biller_id INTEGER NOT NULL REFERENCES billers(id),"
