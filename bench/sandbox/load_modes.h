@@ -11,5 +11,7 @@ int runSteady(const Run &run, QTextStream &out);
 int runSlowClients(const Run &run, QTextStream &out);
 // Connections pipeline requests and never read; the sandbox's memory is sampled throughout.
 int runGreedy(const Run &run, QTextStream &out);
+// A long answer asked for again and again while small requests time how long they wait.
+int runLargeAnswer(const Run &run, QTextStream &out);
 
 } // namespace load

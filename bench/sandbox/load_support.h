@@ -26,6 +26,7 @@ struct Run {
     int slowClients = 600; // slow-clients: trickling connections
     int greedyClients = 1; // greedy: connections that pipeline and never read
     int probeIntervalMs = 100;
+    int runs = 10; // large-answer: long answers timed
 };
 
 // "GET <path>" as the demo user, keep-alive unless close is asked for.
