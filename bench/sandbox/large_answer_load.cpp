@@ -93,20 +93,20 @@ int runLargeAnswer(const Run &run, QTextStream &out)
     const QByteArray smallRequest = getRequest(small);
 
     std::vector<qint64> largeNs;
-    std::vector<qint64> smallDuringNs; // small requests sent while a long one was under way
+    std::vector<qint64> smallDuringNs; // small requests under way at some moment with a long one
     std::vector<qint64> smallIdleNs;   // the others
     qint64 largeBytes = 0;
     int failures = 0;
     int measured = -1; // the first long answer warms the sandbox up and is not counted
     bool largeUnderWay = false;
-    bool smallSentDuring = false;
+    bool smallMetLong = false;
 
     KeepAlive *largeConnection = nullptr;
     KeepAlive smallConnection(run.base, [&](qint64 ns, bool ok, qint64) {
         if (!ok)
             ++failures;
         else if (measured >= 0)
-            (smallSentDuring ? smallDuringNs : smallIdleNs).push_back(ns);
+            (smallMetLong ? smallDuringNs : smallIdleNs).push_back(ns);
     });
     std::function<void()> sendLarge;
     KeepAlive large(run.base, [&](qint64 ns, bool ok, qint64 bytes) {
@@ -123,6 +123,9 @@ int runLargeAnswer(const Run &run, QTextStream &out)
     });
     largeConnection = &large;
     sendLarge = [&] {
+        // A small request still waiting when the long one goes out may be answered after it.
+        if (smallConnection.busy())
+            smallMetLong = true;
         largeUnderWay = largeConnection->send(largeRequest);
         if (!largeUnderWay) {
             ++failures;
@@ -138,7 +141,7 @@ int runLargeAnswer(const Run &run, QTextStream &out)
     QObject::connect(&smallTimer, &QTimer::timeout, [&] {
         const bool during = largeUnderWay;
         if (smallConnection.send(smallRequest))
-            smallSentDuring = during;
+            smallMetLong = during;
     });
     smallTimer.start(run.probeIntervalMs);
     QTimer::singleShot(0, sendLarge);
@@ -152,8 +155,8 @@ int runLargeAnswer(const Run &run, QTextStream &out)
 
     out << run.path << ": " << largeBytes << " bytes an answer, " << run.runs << " runs after one to warm up\n";
     printFigures(out, "long answer, request to last byte         ", largeNs);
-    printFigures(out, "small requests sent while one was built   ", smallDuringNs);
-    printFigures(out, "small requests with no long answer going  ", smallIdleNs);
+    printFigures(out, "small requests meeting a long one         ", smallDuringNs);
+    printFigures(out, "small requests with no long one under way ", smallIdleNs);
     out << "failures " << failures << '\n';
     out.flush();
     return failures == 0 && !largeNs.empty() ? 0 : 1;
