@@ -10,11 +10,14 @@ demo user, in one transaction:
 
   --payments N          bill payments over the last three years (default 100,000), card and
                         wallet, each with its own transaction id, amounts in whole cents
-  --profile-billers M   billers in the bill profile (default 10,000), each with a next due date
-  --calendar-dates D    how many different days those due dates fall on (default: M). The
-                        calendar answers one element per day, so D is the length of its answer.
-                        Days run from tomorrow on; with D above M the profile grows to D billers
-                        so that every day has one.
+  --profile-billers M   billers in the bill profile (default 10,000)
+  --calendar-dates N    how many of them have a next due date, i.e. the bills the calendar
+                        lists (default: M; the others are "Not Set"). Above M, the profile grows
+                        to N billers.
+  --due-days DAYS       the days those dates fall on, from tomorrow (default 1,096: three years,
+                        inside the days the client's calendar shows, which end on 2030-03-14).
+                        The calendar answers one element per day with that day's bills, so its
+                        answer has min(N, DAYS) elements holding N bills.
   --category-billers C  one more catalogue category of C billers (default 1,500), every one with
                         a logo, none of them in the profile, so add-biller/ and search-biller/
                         list them all
@@ -120,9 +123,9 @@ def seed(db, args, rng, now):
                            (demo,)).fetchone()[0]
     serial = 0
 
-    # Profile billers: new catalogue billers in the demo's categories, every one with a due date.
+    # Profile billers: new catalogue billers in the demo's categories, the first N with a due date.
     profile_count = max(args.profile_billers, args.calendar_dates)
-    dates = max(1, min(args.calendar_dates, profile_count)) if profile_count else 0
+    due_days = max(1, min(args.due_days, args.calendar_dates))
     tomorrow = now.date() + datetime.timedelta(days=1)
     billers, profile = [], []
     for i in range(profile_count):
@@ -133,9 +136,9 @@ def seed(db, args, rng, now):
         name = biller_name(rng, serial)
         billers.append((biller_id, categories[i % len(categories)], name, 1 if has_logo else 0,
                         colour(rng) if has_logo else ''))
-        # Biller i takes day i mod D, so every day has a bill and the first M mod D days have one more.
-        due = tomorrow + datetime.timedelta(days=i % dates)
-        profile.append((demo, biller_id, due.isoformat(), rng.choice(['Monthly', 'Monthly', 'Every 3 Months',
+        # Biller i takes day i mod DAYS, so that every day has its share of the bills.
+        due = (tomorrow + datetime.timedelta(days=i % due_days)).isoformat() if i < args.calendar_dates else None
+        profile.append((demo, biller_id, due, rng.choice(['Monthly', 'Monthly', 'Every 3 Months',
                                                                      'Every 6 Months', 'Every 12 Months']),
                         '%s-%06d' % (name[:2].upper(), rng.randrange(1000000)), 1 if rng.random() < 0.3 else 0,
                         1 if rng.random() < 0.5 else 0, next_seq + i))
@@ -189,7 +192,7 @@ def seed(db, args, rng, now):
                     ' VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)', payments)
     db.commit()
     return {'category_id': category_id if args.category_billers else None, 'profile': profile_count,
-            'dates': dates}
+            'days': due_days if args.calendar_dates else 0}
 
 
 def main():
@@ -198,15 +201,17 @@ def main():
     parser.add_argument('--sandbox', metavar='PATH', help='orvotally-sandbox executable (default: build*/sandbox/)')
     parser.add_argument('--payments', type=int, default=100000, metavar='N')
     parser.add_argument('--profile-billers', type=int, default=10000, metavar='M')
-    parser.add_argument('--calendar-dates', type=int, metavar='D',
-                        help='different due days in the calendar (default: M)')
+    parser.add_argument('--calendar-dates', type=int, metavar='N',
+                        help='profile billers with a due date (default: M)')
+    parser.add_argument('--due-days', type=int, default=1096, metavar='DAYS',
+                        help='days from tomorrow that the due dates are spread over')
     parser.add_argument('--category-billers', type=int, default=1500, metavar='C')
     parser.add_argument('--seed', type=int, default=20261216, help='random seed')
     parser.add_argument('--force', action='store_true', help='replace FILE when it exists')
     args = parser.parse_args()
     if args.calendar_dates is None:
         args.calendar_dates = args.profile_billers
-    for name in ('payments', 'profile_billers', 'calendar_dates', 'category_billers'):
+    for name in ('payments', 'profile_billers', 'calendar_dates', 'due_days', 'category_billers'):
         if getattr(args, name) < 0:
             parser.error('--%s cannot be negative' % name.replace('_', '-'))
 
@@ -232,8 +237,8 @@ def main():
 
     print('Database: %s (%.1f s)' % (args.out, time.monotonic() - started))
     print('Sign in as: %s / %s' % (email, password))
-    print('Added: %d payments, %d profile billers on %d due days, %d catalogue billers'
-          % (args.payments, result['profile'], result['dates'], args.category_billers))
+    print('Added: %d payments, %d profile billers (%d with a due date, on %d days), %d catalogue billers'
+          % (args.payments, result['profile'], args.calendar_dates, result['days'], args.category_billers))
     if result['category_id'] is not None:
         print('Category: %s (id %d)' % (CATEGORY_NAME, result['category_id']))
 
