@@ -132,6 +132,7 @@ QString Journey::measure(const QString &name, const QStringList &endpoints, cons
         QStringLiteral("first_byte_ms=") + milliseconds(r.firstByteMs),
         QStringLiteral("last_byte_ms=") + milliseconds(r.lastByteMs),
         QStringLiteral("cpu_ms=") + milliseconds(r.cpuMs),
+        QStringLiteral("client_cpu_ms=") + milliseconds(r.cpuAfterAnswerMs),
         QStringLiteral("answer_mb=") + megabytes(r.sentMs < 0 ? -1 : double(r.answerBytes) / 1e6),
         QStringLiteral("logos=") + QString::number(r.pictures),
         QStringLiteral("logos_ms=") + milliseconds(r.picturesDoneMs),

@@ -24,6 +24,7 @@ void ScreenClock::start(const Target &target)
 {
     m_target = target;
     m_reading = Reading();
+    m_answerCpuMs = -1;
     m_contentPainted = false;
     // Answers already under way belong to the screen before.
     for (Answer &answer : m_answers)
@@ -81,6 +82,7 @@ void ScreenClock::follow(QNetworkReply *reply)
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
         Answer &a = m_answers[reply];
         a.lastByteMs = now();
+        a.lastByteCpuMs = ProcessMemory::cpuMs();
         if (a.firstByteMs < 0)
             a.firstByteMs = a.lastByteMs;
         a.bytes = received;
@@ -99,6 +101,7 @@ void ScreenClock::follow(QNetworkReply *reply)
             m_reading.firstByteMs = a.firstByteMs;
             m_reading.lastByteMs = a.lastByteMs;
             m_reading.answerBytes = a.bytes;
+            m_answerCpuMs = a.lastByteCpuMs;
         }
         if (a.picture && m_running)
             m_reading.picturesDoneMs = now();
@@ -139,7 +142,10 @@ void ScreenClock::eventEnded(QObject *, QEvent *)
     if (!answersIn())
         return; // what was painted is not yet what the answers bring
     m_reading.drawnMs = now();
-    m_reading.cpuMs = double(ProcessMemory::cpuMs() - m_cpuAtStart);
+    const double cpu = ProcessMemory::cpuMs();
+    m_reading.cpuMs = cpu - m_cpuAtStart;
+    if (m_answerCpuMs >= 0)
+        m_reading.cpuAfterAnswerMs = cpu - m_answerCpuMs;
 }
 
 bool BenchApplication::notify(QObject *receiver, QEvent *event)

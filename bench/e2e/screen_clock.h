@@ -28,10 +28,11 @@ public:
 
     struct Reading {
         double drawnMs = -1;
-        double sentMs = -1;      // the last answer the content waited for: request sent
-        double firstByteMs = -1; // its headers in
-        double lastByteMs = -1;  // its last byte in
-        double cpuMs = -1;       // this process's CPU time from the click to drawn
+        double sentMs = -1;           // the last answer the content waited for: request sent
+        double firstByteMs = -1;      // its headers in
+        double lastByteMs = -1;       // its last byte in
+        double cpuMs = -1;            // this process's CPU time from the click to drawn
+        double cpuAfterAnswerMs = -1; // and from the last byte in to drawn: the client's own work
         qint64 answerBytes = 0;
         int pictures = 0;           // logos asked for since the click
         double picturesDoneMs = -1; // the last of them in
@@ -66,6 +67,7 @@ private:
         double sentMs = -1;
         double firstByteMs = -1;
         double lastByteMs = -1;
+        double lastByteCpuMs = -1;
         qint64 bytes = 0;
     };
     void follow(QNetworkReply *reply);
@@ -78,6 +80,7 @@ private:
     bool m_running = false;
     Target m_target;
     Reading m_reading;
+    double m_answerCpuMs = -1; // process CPU time when the awaited answer's last byte came in
     QHash<QNetworkReply *, Answer> m_answers;
     int m_inFlight = 0;
     int m_depth = 0;

@@ -28,6 +28,7 @@ def derived(fields):
         'transfer': span('first_byte_ms', 'last_byte_ms'),
         'client': span('last_byte_ms', 'drawn_ms'),
         'cpu': number(fields.get('cpu_ms', '-')),
+        'client_cpu': number(fields.get('client_cpu_ms', '-')),
         'mb': number(fields.get('answer_mb', '-')),
         'logos': number(fields.get('logos_ms', '-')) if fields.get('logos', '0') != '0' else None,
         'before': number(fields.get('rss_before_mb', '-')),
@@ -38,7 +39,8 @@ def derived(fields):
 
 
 COLUMNS = [('drawn', 'click to drawn ms'), ('answer', 'request to 1st byte'), ('transfer', '1st to last byte'),
-           ('client', 'last byte to drawn'), ('cpu', 'client CPU ms'), ('mb', 'answer MB'),
+           ('client', 'last byte to drawn'), ('cpu', 'CPU click to drawn'),
+           ('client_cpu', 'CPU last byte to drawn'), ('mb', 'answer MB'),
            ('logos', 'click to last logo ms'), ('before', 'RSS before MB'), ('peak', 'peak MB'),
            ('settled', 'settled MB')]
 
