@@ -29,16 +29,16 @@ int focusedCard(QWidget *area)
     QWidget *focused = QApplication::focusWidget();
     if (!area || !area->isAncestorOf(focused))
         return -1;
-    if (auto *grid = area->findChild<BillerGrid *>())
-        return int(grid->cards().indexOf(qobject_cast<BillerCard *>(focused)));
+    if (auto *grid = qobject_cast<BillerGrid *>(area))
+        return grid->indexOf(focused);
     return -1;
 }
 
 void focusCard(QWidget *area, int index)
 {
-    auto *grid = area ? area->findChild<BillerGrid *>() : nullptr;
-    if (grid && !grid->cards().isEmpty())
-        grid->cards().at(qBound(0, index, int(grid->cards().size()) - 1))->setFocus(Qt::OtherFocusReason);
+    auto *grid = qobject_cast<BillerGrid *>(area);
+    if (grid && grid->count() > 0)
+        grid->showCard(qBound(0, index, grid->count() - 1))->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -127,6 +127,8 @@ void AddBillers::redrawCatalogue()
     m_sections->insertWidget(position + 1, m_openSection);
     m_openSection->show();
     chainTabOrderAfter(m_bars.at(position), m_openSection);
+    if (auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data()))
+        grid->setTabAnchor(m_openSection->findChild<QLineEdit *>());
     if (card >= 0)
         focusCard(m_billersArea, card);
     else if (focusWasInside)
@@ -179,26 +181,25 @@ QWidget *AddBillers::noBillers()
 
 BillerGrid *AddBillers::buildCatBillers(int position)
 {
-    QList<BillerCard *> cards;
-    const QList<Billers> &billers = m_catalogue.at(position).category_billers;
-    cards.reserve(billers.size());
-    for (const Billers &biller : billers) {
-        auto *card = new BillerCard(m_client, biller);
-        card->setObjectName(QStringLiteral("billerCard"));
-        const QString billerId = biller.biller_id;
-        connect(card, &BillerCard::clicked, this, [this, position, billerId] { addBiller(position, billerId); });
-        cards.append(card);
-    }
-    auto *grid = new BillerGrid(cards, columns);
+    auto *grid = new BillerGrid(m_client, m_catalogue.at(position).category_billers, columns);
     grid->setObjectName(QStringLiteral("billerGrid"));
+    connect(grid, &BillerGrid::billerClicked, this,
+            [this, position, grid](int index) { addBiller(position, grid->billers().at(index).biller_id); });
     return grid;
 }
 
+// A new answer binds the cards on show to the billers it holds; the grid is built again only
+// where there was none (no billers, a failed search).
 void AddBillers::redrawBillersArea()
 {
     const int position = m_changeDisplayBillers.value();
     if (!m_billersArea || position < 0 || position >= m_catalogue.size())
         return;
+    const QList<Billers> &billers = m_catalogue.at(position).category_billers;
+    if (auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data()); grid && !billers.isEmpty()) {
+        grid->setBillers(billers);
+        return;
+    }
     const int card = focusedCard(m_billersArea);
     replaceBillersArea(buildBillersArea(position));
     if (card >= 0)
@@ -213,7 +214,10 @@ void AddBillers::replaceBillersArea(QWidget *area)
     m_billersArea = area;
     m_billersSlot->addWidget(m_billersArea);
     m_billersArea->show();
-    chainTabOrderAfter(m_openSection->findChild<QLineEdit *>(), m_billersArea);
+    auto *search = m_openSection->findChild<QLineEdit *>();
+    chainTabOrderAfter(search, m_billersArea);
+    if (auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data()))
+        grid->setTabAnchor(search);
 }
 
 // A search that failed leaves the grid of the last text; in its place the open category says what

@@ -8,8 +8,11 @@
 #include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
@@ -79,7 +82,7 @@ void CategoryBar::paintEvent(QPaintEvent *)
 
 BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *parent)
     : QAbstractButton(parent), m_biller(biller),
-      m_logo(new NetworkImage(client, biller.logo_url, QSize(130, 90), this)),
+      m_logo(new NetworkImage(client, biller.logo_url, QSize(130, 90), this, NetworkImage::Fetch::WhenDrawn)),
       m_name(new ElidedLabel(biller.biller_name, this))
 {
     setAccessibleName(biller.biller_name);
@@ -96,6 +99,21 @@ BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *pa
     m_name->setMaxLines(2);
     m_name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BillerCard::setBiller(const Billers &biller)
+{
+    const bool sameLogo = biller.logo_url == m_biller.logo_url;
+    m_biller = biller;
+    setAccessibleName(biller.biller_name);
+    setToolTip(plainToolTip(biller.biller_name));
+    m_name->setText(biller.biller_name);
+    if (!sameLogo)
+        m_logo->setAddress(biller.logo_url);
+    setDown(false);
+    if (m_windowWidth > 0)
+        fitLogo(m_windowWidth);
+    update();
 }
 
 QSize BillerCard::logoSize(int windowWidth, const QString &logoUrl)
@@ -158,14 +176,30 @@ void BillerCard::paintEvent(QPaintEvent *)
         paintFocus(painter, card, cardRadius);
 }
 
-BillerGrid::BillerGrid(const QList<BillerCard *> &cards, int columns, QWidget *parent)
-    : QWidget(parent), m_cards(cards), m_columns(qMax(1, columns))
+BillerGrid::BillerGrid(ServiceClient *client, const QList<Billers> &billers, int columns, QWidget *parent)
+    : QWidget(parent), m_client(client), m_billers(billers), m_columns(qMax(1, columns))
 {
-    for (BillerCard *card : m_cards)
-        card->setParent(this);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+void BillerGrid::setBillers(const QList<Billers> &billers)
+{
+    const int focused = focusedIndex();
+    m_billers = billers;
+    // A focused card past the new end hands the focus to the new last card, as a rebuilt grid did.
+    if (focused >= count() && count() > 0)
+        build(count() - 1)->setFocus(Qt::OtherFocusReason);
+    const auto built = m_built;
+    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
+        if (it.key() < count())
+            it.value()->setBiller(m_billers.at(it.key()));
+        else
+            recycle(it.value());
+    }
+    updateGeometry();
+    layoutCards();
 }
 
 int BillerGrid::cellSize(int width) const
@@ -175,7 +209,7 @@ int BillerGrid::cellSize(int width) const
 
 int BillerGrid::heightForWidth(int width) const
 {
-    const int rows = int((m_cards.size() + m_columns - 1) / m_columns);
+    const int rows = (count() + m_columns - 1) / m_columns;
     return rows == 0 ? 0 : rows * cellSize(width) + (rows - 1) * spacing;
 }
 
@@ -190,14 +224,205 @@ QSize BillerGrid::minimumSizeHint() const
     return {m_columns * 40, 0};
 }
 
+int BillerGrid::indexOf(const QWidget *card) const
+{
+    for (auto it = m_built.constBegin(); it != m_built.constEnd(); ++it) {
+        if (it.value() == card)
+            return it.key();
+    }
+    return -1;
+}
+
+int BillerGrid::focusedIndex() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    while (focused && focused->parentWidget() != this)
+        focused = focused->parentWidget();
+    return focused ? indexOf(focused) : -1;
+}
+
+// The part of the grid that the window shows: its own rectangle cut by each of its ancestors'
+// (a scrolling page's viewport among them).
+QRect BillerGrid::sight() const
+{
+    QRect seen = rect();
+    for (const QWidget *ancestor = parentWidget(); ancestor && !seen.isEmpty(); ancestor = ancestor->parentWidget()) {
+        seen &= QRect(mapFrom(ancestor, QPoint(0, 0)), ancestor->size());
+        if (ancestor->isWindow())
+            break;
+    }
+    return seen;
+}
+
+// A page scrolls by moving the widget that holds the grid, and a window resize reaches the grid
+// only when its own size changes: the grid hears of both from its ancestors.
+void BillerGrid::watchAncestors()
+{
+    for (const QPointer<QWidget> &watched : std::as_const(m_watched)) {
+        if (watched)
+            watched->removeEventFilter(this);
+    }
+    m_watched.clear();
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        m_watched.append(ancestor);
+        if (ancestor->isWindow())
+            break;
+    }
+}
+
+bool BillerGrid::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Show:
+        watchAncestors();
+        layoutCards();
+        break;
+    case QEvent::Move:
+        layoutCards();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool BillerGrid::eventFilter(QObject *, QEvent *event)
+{
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
+        layoutCards();
+    return false;
+}
+
 void BillerGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutCards();
+}
+
+void BillerGrid::layoutCards()
+{
     const int cell = cellSize(width());
-    const int windowWidth = window()->width();
-    for (int i = 0; i < m_cards.size(); ++i) {
-        BillerCard *card = m_cards.at(i);
-        card->setGeometry((i % m_columns) * (cell + spacing), (i / m_columns) * (cell + spacing), cell, cell);
-        card->fitLogo(windowWidth);
+    const int step = cell + spacing;
+    const int rows = (count() + m_columns - 1) / m_columns;
+    QList<int> wanted;
+    const QRect seen = sight();
+    if (!seen.isEmpty() && rows > 0) {
+        // A row more above and below, so that a short scroll shows cards already drawn.
+        const int firstRow = qMax(0, seen.top() / step - 1);
+        const int lastRow = qMin(rows - 1, seen.bottom() / step + 1);
+        for (int index = firstRow * m_columns; index < qMin(count(), (lastRow + 1) * m_columns); ++index)
+            wanted.append(index);
     }
+    for (int pinned : {0, count() - 1, focusedIndex()}) {
+        if (pinned >= 0 && pinned < count() && !wanted.contains(pinned))
+            wanted.append(pinned);
+    }
+
+    const auto built = m_built;
+    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
+        if (!wanted.contains(it.key()))
+            recycle(it.value());
+    }
+    const int windowWidth = window()->width();
+    const bool resized = cell != m_placedCell || windowWidth != m_placedWindowWidth;
+    m_placedCell = cell;
+    m_placedWindowWidth = windowWidth;
+    bool added = false;
+    for (int index : std::as_const(wanted)) {
+        BillerCard *card = m_built.value(index);
+        if (!card) {
+            card = build(index);
+            added = true;
+        } else if (resized) {
+            place(card, index);
+        }
+    }
+    if (added)
+        chainTabOrder();
+}
+
+BillerCard *BillerGrid::build(int index)
+{
+    if (BillerCard *card = m_built.value(index))
+        return card;
+    BillerCard *card = nullptr;
+    if (!m_spare.isEmpty()) {
+        card = m_spare.takeLast();
+        card->setBiller(m_billers.at(index));
+    } else {
+        card = new BillerCard(m_client, m_billers.at(index), this);
+        card->setObjectName(QStringLiteral("billerCard"));
+        connect(card, &BillerCard::clicked, this, [this, card] {
+            if (const int at = indexOf(card); at >= 0)
+                emit billerClicked(at);
+        });
+    }
+    m_built.insert(index, card);
+    place(card, index);
+    card->show();
+    return card;
+}
+
+void BillerGrid::place(BillerCard *card, int index)
+{
+    const int cell = cellSize(width());
+    const QRect cellRect((index % m_columns) * (cell + spacing), (index / m_columns) * (cell + spacing), cell, cell);
+    if (card->geometry() != cellRect)
+        card->setGeometry(cellRect);
+    card->fitLogo(window()->width());
+}
+
+void BillerGrid::recycle(BillerCard *card)
+{
+    m_built.remove(indexOf(card));
+    card->hide();
+    m_spare.append(card);
+}
+
+BillerCard *BillerGrid::showCard(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    BillerCard *card = build(index);
+    chainTabOrder();
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto *page = qobject_cast<QScrollArea *>(ancestor)) {
+            page->ensureWidgetVisible(card);
+            break;
+        }
+    }
+    return card;
+}
+
+void BillerGrid::setTabAnchor(QWidget *anchor)
+{
+    m_tabAnchor = anchor;
+    chainTabOrder();
+}
+
+void BillerGrid::chainTabOrder()
+{
+    QWidget *previous = m_tabAnchor;
+    for (BillerCard *card : std::as_const(m_built)) {
+        if (previous)
+            QWidget::setTabOrder(previous, card);
+        previous = card;
+    }
+}
+
+// Tab and Shift+Tab walk every biller, built or not; from the first and the last card they leave
+// the grid along the window's own order.
+bool BillerGrid::focusNextPrevChild(bool next)
+{
+    const int index = focusedIndex();
+    const int neighbour = next ? index + 1 : index - 1;
+    if (index >= 0 && neighbour >= 0 && neighbour < count()) {
+        BillerCard *card = build(neighbour);
+        card->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        showCard(neighbour);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QList>
+#include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 class ElidedLabel;
@@ -30,13 +32,16 @@ private:
 
 // One biller of the catalogue: a white card with a light shadow holding the logo over the name.
 // The name takes up to two lines and ends in an ellipsis when it needs more; the card's tooltip
-// and accessible name hold the whole of it. A tap (or Enter / Space) adds the biller.
+// and accessible name hold the whole of it. A tap (or Enter / Space) adds the biller. The logo is
+// asked for the first time the card is drawn. A card is bound again to another biller as the grid
+// recycles it.
 class BillerCard : public QAbstractButton {
     Q_OBJECT
 public:
     BillerCard(ServiceClient *client, const Billers &biller, QWidget *parent = nullptr);
 
     const Billers &biller() const { return m_biller; }
+    void setBiller(const Billers &biller);
     NetworkImage *logo() const { return m_logo; }
     ElidedLabel *nameLabel() const { return m_name; }
     // Sizes the logo for a window this wide (never wider than the card).
@@ -57,14 +62,33 @@ private:
     int m_windowWidth = 0;
 };
 
-// The billers of the open category: `columns` square cells per row, as tall as its rows need; it
-// does not scroll by itself. Logos are sized by the window's width whenever that changes.
+// The billers of the open category: `columns` square cells per row, as tall as all its rows need;
+// it does not scroll by itself but lives in a scrolling page. Only the cards in sight are built
+// (with a row more above and below), and cards that leave the sight are bound to the billers that
+// come into it; so are they all when the list changes, as after a search. The first and the last
+// card are always built, and so is the one with the keyboard focus: Tab comes in from the field
+// above to the first, Shift+Tab from below to the last, and Tab and Shift+Tab go from card to card
+// in the list's order, each scrolled into sight. Logos are sized by the window's width.
 class BillerGrid : public QWidget {
     Q_OBJECT
 public:
-    BillerGrid(const QList<BillerCard *> &cards, int columns, QWidget *parent = nullptr);
+    BillerGrid(ServiceClient *client, const QList<Billers> &billers, int columns, QWidget *parent = nullptr);
 
-    const QList<BillerCard *> &cards() const { return m_cards; }
+    void setBillers(const QList<Billers> &billers);
+    const QList<Billers> &billers() const { return m_billers; }
+    int count() const { return int(m_billers.size()); }
+    // The cards built now, in the order of their billers.
+    QList<BillerCard *> cards() const { return m_built.values(); }
+    // The card of the biller at `index`, or nullptr while it is not built.
+    BillerCard *card(int index) const { return m_built.value(index); }
+    // The card of the biller at `index`, built if it was not, scrolled into sight.
+    BillerCard *showCard(int index);
+    int indexOf(const QWidget *card) const;
+    // Tab goes from `anchor` to the first card, then through the cards in the order of their
+    // billers (cards are built late, and Qt would put them at the end of the window's order).
+    void setTabAnchor(QWidget *anchor);
+    void chainTabOrder();
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -72,12 +96,32 @@ public:
 
     static constexpr int spacing = 6;
 
+signals:
+    void billerClicked(int index);
+
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int cellSize(int width) const;
+    QRect sight() const;
+    void watchAncestors();
+    void layoutCards();
+    BillerCard *build(int index);
+    void place(BillerCard *card, int index);
+    void recycle(BillerCard *card);
+    int focusedIndex() const;
 
-    QList<BillerCard *> m_cards;
+    ServiceClient *m_client;
+    QList<Billers> m_billers;
     int m_columns;
+    QMap<int, BillerCard *> m_built;
+    QList<BillerCard *> m_spare;
+    QList<QPointer<QWidget>> m_watched;
+    QPointer<QWidget> m_tabAnchor;
+    int m_placedCell = -1;
+    int m_placedWindowWidth = -1;
 };

@@ -1,61 +1,87 @@
 #include "toolkit/network_image.h"
 
 #include "core/service_client.h"
+#include "toolkit/image_cache.h"
 
 #include <QPainter>
 
-ImageCache::ImageCache(ServiceClient *client) : QObject(client), m_client(client)
-{
-    setObjectName(QStringLiteral("imageCache"));
-}
-
-ImageCache *ImageCache::of(ServiceClient *client)
-{
-    if (auto *cache = client->findChild<ImageCache *>(QStringLiteral("imageCache"), Qt::FindDirectChildrenOnly))
-        return cache;
-    return new ImageCache(client);
-}
-
-Task<QImage> ImageCache::load(const QUrl &url)
-{
-    if (const auto it = m_images.constFind(url); it != m_images.constEnd())
-        return *it;
-    Task<QImage> image;
-    m_images.insert(url, image);
-    m_client->download(url).onFinished(this, [this, url, image](const AsyncResult<QByteArray> &bytes) {
-        QImage decoded;
-        if (bytes.isDone())
-            decoded = QImage::fromData(bytes.value());
-        if (decoded.isNull()) {
-            // Not kept: a later screen may try again.
-            m_images.remove(url);
-            image.fail(bytes.isDone() ? QStringLiteral("not an image") : bytes.error());
-        } else {
-            image.succeed(decoded);
-        }
-    });
-    return image;
-}
-
-NetworkImage::NetworkImage(ServiceClient *client, const QString &address, const QSize &size, QWidget *parent)
-    : QWidget(parent), m_size(size), m_placeholder(placeholderPath())
+NetworkImage::NetworkImage(ServiceClient *client, const QString &address, const QSize &size, QWidget *parent,
+                           Fetch fetch)
+    : QWidget(parent), m_client(client), m_size(size), m_fetch(fetch), m_placeholder(placeholderPath())
 {
     setMinimumSize(size);
-    if (address == noMediaMarker() || address.isEmpty())
+    setAddress(address);
+}
+
+void NetworkImage::setAddress(const QString &address)
+{
+    m_address = address;
+    m_image = QImage();
+    m_requested = QSize();
+    m_failed = false;
+    ++m_serial;
+    m_url = QUrl();
+    if (address != noMediaMarker() && !address.isEmpty()) {
+        const QUrl url(address);
+        if (url.isValid())
+            m_url = url;
+    }
+    // Before it is laid out the widget's own size is the best guess at the size it is drawn.
+    if (m_fetch == Fetch::AtOnce && !m_url.isEmpty())
+        request(m_size * devicePixelRatioF());
+    update();
+}
+
+void NetworkImage::setStretched(bool stretched)
+{
+    if (stretched == m_stretched)
         return;
-    const QUrl url(address);
-    if (!url.isValid())
+    m_stretched = stretched;
+    // Decoded for the other way of fitting: asked again as it is next drawn.
+    if (!m_requested.isEmpty())
+        m_requested = QSize(1, 1);
+    update();
+}
+
+QSize NetworkImage::drawnBox() const
+{
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+void NetworkImage::request(const QSize &box)
+{
+    m_requested = box;
+    if (!m_client)
         return;
-    ImageCache::of(client)->load(url).onFinished(this, [this](const AsyncResult<QImage> &result) {
+    const quint64 serial = ++m_serial;
+    const Qt::AspectRatioMode mode = m_stretched ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+    ImageCache *cache = ImageCache::of(m_client);
+    // At hand: drawn in this very paint, so a card scrolled back into sight never blinks.
+    if (const QImage image = cache->cached(m_url, box, mode); !image.isNull()) {
+        m_image = image;
+        return;
+    }
+    cache->load(m_url, box, mode).onFinished(this, [this, serial](const AsyncResult<QImage> &result) {
+        if (serial != m_serial)
+            return;
         if (result.isDone()) {
             m_image = result.value();
             update();
+        } else {
+            m_failed = true;
         }
     });
 }
 
 void NetworkImage::paintEvent(QPaintEvent *)
 {
+    // Asked for when first drawn, and again when drawn larger than the picture was decoded for
+    // (not while a failed one would fail again at every paint).
+    if (!m_url.isEmpty() && !m_failed) {
+        const QSize box = drawnBox();
+        if (m_requested.isEmpty() || box.width() > m_requested.width() || box.height() > m_requested.height())
+            request(box);
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF source = m_image.isNull() ? QSizeF(m_placeholder.size()) : QSizeF(m_image.size());

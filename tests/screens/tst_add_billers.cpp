@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +48,93 @@ FakeService::Response searchAnswer(const FakeService::Request &request)
         return {200, jsonBody(QJsonArray{found}), "application/json"};
     }
     return {404, "{}", "application/json"};
+}
+
+// "Biller 0", "Biller 1", ...: ids from 1000, a logo each at base/media/<n>.png when a base is given.
+QJsonArray longCategory(int count, const QString &base)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(catalogueBiller(QString::number(1000 + i), QString("Biller %1").arg(i),
+                                    base.isEmpty() ? QString("no_media") : base + QString("/media/%1.png").arg(i)));
+    return list;
+}
+
+QJsonArray matching(const QJsonArray &billers, const FakeService::Request &request)
+{
+    QJsonArray found;
+    for (const auto &biller : billers) {
+        if (biller.toObject()["biller_name"].toString().contains(request.field("searchWord"), Qt::CaseInsensitive))
+            found.append(biller);
+    }
+    return found;
+}
+
+// The cards some part of the window shows, in the order of their billers.
+QList<BillerCard *> inSight(QWidget *screen)
+{
+    QList<BillerCard *> seen;
+    if (auto *grid = shown<BillerGrid>(screen, "billerGrid")) {
+        for (BillerCard *card : grid->cards()) {
+            if (card->isVisible() && !card->visibleRegion().isEmpty())
+                seen << card;
+        }
+    }
+    return seen;
+}
+
+// Every built card stands in the cell of its biller and shows that biller.
+bool placedInOrder(BillerGrid *grid)
+{
+    const int step = grid->cards().first()->width() + BillerGrid::spacing;
+    for (int index = 0; index < grid->count(); ++index) {
+        BillerCard *card = grid->card(index);
+        if (!card)
+            continue;
+        const QPoint cell((index % AddBillers::columns) * step, (index / AddBillers::columns) * step);
+        if (!card->isVisible() || card->pos() != cell
+            || card->biller().biller_name != grid->billers().at(index).biller_name
+            || card->accessibleName() != grid->billers().at(index).biller_name)
+            return false;
+    }
+    return true;
+}
+
+// The cards whose logo some part of the window shows.
+QList<BillerCard *> logosInSight(QWidget *screen)
+{
+    QList<BillerCard *> seen;
+    for (BillerCard *card : inSight(screen)) {
+        if (!card->logo()->visibleRegion().isEmpty())
+            seen << card;
+    }
+    return seen;
+}
+
+bool logosDrawn(QWidget *screen)
+{
+    const auto cards = logosInSight(screen);
+    return !cards.isEmpty() && std::ranges::all_of(cards, [](BillerCard *c) { return !c->logo()->showsPlaceholder(); });
+}
+
+// Built: what is in sight, a row above and below, the first and the last card.
+bool boundedBySight(QWidget *screen)
+{
+    auto *grid = shown<BillerGrid>(screen, "billerGrid");
+    const qsizetype built = grid->cards().size();
+    const qsizetype bound = inSight(screen).size() + 2 * AddBillers::columns + 2;
+    if (built <= bound)
+        return true;
+    qWarning("%lld cards built, %lld in sight", qlonglong(built), qlonglong(inSight(screen).size()));
+    return false;
+}
+
+int logoRequests(const FakeService &service)
+{
+    int count = 0;
+    for (const auto &request : service.requests())
+        count += request.path.startsWith("/media/");
+    return count;
 }
 
 struct Catalogue : BillerScreenFixture {
@@ -367,6 +458,100 @@ private slots:
                 QVERIFY2(name->fontMetrics().horizontalAdvance(line) <= name->contentsRect().width(), qPrintable(line));
         }
         saveShot(f.screen, QString("catalogue_long_names_%1").arg(window.width()));
+    }
+
+    // A long category builds the cards in sight (and a row either side) and asks for the logos of
+    // those drawn; scrolling and searching bind the same cards to other billers.
+    void aLongCategoryBuildsOnlyWhatIsInSight()
+    {
+        Catalogue f;
+        const QString base = f.service.baseUrl().toString();
+        for (int i = 0; i < 300; ++i)
+            f.service.on("GET", QString("/media/%1.png").arg(i), [](const FakeService::Request &) {
+                return FakeService::Response{200, pngBytes(), "image/png"};
+            });
+        const QJsonArray many = longCategory(300, base);
+        f.open(QJsonArray{category("1", "Long", many), category("2", "After", billers("After", 1, 900))});
+        f.service.on("POST", "/orvo-api/search-biller/", [many](const FakeService::Request &request) {
+            return FakeService::Response{200, jsonBody(QJsonArray{category("1", "Long", matching(many, request))})};
+        });
+        QVERIFY(f.waitUntilShown());
+        auto *grid = shown<BillerGrid>(f.screen, "billerGrid");
+        QTRY_VERIFY(!inSight(f.screen).isEmpty());
+        QTRY_VERIFY(logosDrawn(f.screen));
+        QCOMPARE(grid->count(), 300);
+        QVERIFY(boundedBySight(f.screen));
+        QVERIFY(placedInOrder(grid));
+        // The last card is built for Shift+Tab, but not drawn: its logo is not fetched.
+        QCOMPARE(grid->cards().last()->biller().biller_name, QString("Biller 299"));
+        QVERIFY(!grid->cards().last()->logo()->isRequested());
+        QVERIFY(logoRequests(f.service) >= logosInSight(f.screen).size());
+        QVERIFY(logoRequests(f.service) < grid->cards().size());
+        const qsizetype made = f.screen->findChildren<BillerCard *>().size();
+
+        auto *page = f.screen->findChild<QScrollArea *>();
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() / 2);
+        QTRY_VERIFY(logosDrawn(f.screen));
+        QVERIFY(placedInOrder(grid));
+        QVERIFY(inSight(f.screen).first()->biller().biller_name != "Biller 0");
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+        QVERIFY(placedInOrder(grid));
+        QVERIFY(boundedBySight(f.screen));
+        // Cards that left the sight were bound again, not left over: no more than a screenful.
+        QVERIFY(f.screen->findChildren<BillerCard *>().size() <= made + 2 * AddBillers::columns);
+        saveShot(f.screen, "catalogue_long_scrolled");
+
+        // "Biller 2", "Biller 2x", "Biller 2xx": 111 billers.
+        page->verticalScrollBar()->setValue(0);
+        QTest::keyClicks(f.search(), "Biller 2");
+        QTRY_COMPARE(grid->count(), 111);
+        QCOMPARE(shown<BillerGrid>(f.screen, "billerGrid"), grid);
+        QVERIFY(placedInOrder(grid));
+        QCOMPARE(grid->cards().first()->biller().biller_name, QString("Biller 2"));
+        QCOMPARE(grid->cards().first()->accessibleName(), QString("Biller 2"));
+        QCOMPARE(grid->cards().first()->logo()->address(), base + "/media/2.png");
+        QVERIFY(boundedBySight(f.screen));
+        QVERIFY(f.screen->findChildren<BillerCard *>().size() <= made + 2 * AddBillers::columns);
+    }
+
+    // Tab walks the cards one by one, each scrolled into sight, past the ones built at first;
+    // Shift+Tab from the bar below lands on the last card, and Space adds the focused biller.
+    void theKeyboardReachesEveryCardOfALongCategory()
+    {
+        Catalogue f;
+        f.open(QJsonArray{category("1", "Long", longCategory(200, QString())),
+                          category("2", "After", billers("After", 1, 900))});
+        f.service.on("POST", "/orvo-api/add-single-biller/", 200, "[]");
+        QVERIFY(f.waitUntilShown());
+        auto *grid = shown<BillerGrid>(f.screen, "billerGrid");
+        auto *page = f.screen->findChild<QScrollArea *>();
+        QTRY_VERIFY(!inSight(f.screen).isEmpty() && page->verticalScrollBar()->maximum() > 0);
+        const int builtAtFirst = int(grid->cards().size());
+
+        f.search()->setFocus();
+        for (int i = 0; i < builtAtFirst + 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto *card = qobject_cast<BillerCard *>(QApplication::focusWidget());
+            QVERIFY2(card, qPrintable(QString("Tab %1").arg(i)));
+            QCOMPARE(card->accessibleName(), QString("Biller %1").arg(i));
+            QVERIFY2(!card->visibleRegion().isEmpty(), qPrintable(card->accessibleName()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Biller %1").arg(builtAtFirst + 10));
+
+        f.bars().at(1)->setFocus();
+        QTest::keyClick(f.bars().at(1), Qt::Key_Backtab);
+        auto *last = qobject_cast<BillerCard *>(QApplication::focusWidget());
+        QVERIFY(last);
+        QCOMPARE(last->accessibleName(), QString("Biller 199"));
+        QVERIFY(!last->visibleRegion().isEmpty());
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.bars().at(1));
+
+        QTest::keyClick(f.bars().at(1), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
+        QCOMPARE(f.service.requestsTo("/orvo-api/add-single-biller/").first().field("billId"), QString("1199"));
     }
 
     void logoSizesFollowTheWindowWidth_data()
