@@ -2,6 +2,7 @@
 #include "core/app_settings.h"
 #include "core/build_settings.h"
 #include "platform/main_window.h"
+#include "toolkit/animated_splash.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -20,6 +21,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+// For the start-up benchmark: quits once the screen after the welcome has painted in its place.
+// While that screen slides and fades in it is painted through an opacity effect; the frame that
+// counts is the first one after the effect is gone.
+class QuitOnSettledPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && !widget->graphicsEffect()) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
@@ -77,9 +97,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const AppSettings &settings = parsed.settings;
     QuitOnFirstPaint quitOnFirstPaint;
+    QuitOnSettledPaint quitOnUsableScreen;
     const std::unique_ptr<MainWindow> window = startClient(settings, [&](QWidget *start) {
         if (settings.exitOnFirstFrame)
             start->installEventFilter(&quitOnFirstPaint);
+        auto *splash = qobject_cast<AnimatedSplash *>(start);
+        if (settings.exitOnFirstUsableScreen && splash) {
+            QObject::connect(splash, &AnimatedSplash::replaced, &quitOnUsableScreen,
+                             [&quitOnUsableScreen](QWidget *next) { next->installEventFilter(&quitOnUsableScreen); });
+        }
     });
     return app.exec();
 }

@@ -30,6 +30,9 @@ const Option kPreventClose{"prevent-close", "ORVO_PREVENT_CLOSE", "Ask before th
 const Option kNoKeychain{"no-keychain", "ORVO_NO_KEYCHAIN", "Keep the token in the store file, not in the keychain."};
 const Option kExitOnFirstFrame{"exit-on-first-frame", "ORVO_EXIT_ON_FIRST_FRAME",
                                "Quit once the first frame is painted (start-up benchmark)."};
+const Option kExitOnFirstUsableScreen{
+    "exit-on-first-usable-screen", "ORVO_EXIT_ON_FIRST_USABLE_SCREEN",
+    "Quit once the screen after the welcome (introduction or sign-in) is painted (start-up benchmark)."};
 
 bool isTrue(const QString &text)
 {
@@ -135,7 +138,7 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
     const QCommandLineOption version = parser.addVersionOption();
     const QList<Option> valued{kServiceUrl, kStripeKey,   kWebsiteHost, kSupportEmail, kSupportPhone,
                                kLinkPage,   kWindowTitle, kWindowSize,  kTimeout,      kStoreDir};
-    const QList<Option> flags{kPreventClose, kNoKeychain, kExitOnFirstFrame};
+    const QList<Option> flags{kPreventClose, kNoKeychain, kExitOnFirstFrame, kExitOnFirstUsableScreen};
     auto describe = [](const Option &o) {
         return QStringLiteral("%1 [%2]").arg(QString::fromLatin1(o.description),
                                              QString::fromLatin1(o.environmentVariable));
@@ -218,5 +221,6 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
     s.preventClose = flagOf(kPreventClose);
     s.useKeychain = !flagOf(kNoKeychain);
     s.exitOnFirstFrame = flagOf(kExitOnFirstFrame);
+    s.exitOnFirstUsableScreen = flagOf(kExitOnFirstUsableScreen);
     return parsed;
 }

@@ -23,6 +23,7 @@ struct AppSettings {
     QString storeDir;
     bool useKeychain = true;
     bool exitOnFirstFrame = false;
+    bool exitOnFirstUsableScreen = false;
 
     // The Link page in use: plaidLinkUrl, or the service's own page when none is set.
     QUrl linkPageUrl() const;

@@ -101,6 +101,10 @@ void AnimatedSplash::paintEvent(QPaintEvent *)
 
 void AnimatedSplash::replaceWithNext()
 {
-    if (Navigator *navigator = Navigator::of(this))
-        navigator->replace(m_next(), Navigator::Transition::SlideFromLeftFade);
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    QWidget *next = m_next();
+    navigator->replace(next, Navigator::Transition::SlideFromLeftFade);
+    emit replaced(next);
 }

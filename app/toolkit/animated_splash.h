@@ -31,6 +31,8 @@ public:
 
 signals:
     void entranceFinished();
+    // The next screen has taken this page's place (it may still be sliding in).
+    void replaced(QWidget *next);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,14 +1,19 @@
-// Start-up benchmark: the client against a minimal Qt Widgets program, side by side.
+// Start-up benchmark: the client beside two yardsticks, a bare window and a minimal Qt Widgets
+// program.
 //
-// Each program is started with --exit-on-first-frame, which makes it exit with status 0 right
-// after its main window has painted its first frame. The runner times fork/exec to exit on the
-// monotonic clock and reads the child's peak resident set (ru_maxrss) from wait4(). Runs
-// alternate between the two programs (ABBA order) on each Qt platform: offscreen, and xcb on an
-// Xvfb server that the runner starts for the run and stops after.
+// Every program is started with --exit-on-first-frame, which makes it exit with status 0 right
+// after its main window has painted its first frame; the client is also started with
+// --exit-on-first-usable-screen, which makes it exit once the screen that follows the welcome
+// (the introduction, as every run has a fresh store) has painted. The runner times fork/exec to
+// exit on the monotonic clock and reads the child's peak resident set (ru_maxrss) from wait4().
+// Runs alternate between the four measures, forwards then backwards (ABBA order), on each Qt
+// platform: offscreen, and xcb on an Xvfb server that the runner starts for the run and stops
+// after.
 //
-// Prints median and p90 per program and platform, the client/minimal ratios and PASS/FAIL lines
-// for the targets (time within 1.3x, peak memory within 10 MB). Exits 0 whatever the figures;
-// non-zero only when something could not run (missing binary, Xvfb, a run that failed).
+// Prints median, p90 and worst per measure and platform, each against the bare window, and
+// PASS/FAIL lines for the targets (the client's first frame within 1.3x the bare window's time;
+// its first usable screen's peak memory within 10 MB of the bare window's). Exits 0 whatever the
+// figures; non-zero only when something could not run (missing binary, Xvfb, a run that failed).
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,6 +53,9 @@ extern char **environ;
 #ifndef STARTUP_DEFAULT_CLIENT
 #define STARTUP_DEFAULT_CLIENT "build/app/orvotally"
 #endif
+#ifndef STARTUP_DEFAULT_BARE
+#define STARTUP_DEFAULT_BARE "startup_bare_app"
+#endif
 #ifndef STARTUP_DEFAULT_MINIMAL
 #define STARTUP_DEFAULT_MINIMAL "startup_minimal_app"
 #endif
@@ -56,6 +64,20 @@ namespace {
 
 constexpr double kTimeRatioTarget = 1.3;
 constexpr double kMemoryDeltaTargetMB = 10.0; // decimal megabytes (10,000,000 bytes)
+
+// What is measured: each program with the flag that makes it quit at the moment timed.
+struct Measure {
+    const char *name;
+    bool isClient;
+    const char *exitFlag;
+};
+enum MeasureIndex { Bare, Minimal, ClientFirstFrame, ClientUsable, MeasureCount };
+const Measure kMeasures[MeasureCount] = {
+    {"bare", false, "--exit-on-first-frame"},
+    {"minimal", false, "--exit-on-first-frame"},
+    {"client frame", true, "--exit-on-first-frame"},
+    {"client usable", true, "--exit-on-first-usable-screen"},
+};
 
 // What the signal handler must stop if the runner is interrupted.
 volatile sig_atomic_t g_xvfbPid = 0;
@@ -318,7 +340,7 @@ private:
 };
 
 struct Summary {
-    double medianMs, p90Ms, medianMB, p90MB;
+    double medianMs, p90Ms, worstMs, medianMB, p90MB, worstMB;
 };
 
 double median(std::vector<double> v)
@@ -348,7 +370,8 @@ Summary summarize(const std::vector<Sample> &samples)
         ms.push_back(s.ms);
         mb.push_back(kibToMB(s.maxRssKiB));
     }
-    return {median(ms), percentile(ms, 0.9), median(mb), percentile(mb, 0.9)};
+    return {median(ms), percentile(ms, 0.9), *std::max_element(ms.begin(), ms.end()),
+            median(mb), percentile(mb, 0.9), *std::max_element(mb.begin(), mb.end())};
 }
 
 std::string machineDescription()
@@ -388,7 +411,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Cold start to first painted frame and peak memory: the client against a minimal Qt Widgets program."));
+        "Cold start to first painted frame and to the first usable screen, and peak memory: the client against "
+        "a bare window and a minimal Qt Widgets program."));
     parser.addHelpOption();
     const QCommandLineOption runsOpt(QStringLiteral("runs"),
                                      QStringLiteral("Measured runs per program and platform (default 20)."),
@@ -402,13 +426,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption clientOpt(QStringLiteral("client"),
                                        QStringLiteral("Client executable (default " STARTUP_DEFAULT_CLIENT ")."),
                                        QStringLiteral("PATH"), QStringLiteral(STARTUP_DEFAULT_CLIENT));
+    const QCommandLineOption bareOpt(QStringLiteral("bare"),
+                                     QStringLiteral("Bare-window program (default " STARTUP_DEFAULT_BARE ")."),
+                                     QStringLiteral("PATH"), QStringLiteral(STARTUP_DEFAULT_BARE));
     const QCommandLineOption minimalOpt(QStringLiteral("minimal"),
                                         QStringLiteral("Minimal program (default " STARTUP_DEFAULT_MINIMAL ")."),
                                         QStringLiteral("PATH"), QStringLiteral(STARTUP_DEFAULT_MINIMAL));
     const QCommandLineOption timeoutOpt(QStringLiteral("timeout"),
                                         QStringLiteral("Seconds before a run counts as hung (default 30)."),
                                         QStringLiteral("S"), QStringLiteral("30"));
-    parser.addOptions({runsOpt, warmupOpt, platformsOpt, clientOpt, minimalOpt, timeoutOpt});
+    const QCommandLineOption signedUpOpt(
+        QStringLiteral("signed-up"),
+        QStringLiteral("Start the client as an account that has signed up and verified its e-mail: the screen after "
+                       "the welcome is the sign-in page instead of the introduction."));
+    parser.addOptions({runsOpt, warmupOpt, platformsOpt, clientOpt, bareOpt, minimalOpt, timeoutOpt, signedUpOpt});
     parser.process(app);
 
     bool okRuns = false, okWarmup = false, okTimeout = false;
@@ -431,8 +462,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString client = QFileInfo(parser.value(clientOpt)).absoluteFilePath();
+    const bool signedUp = parser.isSet(signedUpOpt);
+    const QString bare = QFileInfo(parser.value(bareOpt)).absoluteFilePath();
     const QString minimal = QFileInfo(parser.value(minimalOpt)).absoluteFilePath();
-    for (const auto &[label, path] : {std::pair{"client", client}, std::pair{"minimal program", minimal}}) {
+    for (const auto &[label, path] :
+         {std::pair{"client", client}, std::pair{"bare-window program", bare}, std::pair{"minimal program", minimal}}) {
         if (!isExecutable(path)) {
             std::fprintf(stderr, "startup_bench: %s not found or not executable: %s\n", label, qPrintable(path));
             return 2;
@@ -460,11 +494,15 @@ int main(int argc, char *argv[])
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const int timeoutMs = timeoutS * 1000;
-    std::printf("Client start-up: cold start to first painted frame, and peak RSS\n");
+    std::printf("Client start-up: cold start to first painted frame and to the first usable screen, and peak RSS\n");
     std::printf("  machine : %s\n", machineDescription().c_str());
     std::printf("  client  : %s\n", qPrintable(client));
+    std::printf("  bare    : %s\n", qPrintable(bare));
     std::printf("  minimal : %s\n", qPrintable(minimal));
-    std::printf("  runs    : %d measured per program and platform, alternating, after %d warm-up\n", runs, warmup);
+    std::printf("  measures: bare, minimal and client frame quit after their first frame; client usable quits\n"
+                "            after the first usable screen (%s, fresh store each run) has painted\n",
+                signedUp ? "sign-in page" : "introduction");
+    std::printf("  runs    : %d measured per measure and platform, alternating, after %d warm-up\n", runs, warmup);
     QFile loadavg(QStringLiteral("/proc/loadavg"));
     if (loadavg.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> fields = loadavg.readAll().split(' ');
@@ -486,7 +524,7 @@ int main(int argc, char *argv[])
 
     struct Row {
         QString platform;
-        Summary client, minimal;
+        Summary of[MeasureCount];
     };
     std::vector<Row> rows;
     bool leftProcessesWarned = false;
@@ -511,27 +549,39 @@ int main(int argc, char *argv[])
         }
         const std::vector<std::string> env = environmentWith(changes);
 
-        // One measured run of one program; a failure ends the benchmark.
-        auto measure = [&](bool isClient, std::vector<Sample> *into) -> bool {
+        // One run of one measure; a failure ends the benchmark. The client gets a fresh store
+        // each time, so every run is a first run (the introduction follows the welcome), or the
+        // first run of an account that has signed up (the sign-in page follows).
+        auto measure = [&](int which, std::vector<Sample> *into) -> bool {
+            const Measure &m = kMeasures[which];
+            const QString &program = m.isClient ? client : which == Bare ? bare : minimal;
             std::optional<QTemporaryDir> store;
-            std::vector<std::string> argv{QFile::encodeName(isClient ? client : minimal).toStdString(),
-                                          "--exit-on-first-frame"};
-            if (isClient) {
+            std::vector<std::string> argv{QFile::encodeName(program).toStdString(), m.exitFlag};
+            if (m.isClient) {
                 store.emplace(work.filePath(QStringLiteral("store-XXXXXX")));
+                if (signedUp) {
+                    QFile preferences(store->filePath(QStringLiteral("preferences.ini")));
+                    if (!preferences.open(QIODevice::WriteOnly)
+                        || preferences.write("[General]\nisUserRegistered=true\nisEmailVerified=true\n"
+                                             "userEmail=bench@example.com\n")
+                               < 0) {
+                        std::fprintf(stderr, "\nstartup_bench: cannot write the client's preferences in %s\n",
+                                     qPrintable(store->path()));
+                        return false;
+                    }
+                }
                 argv.insert(argv.end(),
                             {"--store-dir", QFile::encodeName(store->path()).toStdString(), "--no-keychain"});
             }
             const RunOutcome r = runOnce(argv, env, timeoutMs, logPath);
             if (!r.ok) {
-                std::fprintf(stderr, "\nstartup_bench: %s on %s %s\n", isClient ? "client" : "minimal program",
-                             qPrintable(platform), r.error.c_str());
+                std::fprintf(stderr, "\nstartup_bench: %s on %s %s\n", m.name, qPrintable(platform), r.error.c_str());
                 return false;
             }
             if (r.leftProcesses && !leftProcessesWarned) {
                 leftProcessesWarned = true;
-                std::fprintf(stderr,
-                             "\nstartup_bench: warning: the %s left processes running after it exited (killed)\n",
-                             isClient ? "client" : "minimal program");
+                std::fprintf(stderr, "\nstartup_bench: warning: %s left processes running after it exited (killed)\n",
+                             m.name);
             }
             if (into)
                 into->push_back(r.sample);
@@ -540,46 +590,65 @@ int main(int argc, char *argv[])
 
         std::fprintf(stderr, "%s: ", qPrintable(platform));
         for (int i = 0; i < warmup; ++i) {
-            if (!measure(true, nullptr) || !measure(false, nullptr))
-                return 2;
+            for (int which = 0; which < MeasureCount; ++which) {
+                if (!measure(which, nullptr))
+                    return 2;
+            }
         }
-        std::vector<Sample> clientSamples, minimalSamples;
+        // ABBA over all measures: forwards, then backwards, so none always follows the same one
+        // or always runs first on a cache another has just warmed.
+        std::vector<Sample> samples[MeasureCount];
         for (int i = 0; i < runs; ++i) {
-            const bool clientFirst = (i % 2) == 0; // ABBA: neither program always runs first
-            if (!measure(clientFirst, clientFirst ? &clientSamples : &minimalSamples)
-                || !measure(!clientFirst, clientFirst ? &minimalSamples : &clientSamples))
-                return 2;
+            for (int step = 0; step < MeasureCount; ++step) {
+                const int which = i % 2 == 0 ? step : MeasureCount - 1 - step;
+                if (!measure(which, &samples[which]))
+                    return 2;
+            }
             std::fprintf(stderr, ".");
         }
         std::fprintf(stderr, "\n");
-        rows.push_back({platform, summarize(clientSamples), summarize(minimalSamples)});
+        Row row{platform, {}};
+        for (int which = 0; which < MeasureCount; ++which)
+            row.of[which] = summarize(samples[which]);
+        rows.push_back(row);
     }
 
-    std::printf("\n%-10s %-14s %10s %10s %14s %12s\n", "platform", "program", "median ms", "p90 ms", "median peak",
-                "p90 peak");
+    std::printf("\n%-10s %-22s %9s %9s %9s %11s %11s %11s\n", "platform", "measure", "median ms", "p90 ms", "worst ms",
+                "median MB", "p90 MB", "worst MB");
     for (const Row &r : rows) {
-        const auto line = [&](const char *name, const Summary &s) {
-            std::printf("%-10s %-14s %10.1f %10.1f %11.1f MB %9.1f MB\n", qPrintable(r.platform), name, s.medianMs,
-                        s.p90Ms, s.medianMB, s.p90MB);
-        };
-        line("client", r.client);
-        line("minimal", r.minimal);
-        std::printf("%-10s %-14s %9.2fx %9.2fx %13.2fx %11.2fx\n", qPrintable(r.platform), "client/minimal",
-                    r.client.medianMs / r.minimal.medianMs, r.client.p90Ms / r.minimal.p90Ms,
-                    r.client.medianMB / r.minimal.medianMB, r.client.p90MB / r.minimal.p90MB);
+        const char *platform = qPrintable(r.platform);
+        for (int which = 0; which < MeasureCount; ++which) {
+            const Summary &s = r.of[which];
+            std::printf("%-10s %-22s %9.1f %9.1f %9.1f %11.1f %11.1f %11.1f\n", platform, kMeasures[which].name,
+                        s.medianMs, s.p90Ms, s.worstMs, s.medianMB, s.p90MB, s.worstMB);
+        }
+        // Time as a ratio to the bare window, memory as the difference from it.
+        const Summary &b = r.of[Bare];
+        for (int which : {int(Minimal), int(ClientFirstFrame), int(ClientUsable)}) {
+            const Summary &s = r.of[which];
+            const std::string name = std::string(kMeasures[which].name) + " / bare";
+            std::printf("%-10s %-22s %8.2fx %8.2fx %8.2fx %+8.1f MB %+8.1f MB %+8.1f MB\n", platform, name.c_str(),
+                        s.medianMs / b.medianMs, s.p90Ms / b.p90Ms, s.worstMs / b.worstMs, s.medianMB - b.medianMB,
+                        s.p90MB - b.p90MB, s.worstMB - b.worstMB);
+        }
     }
 
     std::printf("\n");
     for (const Row &r : rows) {
-        const double ratio = r.client.medianMs / r.minimal.medianMs;
-        double delta = r.client.medianMB - r.minimal.medianMB;
+        const Summary &b = r.of[Bare];
+        const Summary &frame = r.of[ClientFirstFrame];
+        const Summary &usable = r.of[ClientUsable];
+        const double ratio = frame.medianMs / b.medianMs;
+        double delta = usable.medianMB - b.medianMB;
         if (std::fabs(delta) < 0.05)
             delta = 0; // no "-0.0 MB"
-        std::printf("%s %s start-up: client/minimal median %.2fx (target <= %.1fx)\n",
-                    ratio <= kTimeRatioTarget ? "PASS" : "FAIL", qPrintable(r.platform), ratio, kTimeRatioTarget);
-        std::printf("%s %s peak memory: client - minimal median %+.1f MB (target <= +%.0f MB)\n",
+        std::printf("%s %s first frame: client/bare median %.2fx, worst %.2fx (target <= %.1fx)\n",
+                    ratio <= kTimeRatioTarget ? "PASS" : "FAIL", qPrintable(r.platform), ratio,
+                    frame.worstMs / b.worstMs, kTimeRatioTarget);
+        std::printf("%s %s first usable screen peak memory: client - bare median %+.1f MB, worst %+.1f MB "
+                    "(target <= +%.0f MB)\n",
                     delta <= kMemoryDeltaTargetMB ? "PASS" : "FAIL", qPrintable(r.platform), delta,
-                    kMemoryDeltaTargetMB);
+                    usable.worstMB - b.worstMB, kMemoryDeltaTargetMB);
     }
     return 0;
 }
