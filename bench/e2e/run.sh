@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
     --seed-script) seed_script=$2; shift 2 ;;
     --seed-options) seed_options=$2; shift 2 ;;
     --) shift; break ;;
-    -h | --help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,13p' "$0"; exit 0 ;;
     *) echo "run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
     esac
 done
