@@ -74,9 +74,7 @@ Task<QList<MyCalendarDataResponse>> CalendarBills::getCalendarData()
                 result.succeed({});
                 return;
             }
-            const AsyncResult<QJsonArray> array = decodeJsonArray(reply.value().body);
-            const AsyncResult<Entries> entries = array.isDone() ? readRecords<MyCalendarDataResponse>(array.value())
-                                                                : AsyncResult<Entries>::failed(array.error());
+            const AsyncResult<Entries> entries = readCalendarEntries(reply.value().body);
             if (entries.isFailed()) {
                 qCDebug(lcCalendar) << "calendar answer not readable:" << entries.error();
                 result.fail(entries.error());

@@ -23,18 +23,28 @@ inline AsyncResult<ServiceReply> shownAnswer(const AsyncResult<ServiceReply> &re
     return reply;
 }
 
+// A body that must be a JSON array of Records, read through Qt's JSON tree.
 template <typename Record>
-AsyncResult<QList<Record>> readRecordList(const AsyncResult<ServiceReply> &reply)
+AsyncResult<QList<Record>> readRecordArray(const QByteArray &body)
+{
+    const AsyncResult<QJsonArray> array = decodeJsonArray(body);
+    if (array.isFailed())
+        return AsyncResult<QList<Record>>::failed(array.error());
+    return readRecords<Record>(array.value());
+}
+
+// `readBody` reads a 200 answer's body; a large answer's record has a streamed reader for it.
+template <typename Record>
+AsyncResult<QList<Record>>
+readRecordList(const AsyncResult<ServiceReply> &reply,
+               AsyncResult<QList<Record>> (*readBody)(const QByteArray &) = &readRecordArray<Record>)
 {
     using Result = AsyncResult<QList<Record>>;
     if (reply.isFailed())
         return Result::failed(reply.error());
     if (!reply.value().ok())
         return Result::done({});
-    const AsyncResult<QJsonArray> array = decodeJsonArray(reply.value().body);
-    if (array.isFailed())
-        return Result::failed(array.error());
-    return readRecords<Record>(array.value());
+    return readBody(reply.value().body);
 }
 
 // The reader of every call that yields one record: the record for a 200 answer, nothing for another

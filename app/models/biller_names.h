@@ -11,4 +11,6 @@ struct BillerNames {
 
     static AsyncResult<BillerNames> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
+
+    bool operator==(const BillerNames &) const = default;
 };

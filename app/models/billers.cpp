@@ -1,5 +1,6 @@
 #include "models/billers.h"
 
+#include "core/json_stream.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
@@ -48,7 +49,7 @@ Task<QList<MyBillers>> getMyBillers(ServiceClient *client)
     Task<QList<MyBillers>> result;
     client->get(QStringLiteral("bill-profile/"), TokenRule::Stored)
         .onFinished(client, [client, result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<MyBillers>(shownAnswer(reply));
+            const auto read = readRecordList<MyBillers>(shownAnswer(reply), &readMyBillers);
             if (read.isFailed()) {
                 qCDebug(lcBillers) << "bill profile not loaded:" << read.error();
                 result.fail(read.error());
@@ -63,6 +64,61 @@ Task<QList<MyBillers>> getMyBillers(ServiceClient *client)
                 .onFinished(client, [result, billers](const AsyncResult<Unit> &) { result.succeed(billers); });
         });
     return result;
+}
+
+namespace {
+
+using namespace JsonStream;
+
+constexpr Key kProfileKeys[] = {{"biller_id", Type::Integer},      {"biller_name", Type::String},
+                                {"biller_logo_url", Type::String}, {"biller_category", Type::String},
+                                {"next_due", Type::String},        {"billing_account_number", Type::String},
+                                {"due_date_set", Type::Boolean}};
+
+error_code readProfileEntry(od::object object, MyBillers &record, QString &problem, TextPool &pool)
+{
+    Fields fields(kProfileKeys);
+    bool dueDateSet = false; // never used, but an element without it is not a bill-profile entry
+    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+        switch (slot) {
+        case 0:
+            return fields.take(slot, value, record.biller_id);
+        case 1:
+            return fields.take(slot, value, record.biller_name, &pool);
+        case 2:
+            return fields.take(slot, value, record.biller_logo_url, &pool);
+        case 3:
+            return fields.take(slot, value, record.biller_category, &pool);
+        case 4:
+            return fields.take(slot, value, record.next_due, &pool);
+        case 5:
+            return fields.take(slot, value, record.billing_account_number);
+        default:
+            return fields.take(slot, value, dueDateSet);
+        }
+    });
+    problem = fields.problem();
+    return error;
+}
+
+} // namespace
+
+AsyncResult<QList<MyBillers>> readMyBillers(const QByteArray &body)
+{
+    QList<MyBillers> billers;
+    TextPool pool;
+    return JsonStream::read(
+        body, Root::Array, billers,
+        [&](od::value root, QString &problem) {
+            od::array array;
+            if (const error_code error = root.get_array().get(array))
+                return error;
+            return readList(array, billers, problem,
+                            [&pool](od::object element, MyBillers &record, QString &recordProblem) {
+                                return readProfileEntry(element, record, recordProblem, pool);
+                            });
+        },
+        &readRecordArray<MyBillers>);
 }
 
 std::optional<QDate> MyBillers::dueDate() const

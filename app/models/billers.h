@@ -45,3 +45,6 @@ struct Billers {
 // gives an empty list and keeps the stored number; another status fails with the words for it, as
 // do a transport failure and an answer that cannot be read.
 Task<QList<MyBillers>> getMyBillers(ServiceClient *client);
+// Reads a 200 answer's body, a JSON array of bill-profile entries, as it streams past; a body that
+// simdjson does not take is read by readRecordArray<MyBillers>, whose rules the streamed reader keeps.
+AsyncResult<QList<MyBillers>> readMyBillers(const QByteArray &body);

@@ -1,5 +1,6 @@
 #include "models/category.h"
 
+#include "core/json_stream.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
@@ -40,6 +41,74 @@ QJsonObject Category::toJson() const
                        {QStringLiteral("category_billers"), billers}};
 }
 
+namespace {
+
+using namespace JsonStream;
+
+constexpr Key kBillerKeys[] = {{"biller_name", Type::String}, {"biller_id", Type::String}, {"logo_url", Type::String}};
+constexpr Key kCategoryKeys[] = {
+    {"category_name", Type::String}, {"category_id", Type::String}, {"category_billers", Type::Array}};
+
+error_code readBiller(od::object object, Billers &record, QString &problem, TextPool &pool)
+{
+    Fields fields(kBillerKeys);
+    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+        switch (slot) {
+        case 0:
+            return fields.take(slot, value, record.biller_name, &pool);
+        case 1:
+            return fields.take(slot, value, record.biller_id);
+        default:
+            return fields.take(slot, value, record.logo_url, &pool);
+        }
+    });
+    problem = fields.problem();
+    return error;
+}
+
+error_code readCategory(od::object object, Category &record, QString &problem, TextPool &pool)
+{
+    Fields fields(kCategoryKeys);
+    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+        switch (slot) {
+        case 0:
+            return fields.take(slot, value, record.category_name, &pool);
+        case 1:
+            return fields.take(slot, value, record.category_id);
+        default:
+            return fields.takeArray(slot, value, [&](od::array array, QString &nested) {
+                record.category_billers.clear(); // a key given twice counts with its last value
+                return readList(array, record.category_billers, nested,
+                                [&pool](od::object element, Billers &biller, QString &billerProblem) {
+                                    return readBiller(element, biller, billerProblem, pool);
+                                });
+            });
+        }
+    });
+    problem = fields.problem();
+    return error;
+}
+
+} // namespace
+
+AsyncResult<QList<Category>> readCategories(const QByteArray &body)
+{
+    QList<Category> categories;
+    TextPool pool;
+    return JsonStream::read(
+        body, Root::Array, categories,
+        [&](od::value root, QString &problem) {
+            od::array array;
+            if (const error_code error = root.get_array().get(array))
+                return error;
+            return readList(array, categories, problem,
+                            [&pool](od::object element, Category &record, QString &recordProblem) {
+                                return readCategory(element, record, recordProblem, pool);
+                            });
+        },
+        &readRecordArray<Category>);
+}
+
 void replaceBillers(QList<Category> &catalogue, int position, const QList<Category> &answer)
 {
     if (answer.isEmpty() || position < 0 || position >= catalogue.size())
@@ -52,7 +121,7 @@ Task<QList<Category>> getAllMyBillers(ServiceClient *client)
     Task<QList<Category>> result;
     client->get(QStringLiteral("add-biller/"), TokenRule::Stored)
         .onFinished(client, [result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<Category>(shownAnswer(reply));
+            const auto read = readRecordList<Category>(shownAnswer(reply), &readCategories);
             if (read.isFailed())
                 qCDebug(lcCatalogue) << "catalogue not loaded:" << read.error();
             result.finish(read);
@@ -96,7 +165,7 @@ Task<QList<Category>> searchBillers(ServiceClient *client, QObject *context, con
     const FormFields form{{QStringLiteral("catId"), categoryId}, {QStringLiteral("searchWord"), searchWord}};
     client->post(QStringLiteral("search-biller/"), form, TokenRule::Stored)
         .onFinished(context, [done](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<Category>(shownAnswer(reply));
+            const auto read = readRecordList<Category>(shownAnswer(reply), &readCategories);
             if (read.isFailed())
                 qCDebug(lcCatalogue) << "search answer not readable:" << read.error();
             done.finish(read);

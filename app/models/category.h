@@ -22,6 +22,10 @@ struct Category {
     bool operator==(const Category &) const = default;
 };
 
+// Reads a 200 answer's body, a JSON array of categories, as it streams past; a body that simdjson
+// does not take is read by readRecordArray<Category>, whose rules the streamed reader keeps.
+AsyncResult<QList<Category>> readCategories(const QByteArray &body);
+
 // Only the billers of the category at `position` change, to those of the answer's first category;
 // the list and its order stay. An empty answer, or a position outside the catalogue, changes nothing.
 void replaceBillers(QList<Category> &catalogue, int position, const QList<Category> &answer);

@@ -1,7 +1,9 @@
 #include "models/due_dates.h"
 
 #include "core/iso_date.h"
+#include "core/json_stream.h"
 #include "core/record_reader.h"
+#include "core/reply_reading.h"
 
 #include <QJsonArray>
 
@@ -28,4 +30,82 @@ QJsonObject MyCalendarDataResponse::toJson() const
     for (const BillerNames &name : bill_name)
         names.append(name.toJson());
     return QJsonObject{{QStringLiteral("due_date"), due_date_text}, {QStringLiteral("bill_name"), names}};
+}
+
+namespace {
+
+using namespace JsonStream;
+
+constexpr Key kNameKeys[] = {{"name", Type::String}};
+constexpr Key kEntryKeys[] = {{"due_date", Type::String}, {"bill_name", Type::Array}};
+
+error_code readName(od::object object, BillerNames &record, QString &problem, TextPool &pool)
+{
+    Fields fields(kNameKeys);
+    const error_code error = forEachField(
+        object, fields, [&](int slot, od::value value) { return fields.take(slot, value, record.name, &pool); });
+    problem = fields.problem();
+    return error;
+}
+
+// A date written the same way is read once: an answer holds many entries per day.
+class DueDateReader {
+public:
+    QDateTime read(const QString &text)
+    {
+        const auto found = m_read.constFind(text);
+        if (found != m_read.constEnd())
+            return found.value();
+        const QDateTime date = parseIsoDateTime(text).value_or(QDateTime());
+        m_read.insert(text, date);
+        return date;
+    }
+
+private:
+    QHash<QString, QDateTime> m_read;
+};
+
+error_code readEntry(od::object object, MyCalendarDataResponse &record, QString &problem, TextPool &pool)
+{
+    Fields fields(kEntryKeys);
+    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+        if (slot == 0)
+            return fields.take(slot, value, record.due_date_text, &pool);
+        return fields.takeArray(slot, value, [&](od::array array, QString &nested) {
+            record.bill_name.clear(); // a key given twice counts with its last value
+            return readList(array, record.bill_name, nested,
+                            [&pool](od::object element, BillerNames &name, QString &nameProblem) {
+                                return readName(element, name, nameProblem, pool);
+                            });
+        });
+    });
+    problem = fields.problem();
+    return error;
+}
+
+} // namespace
+
+AsyncResult<QList<MyCalendarDataResponse>> readCalendarEntries(const QByteArray &body)
+{
+    QList<MyCalendarDataResponse> entries;
+    TextPool pool;
+    return JsonStream::read(
+        body, Root::Array, entries,
+        [&](od::value root, QString &problem) {
+            od::array array;
+            if (const error_code error = root.get_array().get(array))
+                return error;
+            const error_code error =
+                readList(array, entries, problem,
+                         [&pool](od::object element, MyCalendarDataResponse &record, QString &recordProblem) {
+                             return readEntry(element, record, recordProblem, pool);
+                         });
+            if (!error && problem.isEmpty()) {
+                DueDateReader dates;
+                for (MyCalendarDataResponse &entry : entries)
+                    entry.due_date = dates.read(entry.due_date_text);
+            }
+            return error;
+        },
+        &readRecordArray<MyCalendarDataResponse>);
 }

@@ -19,4 +19,11 @@ struct MyCalendarDataResponse {
 
     static AsyncResult<MyCalendarDataResponse> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
+
+    bool operator==(const MyCalendarDataResponse &) const = default;
 };
+
+// Reads a 200 answer's body, a JSON array of calendar entries, as it streams past; a body that
+// simdjson does not take is read by readRecordArray<MyCalendarDataResponse>, whose rules the
+// streamed reader keeps.
+AsyncResult<QList<MyCalendarDataResponse>> readCalendarEntries(const QByteArray &body);

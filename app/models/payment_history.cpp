@@ -1,6 +1,7 @@
 #include "models/payment_history.h"
 
 #include "core/failure_words.h"
+#include "core/json_stream.h"
 #include "core/record_reader.h"
 #include "core/service_client.h"
 
@@ -39,7 +40,69 @@ Task<QList<PaymentHistory>> getPaymentHistory(ServiceClient *client, QObject *co
     return history;
 }
 
+namespace {
+
+using namespace JsonStream;
+
+constexpr Key kPaymentKeys[] = {{"date_paid", Type::String},
+                                {"paid_amount", Type::String},
+                                {"biller", Type::String},
+                                {"transaction_id", Type::String}};
+constexpr Key kAnswerKeys[] = {{"payment_history", Type::Array}};
+
+error_code readPayment(od::object object, PaymentHistory &record, QString &problem, TextPool &pool)
+{
+    Fields fields(kPaymentKeys);
+    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+        switch (slot) {
+        case 0:
+            return fields.take(slot, value, record.date_paid);
+        case 1:
+            return fields.take(slot, value, record.paid_amount);
+        case 2:
+            return fields.take(slot, value, record.biller, &pool);
+        default:
+            return fields.take(slot, value, record.transaction_id);
+        }
+    });
+    problem = fields.problem();
+    return error;
+}
+
+} // namespace
+
 AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body)
+{
+    QList<PaymentHistory> history;
+    TextPool pool;
+    return JsonStream::read(
+        body, Root::Object, history,
+        [&](od::value root, QString &problem) {
+            od::object object;
+            if (const error_code error = root.get_object().get(object))
+                return error;
+            // The list's own problem is not prefixed with its key, as readRecords() words it.
+            QString listProblem;
+            Fields fields(kAnswerKeys);
+            const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+                return fields.takeArray(slot, value, [&](od::array array, QString &) {
+                    history.clear(); // a key given twice counts with its last value
+                    listProblem.clear();
+                    return readList(array, history, listProblem,
+                                    [&pool](od::object element, PaymentHistory &record, QString &recordProblem) {
+                                        return readPayment(element, record, recordProblem, pool);
+                                    });
+                });
+            });
+            problem = fields.problem();
+            if (problem.isEmpty())
+                problem = listProblem;
+            return error;
+        },
+        &readPaymentHistoryTree);
+}
+
+AsyncResult<QList<PaymentHistory>> readPaymentHistoryTree(const QByteArray &body)
 {
     const auto object = decodeJsonObject(body);
     if (object.isFailed())

@@ -18,13 +18,19 @@ struct PaymentHistory {
     QString transaction_id;
 
     static AsyncResult<PaymentHistory> fromJson(const QJsonObject &object);
+
+    bool operator==(const PaymentHistory &) const = default;
 };
 
 // GET get-payment-history/. No token, or an answer other than 200: an empty history. A transport
 // failure, a body that is not JSON or a record that breaks the reading rules: a failed task.
 Task<QList<PaymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context);
-// Reads a 200 answer's body: an object whose "payment_history" lists the payments.
+// Reads a 200 answer's body: an object whose "payment_history" lists the payments. The body is
+// read as it streams past, without a JSON tree (core/json_stream.h).
 AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body);
+// The same reading through Qt's JSON tree: the rules the streamed reader keeps to the word, and
+// the reader of a body that simdjson does not take.
+AsyncResult<QList<PaymentHistory>> readPaymentHistoryTree(const QByteArray &body);
 
 // What the overview shows, worked out from one history.
 struct PaymentTotals {

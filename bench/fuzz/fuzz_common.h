@@ -32,6 +32,16 @@ void readEveryWay(const QByteArray &body)
     (void)readOneRecord<Record>(reply);
 }
 
+// A streamed reader comes to its tree reader's outcome, to the word.
+template <typename Record>
+void checkSameReading(const AsyncResult<QList<Record>> &streamed, const AsyncResult<QList<Record>> &tree)
+{
+    if (streamed.isFailed() != tree.isFailed())
+        std::abort();
+    if (streamed.isFailed() ? streamed.error() != tree.error() : streamed.value() != tree.value())
+        std::abort();
+}
+
 // A record that writes itself back as JSON must read back from what it wrote.
 template <typename Record>
 void checkRoundTrip(const QList<Record> &records)

@@ -4,7 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto dates = readRecordList<MyCalendarDataResponse>(answered(inputBytes(data, size)));
+    const QByteArray body = inputBytes(data, size);
+    const auto dates = readRecordList<MyCalendarDataResponse>(answered(body));
+    checkSameReading(readCalendarEntries(body), dates);
     if (dates.isDone()) {
         checkRoundTrip(dates.value());
         for (const MyCalendarDataResponse &date : dates.value())

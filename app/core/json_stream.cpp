@@ -1,0 +1,229 @@
+#include "core/json_stream.h"
+
+#include <QLoggingCategory>
+
+#include <atomic>
+#include <cmath>
+
+namespace JsonStream {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcJsonStream, "orvotally.json")
+
+std::atomic<int> treeReadCount{0};
+
+// A UTF-8 byte order mark before the document, which Qt's reader has always let pass.
+std::string_view withoutByteOrderMark(const QByteArray &body)
+{
+    const std::string_view text(body.constData(), size_t(body.size()));
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+const char *typeName(Type type)
+{
+    switch (type) {
+    case Type::String:
+        return "string";
+    case Type::Integer:
+        return "number";
+    case Type::Boolean:
+        return "boolean";
+    case Type::Array:
+        return "array";
+    }
+    return "";
+}
+
+} // namespace
+
+QString TextPool::text(std::string_view utf8)
+{
+    const QByteArray key = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
+    const auto found = m_texts.constFind(key);
+    if (found != m_texts.constEnd())
+        return found.value();
+    QString text = QString::fromUtf8(key);
+    m_texts.insert(QByteArray(utf8.data(), qsizetype(utf8.size())), text);
+    return text;
+}
+
+error_code skipValue(od::value value)
+{
+    od::json_type type;
+    if (const error_code error = value.type().get(type))
+        return error;
+    switch (type) {
+    case od::json_type::array: {
+        od::array array;
+        if (const error_code error = value.get_array().get(array))
+            return error;
+        for (auto element : array) {
+            od::value inner;
+            if (const error_code error = element.get(inner))
+                return error;
+            if (const error_code error = skipValue(inner))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    }
+    case od::json_type::object: {
+        od::object object;
+        if (const error_code error = value.get_object().get(object))
+            return error;
+        for (auto member : object) {
+            std::string_view key;
+            if (const error_code error = member.unescaped_key().get(key))
+                return error;
+            od::value inner;
+            if (const error_code error = member.value().get(inner))
+                return error;
+            if (const error_code error = skipValue(inner))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    }
+    case od::json_type::number: {
+        // Read as Qt reads every number: as a double. A number too large for a double is not JSON
+        // to either reader.
+        double number = 0;
+        return value.get_double().get(number);
+    }
+    case od::json_type::string: {
+        std::string_view text;
+        return value.get_string().get(text);
+    }
+    case od::json_type::boolean: {
+        bool flag = false;
+        return value.get_bool().get(flag);
+    }
+    case od::json_type::null: {
+        bool isNull = false;
+        if (const error_code error = value.is_null().get(isNull))
+            return error;
+        return isNull ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
+    }
+    }
+    return simdjson::INCORRECT_TYPE;
+}
+
+Fields::Fields(std::span<const Key> keys) : m_keys(keys)
+{
+    Q_ASSERT(keys.size() <= size_t(kMaxKeys));
+}
+
+int Fields::slotOf(std::string_view key) const
+{
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (key == m_keys[i].name)
+            return int(i);
+    }
+    return -1;
+}
+
+error_code Fields::expect(int slot, od::value &value, od::json_type type)
+{
+    od::json_type actual;
+    if (const error_code error = value.type().get(actual))
+        return error;
+    if (actual == type) {
+        m_states[slot] = State::Read;
+        return simdjson::SUCCESS;
+    }
+    m_states[slot] = State::WrongType;
+    return skipValue(value);
+}
+
+error_code Fields::take(int slot, od::value value, QString &target, TextPool *pool)
+{
+    if (const error_code error = expect(slot, value, od::json_type::string); error || m_states[slot] != State::Read)
+        return error;
+    std::string_view text;
+    if (const error_code error = value.get_string().get(text))
+        return error;
+    target = pool ? pool->text(text) : QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return simdjson::SUCCESS;
+}
+
+error_code Fields::take(int slot, od::value value, qint64 &target)
+{
+    if (const error_code error = expect(slot, value, od::json_type::number); error || m_states[slot] != State::Read)
+        return error;
+    double number = 0;
+    if (const error_code error = value.get_double().get(number))
+        return error;
+    // Whole numbers that a double holds exactly, as RecordReader::integer() takes them.
+    if (number != std::floor(number) || std::abs(number) > 9007199254740992.0) {
+        m_states[slot] = State::NotInteger;
+        target = 0;
+        return simdjson::SUCCESS;
+    }
+    target = static_cast<qint64>(number);
+    return simdjson::SUCCESS;
+}
+
+error_code Fields::take(int slot, od::value value, bool &target)
+{
+    if (const error_code error = expect(slot, value, od::json_type::boolean); error || m_states[slot] != State::Read)
+        return error;
+    return value.get_bool().get(target);
+}
+
+QString Fields::problem() const
+{
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        const QLatin1String name(m_keys[i].name);
+        switch (m_states[i]) {
+        case State::Missing:
+            return QStringLiteral("\"%1\" is missing").arg(name);
+        case State::WrongType:
+            return QStringLiteral("\"%1\" is not a %2").arg(name, QLatin1String(typeName(m_keys[i].type)));
+        case State::NotInteger:
+            return QStringLiteral("\"%1\" is not an integer").arg(name);
+        case State::Read:
+            break;
+        }
+    }
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (!m_nested[i].isEmpty())
+            return QStringLiteral("\"%1\" %2").arg(QLatin1String(m_keys[i].name), m_nested[i]);
+    }
+    return {};
+}
+
+Document::Document(const QByteArray &body) : m_text(withoutByteOrderMark(body))
+{
+    m_parsed = m_parser.iterate(m_text).get(m_document) == simdjson::SUCCESS;
+}
+
+std::optional<od::value> Document::root(Root kind)
+{
+    od::json_type type;
+    if (!m_parsed || m_document.type().get(type) != simdjson::SUCCESS)
+        return std::nullopt;
+    if (type != (kind == Root::Object ? od::json_type::object : od::json_type::array))
+        return std::nullopt;
+    od::value value;
+    if (m_document.get_value().get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
+bool Document::finished()
+{
+    // Past the root, a location still in bounds is content after the document.
+    return m_document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
+void noteTreeRead(error_code reason)
+{
+    ++treeReadCount;
+    qCDebug(lcJsonStream) << "answer read through the JSON tree:" << simdjson::error_message(reason);
+}
+
+int treeReads()
+{
+    return treeReadCount;
+}
+
+} // namespace JsonStream

@@ -1,0 +1,203 @@
+#pragma once
+
+// Reads large service answers straight into records with simdjson's on-demand parser, without
+// building a JSON tree first. Only .cpp files include this header: simdjson's is large.
+//
+// The reading rules are RecordReader's, to the word: every listed key must be present with its
+// JSON type (null is never accepted), a key given twice counts with its last value, the first
+// problem in the record's own key order is the one reported, and one bad element fails the whole
+// list, naming its position. Keys a record does not list are still checked as JSON. Where simdjson
+// finds the body is not JSON (or is stricter than Qt, as with a lone surrogate escape), the caller's
+// tree reader reads the body instead, so such answers keep exactly their earlier outcome and words.
+
+#include "core/async_result.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <simdjson.h>
+#include <span>
+#include <string_view>
+
+namespace JsonStream {
+
+namespace od = simdjson::ondemand;
+using simdjson::error_code;
+
+// Texts that repeat across one answer's records (biller names, categories) are kept once and
+// shared by every record that holds them.
+class TextPool {
+public:
+    QString text(std::string_view utf8);
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
+
+// Reads and checks a value the record does not keep.
+error_code skipValue(od::value value);
+
+enum class Type : unsigned char { String, Integer, Boolean, Array };
+
+struct Key {
+    const char *name;
+    Type type;
+};
+
+// One object's listed keys, filled as its fields stream past. take() returns a JSON error only; a
+// value of another type is remembered for problem(), and the value is still checked as JSON.
+class Fields {
+public:
+    static constexpr int kMaxKeys = 8;
+
+    explicit Fields(std::span<const Key> keys);
+
+    // The key's place in the list, or -1 for a key the record does not list.
+    int slotOf(std::string_view key) const;
+
+    error_code take(int slot, od::value value, QString &target, TextPool *pool = nullptr);
+    error_code take(int slot, od::value value, qint64 &target);
+    error_code take(int slot, od::value value, bool &target);
+    // An array key: `readElements(od::array, QString &problem)` reads its elements and sets a
+    // problem found in them, which is reported after every key-level problem, as "\"key\" <problem>".
+    template <typename ReadElements>
+    error_code takeArray(int slot, od::value value, ReadElements readElements)
+    {
+        od::array array;
+        if (const error_code error = expect(slot, value, od::json_type::array); error || m_states[slot] != State::Read)
+            return error;
+        if (const error_code error = value.get_array().get(array))
+            return error;
+        m_nested[slot].clear();
+        return readElements(array, m_nested[slot]);
+    }
+
+    // The first problem, in the order the keys are listed; empty when the record read.
+    QString problem() const;
+
+private:
+    enum class State : unsigned char { Missing, Read, WrongType, NotInteger };
+
+    // Marks the slot read when `value` has `type`; otherwise marks it the wrong type and skips it.
+    error_code expect(int slot, od::value &value, od::json_type type);
+
+    std::span<const Key> m_keys;
+    std::array<State, kMaxKeys> m_states{};
+    std::array<QString, kMaxKeys> m_nested;
+};
+
+// Calls `onField(slot, value)` for each field of `object` whose key the fields list; skips the rest.
+template <typename OnField>
+error_code forEachField(od::object object, const Fields &fields, OnField onField)
+{
+    for (auto member : object) {
+        std::string_view key;
+        if (const error_code error = member.unescaped_key().get(key))
+            return error;
+        od::value value;
+        if (const error_code error = member.value().get(value))
+            return error;
+        const int slot = fields.slotOf(key);
+        if (const error_code error = slot < 0 ? skipValue(value) : onField(slot, value))
+            return error;
+    }
+    return simdjson::SUCCESS;
+}
+
+// Reads every element of `array` as a Record with `readOne(od::object, Record &, QString &problem)`,
+// built in place at the end of `records`. The first bad element sets `problem` ("element 3: ...");
+// the elements after it are still checked as JSON.
+template <typename Record, typename ReadOne>
+error_code readList(od::array array, QList<Record> &records, QString &problem, ReadOne readOne)
+{
+    size_t count = 0;
+    if (const error_code error = array.count_elements().get(count))
+        return error;
+    records.reserve(qsizetype(count));
+    qsizetype position = 0;
+    for (auto element : array) {
+        od::value value;
+        if (const error_code error = element.get(value))
+            return error;
+        if (!problem.isEmpty()) {
+            if (const error_code error = skipValue(value))
+                return error;
+            continue;
+        }
+        od::json_type type;
+        if (const error_code error = value.type().get(type))
+            return error;
+        if (type != od::json_type::object) {
+            problem = QStringLiteral("element %1: expected an object").arg(position);
+            if (const error_code error = skipValue(value))
+                return error;
+            continue;
+        }
+        od::object object;
+        if (const error_code error = value.get_object().get(object))
+            return error;
+        QString recordProblem;
+        if (const error_code error = readOne(object, records.emplace_back(), recordProblem))
+            return error;
+        if (!recordProblem.isEmpty())
+            problem = QStringLiteral("element %1: %2").arg(position).arg(recordProblem);
+        ++position;
+    }
+    return simdjson::SUCCESS;
+}
+
+enum class Root : unsigned char { Object, Array };
+
+// The non-template part of read(): parsing, the root's kind and the end of the document.
+class Document {
+public:
+    explicit Document(const QByteArray &body);
+    // The root, when the body parses and it is of the kind asked for.
+    std::optional<od::value> root(Root kind);
+    // True when nothing but white space follows the root.
+    bool finished();
+
+private:
+    simdjson::padded_string m_text;
+    od::parser m_parser;
+    od::document m_document;
+    bool m_parsed = false;
+};
+
+// Notes a body that the tree reader reads instead, with simdjson's reason.
+void noteTreeRead(error_code reason);
+// How many bodies the tree reader has read instead since the program started.
+int treeReads();
+
+// Reads `body` into `value` with `readRoot(od::value, QString &problem)`, given its root (an
+// object or an array, as `kind` says): the value, or the problem as the failure. A body that is not
+// JSON as simdjson reads it (the whole body is checked, also past a problem), or whose root is of
+// the other kind, is read by `readTree(body)` instead, which gives the verdict and its words.
+template <typename T, typename ReadRoot, typename ReadTree>
+AsyncResult<T> read(const QByteArray &body, Root kind, T &value, ReadRoot readRoot, ReadTree readTree)
+{
+    Document document(body);
+    const std::optional<od::value> root = document.root(kind);
+    if (!root) {
+        noteTreeRead(simdjson::INCORRECT_TYPE);
+        return readTree(body);
+    }
+    QString problem;
+    if (const error_code error = readRoot(*root, problem)) {
+        noteTreeRead(error);
+        return readTree(body);
+    }
+    if (!document.finished()) {
+        noteTreeRead(simdjson::TRAILING_CONTENT);
+        return readTree(body);
+    }
+    if (!problem.isEmpty())
+        return AsyncResult<T>::failed(problem);
+    return AsyncResult<T>::done(std::move(value));
+}
+
+} // namespace JsonStream
