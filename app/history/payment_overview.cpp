@@ -84,14 +84,15 @@ PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, int windowHeight, 
     // A history that could not be fetched says so: zero totals would look like an empty account.
     m_area->follow([this] { return getPaymentHistory(m_client, this); },
                    [this](const QList<PaymentHistory> &history) -> QWidget * {
-                       m_history = history;
-                       const PaymentTotals totals = workOutTotals(m_history, QDate::currentDate());
+                       const PaymentTotals totals = workOutTotals(history, QDate::currentDate());
                        // A window shorter than the cards scrolls them rather than squeezing them together.
                        QScrollArea *scroll = pageScrollArea(new PaymentOverview(
-                           totals.totalPaid, totals.lastMonthTotal, m_history, totals.lastMonth, m_windowHeight));
+                           totals.totalPaid, totals.lastMonthTotal, history, totals.lastMonth, m_windowHeight));
                        scroll->setObjectName(QStringLiteral("overviewScroll"));
                        return scroll;
                    });
+    // The history may hold a hundred thousand payments: a revisit of Payments does not keep a second copy.
+    m_area->releaseWhileCovered();
 }
 
 void PaymentOverviewTab::setWindowHeight(int windowHeight)

@@ -31,7 +31,6 @@ class PaymentOverviewTab : public QWidget {
 public:
     PaymentOverviewTab(ServiceClient *client, int windowHeight, QWidget *parent = nullptr);
 
-    const QList<PaymentHistory> &lastHistory() const { return m_history; }
     // The payments screen passes the window height on as the window is resized.
     void setWindowHeight(int windowHeight);
     int windowHeight() const { return m_windowHeight; }
@@ -39,6 +38,5 @@ public:
 private:
     ServiceClient *m_client;
     FetchArea *m_area;
-    QList<PaymentHistory> m_history;
     int m_windowHeight;
 };

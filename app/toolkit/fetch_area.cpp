@@ -1,6 +1,7 @@
 #include "toolkit/fetch_area.h"
 
 #include "toolkit/buttons.h"
+#include "toolkit/navigator.h"
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -94,4 +95,49 @@ FetchArea::Showing FetchArea::showing() const
     if (m_stack->currentWidget() == m_failure)
         return Showing::Failure;
     return Showing::Content;
+}
+
+void FetchArea::releaseWhileCovered()
+{
+    m_releaseWhileCovered = true;
+    watchNavigator();
+}
+
+void FetchArea::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A screen is built before it is pushed: the navigator is known once it first shows.
+    if (m_releaseWhileCovered)
+        watchNavigator();
+}
+
+void FetchArea::watchNavigator()
+{
+    if (m_navigator)
+        return;
+    m_navigator = Navigator::of(this);
+    if (m_navigator)
+        connect(m_navigator, &Navigator::routesChanged, this, &FetchArea::followCovering);
+}
+
+void FetchArea::followCovering()
+{
+    QWidget *route = this;
+    while (route && route->parentWidget() != m_navigator)
+        route = route->parentWidget();
+    if (!route)
+        return;
+    // The navigator hides every route that a page covers.
+    if (route->isHidden() && m_navigator->underAnotherMainScreen(route)) {
+        if (m_releasedWhileCovered || showing() != Showing::Content || !m_retry)
+            return;
+        m_releasedWhileCovered = true;
+        m_stack->removeWidget(m_content);
+        m_content->deleteLater();
+        showPending();
+        emit released();
+    } else if (!route->isHidden() && m_releasedWhileCovered) {
+        m_releasedWhileCovered = false;
+        m_retry();
+    }
 }

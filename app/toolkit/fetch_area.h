@@ -9,6 +9,7 @@
 #include <functional>
 #include <type_traits>
 
+class Navigator;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
@@ -54,6 +55,20 @@ public:
         }
     }
 
+    // For a main screen over a large answer: while the route that holds this area lies covered by
+    // another main screen, its content is let go (and released() tells the screen to drop what it
+    // kept of the answer); when the route shows again, the fetch starts again. Its own pages on top
+    // (the history list over the overview) share the answer and let nothing go. Only a fetch that
+    // can be started again (follow() with a function) is let go.
+    void releaseWhileCovered();
+    bool releasedWhileCovered() const { return m_releasedWhileCovered; }
+
+signals:
+    void released();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     template <typename T, typename Build>
     void watch(const Task<T> &task, Build build)
@@ -67,6 +82,9 @@ private:
         });
     }
 
+    void watchNavigator();
+    void followCovering();
+
     QStackedLayout *m_stack;
     QWidget *m_pending;
     QWidget *m_failure;
@@ -75,4 +93,7 @@ private:
     QPushButton *m_retryButton;
     std::function<void()> m_retry;
     QPointer<QWidget> m_content;
+    QPointer<Navigator> m_navigator;
+    bool m_releaseWhileCovered = false;
+    bool m_releasedWhileCovered = false;
 };

@@ -320,6 +320,18 @@ void Navigator::layoutChildren()
 }
 
 // Routes beneath the topmost page route are hidden; popups leave the page beneath them visible.
+bool Navigator::underAnotherMainScreen(const QWidget *route) const
+{
+    const qsizetype index = m_routes.indexOf(route);
+    if (index < 0)
+        return false;
+    for (qsizetype i = index + 1; i < m_routes.size(); ++i) {
+        if (m_rebuilds.contains(m_routes[i].data()))
+            return true;
+    }
+    return false;
+}
+
 void Navigator::updateVisibility()
 {
     m_routes.removeIf([](const QPointer<QWidget> &p) { return p.isNull(); });

@@ -51,6 +51,9 @@ public:
     QList<QWidget *> routes() const;
     // The route right beneath `route` (nullptr at the bottom, or while that one sleeps).
     QWidget *beneath(const QWidget *route) const;
+    // True when a main screen (pushed with pushRestorable) lies above `route`: the user has gone on
+    // to another main screen rather than into one of this screen's own pages.
+    bool underAnotherMainScreen(const QWidget *route) const;
 
     // Shows a widget above every route until it is destroyed. Overlays that are modal layers
     // keep the keyboard focus inside them.

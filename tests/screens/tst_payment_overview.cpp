@@ -97,6 +97,42 @@ private slots:
         QCOMPARE(page->list()->model()->rowCount(), 3);
     }
 
+    // Going on to another main screen lets the covered overview drop the history, which it fetches
+    // again when it shows; its own history page on top shares the answer and drops nothing.
+    void aCoveredOverviewKeepsNoHistory()
+    {
+        OverviewScreen screen;
+        UserSimplePreferences::setUserToken("tok");
+        screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
+        screen.window.resize(855, 645);
+        screen.navigator->resize(855, 645);
+        screen.tab = new PaymentOverviewTab(&screen.client, 645);
+        screen.navigator->pushRestorable(
+            screen.tab, [&screen] { return screen.tab = new PaymentOverviewTab(&screen.client, 645); });
+        screen.window.show();
+        QTRY_VERIFY(screen.card("totalPaidCard"));
+        auto *area = screen.tab->findChild<FetchArea *>();
+        QCOMPARE(screen.service.requests().size(), 1);
+
+        screen.card("totalPaidCard")->action()->click();
+        QVERIFY(qobject_cast<OverviewBreakdown *>(screen.navigator->top()));
+        QCOMPARE(area->showing(), FetchArea::Showing::Content);
+        QVERIFY(!area->releasedWhileCovered());
+        screen.navigator->pop();
+
+        auto *other = new QWidget;
+        screen.navigator->pushRestorable(other, [] { return new QWidget; });
+        QVERIFY(area->releasedWhileCovered());
+        QTRY_VERIFY(!screen.tab->findChild<PaymentOverview *>());
+        QCOMPARE(screen.service.requests().size(), 1);
+
+        screen.navigator->pop();
+        QVERIFY(!area->releasedWhileCovered());
+        QTRY_VERIFY(screen.card("totalPaidCard"));
+        QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.60"));
+        QCOMPARE(screen.service.requests().size(), 2);
+    }
+
     void withoutATokenTheTotalsAreZero()
     {
         OverviewScreen screen;
