@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 #include "toolkit/navigator.h"
+#include "toolkit/picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +18,7 @@ MainWindow::MainWindow(const AppSettings &settings, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(settings.windowTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/images/app-icon.png")));
+    setWindowIcon(packagedIcon(QStringLiteral(":/assets/images/app-icon.png")));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);

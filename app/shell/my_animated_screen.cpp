@@ -32,7 +32,7 @@ QWidget *welcomeContent()
 }
 
 // The welcome sits in a box one fifth of the window's shorter side high.
-QRect welcomePlacement(const QSize &area, const QSize &)
+QRect welcomePlacement(const QSize &area, const QWidget *)
 {
     const int height = qMin(area.width(), area.height()) / 5;
     const int width = qMax(height * 2, 200);

@@ -1,13 +1,14 @@
 #include "shell/tray_icon.h"
 
 #include "core/due_status.h"
+#include "toolkit/picture.h"
 
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 TrayIcon::TrayIcon(QObject *parent)
-    : QObject(parent), m_icon(new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/images/app-icon.png")), this)),
+    : QObject(parent), m_icon(new QSystemTrayIcon(packagedIcon(QStringLiteral(":/assets/images/app-icon.png")), this)),
       m_menu(new QMenu)
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));

@@ -12,8 +12,8 @@ AnimatedSplash::AnimatedSplash(QWidget *content, Entrance entrance, int entrance
       m_animation(new QVariantAnimation(this))
 {
     m_content->setParent(this);
-    m_placement = [](const QSize &area, const QSize &hint) {
-        const QSize size = hint.boundedTo(area);
+    m_placement = [](const QSize &area, const QWidget *placed) {
+        const QSize size = placed->sizeHint().boundedTo(area);
         return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
     };
     m_animation->setStartValue(0.0);
@@ -73,7 +73,7 @@ void AnimatedSplash::resizeEvent(QResizeEvent *event)
 
 void AnimatedSplash::placeContent()
 {
-    QRect target = m_placement(size(), m_content->sizeHint());
+    QRect target = m_placement(size(), m_content);
     if (m_entrance == Entrance::SlideFromRight) {
         const qreal remaining = 1.0 - progress();
         target.translate(qRound((width() - target.left()) * remaining), 0);
@@ -87,13 +87,14 @@ void AnimatedSplash::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), m_background.value());
     if (m_entrance != Entrance::Grow || m_content->isVisible())
         return;
+    const QRectF full = m_content->geometry();
+    const QSizeF size = full.size() * progress();
+    // Until the grown content covers a pixel there is nothing to draw, and the snapshot (with the
+    // text layout and fonts it needs) can wait: the window's first frame is then just its colour.
+    if (size.width() < 1.0 || size.height() < 1.0)
+        return;
     if (m_snapshot.isNull())
         m_snapshot = m_content->grab();
-    const qreal scale = progress();
-    if (scale <= 0.0)
-        return;
-    const QRectF full = m_content->geometry();
-    const QSizeF size = full.size() * scale;
     const QRectF grown(full.center() - QPointF(size.width() / 2, size.height() / 2), size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(grown, m_snapshot, m_snapshot.rect());

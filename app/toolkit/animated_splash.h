@@ -19,7 +19,9 @@ class AnimatedSplash : public QWidget {
 public:
     enum class Entrance { Grow, SlideFromRight };
     using NextScreen = std::function<QWidget *()>;
-    using Placement = std::function<QRect(const QSize &area, const QSize &contentHint)>;
+    // Where the content goes in a page of size `area`. The content is passed rather than its size
+    // hint, so that a placement that needs no hint lays nothing out (and loads no font) early.
+    using Placement = std::function<QRect(const QSize &area, const QWidget *content)>;
 
     AnimatedSplash(QWidget *content, Entrance entrance, int entranceMs, int waitMs, NextScreen next,
                    QWidget *parent = nullptr);

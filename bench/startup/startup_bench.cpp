@@ -616,7 +616,8 @@ int main(int argc, char *argv[])
     std::printf("\n%-10s %-22s %9s %9s %9s %11s %11s %11s\n", "platform", "measure", "median ms", "p90 ms", "worst ms",
                 "median MB", "p90 MB", "worst MB");
     for (const Row &r : rows) {
-        const char *platform = qPrintable(r.platform);
+        const QByteArray platformName = r.platform.toLocal8Bit();
+        const char *platform = platformName.constData();
         for (int which = 0; which < MeasureCount; ++which) {
             const Summary &s = r.of[which];
             std::printf("%-10s %-22s %9.1f %9.1f %9.1f %11.1f %11.1f %11.1f\n", platform, kMeasures[which].name,
