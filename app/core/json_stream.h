@@ -108,6 +108,18 @@ error_code forEachField(od::object object, const Fields &fields, OnField onField
     return simdjson::SUCCESS;
 }
 
+// Reads one object's listed `keys`: `onField(Fields &, slot, value)` takes the value of each listed
+// key (Fields::take), and `problem` is then the first problem found, in the keys' order.
+template <typename OnField>
+error_code readObject(od::object object, std::span<const Key> keys, QString &problem, OnField onField)
+{
+    Fields fields(keys);
+    const error_code error =
+        forEachField(object, fields, [&](int slot, od::value value) { return onField(fields, slot, value); });
+    problem = fields.problem();
+    return error;
+}
+
 // Reads every element of `array` as a Record with `readOne(od::object, Record &, QString &problem)`,
 // built in place at the end of `records`. The first bad element sets `problem` ("element 3: ...");
 // the elements after it are still checked as JSON.
@@ -198,6 +210,22 @@ AsyncResult<T> read(const QByteArray &body, Root kind, T &value, ReadRoot readRo
     if (!problem.isEmpty())
         return AsyncResult<T>::failed(problem);
     return AsyncResult<T>::done(std::move(value));
+}
+
+// An answer that is a JSON array of Records, each built in place by
+// `readOne(od::object, Record &, QString &problem)`; a body simdjson will not take goes to `readTree`.
+template <typename Record, typename ReadOne>
+AsyncResult<QList<Record>> readArrayAnswer(const QByteArray &body, ReadOne readOne,
+                                           AsyncResult<QList<Record>> (*readTree)(const QByteArray &))
+{
+    QList<Record> records;
+    const auto readRoot = [&](od::value root, QString &problem) {
+        od::array array;
+        if (const error_code error = root.get_array().get(array))
+            return error;
+        return readList(array, records, problem, readOne);
+    };
+    return read(body, Root::Array, records, readRoot, readTree);
 }
 
 } // namespace JsonStream

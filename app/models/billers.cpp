@@ -77,9 +77,8 @@ constexpr Key kProfileKeys[] = {{"biller_id", Type::Integer},      {"biller_name
 
 error_code readProfileEntry(od::object object, MyBillers &record, QString &problem, TextPool &pool)
 {
-    Fields fields(kProfileKeys);
     bool dueDateSet = false; // never used, but an element without it is not a bill-profile entry
-    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+    return readObject(object, kProfileKeys, problem, [&](Fields &fields, int slot, od::value value) {
         switch (slot) {
         case 0:
             return fields.take(slot, value, record.biller_id);
@@ -97,28 +96,17 @@ error_code readProfileEntry(od::object object, MyBillers &record, QString &probl
             return fields.take(slot, value, dueDateSet);
         }
     });
-    problem = fields.problem();
-    return error;
 }
 
 } // namespace
 
 AsyncResult<QList<MyBillers>> readMyBillers(const QByteArray &body)
 {
-    QList<MyBillers> billers;
     TextPool pool;
-    return JsonStream::read(
-        body, Root::Array, billers,
-        [&](od::value root, QString &problem) {
-            od::array array;
-            if (const error_code error = root.get_array().get(array))
-                return error;
-            return readList(array, billers, problem,
-                            [&pool](od::object element, MyBillers &record, QString &recordProblem) {
-                                return readProfileEntry(element, record, recordProblem, pool);
-                            });
-        },
-        &readRecordArray<MyBillers>);
+    const auto readOne = [&pool](od::object element, MyBillers &record, QString &problem) {
+        return readProfileEntry(element, record, problem, pool);
+    };
+    return readArrayAnswer<MyBillers>(body, readOne, &readRecordArray<MyBillers>);
 }
 
 std::optional<QDate> MyBillers::dueDate() const

@@ -51,8 +51,7 @@ constexpr Key kCategoryKeys[] = {
 
 error_code readBiller(od::object object, Billers &record, QString &problem, TextPool &pool)
 {
-    Fields fields(kBillerKeys);
-    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+    return readObject(object, kBillerKeys, problem, [&](Fields &fields, int slot, od::value value) {
         switch (slot) {
         case 0:
             return fields.take(slot, value, record.biller_name, &pool);
@@ -62,14 +61,14 @@ error_code readBiller(od::object object, Billers &record, QString &problem, Text
             return fields.take(slot, value, record.logo_url, &pool);
         }
     });
-    problem = fields.problem();
-    return error;
 }
 
 error_code readCategory(od::object object, Category &record, QString &problem, TextPool &pool)
 {
-    Fields fields(kCategoryKeys);
-    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+    const auto readBillerOf = [&pool](od::object element, Billers &biller, QString &billerProblem) {
+        return readBiller(element, biller, billerProblem, pool);
+    };
+    return readObject(object, kCategoryKeys, problem, [&](Fields &fields, int slot, od::value value) {
         switch (slot) {
         case 0:
             return fields.take(slot, value, record.category_name, &pool);
@@ -78,35 +77,21 @@ error_code readCategory(od::object object, Category &record, QString &problem, T
         default:
             return fields.takeArray(slot, value, [&](od::array array, QString &nested) {
                 record.category_billers.clear(); // a key given twice counts with its last value
-                return readList(array, record.category_billers, nested,
-                                [&pool](od::object element, Billers &biller, QString &billerProblem) {
-                                    return readBiller(element, biller, billerProblem, pool);
-                                });
+                return readList(array, record.category_billers, nested, readBillerOf);
             });
         }
     });
-    problem = fields.problem();
-    return error;
 }
 
 } // namespace
 
 AsyncResult<QList<Category>> readCategories(const QByteArray &body)
 {
-    QList<Category> categories;
     TextPool pool;
-    return JsonStream::read(
-        body, Root::Array, categories,
-        [&](od::value root, QString &problem) {
-            od::array array;
-            if (const error_code error = root.get_array().get(array))
-                return error;
-            return readList(array, categories, problem,
-                            [&pool](od::object element, Category &record, QString &recordProblem) {
-                                return readCategory(element, record, recordProblem, pool);
-                            });
-        },
-        &readRecordArray<Category>);
+    const auto readOne = [&pool](od::object element, Category &record, QString &problem) {
+        return readCategory(element, record, problem, pool);
+    };
+    return readArrayAnswer<Category>(body, readOne, &readRecordArray<Category>);
 }
 
 void replaceBillers(QList<Category> &catalogue, int position, const QList<Category> &answer)

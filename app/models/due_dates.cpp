@@ -41,11 +41,9 @@ constexpr Key kEntryKeys[] = {{"due_date", Type::String}, {"bill_name", Type::Ar
 
 error_code readName(od::object object, BillerNames &record, QString &problem, TextPool &pool)
 {
-    Fields fields(kNameKeys);
-    const error_code error = forEachField(
-        object, fields, [&](int slot, od::value value) { return fields.take(slot, value, record.name, &pool); });
-    problem = fields.problem();
-    return error;
+    return readObject(object, kNameKeys, problem, [&](Fields &fields, int slot, od::value value) {
+        return fields.take(slot, value, record.name, &pool);
+    });
 }
 
 // A date written the same way is read once: an answer holds many entries per day.
@@ -65,21 +63,22 @@ private:
     QHash<QString, QDateTime> m_read;
 };
 
-error_code readEntry(od::object object, MyCalendarDataResponse &record, QString &problem, TextPool &pool)
+error_code readEntry(od::object object, MyCalendarDataResponse &record, QString &problem, TextPool &pool,
+                     DueDateReader &dates)
 {
-    Fields fields(kEntryKeys);
-    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+    const auto readNameOf = [&pool](od::object element, BillerNames &name, QString &nameProblem) {
+        return readName(element, name, nameProblem, pool);
+    };
+    const error_code error = readObject(object, kEntryKeys, problem, [&](Fields &fields, int slot, od::value value) {
         if (slot == 0)
             return fields.take(slot, value, record.due_date_text, &pool);
         return fields.takeArray(slot, value, [&](od::array array, QString &nested) {
             record.bill_name.clear(); // a key given twice counts with its last value
-            return readList(array, record.bill_name, nested,
-                            [&pool](od::object element, BillerNames &name, QString &nameProblem) {
-                                return readName(element, name, nameProblem, pool);
-                            });
+            return readList(array, record.bill_name, nested, readNameOf);
         });
     });
-    problem = fields.problem();
+    if (!error && problem.isEmpty())
+        record.due_date = dates.read(record.due_date_text);
     return error;
 }
 
@@ -87,25 +86,10 @@ error_code readEntry(od::object object, MyCalendarDataResponse &record, QString 
 
 AsyncResult<QList<MyCalendarDataResponse>> readCalendarEntries(const QByteArray &body)
 {
-    QList<MyCalendarDataResponse> entries;
     TextPool pool;
-    return JsonStream::read(
-        body, Root::Array, entries,
-        [&](od::value root, QString &problem) {
-            od::array array;
-            if (const error_code error = root.get_array().get(array))
-                return error;
-            const error_code error =
-                readList(array, entries, problem,
-                         [&pool](od::object element, MyCalendarDataResponse &record, QString &recordProblem) {
-                             return readEntry(element, record, recordProblem, pool);
-                         });
-            if (!error && problem.isEmpty()) {
-                DueDateReader dates;
-                for (MyCalendarDataResponse &entry : entries)
-                    entry.due_date = dates.read(entry.due_date_text);
-            }
-            return error;
-        },
-        &readRecordArray<MyCalendarDataResponse>);
+    DueDateReader dates;
+    const auto readOne = [&](od::object element, MyCalendarDataResponse &record, QString &problem) {
+        return readEntry(element, record, problem, pool, dates);
+    };
+    return readArrayAnswer<MyCalendarDataResponse>(body, readOne, &readRecordArray<MyCalendarDataResponse>);
 }

@@ -52,8 +52,7 @@ constexpr Key kAnswerKeys[] = {{"payment_history", Type::Array}};
 
 error_code readPayment(od::object object, PaymentHistory &record, QString &problem, TextPool &pool)
 {
-    Fields fields(kPaymentKeys);
-    const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+    return readObject(object, kPaymentKeys, problem, [&](Fields &fields, int slot, od::value value) {
         switch (slot) {
         case 0:
             return fields.take(slot, value, record.date_paid);
@@ -65,8 +64,6 @@ error_code readPayment(od::object object, PaymentHistory &record, QString &probl
             return fields.take(slot, value, record.transaction_id);
         }
     });
-    problem = fields.problem();
-    return error;
 }
 
 } // namespace
@@ -75,31 +72,28 @@ AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body)
 {
     QList<PaymentHistory> history;
     TextPool pool;
-    return JsonStream::read(
-        body, Root::Object, history,
-        [&](od::value root, QString &problem) {
-            od::object object;
-            if (const error_code error = root.get_object().get(object))
-                return error;
-            // The list's own problem is not prefixed with its key, as readRecords() words it.
-            QString listProblem;
-            Fields fields(kAnswerKeys);
-            const error_code error = forEachField(object, fields, [&](int slot, od::value value) {
+    const auto readOne = [&pool](od::object element, PaymentHistory &record, QString &problem) {
+        return readPayment(element, record, problem, pool);
+    };
+    const auto readRoot = [&](od::value root, QString &problem) {
+        od::object object;
+        if (const error_code error = root.get_object().get(object))
+            return error;
+        // The list's own problem is not prefixed with its key, as readRecords() words it.
+        QString listProblem;
+        const error_code error =
+            readObject(object, kAnswerKeys, problem, [&](Fields &fields, int slot, od::value value) {
                 return fields.takeArray(slot, value, [&](od::array array, QString &) {
                     history.clear(); // a key given twice counts with its last value
                     listProblem.clear();
-                    return readList(array, history, listProblem,
-                                    [&pool](od::object element, PaymentHistory &record, QString &recordProblem) {
-                                        return readPayment(element, record, recordProblem, pool);
-                                    });
+                    return readList(array, history, listProblem, readOne);
                 });
             });
-            problem = fields.problem();
-            if (problem.isEmpty())
-                problem = listProblem;
-            return error;
-        },
-        &readPaymentHistoryTree);
+        if (problem.isEmpty())
+            problem = listProblem;
+        return error;
+    };
+    return JsonStream::read(body, Root::Object, history, readRoot, &readPaymentHistoryTree);
 }
 
 AsyncResult<QList<PaymentHistory>> readPaymentHistoryTree(const QByteArray &body)
