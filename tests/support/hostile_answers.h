@@ -32,7 +32,9 @@ enum class Hostile {
 Q_DECLARE_METATYPE(Hostile)
 
 // The transfer time-out the robustness tests give their clients, so a silent service costs little.
-inline constexpr int hostileTimeoutMs = 300;
+// It ends a transfer that has gone this long without a byte, so it must outlast the pauses of a busy
+// machine in the middle of a 10 MB body: at 300 ms such a body was now and then cut off as silent.
+inline constexpr int hostileTimeoutMs = 1000;
 
 namespace hostile_detail {
 inline QJsonValue withNullTexts(const QJsonValue &value)
