@@ -17,6 +17,8 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -48,6 +50,18 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+// Scrolls the page until `widget` is at the top of its view, as a user brings a bar into sight
+// before tapping it: what opens under it is then in view.
+void scrollToTop(QWidget *widget)
+{
+    for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget()) {
+            area->verticalScrollBar()->setValue(widget->mapTo(area->widget(), QPoint()).y());
+            return;
+        }
+    }
 }
 
 QString milliseconds(double ms)
@@ -122,9 +136,12 @@ QString Journey::measure(const QString &name, const QStringList &endpoints, cons
     act();
     if (!waitUntil([this] { return m_clock.drawn(); }, 120000))
         return name + QStringLiteral(": the screen was not drawn within 120 s") + where();
-    const ScreenClock::Reading r = m_clock.reading();
+    ScreenClock::Reading r = m_clock.reading();
     if (QString unsettled = settle(); !unsettled.isEmpty())
         return name + QStringLiteral(": after it, ") + unsettled;
+    // Logos may be asked for only once their cards are drawn: they are counted until the rest.
+    r.pictures = m_clock.reading().pictures;
+    r.picturesDoneMs = m_clock.reading().picturesDoneMs;
     const QStringList fields{
         QStringLiteral("step=") + name,
         QStringLiteral("drawn_ms=") + milliseconds(r.drawnMs),
@@ -220,6 +237,7 @@ QString Journey::go()
     const auto catalogueRound = [&](const QString &visit) -> QString {
         if (QString p = tap("catalogue." + visit, QStringLiteral("Add Biller"), catalogue, categories); !p.isEmpty())
             return p;
+        scrollToTop(findButton(m_run->top(), m_options.category));
         if (QString p = tap("category." + visit, m_options.category, {}, cards); !p.isEmpty())
             return p;
         QLineEdit *field = findField(m_run->top(), QStringLiteral("Search a biller in this category"));
