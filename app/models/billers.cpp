@@ -75,6 +75,7 @@ constexpr Key kProfileKeys[] = {{"biller_id", Type::Integer},      {"biller_name
                                 {"next_due", Type::String},        {"billing_account_number", Type::String},
                                 {"due_date_set", Type::Boolean}};
 
+// A profile names each biller once; its categories and due dates repeat, and are shared.
 error_code readProfileEntry(od::object object, MyBillers &record, QString &problem, TextPool &pool)
 {
     bool dueDateSet = false; // never used, but an element without it is not a bill-profile entry
@@ -83,9 +84,9 @@ error_code readProfileEntry(od::object object, MyBillers &record, QString &probl
         case 0:
             return fields.take(slot, value, record.biller_id);
         case 1:
-            return fields.take(slot, value, record.biller_name, &pool);
+            return fields.take(slot, value, record.biller_name);
         case 2:
-            return fields.take(slot, value, record.biller_logo_url, &pool);
+            return fields.take(slot, value, record.biller_logo_url);
         case 3:
             return fields.take(slot, value, record.biller_category, &pool);
         case 4:

@@ -49,12 +49,13 @@ constexpr Key kBillerKeys[] = {{"biller_name", Type::String}, {"biller_id", Type
 constexpr Key kCategoryKeys[] = {
     {"category_name", Type::String}, {"category_id", Type::String}, {"category_billers", Type::Array}};
 
+// A catalogue names each biller once; only "no_media" repeats among the logos' addresses.
 error_code readBiller(od::object object, Billers &record, QString &problem, TextPool &pool)
 {
     return readObject(object, kBillerKeys, problem, [&](Fields &fields, int slot, od::value value) {
         switch (slot) {
         case 0:
-            return fields.take(slot, value, record.biller_name, &pool);
+            return fields.take(slot, value, record.biller_name);
         case 1:
             return fields.take(slot, value, record.biller_id);
         default:

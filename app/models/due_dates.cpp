@@ -39,46 +39,26 @@ using namespace JsonStream;
 constexpr Key kNameKeys[] = {{"name", Type::String}};
 constexpr Key kEntryKeys[] = {{"due_date", Type::String}, {"bill_name", Type::Array}};
 
-error_code readName(od::object object, BillerNames &record, QString &problem, TextPool &pool)
+// Every biller's name comes once in a calendar (a biller has one next due date), and every day
+// once: there is nothing for a pool of texts to share.
+error_code readName(od::object object, BillerNames &record, QString &problem)
 {
-    return readObject(object, kNameKeys, problem, [&](Fields &fields, int slot, od::value value) {
-        return fields.take(slot, value, record.name, &pool);
-    });
+    return readObject(object, kNameKeys, problem,
+                      [&](Fields &fields, int slot, od::value value) { return fields.take(slot, value, record.name); });
 }
 
-// A date written the same way is read once: an answer holds many entries per day.
-class DueDateReader {
-public:
-    QDateTime read(const QString &text)
-    {
-        const auto found = m_read.constFind(text);
-        if (found != m_read.constEnd())
-            return found.value();
-        const QDateTime date = parseIsoDateTime(text).value_or(QDateTime());
-        m_read.insert(text, date);
-        return date;
-    }
-
-private:
-    QHash<QString, QDateTime> m_read;
-};
-
-error_code readEntry(od::object object, MyCalendarDataResponse &record, QString &problem, TextPool &pool,
-                     DueDateReader &dates)
+error_code readEntry(od::object object, MyCalendarDataResponse &record, QString &problem)
 {
-    const auto readNameOf = [&pool](od::object element, BillerNames &name, QString &nameProblem) {
-        return readName(element, name, nameProblem, pool);
-    };
     const error_code error = readObject(object, kEntryKeys, problem, [&](Fields &fields, int slot, od::value value) {
         if (slot == 0)
-            return fields.take(slot, value, record.due_date_text, &pool);
+            return fields.take(slot, value, record.due_date_text);
         return fields.takeArray(slot, value, [&](od::array array, QString &nested) {
             record.bill_name.clear(); // a key given twice counts with its last value
-            return readList(array, record.bill_name, nested, readNameOf);
+            return readList(array, record.bill_name, nested, readName);
         });
     });
     if (!error && problem.isEmpty())
-        record.due_date = dates.read(record.due_date_text);
+        record.due_date = parseIsoDateTime(record.due_date_text).value_or(QDateTime());
     return error;
 }
 
@@ -86,10 +66,5 @@ error_code readEntry(od::object object, MyCalendarDataResponse &record, QString 
 
 AsyncResult<QList<MyCalendarDataResponse>> readCalendarEntries(const QByteArray &body)
 {
-    TextPool pool;
-    DueDateReader dates;
-    const auto readOne = [&](od::object element, MyCalendarDataResponse &record, QString &problem) {
-        return readEntry(element, record, problem, pool, dates);
-    };
-    return readArrayAnswer<MyCalendarDataResponse>(body, readOne, &readRecordArray<MyCalendarDataResponse>);
+    return readArrayAnswer<MyCalendarDataResponse>(body, readEntry, &readRecordArray<MyCalendarDataResponse>);
 }
