@@ -7,12 +7,10 @@
 // With --exit-on-first-frame it quits right after its window has painted for the first time,
 // the contract the client and the minimal program honour. Every other argument is ignored.
 
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
+#include "first_frame_quitter.h"
 
-#include <cstring>
+#include <QApplication>
+#include <QWidget>
 
 #ifndef BARE_WINDOW_WIDTH
 #define BARE_WINDOW_WIDTH 855
@@ -21,36 +19,9 @@
 #define BARE_WINDOW_HEIGHT 645
 #endif
 
-namespace {
-
-// Quits once, after the window's first paint; queued so that the paint completes and is flushed.
-class FirstFrameQuitter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!fired_ && event->type() == QEvent::Paint) {
-            fired_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool fired_ = false;
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    bool exitOnFirstFrame = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--exit-on-first-frame") == 0)
-            exitOnFirstFrame = true;
-    }
+    const bool exitOnFirstFrame = exitOnFirstFrameAsked(argc, argv);
 
     QApplication app(argc, argv);
 

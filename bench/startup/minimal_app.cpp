@@ -6,19 +6,17 @@
 // Every other argument (the runner also passes the client's --store-dir DIR and
 // --no-keychain when this program stands in for the client) is ignored.
 
+#include "first_frame_quitter.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStringList>
 #include <QStringListModel>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include <cstring>
 
 #ifndef MINIMAL_WINDOW_WIDTH
 #define MINIMAL_WINDOW_WIDTH 855
@@ -27,37 +25,9 @@
 #define MINIMAL_WINDOW_HEIGHT 645
 #endif
 
-namespace {
-
-// Quits the application once, after the watched window's first paint. The quit is queued so
-// that the paint in progress (children included) completes and is flushed before the loop ends.
-class FirstFrameQuitter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!fired_ && event->type() == QEvent::Paint) {
-            fired_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool fired_ = false;
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    bool exitOnFirstFrame = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--exit-on-first-frame") == 0)
-            exitOnFirstFrame = true;
-    }
+    const bool exitOnFirstFrame = exitOnFirstFrameAsked(argc, argv);
 
     QApplication app(argc, argv);
 
