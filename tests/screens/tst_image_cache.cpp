@@ -1,26 +1,14 @@
+#include "biller_fixtures.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "test_support.h"
 #include "toolkit/image_cache.h"
 #include "toolkit/network_image.h"
 
-#include <QBuffer>
 #include <QPointer>
 #include <QTest>
 
 namespace {
-
-// A plain picture: its PNG is a few hundred bytes, decoded it takes width x height x 4.
-QByteArray png(QSize size, QColor colour = Qt::darkCyan)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 struct Images {
     ScratchStore store;
@@ -33,7 +21,7 @@ struct Images {
     {
         for (const char *name : {"a", "b", "c", "d"})
             service.on("GET", QStringLiteral("/media/%1.png").arg(name),
-                       FakeService::Response{200, png({100, 100}), "image/png"});
+                       FakeService::Response{200, pngBytes(Qt::darkCyan, {100, 100}), "image/png"});
     }
     QUrl url(const QString &name) const { return QUrl(service.baseUrl().toString() + "/media/" + name + ".png"); }
     int downloads(const QString &name) const { return int(service.requestsTo("/media/" + name + ".png").size()); }
@@ -119,7 +107,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QSize, decoded);
         Images f;
-        f.service.on("GET", "/media/wide.png", FakeService::Response{200, png({160, 120}), "image/png"});
+        f.service.on("GET", "/media/wide.png",
+                     FakeService::Response{200, pngBytes(Qt::darkCyan, {160, 120}), "image/png"});
         const Task<QImage> task = f.cache->load(f.url("wide"), box, Qt::AspectRatioMode(mode));
         QVERIFY(waitFor(task));
         QCOMPARE(task.result().value().size(), decoded);
@@ -155,7 +144,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("refused") << 404 << QByteArray("{}");
         QTest::newRow("not a picture") << 200 << QByteArray("<html>not a picture</html>");
-        QTest::newRow("cut picture") << 200 << png({100, 100}).left(40);
+        QTest::newRow("cut picture") << 200 << pngBytes(Qt::darkCyan, {100, 100}).left(40);
     }
     void aFailedDownloadIsNotKept()
     {
@@ -174,7 +163,8 @@ private slots:
         QVERIFY(widget.showsPlaceholder());
 
         // Answered well later, it is shown and kept.
-        f.service.on("GET", "/media/bad.png", FakeService::Response{200, png({10, 10}), "image/png"});
+        f.service.on("GET", "/media/bad.png",
+                     FakeService::Response{200, pngBytes(Qt::darkCyan, {10, 10}), "image/png"});
         NetworkImage again(f.client.get(), f.url("bad").toString(), {30, 30});
         QTRY_VERIFY(!again.showsPlaceholder());
         QVERIFY(f.cache->contains(f.url("bad")));

@@ -82,10 +82,10 @@ inline QJsonObject category(const QString &id, const QString &name, const QJsonA
     return {{"category_name", name}, {"category_id", id}, {"category_billers", billers}};
 }
 
-// A small PNG, served as a logo.
-inline QByteArray pngBytes(QColor colour = Qt::darkCyan)
+// A plain PNG, served as a logo: a few hundred bytes, though decoded it takes width x height x 4.
+inline QByteArray pngBytes(QColor colour = Qt::darkCyan, QSize size = QSize(8, 4))
 {
-    QImage image(8, 4, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
