@@ -13,6 +13,7 @@
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
+#include "process_memory.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/navigator.h"
 
@@ -34,21 +35,6 @@
 #include <unistd.h>
 
 namespace {
-
-double residentMB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-double heapMB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / 1e6;
-}
 
 double peakMB()
 {
