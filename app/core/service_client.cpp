@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 #include "core/failure_words.h"
+#include "core/reply_body.h"
 #include "core/user_simple_preferences.h"
 
 #include <QNetworkAccessManager>
@@ -112,33 +113,6 @@ bool brokeInTransit(QNetworkReply::NetworkError error)
            || error == QNetworkReply::ProtocolFailure;
 }
 
-// Why the client itself gave up on a reply, when it did; empty while it has not.
-using Refusal = std::shared_ptr<QString>;
-
-void refuse(QNetworkReply *reply, const Refusal &refusal, const QString &why)
-{
-    if (refusal->isEmpty())
-        *refusal = why;
-    reply->abort();
-}
-
-// Qt keeps a whole reply in memory until it is read: an answer is cut off as soon as its
-// announced length, or what has arrived of it, passes `limit`.
-Refusal boundSize(QNetworkReply *reply, qint64 limit)
-{
-    auto refusal = std::make_shared<QString>();
-    const QString tooLarge = QStringLiteral("The answer is larger than %1 bytes").arg(limit);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refusal, limit, tooLarge] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limit)
-            refuse(reply, refusal, tooLarge);
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, refusal, limit, tooLarge] {
-        if (reply->bytesAvailable() > limit)
-            refuse(reply, refusal, tooLarge);
-    });
-    return refusal;
-}
 } // namespace
 
 bool ServiceClient::downloadRedirectAllowed(const QUrl &from, const QUrl &to)
@@ -155,11 +129,11 @@ bool ServiceClient::downloadRedirectAllowed(const QUrl &from, const QUrl &to)
 Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &what)
 {
     Task<ServiceReply> task;
-    const Refusal refusal = boundSize(reply, m_limits.answerBytes);
-    connect(reply, &QNetworkReply::finished, this, [reply, task, what, refusal] {
+    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, m_limits.answerBytes);
+    connect(reply, &QNetworkReply::finished, this, [reply, task, what, body] {
         reply->deleteLater();
-        if (!refusal->isEmpty()) {
-            qCDebug(lcService) << what << "failed:" << *refusal;
+        if (!body->refusal().isEmpty()) {
+            qCDebug(lcService) << what << "failed:" << body->refusal();
             task.fail(FailureWords::unreadable());
             return;
         }
@@ -181,7 +155,7 @@ Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &wha
         }
         ServiceReply answer;
         answer.status = code;
-        answer.body = reply->readAll();
+        answer.body = body->take(reply);
         qCDebug(lcService) << what << "answered" << answer.status;
         task.succeed(answer);
     });
@@ -208,12 +182,12 @@ void ServiceClient::fetchPicture(const QUrl &url, int redirectsLeft, const Task<
     // No credentials Qt may have cached for a host are offered to it unasked.
     req.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     QNetworkReply *reply = m_network->get(req);
-    const Refusal refusal = boundSize(reply, m_limits.logoBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, task, refusal, url, redirectsLeft] {
+    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, m_limits.logoBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, task, body, url, redirectsLeft] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!refusal->isEmpty()) {
-            task.fail(*refusal);
+        if (!body->refusal().isEmpty()) {
+            task.fail(body->refusal());
             return;
         }
         const QVariant location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
@@ -230,6 +204,6 @@ void ServiceClient::fetchPicture(const QUrl &url, int redirectsLeft, const Task<
         if (reply->error() != QNetworkReply::NoError || status != 200)
             task.fail(reply->errorString());
         else
-            task.succeed(reply->readAll());
+            task.succeed(body->take(reply));
     });
 }

@@ -147,7 +147,7 @@ void FakeService::answer(QTcpSocket *socket, const Request &request)
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
-    if (response.delivery != Delivery::Endless)
+    if (response.delivery != Delivery::Endless && response.delivery != Delivery::UntilClosed)
         out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     else if (response.announcedLength > 0)
         out += "Content-Length: " + QByteArray::number(response.announcedLength) + "\r\n";

@@ -30,12 +30,13 @@ public:
         QString field(const QString &name) const;
         QStringList fieldNames() const;
     };
-    // How an answer leaves: whole; cut short (the status line, the headers announcing the whole
-    // body, `cutAfter` bytes of it, then the connection closed); never (the request is read
-    // and the connection stays open and silent, for the client's time-out); or endless (the
-    // headers, announcing `announcedLength` bytes or no length at all when it is 0, then `body`
-    // over and over until the client closes the connection).
-    enum class Delivery { Whole, CutShort, Never, Endless };
+    // How an answer leaves: whole; whole without its length (the body ends where the connection
+    // closes); cut short (the status line, the headers announcing the whole body, `cutAfter`
+    // bytes of it, then the connection closed); never (the request is read and the connection
+    // stays open and silent, for the client's time-out); or endless (the headers, announcing
+    // `announcedLength` bytes or no length at all when it is 0, then `body` over and over until
+    // the client closes the connection).
+    enum class Delivery { Whole, UntilClosed, CutShort, Never, Endless };
     struct Response {
         int status = 200;
         QByteArray body;

@@ -1,3 +1,4 @@
+#include "core/reply_body.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "test_support.h"
@@ -6,6 +7,8 @@
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 FakeService::Response redirectTo(int status, const QUrl &target)
@@ -304,6 +307,42 @@ private slots:
         QVERIFY(waitFor(logo));
         QVERIFY(logo.result().isDone());
         QCOMPARE(logo.result().value(), body);
+    }
+
+    // However an answer arrives (its length announced or not, in one piece or many), its body
+    // comes whole, with room after it that the JSON reader may look at (it then reads the body
+    // where it lies): zeroed, so that nothing of an earlier answer lingers there.
+    void anAnswerArrivesWholeWithRoomAfterIt_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("announced");
+        for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(5000), qsizetype(3) * 1024 * 1024}) {
+            for (const bool announced : {true, false}) {
+                QTest::addRow("%lld bytes, %s", qlonglong(size), announced ? "announced" : "until closed")
+                    << size << announced;
+            }
+        }
+    }
+    void anAnswerArrivesWholeWithRoomAfterIt()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, announced);
+        ScratchStore store;
+        QByteArray body(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            body[i] = char('a' + i % 26);
+        FakeService service;
+        FakeService::Response response{200, body, "application/json"};
+        response.delivery = announced ? FakeService::Delivery::Whole : FakeService::Delivery::UntilClosed;
+        service.on("GET", "/orvo-api/terms/", response);
+        ServiceClient client(service.baseUrl());
+        ServiceReply reply = replyOf(client.get("terms/", TokenRule::None));
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body, body);
+        const qsizetype room = reply.body.data_ptr().freeSpaceAtEnd();
+        QVERIFY2(room >= ReplyBody::kPadding, qPrintable(QString::number(room)));
+        const char *after = reply.body.constData() + reply.body.size();
+        QVERIFY(std::all_of(after, after + ReplyBody::kPadding, [](char c) { return c == 0; }));
     }
 
     void logoRedirectTargets_data()
