@@ -1,5 +1,7 @@
 #include "core/json_stream.h"
 
+#include "core/reply_body.h"
+
 #include <QLoggingCategory>
 
 #include <atomic>
@@ -18,6 +20,30 @@ std::string_view withoutByteOrderMark(const QByteArray &body)
 {
     const std::string_view text(body.constData(), size_t(body.size()));
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+// A string value without escapes, as it stands in the body (already checked as UTF-8), and
+// consumed; std::nullopt leaves the value to get_string(), which unescapes it into the parser's
+// own buffer. Most service texts have no escapes, and reading them in place spares that copy.
+std::optional<std::string_view> plainString(od::value &value)
+{
+    std::string_view token = value.raw_json_token();
+    // The token runs from the opening quote to the closing one, followed by any white space.
+    while (!token.empty() && token.back() != '"')
+        token.remove_suffix(1);
+    if (token.size() < 2 || token.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    od::raw_json_string raw;
+    if (value.get_raw_json_string().get(raw) != simdjson::SUCCESS)
+        return std::nullopt;
+    return token.substr(1, token.size() - 2);
+}
+
+// The bytes allocated after the body's last one. (QByteArray::capacity() counts from where the
+// allocation starts, which lies before the data once bytes were taken off the front.)
+size_t roomAfter(const QByteArray &body)
+{
+    return size_t(const_cast<QByteArray &>(body).data_ptr().freeSpaceAtEnd());
 }
 
 const char *typeName(Type type)
@@ -39,13 +65,29 @@ const char *typeName(Type type)
 
 QString TextPool::text(std::string_view utf8)
 {
+    if (utf8 == std::string_view(m_lastKey.constData(), size_t(m_lastKey.size())))
+        return m_lastText;
     const QByteArray key = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
-    const auto found = m_texts.constFind(key);
-    if (found != m_texts.constEnd())
-        return found.value();
-    QString text = QString::fromUtf8(key);
-    m_texts.insert(QByteArray(utf8.data(), qsizetype(utf8.size())), text);
-    return text;
+    auto found = m_texts.constFind(key);
+    if (found == m_texts.constEnd())
+        found = m_texts.insert(QByteArray(utf8.data(), qsizetype(utf8.size())), QString::fromUtf8(key));
+    m_lastKey = found.key();
+    m_lastText = found.value();
+    return m_lastText;
+}
+
+error_code keyOf(od::field &field, std::string_view &key)
+{
+    // The document has been checked as a whole: every key ends in an unescaped quote.
+    const char *start = field.key().raw();
+    const char *end = start;
+    while (*end != '"' && *end != '\\')
+        ++end;
+    if (*end == '"') {
+        key = std::string_view(start, size_t(end - start));
+        return simdjson::SUCCESS;
+    }
+    return field.unescaped_key().get(key);
 }
 
 error_code skipValue(od::value value)
@@ -72,13 +114,13 @@ error_code skipValue(od::value value)
         if (const error_code error = value.get_object().get(object))
             return error;
         for (auto member : object) {
+            od::field field;
+            if (const error_code error = std::move(member).get(field))
+                return error;
             std::string_view key;
-            if (const error_code error = member.unescaped_key().get(key))
+            if (const error_code error = keyOf(field, key))
                 return error;
-            od::value inner;
-            if (const error_code error = member.value().get(inner))
-                return error;
-            if (const error_code error = skipValue(inner))
+            if (const error_code error = skipValue(field.value()))
                 return error;
         }
         return simdjson::SUCCESS;
@@ -139,8 +181,11 @@ error_code Fields::take(int slot, od::value value, QString &target, TextPool *po
     if (const error_code error = expect(slot, value, od::json_type::string); error || m_states[slot] != State::Read)
         return error;
     std::string_view text;
-    if (const error_code error = value.get_string().get(text))
+    if (const std::optional<std::string_view> plain = plainString(value)) {
+        text = *plain;
+    } else if (const error_code error = value.get_string().get(text)) {
         return error;
+    }
     target = pool ? pool->text(text) : QString::fromUtf8(text.data(), qsizetype(text.size()));
     return simdjson::SUCCESS;
 }
@@ -191,9 +236,20 @@ QString Fields::problem() const
     return {};
 }
 
-Document::Document(const QByteArray &body) : m_text(withoutByteOrderMark(body))
+Document::Document(const QByteArray &body)
 {
-    m_parsed = m_parser.iterate(m_text).get(m_document) == simdjson::SUCCESS;
+    static_assert(ReplyBody::kPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
+    const std::string_view text = withoutByteOrderMark(body);
+    // A body collected by ReplyBody has the padding after it and is read where it lies; any other
+    // is copied into a padded buffer first.
+    const size_t room = roomAfter(body);
+    if (room >= simdjson::SIMDJSON_PADDING) {
+        m_view = simdjson::padded_string_view(text.data(), text.size(), text.size() + room);
+    } else {
+        m_copy = simdjson::padded_string(text);
+        m_view = m_copy;
+    }
+    m_parsed = m_parser.iterate(m_view).get(m_document) == simdjson::SUCCESS;
 }
 
 std::optional<od::value> Document::root(Root kind)

@@ -28,15 +28,21 @@ namespace JsonStream {
 namespace od = simdjson::ondemand;
 using simdjson::error_code;
 
-// Texts that repeat across one answer's records (biller names, categories) are kept once and
-// shared by every record that holds them.
+// Texts that repeat across one answer's records (biller names, categories, days) are kept once
+// and shared by every record that holds them. A text equal to the one asked for last is found
+// without hashing: in a list ordered by day, each day's records follow one another.
 class TextPool {
 public:
     QString text(std::string_view utf8);
 
 private:
     QHash<QByteArray, QString> m_texts;
+    QByteArray m_lastKey;
+    QString m_lastText;
 };
+
+// A field's key: read where it lies when it has no escapes (as nearly every key), else unescaped.
+error_code keyOf(od::field &field, std::string_view &key);
 
 // Reads and checks a value the record does not keep.
 error_code skipValue(od::value value);
@@ -95,12 +101,13 @@ template <typename OnField>
 error_code forEachField(od::object object, const Fields &fields, OnField onField)
 {
     for (auto member : object) {
+        od::field field;
+        if (const error_code error = std::move(member).get(field))
+            return error;
         std::string_view key;
-        if (const error_code error = member.unescaped_key().get(key))
+        if (const error_code error = keyOf(field, key))
             return error;
-        od::value value;
-        if (const error_code error = member.value().get(value))
-            return error;
+        od::value &value = field.value();
         const int slot = fields.slotOf(key);
         if (const error_code error = slot < 0 ? skipValue(value) : onField(slot, value))
             return error;
@@ -174,7 +181,8 @@ public:
     bool finished();
 
 private:
-    simdjson::padded_string m_text;
+    simdjson::padded_string m_copy;
+    simdjson::padded_string_view m_view;
     od::parser m_parser;
     od::document m_document;
     bool m_parsed = false;

@@ -253,6 +253,7 @@ private slots:
     void recordProblemsAreWordedAsBefore_data();
     void recordProblemsAreWordedAsBefore();
     void jsonThatQtTakesIsStreamed();
+    void whatLiesAfterTheBodyIsNotRead();
     void sharedTextsAreOneString();
     void manyRecordsReadInOrder();
 };
@@ -350,17 +351,47 @@ void TestStreamedReaders::jsonThatQtTakesIsStreamed()
     QVERIFY2(treeRead.isEmpty(), qPrintable(treeRead.join(QLatin1Char('\n'))));
 }
 
-// A biller's name that comes back on every payment is held once.
+// A body is read where it lies when the bytes after it are allocated (as a collected reply's are),
+// and copied otherwise; either way what follows its last byte never counts. The bytes after each
+// body here continue it as JSON would, and the body also comes with room taken off its front.
+void TestStreamedReaders::whatLiesAfterTheBodyIsNotRead()
+{
+    const QByteArray continuation = QByteArray(R"(9e9"\\u12,{"payment_history":[]}]} )").repeated(8);
+    const QList<ReaderPair> pairs = readerPairs();
+    for (const char *text : kHandMade) {
+        const QByteArray body(text);
+        QByteArray followed = body + continuation;
+        followed.truncate(body.size());
+        QByteArray shifted = "[[[[" + body;
+        shifted.remove(0, 4);
+        for (const ReaderPair &pair : pairs) {
+            // The same outcome, and by the same reader: a body that streams still streams.
+            const auto readWith = [&pair](const QByteArray &bytes) {
+                const int before = JsonStream::treeReads();
+                const QString outcome = pair.streamed(bytes);
+                return outcome + (JsonStream::treeReads() == before ? " (streamed)" : " (tree)");
+            };
+            const QString expected = readWith(QByteArray(body.constData(), body.size()));
+            QCOMPARE(readWith(followed), expected);
+            QCOMPARE(readWith(shifted), expected);
+        }
+    }
+}
+
+// A biller's name that comes back on every payment is held once, as is a day shared by payments.
 void TestStreamedReaders::sharedTextsAreOneString()
 {
     const QByteArray body = R"({"payment_history":[)"
                             R"({"date_paid":"d1","paid_amount":"1","biller":"City Water","transaction_id":"a"},)"
-                            R"({"date_paid":"d2","paid_amount":"2","biller":"City Water","transaction_id":"b"}]})";
+                            R"({"date_paid":"d1","paid_amount":"2","biller":"Gas","transaction_id":"b"},)"
+                            R"({"date_paid":"d2","paid_amount":"2","biller":"City Water","transaction_id":"c"}]})";
     const auto history = readPaymentHistory(body);
     QVERIFY(history.isDone());
-    QCOMPARE(history.value().size(), 2);
+    QCOMPARE(history.value().size(), 3);
     QCOMPARE(history.value().at(0).biller, QStringLiteral("City Water"));
-    QCOMPARE(history.value().at(0).biller.constData(), history.value().at(1).biller.constData());
+    QCOMPARE(history.value().at(0).biller.constData(), history.value().at(2).biller.constData());
+    QCOMPARE(history.value().at(0).date_paid.constData(), history.value().at(1).date_paid.constData());
+    QCOMPARE(history.value().at(2).date_paid, QStringLiteral("d2"));
 }
 
 void TestStreamedReaders::manyRecordsReadInOrder()
