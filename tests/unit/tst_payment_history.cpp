@@ -127,6 +127,51 @@ private slots:
         QCOMPARE(totals.totalPaid.cents(), 1250);
     }
 
+    // The day a payment was made, as Qt reads ISO 8601: a date, or a date-time (a blank may stand
+    // for the T) taken in UTC when it carries an offset or "Z". The usual shapes are read on a
+    // shorter way than Qt's parser; every row here is what Qt's parser gives.
+    void paidDatesReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("day"); // empty: not a date
+        QTest::newRow("2026-05-07") << QStringLiteral("2026-05-07") << "2026-05-07";
+        QTest::newRow(" 2026-05-07") << QStringLiteral(" 2026-05-07") << "2026-05-07";
+        QTest::newRow("2026-02-30") << QStringLiteral("2026-02-30") << "";
+        QTest::newRow("2026-5-07") << QStringLiteral("2026-5-07") << "";
+        QTest::newRow("abcd-05-07") << QStringLiteral("abcd-05-07") << "";
+        QTest::newRow("+026-05-07") << QStringLiteral("+026-05-07") << "";
+        QTest::newRow("0000-05-07") << QStringLiteral("0000-05-07") << "";
+        QTest::newRow("2026/05/07") << QStringLiteral("2026/05/07") << "2026-05-07";
+        QTest::newRow("2024-02-29") << QStringLiteral("2024-02-29") << "2024-02-29";
+        QTest::newRow("2023-02-29") << QStringLiteral("2023-02-29") << "";
+        QTest::newRow("2026-05-07T12:00:00") << QStringLiteral("2026-05-07T12:00:00") << "2026-05-07";
+        QTest::newRow("2026-05-31T23:30:00-01:00") << QStringLiteral("2026-05-31T23:30:00-01:00") << "2026-06-01";
+        QTest::newRow("2026-06-01T00:30:00+01:00") << QStringLiteral("2026-06-01T00:30:00+01:00") << "2026-05-31";
+        QTest::newRow("2026-06-01 00:30:00+01:00") << QStringLiteral("2026-06-01 00:30:00+01:00") << "2026-05-31";
+        QTest::newRow("2026-06-01T00:30:00+14:00") << QStringLiteral("2026-06-01T00:30:00+14:00") << "2026-05-31";
+        QTest::newRow("2026-06-30T23:00:00.500-02:00")
+            << QStringLiteral("2026-06-30T23:00:00.500-02:00") << "2026-07-01";
+        QTest::newRow("2026-06-30T22:59:59-01:00") << QStringLiteral("2026-06-30T22:59:59-01:00") << "2026-06-30";
+        QTest::newRow("2026-06-01T00:00:00-00:30") << QStringLiteral("2026-06-01T00:00:00-00:30") << "2026-06-01";
+        QTest::newRow("2026-12-31T23:59:59-12:00") << QStringLiteral("2026-12-31T23:59:59-12:00") << "2027-01-01";
+        QTest::newRow("2026-01-01T00:00:00+12:00") << QStringLiteral("2026-01-01T00:00:00+12:00") << "2025-12-31";
+        QTest::newRow("2026-06-01T24:00:00Z") << QStringLiteral("2026-06-01T24:00:00Z") << "2026-06-02";
+        QTest::newRow("2026-06-30T23:59:60Z") << QStringLiteral("2026-06-30T23:59:60Z") << "";
+        QTest::newRow("2026-06-30T23:00:00Z") << QStringLiteral("2026-06-30T23:00:00Z") << "2026-06-30";
+        QTest::newRow("2026-06-30t23:00:00Z") << QStringLiteral("2026-06-30t23:00:00Z") << "2026-06-30";
+        QTest::newRow("2026-06-07T1a:00:00Z") << QStringLiteral("2026-06-07T1a:00:00Z") << "";
+        QTest::newRow("2026-06-07T10:00:00+0200") << QStringLiteral("2026-06-07T10:00:00+0200") << "2026-06-07";
+        QTest::newRow("2026-06-07T10:00:00+02:60") << QStringLiteral("2026-06-07T10:00:00+02:60") << "";
+        QTest::newRow("full-width digits") << QStringLiteral("\uff12\uff10\uff12\uff16-05-07") << "";
+    }
+    void paidDatesReadAsQtReadsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, day);
+        const auto date = paidDate(text);
+        QCOMPARE(date ? date->toString(Qt::ISODate) : QString(), day);
+    }
+
     void totalsKeepOrderAndSkipUnreadableRecords()
     {
         const QList<PaymentHistory> history{
