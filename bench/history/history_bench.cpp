@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,8 +77,25 @@ void printKeystrokes(const char *what, const std::vector<double> &times)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
-    const QByteArray body = historyAnswer(count);
+    // history_bench [COUNT | ANSWER-FILE]: a made-up history of COUNT payments (100,000), or the
+    // body of a real answer saved to a file (as the end-to-end benchmark's sandbox sends it).
+    const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QByteArray body;
+    if (QFile saved(argument); !argument.isEmpty() && saved.exists()) {
+        if (!saved.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "history_bench: cannot read %s\n", argv[1]);
+            return 2;
+        }
+        body = saved.readAll();
+    } else {
+        body = historyAnswer(argument.isEmpty() ? 100000 : std::max(1, argument.toInt()));
+    }
+    const auto answer = readPaymentHistory(body);
+    if (answer.isFailed()) {
+        std::fprintf(stderr, "history_bench: the answer does not read: %s\n", qPrintable(answer.error()));
+        return 2;
+    }
+    const int count = int(answer.value().size());
 
     QWidget window;
     window.resize(855, 645);
@@ -86,10 +104,11 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::processEvents();
 
-    // Answer to drawn tab: decode, read, total, build the cards and paint them once. Repeated, so
+    // Answer to drawn tab: read (as the client does), total, build the cards and paint them once.
+    // The first run is the cold one (fresh memory, as after sign-in); the others are repeats, so
     // that one slice of time lost to another process does not decide the figure.
     struct TabRun {
-        double parseMs, readMs, tabMs, cpuMs;
+        double readMs, totalsMs, tabMs, cpuMs;
     };
     std::vector<TabRun> runs;
     QList<PaymentHistory> history;
@@ -97,19 +116,20 @@ int main(int argc, char *argv[])
         QElapsedTimer clock;
         clock.start();
         const std::clock_t cpuStart = std::clock();
-        const auto object = decodeJsonObject(body);
-        const double parseMs = clock.nsecsElapsed() / 1e6;
-        RecordReader read(object.value());
-        const auto records = readRecords<PaymentHistory>(read.array("payment_history"));
+        const auto records = readPaymentHistory(body);
         const double readMs = clock.nsecsElapsed() / 1e6;
         const PaymentTotals totals = workOutTotals(records.value(), QDate::currentDate());
+        const double totalsMs = clock.nsecsElapsed() / 1e6;
         auto *cards =
             new PaymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
         navigator->push(cards);
         window.repaint();
         const double tabMs = clock.nsecsElapsed() / 1e6;
         // Processor time too: on a busy machine the wall time mostly measures the other processes.
-        runs.push_back({parseMs, readMs - parseMs, tabMs, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC});
+        runs.push_back({readMs, totalsMs - readMs, tabMs, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC});
+        if (run == 0)
+            std::printf("answer to drawn overview tab, cold: %.1f ms (reading %.1f ms, totals %.1f ms)\n", tabMs,
+                        readMs, totalsMs - readMs);
         history = records.value();
         navigator->pop();
         QApplication::processEvents();
@@ -163,10 +183,11 @@ int main(int argc, char *argv[])
         periods.push_back(timedKey(filters->periodChoice(), Qt::Key_Up));
 
     std::printf("payments: %d (answer %.1f MB)\n", count, body.size() / 1e6);
-    std::printf("answer to drawn overview tab, median of %zu: %.1f ms (JSON %.1f ms, records %.1f ms), slowest %.1f ms"
-                "  target < 300 ms: %s\n",
-                runs.size(), median.tabMs, median.parseMs, median.readMs, runs.back().tabMs,
-                median.tabMs < 300 ? "PASS" : "FAIL");
+    std::printf(
+        "answer to drawn overview tab, median of %zu: %.1f ms (reading %.1f ms, totals %.1f ms), slowest %.1f ms"
+        "  target < 300 ms: %s\n",
+        runs.size(), median.tabMs, median.readMs, median.totalsMs, runs.back().tabMs,
+        median.tabMs < 300 ? "PASS" : "FAIL");
     std::printf("  processor time for it: %.1f ms\n", median.cpuMs);
     std::printf("history page opened and drawn: %.1f ms\n", pageMs);
     std::printf("scrolling: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms  (16.7 ms budget): %s\n",
