@@ -29,7 +29,9 @@ bool HistoryCriteria::isEmpty() const
 
 QString HistoryFilter::folded(QStringView text)
 {
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    // Decomposing leaves plain ASCII (most payment ids and many names) as it is.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString decomposed = ascii ? text.toString() : text.toString().normalized(QString::NormalizationForm_KD);
     QString kept;
     kept.reserve(decomposed.size());
     for (qsizetype i = 0; i < decomposed.size(); ++i) {
@@ -81,18 +83,20 @@ HistoryFilter::HistoryFilter(const QList<PaymentHistory> &payments) : m_payments
 
     QHash<QString, int> firstSeen; // name -> its place in the order met
     QStringList met;
+    QStringList metFolded; // each name folded once, however many payments it has
     for (const PaymentHistory &payment : payments) {
-        m_keyStart.push_back(m_keys.size());
-        m_keys += folded(payment.biller);
-        m_keys += QChar(kKeySeparator);
-        m_keys += folded(payment.transaction_id);
-
         auto seen = firstSeen.constFind(payment.biller);
         if (seen == firstSeen.cend()) {
             seen = firstSeen.insert(payment.biller, int(met.size()));
             met << payment.biller;
+            metFolded << folded(payment.biller);
         }
         m_billerIndex.push_back(*seen);
+
+        m_keyStart.push_back(m_keys.size());
+        m_keys += metFolded.at(*seen);
+        m_keys += QChar(kKeySeparator);
+        m_keys += folded(payment.transaction_id);
 
         const auto day = paidDate(payment.date_paid);
         m_day.push_back(day ? day->toJulianDay() : kNoDay);
@@ -105,12 +109,8 @@ HistoryFilter::HistoryFilter(const QList<PaymentHistory> &payments) : m_payments
     std::vector<int> order(met.size());
     for (int i = 0; i < int(order.size()); ++i)
         order[i] = i;
-    QStringList keys;
-    keys.reserve(met.size());
-    for (const QString &name : std::as_const(met))
-        keys << folded(name);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int byKey = keys[a].compare(keys[b]);
+        const int byKey = metFolded[a].compare(metFolded[b]);
         return byKey != 0 ? byKey < 0 : met[a] < met[b];
     });
     std::vector<int> placeOf(met.size());

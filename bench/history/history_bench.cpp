@@ -7,6 +7,7 @@
 #include "history/history_filter_bar.h"
 #include "history/overview_breakdown.h"
 #include "history/payment_overview.h"
+#include "models/history_filter.h"
 #include "models/payment_history.h"
 #include "toolkit/navigator.h"
 
@@ -137,9 +138,15 @@ int main(int argc, char *argv[])
     std::sort(runs.begin(), runs.end(), [](const TabRun &a, const TabRun &b) { return a.tabMs < b.tabMs; });
     const TabRun &median = runs[runs.size() / 2];
 
-    // The history page, scrolled from top to bottom a page at a time.
+    // The history page, scrolled from top to bottom a page at a time. What its filter prepares
+    // (each payment's search text, day and amount) is timed on its own first.
     QElapsedTimer clock;
     clock.start();
+    {
+        const HistoryFilter filter(history);
+    }
+    const double filterMs = clock.nsecsElapsed() / 1e6;
+    clock.restart();
     auto *page = new OverviewBreakdown(history, QStringLiteral("Payment History"), QStringLiteral("All Payments"));
     navigator->push(page);
     window.repaint();
@@ -189,7 +196,8 @@ int main(int argc, char *argv[])
         runs.size(), median.tabMs, median.readMs, median.totalsMs, runs.back().tabMs,
         median.tabMs < 300 ? "PASS" : "FAIL");
     std::printf("  processor time for it: %.1f ms\n", median.cpuMs);
-    std::printf("history page opened and drawn: %.1f ms\n", pageMs);
+    std::printf("history page opened and drawn: %.1f ms (its filter prepared alone beforehand: %.1f ms)\n", pageMs,
+                filterMs);
     std::printf("scrolling: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms  (16.7 ms budget): %s\n",
                 frames.size(), percentile(frames, 0.5), percentile(frames, 0.99), percentile(frames, 1.0),
                 percentile(frames, 1.0) < 16.7 ? "PASS" : "FAIL");

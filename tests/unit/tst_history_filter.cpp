@@ -115,6 +115,37 @@ private slots:
         QCOMPARE(criteria.isEmpty(), search.trimmed().isEmpty());
     }
 
+    // Text as the search compares it. Plain ASCII takes a shorter way (nothing to decompose) that
+    // must end where the general one does: control characters out, blanks simplified, case folded.
+    void foldedTextDropsCaseAccentsAndControls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ASCII capitals") << "CH_00AB Water"
+                                        << "ch_00ab water";
+        QTest::newRow("ASCII blanks and line breaks") << "  Water\t\tand \r\n Sewer\v\f"
+                                                      << "water and sewer";
+        QTest::newRow("ASCII control characters") << QStringLiteral("ch\x01_00\x1f"
+                                                                    "12\x7f")
+                                                  << "ch_0012";
+        QTest::newRow("ASCII only blanks") << " \t "
+                                           << "";
+        QTest::newRow("accents") << "Électricité"
+                                 << "electricite";
+        QTest::newRow("full-width letters") << "Ｆｉｂｅｒ"
+                                            << "fiber";
+        QTest::newRow("no-break space") << "x\u00a0y"
+                                        << "x y";
+        QTest::newRow("a letter folded alone") << "STRAẞE"
+                                               << "straße";
+    }
+    void foldedTextDropsCaseAccentsAndControls()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(HistoryFilter::folded(text), expected);
+    }
+
     // The biller choice lists each name once, sorted without regard to case or accents, and picks
     // exactly that name; the criteria narrow together.
     void billerChoiceIsExactAndCombinesWithTheRest()
