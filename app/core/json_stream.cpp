@@ -11,7 +11,7 @@ namespace JsonStream {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcJsonStream, "orvotally.json")
+Q_LOGGING_CATEGORY(lcJsonStream, "orvotally.json", QtInfoMsg)
 
 std::atomic<int> treeReadCount{0};
 
@@ -90,6 +90,21 @@ error_code keyOf(od::field &field, std::string_view &key)
     return field.unescaped_key().get(key);
 }
 
+error_code readNumber(od::value &value, double &number)
+{
+    const std::string_view token = value.raw_json_token();
+    if (const error_code error = value.get_double().get(number))
+        return error;
+    // A number too small for a double, which rounds to zero though one of its digits is not zero
+    // (1e-400), is read as zero by simdjson and refused by Qt: Qt's words are the tree reader's.
+    if (number == 0) {
+        const std::string_view digits = token.substr(0, token.find_first_of("eE"));
+        if (digits.find_first_of("123456789") != std::string_view::npos)
+            return simdjson::NUMBER_ERROR;
+    }
+    return simdjson::SUCCESS;
+}
+
 error_code skipValue(od::value value)
 {
     od::json_type type;
@@ -126,10 +141,8 @@ error_code skipValue(od::value value)
         return simdjson::SUCCESS;
     }
     case od::json_type::number: {
-        // Read as Qt reads every number: as a double. A number too large for a double is not JSON
-        // to either reader.
         double number = 0;
-        return value.get_double().get(number);
+        return readNumber(value, number);
     }
     case od::json_type::string: {
         std::string_view text;
@@ -195,7 +208,7 @@ error_code Fields::take(int slot, od::value value, qint64 &target)
     if (const error_code error = expect(slot, value, od::json_type::number); error || m_states[slot] != State::Read)
         return error;
     double number = 0;
-    if (const error_code error = value.get_double().get(number))
+    if (const error_code error = readNumber(value, number))
         return error;
     // Whole numbers that a double holds exactly, as RecordReader::integer() takes them.
     if (number != std::floor(number) || std::abs(number) > 9007199254740992.0) {

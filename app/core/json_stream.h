@@ -44,6 +44,10 @@ private:
 // A field's key: read where it lies when it has no escapes (as nearly every key), else unescaped.
 error_code keyOf(od::field &field, std::string_view &key);
 
+// Reads a number as Qt reads every number: as a double. A number Qt does not take (too large for
+// a double, or so small that it rounds to zero) is an error, so that the tree reader reads the body.
+error_code readNumber(od::value &value, double &number);
+
 // Reads and checks a value the record does not keep.
 error_code skipValue(od::value value);
 

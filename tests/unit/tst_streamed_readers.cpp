@@ -108,6 +108,11 @@ const char *const kHandMade[] = {
     "\"t\"}]}",
     R"({"big":123456789012345678901234567890,"payment_history":[]})",
     R"({"huge":1e400,"payment_history":[]})",
+    // numbers so small that they round to zero: Qt refuses them, unless every digit is zero
+    R"({"tiny":1e-400,"payment_history":[]})",
+    "[8E-81222222222222222]",
+    "[-2.4e-324, 2.5e-324, 0.0e-400, 0e-999]",
+    R"([{"biller_id":1e-400,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":false}])",
     // bill profile
     R"([{"biller_id":17,"biller_name":"City Water","biller_logo_url":"no_media","biller_category":"Utilities","next_due":"2023-04-30","billing_account_number":"CW-1","due_date_set":true}])",
     R"([{"biller_id":17.5,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":true}])",
