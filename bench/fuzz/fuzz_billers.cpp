@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
     readEveryWay<MyBillers>(body);
-    checkSameReading(readMyBillers(body), readRecordArray<MyBillers>(body));
-    checkSameReading(readCategories(body), readRecordArray<Category>(body));
+    checkSameReading(&readMyBillers, body, readRecordArray<MyBillers>(body));
+    checkSameReading(&readCategories, body, readRecordArray<Category>(body));
     const auto catalogue = readRecordList<Category>(answered(body));
     if (catalogue.isDone()) {
         checkRoundTrip(catalogue.value());

@@ -1,6 +1,7 @@
 #pragma once
 
 // What every fuzzer shares: the input as a service answer, read the way the screens read one.
+#include "core/reply_body.h"
 #include "core/reply_reading.h"
 #include "models/service_answer.h"
 
@@ -34,12 +35,25 @@ void readEveryWay(const QByteArray &body)
 
 // A streamed reader comes to its tree reader's outcome, to the word.
 template <typename Record>
-void checkSameReading(const AsyncResult<QList<Record>> &streamed, const AsyncResult<QList<Record>> &tree)
+void checkSameOutcome(const AsyncResult<QList<Record>> &streamed, const AsyncResult<QList<Record>> &tree)
 {
     if (streamed.isFailed() != tree.isFailed())
         std::abort();
     if (streamed.isFailed() ? streamed.error() != tree.error() : streamed.value() != tree.value())
         std::abort();
+}
+
+// ... both on a body with nothing allocated after it (the reader copies it into a padded buffer)
+// and on the body as a collected reply leaves it, with room after it (read where it lies; a read
+// past that room is AddressSanitizer's to catch).
+template <typename Record, typename StreamedReader>
+void checkSameReading(StreamedReader streamedReader, const QByteArray &body, const AsyncResult<QList<Record>> &tree)
+{
+    checkSameOutcome(streamedReader(body), tree);
+    QByteArray collected;
+    collected.reserve(body.size() + ReplyBody::kPadding);
+    collected.append(body);
+    checkSameOutcome(streamedReader(collected), tree);
 }
 
 // A record that writes itself back as JSON must read back from what it wrote.

@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
     const auto dates = readRecordList<MyCalendarDataResponse>(answered(body));
-    checkSameReading(readCalendarEntries(body), dates);
+    checkSameReading(&readCalendarEntries, body, dates);
     if (dates.isDone()) {
         checkRoundTrip(dates.value());
         for (const MyCalendarDataResponse &date : dates.value())

@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
     const auto history = readPaymentHistory(body);
-    checkSameReading(history, readPaymentHistoryTree(body));
+    checkSameReading(&readPaymentHistory, body, readPaymentHistoryTree(body));
     if (history.isFailed())
         return 0;
     const PaymentTotals totals = workOutTotals(history.value(), QDate(2023, 5, 15));
