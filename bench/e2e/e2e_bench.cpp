@@ -16,6 +16,7 @@
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QNetworkAccessManager>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +35,7 @@ struct Options {
     QString password;
     QString category;
     QString search;
+    QString shots; // a folder for a picture of each screen once drawn and settled; empty: none
 };
 
 // Runs events until `done` holds or the time is up; waits for events rather than polling, so a
@@ -159,6 +161,10 @@ QString Journey::measure(const QString &name, const QStringList &endpoints, cons
     };
     std::printf("%s\n", qPrintable(fields.join(' ')));
     std::fflush(stdout);
+    // Taken after the step's figures: the picture's memory is not in them (the next step's
+    // "before" may hold some of it, so runs with pictures are for looking, not for figures).
+    if (!m_options.shots.isEmpty() && m_run->top())
+        m_run->top()->window()->grab().save(QDir(m_options.shots).filePath(name + QStringLiteral(".png")));
     return {};
 }
 
@@ -307,7 +313,11 @@ int main(int argc, char *argv[])
                                       QStringLiteral("name"), QStringLiteral("Regional Services"));
     const QCommandLineOption search(QStringLiteral("search"), QStringLiteral("The key typed in its search field."),
                                     QStringLiteral("key"), QStringLiteral("w"));
-    parser.addOptions({sandbox, database, email, password, category, search});
+    const QCommandLineOption shots(QStringLiteral("shots"),
+                                   QStringLiteral("Saves a picture of each screen, once drawn and settled, "
+                                                  "into this folder (for looking at; not for figures)."),
+                                   QStringLiteral("folder"));
+    parser.addOptions({sandbox, database, email, password, category, search, shots});
     parser.process(app);
     if (!parser.isSet(database) || parser.value(search).isEmpty()) {
         std::fprintf(stderr, "e2e_bench: --db FILE (a seeded database) and a --search key are needed\n");
@@ -317,7 +327,7 @@ int main(int argc, char *argv[])
     ScreenClock clock;
     app.clock = &clock;
     Journey journey({parser.value(sandbox), parser.value(database), parser.value(email), parser.value(password),
-                     parser.value(category), parser.value(search)},
+                     parser.value(category), parser.value(search), parser.value(shots)},
                     clock);
     const QString problem = journey.go();
     app.clock = nullptr;
