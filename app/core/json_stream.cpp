@@ -128,17 +128,8 @@ error_code skipValue(od::value value)
         od::object object;
         if (const error_code error = value.get_object().get(object))
             return error;
-        for (auto member : object) {
-            od::field field;
-            if (const error_code error = std::move(member).get(field))
-                return error;
-            std::string_view key;
-            if (const error_code error = keyOf(field, key))
-                return error;
-            if (const error_code error = skipValue(field.value()))
-                return error;
-        }
-        return simdjson::SUCCESS;
+        // No key is listed: every field is skipped, and so checked.
+        return forEachField(object, Fields({}), [](int, od::value) { return simdjson::SUCCESS; });
     }
     case od::json_type::number: {
         double number = 0;
