@@ -14,6 +14,7 @@
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
 #include "process_memory.h"
+#include "test_support.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/navigator.h"
 
@@ -26,7 +27,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -191,18 +191,8 @@ int main(int argc, char **argv)
     const int categories = parser.value("categories").toInt();
     const int perCategory = parser.value("per-category").toInt();
 
-    QTemporaryDir store;
-    PreferencesOptions options;
-    options.storeDir = store.path();
-    options.useKeychain = false;
-    bool opened = false;
-    UserSimplePreferences::init(options).onFinished(&app, [&](const AsyncResult<Unit> &) { opened = true; });
-    spin([&] { return opened; });
-    bool signedIn = false;
-    UserSimplePreferences::setUserToken(QStringLiteral("bench")).onFinished(&app, [&](const AsyncResult<Unit> &) {
-        signedIn = true;
-    });
-    spin([&] { return signedIn; });
+    const ScratchStore store;
+    waitFor(UserSimplePreferences::setUserToken(QStringLiteral("bench")));
 
     const QByteArray profile = profileBody(billers);
     const QByteArray catalogue = catalogueBody(categories, perCategory);

@@ -18,6 +18,7 @@
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
 #include "process_memory.h"
+#include "test_support.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
@@ -35,7 +36,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -197,18 +197,8 @@ int main(int argc, char **argv)
     const int count = qMax(1, parser.value("billers").toInt());
     const int keystrokes = qMax(0, parser.value("keystrokes").toInt());
 
-    QTemporaryDir store;
-    PreferencesOptions options;
-    options.storeDir = store.path();
-    options.useKeychain = false;
-    bool opened = false;
-    UserSimplePreferences::init(options).onFinished(&app, [&](const AsyncResult<Unit> &) { opened = true; });
-    spin([&] { return opened; });
-    bool signedIn = false;
-    UserSimplePreferences::setUserToken(QStringLiteral("bench")).onFinished(&app, [&](const AsyncResult<Unit> &) {
-        signedIn = true;
-    });
-    spin([&] { return signedIn; });
+    const ScratchStore store;
+    waitFor(UserSimplePreferences::setUserToken(QStringLiteral("bench")));
 
     Bench bench;
     const QString base = bench.service.baseUrl().toString();
