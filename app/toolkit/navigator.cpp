@@ -1,10 +1,10 @@
 #include "toolkit/navigator.h"
 
+#include "toolkit/fade_in_effect.h"
 #include "toolkit/modal_layer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -145,7 +145,7 @@ void Navigator::replace(QWidget *route, Transition transition)
 
 void Navigator::animateIn(QWidget *route)
 {
-    auto *opacity = new QGraphicsOpacityEffect(route);
+    auto *opacity = new FadeInEffect(route);
     opacity->setOpacity(0.0);
     route->setGraphicsEffect(opacity);
     auto *group = new QParallelAnimationGroup(route);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,16 @@ QWidget *page(const QString &name)
     layout->addWidget(button);
     return w;
 }
+
+// Counts its paints, apart for while the screen it is on fades in.
+class PaintCounter : public QWidget {
+public:
+    int whileFading = 0;
+    int afterwards = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++(window()->findChild<QGraphicsEffect *>() ? whileFading : afterwards); }
+};
 
 struct Window {
     QWidget root;
@@ -130,6 +141,22 @@ private slots:
         QCOMPARE(w.navigator->top(), next);
         QTRY_VERIFY(welcome.isNull());
         QTRY_COMPARE(next->pos(), QPoint(0, 0));
+    }
+
+    void aSlidingScreenIsDrawnOnceForItsFade()
+    {
+        Window w;
+        w.navigator->push(page("welcome"));
+        QWidget *next = page("next");
+        auto *counter = new PaintCounter;
+        counter->setMinimumSize(100, 100);
+        next->layout()->addWidget(counter);
+        w.navigator->replace(next, Navigator::Transition::SlideFromLeftFade);
+        QVERIFY(next->graphicsEffect());
+        QTRY_VERIFY(!next->graphicsEffect());
+        QTRY_VERIFY(counter->afterwards > 0);
+        // Each step of the slide used to draw the whole screen again.
+        QVERIFY2(counter->whileFading <= 1, qPrintable(QString::number(counter->whileFading)));
     }
 
     void popupLeavesThePageVisibleAndEscapeClosesOnlyIt()
