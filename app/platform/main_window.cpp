@@ -18,7 +18,7 @@ MainWindow::MainWindow(const AppSettings &settings, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(settings.windowTitle);
-    setWindowIcon(packagedIcon(QStringLiteral(":/assets/images/app-icon.png")));
+    setWindowIcon(applicationIcon());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);

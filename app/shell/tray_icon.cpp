@@ -8,8 +8,7 @@
 #include <QSystemTrayIcon>
 
 TrayIcon::TrayIcon(QObject *parent)
-    : QObject(parent), m_icon(new QSystemTrayIcon(packagedIcon(QStringLiteral(":/assets/images/app-icon.png")), this)),
-      m_menu(new QMenu)
+    : QObject(parent), m_icon(new QSystemTrayIcon(applicationIcon(), this)), m_menu(new QMenu)
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_icon->setContextMenu(m_menu);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
@@ -56,6 +57,13 @@ QIcon packagedIcon(const QString &resource)
     if (!image.isNull())
         icon.addPixmap(QPixmap::fromImage(image));
     return icon;
+}
+
+QIcon applicationIcon()
+{
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(packagedIcon(QStringLiteral(":/assets/images/app-icon.png")));
+    return QGuiApplication::windowIcon();
 }
 
 Picture::Picture(const QString &resource, QSize preferred, QWidget *parent)

@@ -16,6 +16,9 @@ QImage readPackagedPicture(const QString &resource, QSize size = {});
 QSize packagedPictureSize(const QString &resource);
 // An icon of one packaged picture, read as above.
 QIcon packagedIcon(const QString &resource);
+// The client's own icon, for its windows and its tray: read once, the first time it is asked for,
+// and then the application's window icon.
+QIcon applicationIcon();
 
 // A packaged picture drawn as large as the widget allows, keeping its proportions. An animated
 // picture (GIF) plays while the widget is visible.
