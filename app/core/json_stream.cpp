@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -74,6 +75,28 @@ QString TextPool::text(std::string_view utf8)
     m_lastKey = found.key();
     m_lastText = found.value();
     return m_lastText;
+}
+
+QString TextArena::text(std::string_view utf8)
+{
+    const auto length = qsizetype(utf8.size());
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
+    if (length == 0 || length > kLongest || !ascii)
+        return QString::fromUtf8(utf8.data(), length);
+    if (m_block.isNull() || m_used + length + 1 > kBlockUnits) {
+        m_block = QString(kBlockUnits, Qt::Uninitialized);
+        m_used = 0;
+    }
+    // A second owner of the block, which sees only its own text; nothing else is ever written
+    // where a text lies, so the block's sharing is never broken while it is being filled.
+    QStringPrivate slice = m_block.data_ptr();
+    char16_t *begin = slice.data() + m_used;
+    std::transform(utf8.begin(), utf8.end(), begin, [](char c) { return char16_t(uchar(c)); });
+    begin[length] = u'\0'; // as every QString's text, followed by a null
+    slice.setBegin(begin);
+    slice.size = length;
+    m_used += length + 1;
+    return QString(std::move(slice));
 }
 
 error_code keyOf(od::field &field, std::string_view &key)
@@ -180,18 +203,35 @@ error_code Fields::expect(int slot, od::value &value, od::json_type type)
     return skipValue(value);
 }
 
-error_code Fields::take(int slot, od::value value, QString &target, TextPool *pool)
+error_code Fields::textOf(int slot, od::value &value, std::optional<std::string_view> &text)
 {
     if (const error_code error = expect(slot, value, od::json_type::string); error || m_states[slot] != State::Read)
         return error;
-    std::string_view text;
-    if (const std::optional<std::string_view> plain = plainString(value)) {
-        text = *plain;
-    } else if (const error_code error = value.get_string().get(text)) {
-        return error;
-    }
-    target = pool ? pool->text(text) : QString::fromUtf8(text.data(), qsizetype(text.size()));
-    return simdjson::SUCCESS;
+    text = plainString(value);
+    if (text)
+        return simdjson::SUCCESS;
+    std::string_view unescaped;
+    const error_code error = value.get_string().get(unescaped);
+    text = unescaped;
+    return error;
+}
+
+error_code Fields::take(int slot, od::value value, QString &target, TextPool *pool)
+{
+    std::optional<std::string_view> text;
+    const error_code error = textOf(slot, value, text);
+    if (!error && text)
+        target = pool ? pool->text(*text) : QString::fromUtf8(text->data(), qsizetype(text->size()));
+    return error;
+}
+
+error_code Fields::take(int slot, od::value value, QString &target, TextArena &arena)
+{
+    std::optional<std::string_view> text;
+    const error_code error = textOf(slot, value, text);
+    if (!error && text)
+        target = arena.text(*text);
+    return error;
 }
 
 error_code Fields::take(int slot, od::value value, qint64 &target)

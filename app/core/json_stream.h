@@ -41,6 +41,23 @@ private:
     QString m_lastText;
 };
 
+// Texts that seldom repeat (ids, amounts) are written side by side into shared blocks instead of
+// each into an allocation of its own: they take about half the memory, and reading them calls the
+// allocator once a block. Each text holds its block, which lives while any of its texts does; a
+// text that is changed gets a copy of its own first, as any shared QString does. A text that is
+// not plain ASCII, or is long, gets its own allocation as before.
+class TextArena {
+public:
+    QString text(std::string_view utf8);
+
+private:
+    static constexpr qsizetype kBlockUnits = 16 * 1024;
+    static constexpr qsizetype kLongest = 256;
+
+    QString m_block;
+    qsizetype m_used = 0;
+};
+
 // A field's key: read where it lies when it has no escapes (as nearly every key), else unescaped.
 error_code keyOf(od::field &field, std::string_view &key);
 
@@ -70,6 +87,7 @@ public:
     int slotOf(std::string_view key) const;
 
     error_code take(int slot, od::value value, QString &target, TextPool *pool = nullptr);
+    error_code take(int slot, od::value value, QString &target, TextArena &arena);
     error_code take(int slot, od::value value, qint64 &target);
     error_code take(int slot, od::value value, bool &target);
     // An array key: `readElements(od::array, QString &problem)` reads its elements and sets a
@@ -94,6 +112,8 @@ private:
 
     // Marks the slot read when `value` has `type`; otherwise marks it the wrong type and skips it.
     error_code expect(int slot, od::value &value, od::json_type type);
+    // A string value's UTF-8, where it is the slot's type; nothing when it is of another type.
+    error_code textOf(int slot, od::value &value, std::optional<std::string_view> &text);
 
     std::span<const Key> m_keys;
     std::array<State, kMaxKeys> m_states{};

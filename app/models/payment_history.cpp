@@ -50,10 +50,12 @@ constexpr Key kPaymentKeys[] = {{"date_paid", Type::String},
                                 {"transaction_id", Type::String}};
 constexpr Key kAnswerKeys[] = {{"payment_history", Type::Array}};
 
-// The texts a history repeats: its days (one after another, as it is ordered by day) and billers.
+// The texts a history repeats: its days (one after another, as it is ordered by day) and billers;
+// and those it seldom repeats, its ids and amounts.
 struct HistoryTexts {
     TextPool days;
     TextPool billers;
+    TextArena unique;
 };
 
 error_code readPayment(od::object object, PaymentHistory &record, QString &problem, HistoryTexts &texts)
@@ -63,11 +65,11 @@ error_code readPayment(od::object object, PaymentHistory &record, QString &probl
         case 0:
             return fields.take(slot, value, record.date_paid, &texts.days);
         case 1:
-            return fields.take(slot, value, record.paid_amount);
+            return fields.take(slot, value, record.paid_amount, texts.unique);
         case 2:
             return fields.take(slot, value, record.biller, &texts.billers);
         default:
-            return fields.take(slot, value, record.transaction_id);
+            return fields.take(slot, value, record.transaction_id, texts.unique);
         }
     });
 }

@@ -260,6 +260,7 @@ private slots:
     void jsonThatQtTakesIsStreamed();
     void whatLiesAfterTheBodyIsNotRead();
     void sharedTextsAreOneString();
+    void textsSideBySideBehaveAsTheirOwn();
     void manyRecordsReadInOrder();
 };
 
@@ -397,6 +398,39 @@ void TestStreamedReaders::sharedTextsAreOneString()
     QCOMPARE(history.value().at(0).biller.constData(), history.value().at(2).biller.constData());
     QCOMPARE(history.value().at(0).date_paid.constData(), history.value().at(1).date_paid.constData());
     QCOMPARE(history.value().at(2).date_paid, QStringLiteral("d2"));
+}
+
+// Ids and amounts are written side by side into shared blocks. Each must still read, compare,
+// change and outlive the reading exactly as a text of its own would.
+void TestStreamedReaders::textsSideBySideBehaveAsTheirOwn()
+{
+    const QByteArray longText(300, 'x');
+    const std::string_view samples[] = {"ch_48d0db3df2fcfbad46099708", "121.20", "", "Z\xC3\xBCrich",
+                                        longText.constData(),          "0"};
+    QList<QString> texts;
+    {
+        JsonStream::TextArena arena;
+        for (int round = 0; round < 3000; ++round) // several blocks' worth
+            for (const std::string_view sample : samples)
+                texts.append(arena.text(sample));
+        // Two short ASCII texts read one after another lie side by side, each followed by a null.
+        QCOMPARE(texts.at(1).constData(), texts.at(0).constData() + texts.at(0).size() + 1);
+    } // the reading is over: the texts hold their blocks
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const std::string_view sample = samples[i % std::size(samples)];
+        const QString expected = QString::fromUtf8(sample.data(), qsizetype(sample.size()));
+        QCOMPARE(texts.at(i), expected);
+        QCOMPARE(texts.at(i).isNull(), expected.isNull());
+        QCOMPARE(QStringView(texts.at(i).utf16()), QStringView(expected)); // ends in a null
+    }
+    // Changing a text leaves its neighbours as they were, also once it is the last one left.
+    texts[0].append(QStringLiteral("-refund"));
+    QCOMPARE(texts.at(0), QStringLiteral("ch_48d0db3df2fcfbad46099708-refund"));
+    QCOMPARE(texts.at(1), QStringLiteral("121.20"));
+    QString last = texts.at(7);
+    texts.clear();
+    last.append(QString(40, QLatin1Char('9')));
+    QCOMPARE(last, QStringLiteral("121.20") + QString(40, QLatin1Char('9')));
 }
 
 void TestStreamedReaders::manyRecordsReadInOrder()
