@@ -1,11 +1,12 @@
 #include "toolkit/logo_circle.h"
 
+#include "toolkit/picture.h"
 #include "toolkit/theme.h"
 
 #include <QPainter>
 
 LogoCircle::LogoCircle(int radius, int logoSize, QWidget *parent)
-    : QWidget(parent), m_radius(radius), m_logoSize(logoSize), m_logo(logoPath())
+    : QWidget(parent), m_radius(radius), m_logoSize(logoSize)
 {
     setObjectName(QStringLiteral("logoCircle"));
     setFixedSize(sizeHint());
@@ -21,5 +22,8 @@ void LogoCircle::paintEvent(QPaintEvent *)
     painter.setBrush(Theme::surface);
     painter.drawEllipse(rect());
     const QRect logo((width() - m_logoSize) / 2, (height() - m_logoSize) / 2, m_logoSize, m_logoSize);
+    const QSize pixels = logo.size() * devicePixelRatioF();
+    if (m_logo.size() != pixels)
+        m_logo = QPixmap::fromImage(readPackagedPicture(logoPath(), pixels));
     painter.drawPixmap(logo, m_logo);
 }

@@ -19,5 +19,5 @@ protected:
 private:
     int m_radius;
     int m_logoSize;
-    QPixmap m_logo;
+    QPixmap m_logo; // decoded when first painted, at the size painted
 };
