@@ -29,6 +29,15 @@ bool HistoryCriteria::isEmpty() const
 
 QString HistoryFilter::folded(QStringView text)
 {
+    // Visible ASCII alone (nearly every payment id) has no blank to simplify and nothing to leave
+    // out: it folds to its lower case, without the general way's intermediate copies.
+    const bool visibleAscii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; });
+    if (visibleAscii) {
+        QString lower(text.size(), Qt::Uninitialized);
+        std::transform(text.begin(), text.end(), lower.begin(), [](QChar c) { return c.toCaseFolded(); });
+        return lower;
+    }
     // Decomposing leaves plain ASCII (most payment ids and many names) as it is.
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QString decomposed = ascii ? text.toString() : text.toString().normalized(QString::NormalizationForm_KD);

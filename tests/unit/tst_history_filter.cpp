@@ -115,14 +115,17 @@ private slots:
         QCOMPARE(criteria.isEmpty(), search.trimmed().isEmpty());
     }
 
-    // Text as the search compares it. Plain ASCII takes a shorter way (nothing to decompose) that
-    // must end where the general one does: control characters out, blanks simplified, case folded.
+    // Text as the search compares it. Plain ASCII, and visible ASCII even more so, takes a shorter
+    // way that must end where the general one does: control characters out, blanks simplified,
+    // case folded.
     void foldedTextDropsCaseAccentsAndControls_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("ASCII capitals") << "CH_00AB Water"
                                         << "ch_00ab water";
+        QTest::newRow("visible ASCII only") << "WAL_cc5cB48246[~]{@}"
+                                            << "wal_cc5cb48246[~]{@}";
         QTest::newRow("ASCII blanks and line breaks") << "  Water\t\tand \r\n Sewer\v\f"
                                                       << "water and sewer";
         QTest::newRow("ASCII control characters") << QStringLiteral("ch\x01_00\x1f"
