@@ -3,6 +3,7 @@
 #include "core/reply_body.h"
 
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -313,6 +314,253 @@ bool Document::finished()
 {
     // Past the root, a location still in bounds is content after the document.
     return m_document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
+namespace {
+
+// JSON's white space.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+enum class Match : unsigned char { Yes, No, NotYet };
+
+// Whether `text` starts with `pattern`, where a space in the pattern stands for any white space
+// (none included) and white space may come first; `length` is then how much of `text` it took.
+Match matchStart(std::string_view text, std::string_view pattern, qsizetype &length)
+{
+    size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+    };
+    skipBlanks();
+    for (const char c : pattern) {
+        if (c == ' ') {
+            skipBlanks();
+            continue;
+        }
+        if (at == text.size())
+            return Match::NotYet;
+        if (text[at++] != c)
+            return Match::No;
+    }
+    length = qsizetype(at);
+    return Match::Yes;
+}
+
+// Where `pattern` starts when `text` ends with it (white space allowed as in matchStart, and
+// after it), at or after `from`; -1 when it does not end so.
+qsizetype closingStart(std::string_view text, std::string_view pattern, qsizetype from)
+{
+    auto at = qsizetype(text.size());
+    const auto skipBlanks = [&] {
+        while (at > from && isBlank(text[size_t(at - 1)]))
+            --at;
+    };
+    skipBlanks();
+    for (auto c = pattern.rbegin(); c != pattern.rend(); ++c) {
+        if (*c == ' ') {
+            skipBlanks();
+            continue;
+        }
+        if (at == from || text[size_t(--at)] != *c)
+            return -1;
+    }
+    return at;
+}
+
+} // namespace
+
+ListFeedBase::ListFeedBase(std::string_view opening, std::string_view closing, qsizetype runBytes)
+    : m_opening(opening), m_closing(closing), m_runBytes(std::max<qsizetype>(runBytes, 1))
+{
+}
+
+ListFeedBase::~ListFeedBase() = default;
+
+bool ListFeedBase::passOpening(QByteArrayView soFar)
+{
+    qsizetype length = 0;
+    switch (matchStart(std::string_view(soFar.data(), size_t(soFar.size())), m_opening, length)) {
+    case Match::Yes:
+        m_next = length;
+        m_scanFrom = length;
+        return true;
+    case Match::No:
+        m_stopped = true;
+        return false;
+    case Match::NotYet:
+        return false;
+    }
+    return false;
+}
+
+namespace {
+
+// The first comma at or after `from` that stands between a closing brace and an opening one, with
+// only white space between them, neither brace before `start`; -1 when there is none in `text`.
+qsizetype separatorFrom(std::string_view text, qsizetype start, qsizetype from)
+{
+    for (size_t brace = size_t(from); (brace = text.find('{', brace)) != std::string_view::npos; ++brace) {
+        auto at = qsizetype(brace);
+        const auto skipBlanks = [&] {
+            while (at > start && isBlank(text[size_t(at - 1)]))
+                --at;
+        };
+        skipBlanks();
+        if (at > start && text[size_t(at - 1)] == ',') {
+            const qsizetype comma = --at;
+            skipBlanks();
+            if (at > start && text[size_t(at - 1)] == '}')
+                return comma;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+qsizetype ListFeedBase::nextSeparator(QByteArrayView soFar)
+{
+    const std::string_view text(soFar.data(), size_t(soFar.size()));
+    const qsizetype comma = separatorFrom(text, m_next, std::max(m_scanFrom, m_next + m_runBytes));
+    // Nothing is looked at twice while the body arrives.
+    if (comma < 0)
+        m_scanFrom = soFar.size();
+    return comma;
+}
+
+void ListFeedBase::expectLike(QByteArrayView soFar, qsizetype end, qint64 announced)
+{
+    const std::string_view text(soFar.data(), size_t(end));
+    qsizetype elements = 1;
+    // Between a separator's comma and its opening brace lies only white space.
+    for (qsizetype comma = separatorFrom(text, m_next, m_next); comma >= 0;
+         comma = separatorFrom(text, m_next, qsizetype(text.find('{', size_t(comma))) + 1))
+        ++elements;
+    expect(qsizetype(double(elements) * double(announced) / double(end) * 1.02) + 16);
+}
+
+void ListFeedBase::runUpTo(QByteArrayView soFar, qsizetype end, Run &run) const
+{
+    run.length = size_t(end - m_next + 2);
+    run.json.resize(run.length + simdjson::SIMDJSON_PADDING);
+    run.json.front() = '[';
+    std::copy(soFar.data() + m_next, soFar.data() + end, run.json.begin() + 1);
+    run.json[run.length - 1] = ']';
+    run.afterComma = m_afterComma;
+}
+
+void ListFeedBase::cutRun(QByteArrayView soFar, qsizetype comma, qint64 announced, Run &run)
+{
+    // Room for the whole list, at the density of its first run, made on this thread: the list's
+    // memory then comes from the same allocator as the rest of the screen's.
+    if (!m_afterComma && announced > 0)
+        expectLike(soFar, comma, announced);
+    runUpTo(soFar, comma, run);
+    m_next = comma + 1;
+    m_scanFrom = m_next;
+    m_afterComma = true;
+}
+
+void ListFeedBase::feed(QByteArrayView soFar, qint64 announced)
+{
+    if (m_stopped || (m_next < 0 && !passOpening(soFar)))
+        return;
+    // While the pool's thread is behind, the runs wait in the body rather than in copies.
+    while (!m_stopped && postedRuns() < kRunsAhead) {
+        const qsizetype comma = nextSeparator(soFar);
+        if (comma < 0)
+            return;
+        Run run;
+        cutRun(soFar, comma, announced, run);
+        post(std::move(run));
+    }
+}
+
+bool ListFeedBase::finish(QByteArrayView body)
+{
+    waitForRuns();
+    // The pool's thread is done with the list: what is left is read here, one run after another.
+    if (m_stopped || (m_next < 0 && !passOpening(body)))
+        return false;
+    Run run;
+    for (qsizetype comma = nextSeparator(body); comma >= 0; comma = nextSeparator(body)) {
+        cutRun(body, comma, body.size(), run);
+        if (!read(run))
+            return false;
+    }
+    const qsizetype end = closingStart(std::string_view(body.data(), size_t(body.size())), m_closing, m_next);
+    if (end < 0)
+        return false;
+    runUpTo(body, end, run);
+    return read(run);
+}
+
+qsizetype ListFeedBase::postedRuns()
+{
+    const std::lock_guard lock(m_lock);
+    return qsizetype(m_posted.size());
+}
+
+void ListFeedBase::post(Run run)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_posted.push_back(std::move(run));
+        if (m_reading)
+            return;
+        m_reading = true;
+    }
+    QThreadPool::globalInstance()->start([this] { readPosted(); });
+}
+
+void ListFeedBase::readPosted()
+{
+    std::unique_lock lock(m_lock);
+    while (!m_posted.empty()) {
+        const Run run = std::move(m_posted.front());
+        m_posted.pop_front();
+        lock.unlock();
+        if (!m_stopped && !read(run))
+            m_stopped = true;
+        lock.lock();
+    }
+    m_reading = false;
+    m_idle.notify_all();
+}
+
+void ListFeedBase::waitForRuns()
+{
+    std::unique_lock lock(m_lock);
+    m_idle.wait(lock, [this] { return !m_reading; });
+}
+
+void ListFeedBase::stopAndWait()
+{
+    m_stopped = true;
+    waitForRuns();
+}
+
+bool ListFeedBase::read(const Run &run)
+{
+    const simdjson::padded_string_view view(run.json.data(), run.length, run.json.size());
+    od::document document;
+    od::array array;
+    if (m_parser.iterate(view).get(document) || document.get_array().get(array))
+        return false;
+    const qsizetype before = elementsRead();
+    QString problem;
+    if (readRun(array, problem) || !problem.isEmpty())
+        return false;
+    // Past the array, a location still in bounds is content after it; a run after a comma that
+    // holds no element stands for a comma before the closing bracket.
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS || (run.afterComma && elementsRead() == before))
+        return false;
+    m_elementsSoFar = elementsRead();
+    return true;
 }
 
 void noteTreeRead(error_code reason)

@@ -13,15 +13,22 @@
 #include "core/async_result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <simdjson.h>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace JsonStream {
 
@@ -160,7 +167,9 @@ error_code readList(od::array array, QList<Record> &records, QString &problem, R
     size_t count = 0;
     if (const error_code error = array.count_elements().get(count))
         return error;
-    records.reserve(qsizetype(count));
+    // A fed list's later runs leave the growing to the list (ListFeed makes room once).
+    if (records.isEmpty())
+        records.reserve(qsizetype(count));
     qsizetype position = 0;
     for (auto element : array) {
         od::value value;
@@ -259,5 +268,121 @@ AsyncResult<QList<Record>> readArrayAnswer(const QByteArray &body, ReadOne readO
     };
     return read(body, Root::Array, records, readRoot, readTree);
 }
+
+// Reads a long list while its answer is still arriving, a run of whole elements at a time, so that
+// little is left to read after the last byte. Only the plain shape is read this way: `opening`
+// (`[`, or `{"payment_history":[` for a list inside an object with no other key), the elements
+// separated by commas, and `closing` (`]`, or `]}`), white space allowed between them. Any other
+// shape, and any run that is not JSON or holds a record with a problem, stops the feed: the caller
+// then reads the whole body with its usual reader, which gives the verdict and its words. So a fed
+// list is only ever the list that reader would have given.
+//
+// A run ends at a comma between one element's closing brace and the next one's opening brace; one
+// found inside a text makes the run fail to parse, which stops the feed like any other problem.
+//
+// The runs are read one after another on a thread of the global pool, from copies of their bytes,
+// while the thread that feeds goes on taking in the answer: on a slow network the reading is done
+// as the bytes come, and on a fast one the answer is not kept waiting in Qt's buffers meanwhile.
+// A few runs at most wait in copies; when the reading falls behind, finish() reads the rest.
+// feed() and finish() are called from one thread; finish() first waits for the runs being read.
+class ListFeedBase {
+public:
+    static constexpr qsizetype kRunBytes = 256 * 1024;
+    // Runs copied out for the pool's thread and not yet read, at most.
+    static constexpr qsizetype kRunsAhead = 4;
+
+    // `runBytes`: how much a run takes before it is read (the tests read every element alone).
+    ListFeedBase(std::string_view opening, std::string_view closing, qsizetype runBytes);
+    virtual ~ListFeedBase();
+    ListFeedBase(const ListFeedBase &) = delete;
+    ListFeedBase &operator=(const ListFeedBase &) = delete;
+
+    // `soFar` is the body as far as it has arrived, `announced` its announced length (or -1).
+    void feed(QByteArrayView soFar, qint64 announced);
+    // Reads what is left of the whole `body`: true when every element was read cleanly, false
+    // when the body is for the usual reader.
+    bool finish(QByteArrayView body);
+    // How many elements the runs read so far have held (any thread may ask).
+    qsizetype elementsSoFar() const { return m_elementsSoFar; }
+
+protected:
+    // Reads a run's elements into the list, as readList() does; sets `problem` where one is bad.
+    virtual error_code readRun(od::array run, QString &problem) = 0;
+    // Makes room for about `elements` elements in all.
+    virtual void expect(qsizetype elements) = 0;
+    virtual qsizetype elementsRead() const = 0;
+    // Drops the runs not yet read and waits for the one being read: the derived class calls it
+    // first thing in its destructor, before what the runs are read into goes.
+    void stopAndWait();
+
+private:
+    // A run's bytes in brackets of their own, with simdjson's padding after them.
+    struct Run {
+        std::vector<char> json;
+        size_t length = 0;
+        bool afterComma = false; // a run after a comma must hold an element
+    };
+
+    bool passOpening(QByteArrayView soFar);
+    // The comma that ends the next run: the first one past a run's length that stands between a
+    // closing brace and an opening one, or -1 while none has arrived.
+    qsizetype nextSeparator(QByteArrayView soFar);
+    // Makes room for the list as long as `announced` would make it, given the elements from
+    // m_next up to `end`.
+    void expectLike(QByteArrayView soFar, qsizetype end, qint64 announced);
+    // The run from m_next up to `end`, into `run`.
+    void runUpTo(QByteArrayView soFar, qsizetype end, Run &run) const;
+    // The run up to the comma at `comma`, into `run`; the next one starts after it.
+    void cutRun(QByteArrayView soFar, qsizetype comma, qint64 announced, Run &run);
+    qsizetype postedRuns();
+    void post(Run run);
+    void readPosted();
+    void waitForRuns();
+    bool read(const Run &run);
+
+    // The feeding thread's own.
+    std::string_view m_opening;
+    std::string_view m_closing;
+    qsizetype m_runBytes;
+    qsizetype m_next = -1;     // where the next unread element starts; -1 until the opening is past
+    qsizetype m_scanFrom = 0;  // where the search for the next run's end goes on
+    bool m_afterComma = false; // a run has been cut off at a comma
+
+    // Handed between the threads under the lock.
+    std::mutex m_lock;
+    std::condition_variable m_idle;
+    std::deque<Run> m_posted;
+    bool m_reading = false; // a pool thread is reading the posted runs
+    std::atomic<bool> m_stopped = false;
+    std::atomic<qsizetype> m_elementsSoFar = 0;
+
+    // The reading thread's own (the feeding thread's once the runs are read).
+    od::parser m_parser;
+};
+
+// A ListFeedBase that reads each element as a Record with `readOne(od::object, Record &, QString &)`.
+template <typename Record, typename ReadOne>
+class ListFeed final : public ListFeedBase {
+public:
+    ListFeed(std::string_view opening, std::string_view closing, ReadOne readOne, qsizetype runBytes = kRunBytes)
+        : ListFeedBase(opening, closing, runBytes), m_readOne(std::move(readOne))
+    {
+    }
+    ~ListFeed() override { stopAndWait(); }
+
+    // The list, once finish() has returned true.
+    QList<Record> takeRecords() { return std::exchange(m_records, {}); }
+
+private:
+    error_code readRun(od::array run, QString &problem) override
+    {
+        return readList(run, m_records, problem, m_readOne);
+    }
+    void expect(qsizetype elements) override { m_records.reserve(elements); }
+    qsizetype elementsRead() const override { return m_records.size(); }
+
+    ReadOne m_readOne;
+    QList<Record> m_records;
+};
 
 } // namespace JsonStream

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QNetworkReply;
+
+// Told of a body as it arrives: the body so far, and its announced length (or -1). A reader that
+// reads a large answer while it is still arriving (JsonStream::ListFeed) leaves little to do
+// after its last byte.
+using ArrivalListener = std::function<void(QByteArrayView soFar, qint64 announced)>;
 
 // A reply's body, read as it arrives into one buffer. Qt would otherwise keep every piece until
 // the reply finishes, and then copy them all into one more buffer: for an answer of many
@@ -21,7 +28,8 @@ public:
     static constexpr qsizetype kPadding = 64;
 
     // Follows `reply` from now on; the reply must not have delivered any of its body yet.
-    static std::shared_ptr<ReplyBody> collect(QNetworkReply *reply, qint64 limit);
+    // `onArrival`, where given, hears of every piece that arrives.
+    static std::shared_ptr<ReplyBody> collect(QNetworkReply *reply, qint64 limit, ArrivalListener onArrival = {});
 
     // Why the client gave up on the reply (it grew past its limit); empty while it has not.
     const QString &refusal() const { return m_refusal; }
@@ -30,13 +38,15 @@ public:
     QByteArray take(QNetworkReply *reply);
 
 private:
-    explicit ReplyBody(qint64 limit) : m_limit(limit) {}
+    ReplyBody(qint64 limit, ArrivalListener onArrival) : m_limit(limit), m_onArrival(std::move(onArrival)) {}
 
     void expect(QNetworkReply *reply);
     void readFrom(QNetworkReply *reply);
     void refuse(QNetworkReply *reply);
 
     qint64 m_limit;
+    ArrivalListener m_onArrival;
+    qint64 m_announced = -1;
     QByteArray m_body;
     QString m_refusal;
 };

@@ -64,6 +64,11 @@ Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, s
     return send(QStringLiteral("GET"), endpoint, id, authorizationFor(rule), nullptr);
 }
 
+Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, ArrivalListener onArrival)
+{
+    return send(QStringLiteral("GET"), endpoint, std::nullopt, authorizationFor(rule), nullptr, std::move(onArrival));
+}
+
 Task<ServiceReply> ServiceClient::post(const QString &endpoint, const FormFields &fields, TokenRule rule,
                                        std::optional<qint64> id)
 {
@@ -78,7 +83,8 @@ Task<ServiceReply> ServiceClient::postWithToken(const QString &endpoint, const F
 }
 
 Task<ServiceReply> ServiceClient::send(const QString &method, const QString &endpoint, std::optional<qint64> id,
-                                       const std::optional<QByteArray> &authorization, const QByteArray *form)
+                                       const std::optional<QByteArray> &authorization, const QByteArray *form,
+                                       ArrivalListener onArrival)
 {
     if (!authorization) {
         qCDebug(lcService) << method << endpoint << "not sent: no token stored";
@@ -100,7 +106,7 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
     } else {
         reply = m_network->get(req);
     }
-    return track(reply, method + QLatin1Char(' ') + endpoint);
+    return track(reply, method + QLatin1Char(' ') + endpoint, std::move(onArrival));
 }
 
 namespace {
@@ -126,10 +132,10 @@ bool ServiceClient::downloadRedirectAllowed(const QUrl &from, const QUrl &to)
     return to.scheme() == QLatin1String("http") && isLoopbackHost(to.host()) && isLoopbackHost(from.host());
 }
 
-Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &what)
+Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &what, ArrivalListener onArrival)
 {
     Task<ServiceReply> task;
-    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, m_limits.answerBytes);
+    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, m_limits.answerBytes, std::move(onArrival));
     connect(reply, &QNetworkReply::finished, this, [reply, task, what, body] {
         reply->deleteLater();
         if (!body->refusal().isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async_result.h"
+#include "core/reply_body.h"
 
 #include <QByteArray>
 #include <QList>
@@ -59,6 +60,8 @@ public:
     QUrl endpointUrl(const QString &endpoint, std::optional<qint64> id = std::nullopt) const;
 
     Task<ServiceReply> get(const QString &endpoint, TokenRule rule, std::optional<qint64> id = std::nullopt);
+    // A GET whose body `onArrival` reads as it arrives (a large answer).
+    Task<ServiceReply> get(const QString &endpoint, TokenRule rule, ArrivalListener onArrival);
     Task<ServiceReply> post(const QString &endpoint, const FormFields &fields, TokenRule rule,
                             std::optional<qint64> id = std::nullopt);
     // For the one call made with a token that is not (yet) the stored one.
@@ -84,8 +87,9 @@ private:
     std::optional<QByteArray> authorizationFor(TokenRule rule) const;
     QNetworkRequest request(const QUrl &url) const;
     Task<ServiceReply> send(const QString &method, const QString &endpoint, std::optional<qint64> id,
-                            const std::optional<QByteArray> &authorization, const QByteArray *form);
-    Task<ServiceReply> track(QNetworkReply *reply, const QString &what);
+                            const std::optional<QByteArray> &authorization, const QByteArray *form,
+                            ArrivalListener onArrival = {});
+    Task<ServiceReply> track(QNetworkReply *reply, const QString &what, ArrivalListener onArrival);
     void fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task);
 
     QUrl m_baseUrl;

@@ -28,14 +28,17 @@ AsyncResult<PaymentHistory> PaymentHistory::fromJson(const QJsonObject &object)
 Task<QList<PaymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context)
 {
     Task<QList<PaymentHistory>> history;
-    client->get(QStringLiteral("get-payment-history/"), TokenRule::Stored)
-        .onFinished(context, [history](const AsyncResult<ServiceReply> &reply) {
+    // A long history is read as it arrives.
+    auto feed = std::make_shared<PaymentHistoryFeed>();
+    const auto onArrival = [feed](QByteArrayView soFar, qint64 announced) { feed->feed(soFar, announced); };
+    client->get(QStringLiteral("get-payment-history/"), TokenRule::Stored, onArrival)
+        .onFinished(context, [history, feed](const AsyncResult<ServiceReply> &reply) {
             if (reply.isFailed())
                 return history.fail(reply.error());
             if (!reply.value().ok())
                 return reply.value().skipped ? history.succeed({})
                                              : history.fail(FailureWords::serviceError(reply.value().status));
-            history.finish(readPaymentHistory(reply.value().body));
+            history.finish(feed->finish(reply.value().body));
         });
     return history;
 }
@@ -74,7 +77,52 @@ error_code readPayment(od::object object, PaymentHistory &record, QString &probl
     });
 }
 
+// readPayment() with the texts of one reading, as a list's reader takes it.
+struct PaymentReader {
+    HistoryTexts *texts;
+
+    error_code operator()(od::object element, PaymentHistory &record, QString &problem) const
+    {
+        return readPayment(element, record, problem, *texts);
+    }
+};
+
+constexpr std::string_view kHistoryOpening = R"({ "payment_history" : [)";
+constexpr std::string_view kHistoryClosing = "] }";
+
 } // namespace
+
+struct PaymentHistoryFeed::Reading {
+    explicit Reading(qsizetype runBytes) : list(kHistoryOpening, kHistoryClosing, PaymentReader{&texts}, runBytes) {}
+
+    HistoryTexts texts;
+    ListFeed<PaymentHistory, PaymentReader> list;
+};
+
+PaymentHistoryFeed::PaymentHistoryFeed() : PaymentHistoryFeed(ListFeedBase::kRunBytes) {}
+
+PaymentHistoryFeed::PaymentHistoryFeed(qsizetype runBytes) : m_reading(std::make_unique<Reading>(runBytes)) {}
+
+PaymentHistoryFeed::~PaymentHistoryFeed() = default;
+
+void PaymentHistoryFeed::feed(QByteArrayView soFar, qint64 announced)
+{
+    m_reading->list.feed(soFar, announced);
+}
+
+AsyncResult<QList<PaymentHistory>> PaymentHistoryFeed::finish(const QByteArray &body)
+{
+    if (!m_reading->list.finish(body)) {
+        m_reading->list.takeRecords(); // what was read of it goes before the body is read again
+        return readPaymentHistory(body);
+    }
+    return AsyncResult<QList<PaymentHistory>>::done(m_reading->list.takeRecords());
+}
+
+qsizetype PaymentHistoryFeed::paymentsRead() const
+{
+    return m_reading->list.elementsSoFar();
+}
 
 AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body)
 {

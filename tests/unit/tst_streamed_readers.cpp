@@ -57,6 +57,16 @@ QString calendarEntry(const MyCalendarDataResponse &e)
            + e.due_date.toString(Qt::ISODateWithMs);
 }
 
+// The history read as it arrives: the body handed over `piece` bytes at a time, each run of
+// `runBytes` read as soon as it is whole.
+AsyncResult<QList<PaymentHistory>> feedHistory(const QByteArray &body, qsizetype piece, qsizetype runBytes)
+{
+    PaymentHistoryFeed feed(runBytes);
+    for (qsizetype arrived = piece; arrived < body.size(); arrived += piece)
+        feed.feed(QByteArrayView(body).first(arrived), body.size());
+    return feed.finish(body);
+}
+
 struct ReaderPair {
     const char *name;
     std::function<QString(const QByteArray &)> streamed;
@@ -77,6 +87,12 @@ QList<ReaderPair> readerPairs()
          [](const QByteArray &b) {
              return describe<MyCalendarDataResponse>(readRecordArray<MyCalendarDataResponse>(b), calendarEntry);
          }},
+        // every payment a run of its own, and runs of a few
+        {"history fed", [](const QByteArray &b) { return describe<PaymentHistory>(feedHistory(b, 7, 1), payment); },
+         [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistoryTree(b), payment); }},
+        {"history fed in runs",
+         [](const QByteArray &b) { return describe<PaymentHistory>(feedHistory(b, 3, 150), payment); },
+         [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistoryTree(b), payment); }},
     };
 }
 
@@ -98,6 +114,17 @@ const char *const kHandMade[] = {
     R"({"payment_history":[{"date\u005fpaid":"d\u00e9\ud83d\ude00","paid_amount":"1","biller":"b\n\"q\"","transaction_id":"t\u0000"}]})",
     R"({"extra":{"deep":[1,2.5e3,-0,true,false,null,{"k":[]}]},"payment_history":[]})",
     R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t","more":[[[]]]}]})",
+    // where a run may end: inside a text, between nested objects, with white space, at a comma
+    // too many, before another key that also ends in "]}"
+    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b},{x","transaction_id":"t"},{"date_paid":"e","paid_amount":"2","biller":"c","transaction_id":"u"}]})",
+    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t","n":[{"a":1},{"a":2}]},{"date_paid":"e","paid_amount":"2","biller":"c","transaction_id":"u"}]})",
+    " { \"payment_history\" :\n[ "
+    "{\"date_paid\":\"d\",\"paid_amount\":\"1\",\"biller\":\"b\",\"transaction_id\":\"t\"}\t,\r\n"
+    " {\"date_paid\":\"e\",\"paid_amount\":\"2\",\"biller\":\"c\",\"transaction_id\":\"u\"} ] } ",
+    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},]})",
+    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},,{"date_paid":"e","paid_amount":"2","biller":"c","transaction_id":"u"}]})",
+    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"}],"more":[{"a":1},{"b":[]}]})",
+    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},{"date_paid":"e"}],"payment_history":[]})",
     // an early record problem, then a body that is not JSON further on
     R"({"payment_history":[{"date_paid":1},{"date_paid":tru}]})",
     R"({"payment_history":[{"date_paid":1}]} x)",
@@ -262,6 +289,7 @@ private slots:
     void sharedTextsAreOneString();
     void textsSideBySideBehaveAsTheirOwn();
     void manyRecordsReadInOrder();
+    void aLongHistoryIsReadAsItArrives();
 };
 
 void TestStreamedReaders::sameOutcomeAsTheTreeReaders()
@@ -453,6 +481,36 @@ void TestStreamedReaders::manyRecordsReadInOrder()
     QCOMPARE(history.value().size(), kCount);
     QCOMPARE(history.value().at(4321).transaction_id, QStringLiteral("t4321"));
     QCOMPARE(history.value().at(4321).biller, QStringLiteral("B2"));
+}
+
+// Most of a long history has been read by the time its last byte comes, and the whole of it reads
+// as the whole-body reader reads it.
+void TestStreamedReaders::aLongHistoryIsReadAsItArrives()
+{
+    QByteArray body = R"({"payment_history":[)";
+    constexpr int kCount = 20000;
+    for (int i = 0; i < kCount; ++i) {
+        body += QStringLiteral(
+                    R"(%1{"date_paid":"2023-01-%2","paid_amount":"%3.50","biller":"B%4","transaction_id":"t%3"})")
+                    .arg(i ? QStringLiteral(",") : QString())
+                    .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                    .arg(i)
+                    .arg(i % 7)
+                    .toUtf8();
+    }
+    body += "]}";
+    QVERIFY(body.size() > 4 * JsonStream::ListFeedBase::kRunBytes);
+
+    const int treeReadsBefore = JsonStream::treeReads();
+    PaymentHistoryFeed feed;
+    constexpr qsizetype kPiece = 16 * 1024;
+    for (qsizetype arrived = kPiece; arrived < body.size(); arrived += kPiece)
+        feed.feed(QByteArrayView(body).first(arrived), body.size());
+    QTRY_VERIFY(feed.paymentsRead() > 0);
+    const auto fed = feed.finish(body);
+    QCOMPARE(JsonStream::treeReads(), treeReadsBefore);
+    QVERIFY(fed.isDone());
+    QCOMPARE(describe<PaymentHistory>(fed, payment), describe<PaymentHistory>(readPaymentHistory(body), payment));
 }
 
 QTEST_GUILESS_MAIN(TestStreamedReaders)
