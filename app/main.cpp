@@ -1,4 +1,5 @@
 #include "client_start.h"
+#include "core/allocator_tuning.h"
 #include "core/app_settings.h"
 #include "core/build_settings.h"
 #include "platform/main_window.h"
@@ -73,6 +74,7 @@ QStringList withoutToolkitOptions(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    keepLargeBlocksMapped();
     QCoreApplication::setOrganizationName(QStringLiteral("Orvotally"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvotally"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));

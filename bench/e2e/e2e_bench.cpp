@@ -7,6 +7,7 @@
 // client has settled. bench/e2e/run.sh runs it in fresh processes and sums the runs up.
 
 #include "accounts/login_page.h"
+#include "core/allocator_tuning.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "e2e_harness.h"
@@ -291,6 +292,7 @@ QString Journey::go()
 
 int main(int argc, char *argv[])
 {
+    keepLargeBlocksMapped(); // as the client's main() does
     BenchApplication app(argc, argv);
     // A blinking caret would repaint for ever and the client would never be seen at rest.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
