@@ -350,25 +350,41 @@ Match matchStart(std::string_view text, std::string_view pattern, qsizetype &len
     return Match::Yes;
 }
 
+// Where the white space that ends text[..., at) begins, not before `floor`.
+qsizetype blanksBefore(std::string_view text, qsizetype at, qsizetype floor)
+{
+    while (at > floor && isBlank(text[size_t(at - 1)]))
+        --at;
+    return at;
+}
+
 // Where `pattern` starts when `text` ends with it (white space allowed as in matchStart, and
 // after it), at or after `from`; -1 when it does not end so.
 qsizetype closingStart(std::string_view text, std::string_view pattern, qsizetype from)
 {
-    auto at = qsizetype(text.size());
-    const auto skipBlanks = [&] {
-        while (at > from && isBlank(text[size_t(at - 1)]))
-            --at;
-    };
-    skipBlanks();
+    qsizetype at = blanksBefore(text, qsizetype(text.size()), from);
     for (auto c = pattern.rbegin(); c != pattern.rend(); ++c) {
-        if (*c == ' ') {
-            skipBlanks();
-            continue;
-        }
-        if (at == from || text[size_t(--at)] != *c)
+        if (*c == ' ')
+            at = blanksBefore(text, at, from);
+        else if (at == from || text[size_t(--at)] != *c)
             return -1;
     }
     return at;
+}
+
+// The first comma at or after `from` that stands between a closing brace and an opening one, with
+// only white space between them, neither brace before `start`; -1 when there is none in `text`.
+qsizetype separatorFrom(std::string_view text, qsizetype start, qsizetype from)
+{
+    for (size_t brace = size_t(from); (brace = text.find('{', brace)) != std::string_view::npos; ++brace) {
+        const qsizetype comma = blanksBefore(text, qsizetype(brace), start) - 1;
+        if (comma < start || text[size_t(comma)] != ',')
+            continue;
+        const qsizetype close = blanksBefore(text, comma, start) - 1;
+        if (close >= start && text[size_t(close)] == '}')
+            return comma;
+    }
+    return -1;
 }
 
 } // namespace
@@ -396,31 +412,6 @@ bool ListFeedBase::passOpening(QByteArrayView soFar)
     }
     return false;
 }
-
-namespace {
-
-// The first comma at or after `from` that stands between a closing brace and an opening one, with
-// only white space between them, neither brace before `start`; -1 when there is none in `text`.
-qsizetype separatorFrom(std::string_view text, qsizetype start, qsizetype from)
-{
-    for (size_t brace = size_t(from); (brace = text.find('{', brace)) != std::string_view::npos; ++brace) {
-        auto at = qsizetype(brace);
-        const auto skipBlanks = [&] {
-            while (at > start && isBlank(text[size_t(at - 1)]))
-                --at;
-        };
-        skipBlanks();
-        if (at > start && text[size_t(at - 1)] == ',') {
-            const qsizetype comma = --at;
-            skipBlanks();
-            if (at > start && text[size_t(at - 1)] == '}')
-                return comma;
-        }
-    }
-    return -1;
-}
-
-} // namespace
 
 qsizetype ListFeedBase::nextSeparator(QByteArrayView soFar)
 {
