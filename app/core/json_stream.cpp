@@ -63,6 +63,13 @@ const char *typeName(Type type)
     return "";
 }
 
+// True when nothing but white space follows the root that has been read: past it, a location
+// still in bounds is content after the document.
+bool nothingAfterRoot(od::document &document)
+{
+    return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+}
+
 } // namespace
 
 QString TextPool::text(std::string_view utf8)
@@ -312,8 +319,7 @@ std::optional<od::value> Document::root(Root kind)
 
 bool Document::finished()
 {
-    // Past the root, a location still in bounds is content after the document.
-    return m_document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+    return nothingAfterRoot(m_document);
 }
 
 namespace {
@@ -546,9 +552,8 @@ bool ListFeedBase::read(const Run &run)
     QString problem;
     if (readRun(array, problem) || !problem.isEmpty())
         return false;
-    // Past the array, a location still in bounds is content after it; a run after a comma that
-    // holds no element stands for a comma before the closing bracket.
-    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS || (run.afterComma && elementsRead() == before))
+    // A run after a comma that holds no element stands for a comma before the closing bracket.
+    if (!nothingAfterRoot(document) || (run.afterComma && elementsRead() == before))
         return false;
     m_elementsSoFar = elementsRead();
     return true;

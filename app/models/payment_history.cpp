@@ -128,9 +128,7 @@ AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body)
 {
     QList<PaymentHistory> history;
     HistoryTexts texts;
-    const auto readOne = [&texts](od::object element, PaymentHistory &record, QString &problem) {
-        return readPayment(element, record, problem, texts);
-    };
+    const PaymentReader readOne{&texts};
     const auto readRoot = [&](od::value root, QString &problem) {
         od::object object;
         if (const error_code error = root.get_object().get(object))
