@@ -1,5 +1,6 @@
 #include "toolkit/animated_splash.h"
 
+#include "toolkit/fade_in_effect.h"
 #include "toolkit/navigator.h"
 
 #include <QPainter>
@@ -84,6 +85,16 @@ void AnimatedSplash::placeContent()
 void AnimatedSplash::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_fadingOver) {
+        // Fully drawn where the next screen has not slid yet, at the fade's remaining level over it.
+        const QRect over = m_fadingOver->geometry().translated(-pos());
+        painter.setClipRegion(QRegion(rect()).subtracted(over));
+        paintAtRest(&painter);
+        painter.setClipRect(over);
+        painter.setOpacity(m_fade ? 1.0 - m_fade->opacity() : 0.0);
+        paintAtRest(&painter);
+        return;
+    }
     painter.fillRect(rect(), m_background.value());
     if (m_entrance != Entrance::Grow || m_content->isVisible())
         return;
@@ -107,5 +118,36 @@ void AnimatedSplash::replaceWithNext()
         return;
     QWidget *next = m_next();
     navigator->replace(next, Navigator::Transition::SlideFromLeftFade);
+    if (auto *fade = qobject_cast<FadeInEffect *>(next->graphicsEffect()))
+        fadeOutOver(next, fade);
     emit replaced(next);
+}
+
+void AnimatedSplash::fadeOutOver(QWidget *next, FadeInEffect *fade)
+{
+    const qreal ratio = devicePixelRatioF();
+    m_contentAtRest = QPixmap(m_content->size() * ratio);
+    m_contentAtRest.setDevicePixelRatio(ratio);
+    m_contentAtRest.fill(m_background.value());
+    m_content->render(&m_contentAtRest, QPoint(), QRegion(), QWidget::DrawChildren);
+    m_content->hide();
+    m_fadingOver = next;
+    m_fade = fade;
+    fade->setBeneathFadesOut(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    raise();
+    connect(fade, &QGraphicsOpacityEffect::opacityChanged, this, qOverload<>(&QWidget::update));
+    // The fade is over when the next screen lets go of its effect; this page goes soon after.
+    connect(fade, &QObject::destroyed, this, &QWidget::hide);
+}
+
+void AnimatedSplash::paintAtRest(QPainter *painter)
+{
+    // The colour and the content do not overlap, so each pixel gets the painter's opacity once.
+    const QRect content = m_content->geometry();
+    painter->save();
+    painter->setClipRegion(QRegion(rect()).subtracted(content), Qt::IntersectClip);
+    painter->fillRect(rect(), m_background.value());
+    painter->restore();
+    painter->drawPixmap(content.topLeft(), m_contentAtRest);
 }

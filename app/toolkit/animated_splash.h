@@ -10,10 +10,13 @@
 
 #include <functional>
 
+class FadeInEffect;
 class QVariantAnimation;
 
 // A page whose content grows (or slides in from the right), rests for a while, and then replaces
-// the page with the next screen, which slides in from the left while fading in.
+// the page with the next screen, which slides in from the left while fading in. For that fade the
+// page stays above the next screen and fades out over it, drawing its content from a small
+// picture, so that no picture of the whole next screen is needed.
 class AnimatedSplash : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +47,9 @@ protected:
 private:
     void placeContent();
     void replaceWithNext();
+    void fadeOutOver(QWidget *next, FadeInEffect *fade);
+    // The page as it rests: its colour, and its content drawn from m_contentAtRest.
+    void paintAtRest(QPainter *painter);
 
     QWidget *m_content;
     Entrance m_entrance;
@@ -53,5 +59,8 @@ private:
     ThemedColour m_background = Theme::surface;
     QVariantAnimation *m_animation;
     QPixmap m_snapshot;
+    QPixmap m_contentAtRest; // the content drawn on the page's colour, while fading out
+    QPointer<QWidget> m_fadingOver;
+    QPointer<FadeInEffect> m_fade;
     bool m_started = false;
 };

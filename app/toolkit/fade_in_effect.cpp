@@ -2,10 +2,17 @@
 
 #include <QPainter>
 
+void FadeInEffect::setBeneathFadesOut(bool fadesOut)
+{
+    m_beneathFadesOut = fadesOut;
+    m_picture = {};
+    update();
+}
+
 void FadeInEffect::draw(QPainter *painter)
 {
     const qreal level = opacity();
-    if (level >= 1.0) {
+    if (level >= 1.0 || m_beneathFadesOut) {
         m_picture = {};
         drawSource(painter);
         return;

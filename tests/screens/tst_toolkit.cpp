@@ -1,7 +1,9 @@
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "test_support.h"
+#include "toolkit/animated_splash.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fade_in_effect.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/lazy_list.h"
@@ -14,6 +16,7 @@
 #include <QBuffer>
 #include <QGraphicsEffect>
 #include <QLabel>
+#include <QParallelAnimationGroup>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +45,31 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { ++(window()->findChild<QGraphicsEffect *>() ? whileFading : afterwards); }
 };
+
+// A page filled with one colour.
+QWidget *colouredPage(const QString &name, const QColor &colour)
+{
+    QWidget *w = page(name);
+    w->setAutoFillBackground(true);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour);
+    w->setPalette(palette);
+    return w;
+}
+
+// Stops the fade of `screen` at `level` with the screen in place, and gives the window's pixel at
+// `where`.
+QColor pixelWhileFading(QWidget *window, QWidget *screen, qreal level, const QPoint &where)
+{
+    auto *effect = qobject_cast<FadeInEffect *>(screen->graphicsEffect());
+    auto *animation = screen->findChild<QParallelAnimationGroup *>();
+    if (!effect || !animation)
+        return {};
+    animation->pause();
+    screen->move(0, 0);
+    effect->setOpacity(level);
+    return window->grab().toImage().pixelColor(where);
+}
 
 struct Window {
     QWidget root;
@@ -157,6 +185,39 @@ private slots:
         QTRY_VERIFY(counter->afterwards > 0);
         // Each step of the slide used to draw the whole screen again.
         QVERIFY2(counter->whileFading <= 1, qPrintable(QString::number(counter->whileFading)));
+    }
+
+    // A screen a quarter faded in over a red page shows a quarter of its blue: whether it is
+    // faded as a picture over any page, or drawn as it is with a splash page drawing itself over
+    // it (and then no picture of the screen is held).
+    void aFadingScreenBlendsWithWhatLiesBeneath_data()
+    {
+        QTest::addColumn<bool>("beneathIsSplash");
+        QTest::newRow("a page beneath") << false;
+        QTest::newRow("a splash page beneath") << true;
+    }
+    void aFadingScreenBlendsWithWhatLiesBeneath()
+    {
+        QFETCH(bool, beneathIsSplash);
+        const QColor red(200, 0, 0);
+        const QColor blue(0, 0, 200);
+        Window w;
+        QWidget *next = colouredPage("next", blue);
+        if (beneathIsSplash) {
+            auto *splash = new AnimatedSplash(new QLabel("Welcome"), AnimatedSplash::Entrance::Grow, 1, 0,
+                                              [next] { return next; });
+            splash->setBackground(red);
+            w.navigator->push(splash);
+            QTRY_VERIFY(next->graphicsEffect());
+        } else {
+            w.navigator->push(colouredPage("welcome", red));
+            w.navigator->replace(next, Navigator::Transition::SlideFromLeftFade);
+        }
+        const QColor seen = pixelWhileFading(&w.root, next, 0.25, QPoint(10, 10));
+        QVERIFY2(qAbs(seen.red() - 150) <= 2 && seen.green() == 0 && qAbs(seen.blue() - 50) <= 2,
+                 qPrintable(seen.name()));
+        auto *effect = qobject_cast<FadeInEffect *>(next->graphicsEffect());
+        QCOMPARE(effect->holdsPicture(), !beneathIsSplash);
     }
 
     void popupLeavesThePageVisibleAndEscapeClosesOnlyIt()
