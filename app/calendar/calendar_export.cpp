@@ -71,6 +71,12 @@ void CalendarExport::load(const QString &path)
         }
         const CalendarFile::Written file =
             CalendarFile::write(fileEntries(bills.value()), DesktopPreferences::reminderDaysAhead());
+        if (!file.error.isEmpty()) {
+            end();
+            ActionFeedback::showFailure(m_button, what, file.error);
+            emit finished();
+            return;
+        }
         if (file.events == 0) {
             end();
             SnackBar::show(m_button, tr("No due dates to export. Set a due date on a biller first."), kSnackBarMs);

@@ -3,7 +3,7 @@
 #include "core/build_settings.h"
 
 #include <QCommandLineParser>
-#include <QHostAddress>
+#include <QRegularExpression>
 
 namespace {
 
@@ -44,10 +44,16 @@ bool isTrue(const QString &text)
 
 bool isLoopbackHost(const QString &host)
 {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
+    if (host.startsWith(QLatin1Char('[')))
+        return false;
+    // QUrl writes an IP address in its one canonical form (127.1 and 0x7f.1 as 127.0.0.1,
+    // 0:0:0:0:0:0:0:1 as ::1) and a name in lower case; anything else is a name, never loopback.
+    QUrl parsed;
+    parsed.setHost(host);
+    const QString canonical = parsed.host();
+    static const QRegularExpression ipv4Loopback(QStringLiteral("^(?:::ffff:)?127\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}$"));
+    return canonical == QLatin1String("localhost") || canonical == QLatin1String("::1")
+           || ipv4Loopback.match(canonical).hasMatch();
 }
 
 AppSettings AppSettings::buildDefaults()

@@ -1,6 +1,6 @@
 #include "core/json_stream.h"
 
-#include "core/reply_body.h"
+#include "core/service_transport.h"
 
 #include <QLoggingCategory>
 #include <QThreadPool>
@@ -290,7 +290,7 @@ QString Fields::problem() const
 
 Document::Document(const QByteArray &body)
 {
-    static_assert(ReplyBody::kPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
+    static_assert(kBodyPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
     const std::string_view text = withoutByteOrderMark(body);
     // A body collected by ReplyBody has the padding after it and is read where it lies; any other
     // is copied into a padded buffer first.

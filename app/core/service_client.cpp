@@ -2,23 +2,26 @@
 
 #include "core/app_settings.h"
 #include "core/failure_words.h"
-#include "core/reply_body.h"
+#include "core/on_demand.h"
 #include "core/user_simple_preferences.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcService, "orvotally.service", QtInfoMsg)
 
 ServiceClient::ServiceClient(QUrl baseUrl, int transferTimeoutMs, QObject *parent)
-    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_transferTimeoutMs(transferTimeoutMs),
-      m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_transferTimeoutMs(transferTimeoutMs)
 {
-    // Each request sets its own policy; this default only covers a request that forgets to.
-    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+ServiceTransport *ServiceClient::transport()
+{
+    if (!m_transport) {
+        QString error;
+        if (auto *maker = OnDemand::part<ServiceTransportMaker>(&error))
+            m_transport = maker->makeTransport(this);
+        else
+            qCWarning(lcService) << "no transport:" << error;
+    }
+    return m_transport;
 }
 
 QUrl ServiceClient::endpointUrl(const QString &endpoint, std::optional<qint64> id) const
@@ -50,13 +53,6 @@ std::optional<QByteArray> ServiceClient::authorizationFor(TokenRule rule) const
     if (token.isEmpty() && rule == TokenRule::Stored)
         return std::nullopt;
     return QByteArray("Token ") + token.toUtf8();
-}
-
-QNetworkRequest ServiceClient::request(const QUrl &url) const
-{
-    QNetworkRequest req(url);
-    req.setTransferTimeout(m_transferTimeoutMs);
-    return req;
 }
 
 Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, std::optional<qint64> id)
@@ -92,34 +88,55 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
         skipped.skipped = true;
         return Task<ServiceReply>::resolved(skipped);
     }
-    QNetworkRequest req = request(endpointUrl(endpoint, id));
-    // Qt copies every header of the request, and for a 307 or 308 the form too, to the address a
-    // redirect names: the token and card fields must never go anywhere but the service.
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (!authorization->isEmpty())
-        req.setRawHeader("authorization", *authorization);
-    QNetworkReply *reply = nullptr;
-    if (form) {
-        req.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
-        reply = m_network->post(req, *form);
-    } else {
-        reply = m_network->get(req);
-    }
-    return track(reply, method + QLatin1Char(' ') + endpoint, std::move(onArrival));
+    ServiceTransport *sender = transport();
+    if (!sender)
+        return Task<ServiceReply>::rejected(FailureWords::partMissing());
+    TransportRequest request;
+    request.url = endpointUrl(endpoint, id);
+    request.authorization = *authorization;
+    if (form)
+        request.form = *form;
+    request.timeoutMs = m_transferTimeoutMs;
+    request.limit = m_limits.answerBytes;
+    request.onArrival = std::move(onArrival);
+    const QString what = method + QLatin1Char(' ') + endpoint;
+    Task<ServiceReply> task;
+    sender->exchange(request).onFinished(this, [task, what](const AsyncResult<TransportAnswer> &outcome) {
+        if (outcome.isFailed()) {
+            qCDebug(lcService) << what << "failed:" << outcome.error();
+            task.fail(FailureWords::unreachable());
+            return;
+        }
+        const TransportAnswer &answer = outcome.value();
+        if (!answer.refusal.isEmpty()) {
+            qCDebug(lcService) << what << "failed:" << answer.refusal;
+            task.fail(FailureWords::unreadable());
+            return;
+        }
+        // A 4xx or 5xx also counts as failed, but its body is a real answer: only a reply without
+        // any HTTP status, or one whose connection broke after the status (closed mid-body, timed
+        // out), is a transport failure: its body is only part of what was sent.
+        if (!answer.status || answer.brokeInTransit) {
+            qCDebug(lcService) << what << "failed:" << answer.errorText;
+            task.fail(FailureWords::unreachable());
+            return;
+        }
+        // Not followed (the transport never follows one), so it is no answer at all: the callers
+        // read it as none came.
+        const int code = *answer.status;
+        if (code >= 300 && code < 400) {
+            qCDebug(lcService) << what << "failed: redirect" << code;
+            task.fail(FailureWords::unreadable());
+            return;
+        }
+        ServiceReply reply;
+        reply.status = code;
+        reply.body = answer.body;
+        qCDebug(lcService) << what << "answered" << reply.status;
+        task.succeed(reply);
+    });
+    return task;
 }
-
-namespace {
-// The connection errors (closed, timed out, cancelled) and a reply that could not be parsed. Other
-// errors come with a status and a whole body: Qt names 4xx and 5xx answers with them (400 as a
-// protocol error, 407 as a proxy one).
-bool brokeInTransit(QNetworkReply::NetworkError error)
-{
-    return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError)
-           || error == QNetworkReply::ProtocolFailure;
-}
-
-} // namespace
 
 bool ServiceClient::downloadRedirectAllowed(const QUrl &from, const QUrl &to)
 {
@@ -130,42 +147,6 @@ bool ServiceClient::downloadRedirectAllowed(const QUrl &from, const QUrl &to)
     // Plain http only between loopback hosts: a logo server elsewhere must not be able to send
     // the client to a local port.
     return to.scheme() == QLatin1String("http") && isLoopbackHost(to.host()) && isLoopbackHost(from.host());
-}
-
-Task<ServiceReply> ServiceClient::track(QNetworkReply *reply, const QString &what, ArrivalListener onArrival)
-{
-    Task<ServiceReply> task;
-    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, m_limits.answerBytes, std::move(onArrival));
-    connect(reply, &QNetworkReply::finished, this, [reply, task, what, body] {
-        reply->deleteLater();
-        if (!body->refusal().isEmpty()) {
-            qCDebug(lcService) << what << "failed:" << body->refusal();
-            task.fail(FailureWords::unreadable());
-            return;
-        }
-        // A 4xx or 5xx also sets error(), but its body is a real answer: only a reply without
-        // any HTTP status, or one whose connection broke after the status (closed mid-body, timed
-        // out), is a transport failure: its body is only part of what was sent.
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid() || brokeInTransit(reply->error())) {
-            qCDebug(lcService) << what << "failed:" << reply->errorString();
-            task.fail(FailureWords::unreachable());
-            return;
-        }
-        // Not followed (see send), so it is no answer at all: the callers read it as none came.
-        const int code = status.toInt();
-        if (code >= 300 && code < 400) {
-            qCDebug(lcService) << what << "failed: redirect" << code;
-            task.fail(FailureWords::unreadable());
-            return;
-        }
-        ServiceReply answer;
-        answer.status = code;
-        answer.body = body->take(reply);
-        qCDebug(lcService) << what << "answered" << answer.status;
-        task.succeed(answer);
-    });
-    return task;
 }
 
 Task<QByteArray> ServiceClient::download(const QUrl &url)
@@ -183,33 +164,42 @@ Task<QByteArray> ServiceClient::download(const QUrl &url)
 // user-verified following also sends the request of a second hop several times over.)
 void ServiceClient::fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task)
 {
-    QNetworkRequest req = request(url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    ServiceTransport *sender = transport();
+    if (!sender) {
+        task.fail(FailureWords::partMissing());
+        return;
+    }
+    TransportRequest request;
+    request.url = url;
+    request.timeoutMs = m_transferTimeoutMs;
+    request.limit = m_limits.logoBytes;
     // No credentials Qt may have cached for a host are offered to it unasked.
-    req.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    QNetworkReply *reply = m_network->get(req);
-    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, m_limits.logoBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, task, body, url, redirectsLeft] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!body->refusal().isEmpty()) {
-            task.fail(body->refusal());
-            return;
-        }
-        const QVariant location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
-        if (location.isValid() && status >= 300 && status < 400 && reply->error() == QNetworkReply::NoError) {
-            const QUrl target = url.resolved(location.toUrl());
-            if (redirectsLeft <= 0 || !downloadRedirectAllowed(url, target)) {
-                qCDebug(lcService) << "picture download: redirect" << status << "not followed";
-                task.fail(QStringLiteral("The picture's address redirects where it may not be followed"));
+    request.offerKnownCredentials = false;
+    sender->exchange(request).onFinished(
+        this, [this, task, url, redirectsLeft](const AsyncResult<TransportAnswer> &outcome) {
+            if (outcome.isFailed()) {
+                task.fail(outcome.error());
                 return;
             }
-            fetchPicture(target, redirectsLeft - 1, task);
-            return;
-        }
-        if (reply->error() != QNetworkReply::NoError || status != 200)
-            task.fail(reply->errorString());
-        else
-            task.succeed(body->take(reply));
-    });
+            const TransportAnswer &answer = outcome.value();
+            if (!answer.refusal.isEmpty()) {
+                task.fail(answer.refusal);
+                return;
+            }
+            const int status = answer.status.value_or(0);
+            if (answer.redirectTarget.isValid() && status >= 300 && status < 400 && !answer.failed) {
+                const QUrl target = url.resolved(answer.redirectTarget);
+                if (redirectsLeft <= 0 || !downloadRedirectAllowed(url, target)) {
+                    qCDebug(lcService) << "picture download: redirect" << status << "not followed";
+                    task.fail(QStringLiteral("The picture's address redirects where it may not be followed"));
+                    return;
+                }
+                fetchPicture(target, redirectsLeft - 1, task);
+                return;
+            }
+            if (answer.failed || status != 200)
+                task.fail(answer.errorText);
+            else
+                task.succeed(answer.body);
+        });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async_result.h"
-#include "core/reply_body.h"
+#include "core/service_transport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,10 +12,6 @@
 #include <QUrl>
 
 #include <optional>
-
-class QNetworkAccessManager;
-class QNetworkRequest;
-class QNetworkReply;
 
 Q_DECLARE_LOGGING_CATEGORY(lcService)
 
@@ -52,6 +48,9 @@ enum class TokenRule {
 // Service calls never follow a redirect: the request carries the token and, for payments, card
 // fields, which must reach no other address and never be posted twice; a 3xx answer fails the
 // task. Logo downloads follow a few redirects to https (or loopback http) addresses.
+//
+// The requests themselves go through a ServiceTransport, made by the plug-in (OnDemand) on the
+// first request; when the plug-in cannot be loaded, every task fails with words that say so.
 class ServiceClient : public QObject {
     Q_OBJECT
 public:
@@ -80,20 +79,19 @@ public:
 
     static QByteArray encodeForm(const FormFields &fields);
 
-    QNetworkAccessManager *network() const { return m_network; }
+    // The transport, made on first use; nullptr when the plug-in cannot be loaded.
+    ServiceTransport *transport();
     const QUrl &baseUrl() const { return m_baseUrl; }
 
 private:
     std::optional<QByteArray> authorizationFor(TokenRule rule) const;
-    QNetworkRequest request(const QUrl &url) const;
     Task<ServiceReply> send(const QString &method, const QString &endpoint, std::optional<qint64> id,
                             const std::optional<QByteArray> &authorization, const QByteArray *form,
                             ArrivalListener onArrival = {});
-    Task<ServiceReply> track(QNetworkReply *reply, const QString &what, ArrivalListener onArrival);
     void fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task);
 
     QUrl m_baseUrl;
     int m_transferTimeoutMs;
     TransferLimits m_limits;
-    QNetworkAccessManager *m_network;
+    ServiceTransport *m_transport = nullptr;
 };

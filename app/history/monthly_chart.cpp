@@ -1,22 +1,18 @@
 #include "history/monthly_chart.h"
 
+#include "core/on_demand.h"
+#include "toolkit/bar_chart.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QCursor>
-#include <QGraphicsLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -51,8 +47,8 @@ double barHeight(Money amount)
 MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &today, QWidget *parent)
     : QWidget(parent), m_months(monthlyTotals(history, today)),
       m_heading(styledLabel(tr("Paid per month"), TextSize::title, QFont::DemiBold, Theme::ink)),
-      m_panel(new RoundedPanel(Theme::surface, 8)), m_chart(new QChart), m_view(new QChartView(m_chart)),
-      m_bars(new QBarSet(tr("Paid"))), m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Theme::ink))
+      m_panel(new RoundedPanel(Theme::surface, 8)),
+      m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Theme::ink))
 {
     setObjectName(QStringLiteral("monthlyChart"));
     // As tall as its parts, whatever room the page has left.
@@ -65,8 +61,6 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
     auto *inside = new QVBoxLayout(m_panel);
     inside->setContentsMargins(8, 8, 8, 12);
     inside->setSpacing(6);
-    inside->addWidget(m_view);
-    inside->addWidget(m_detail);
 
     qint64 lowest = 0;
     qint64 highest = 0;
@@ -77,52 +71,34 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
         highest = std::max(highest, month.total.cents());
         m_anyPaid = m_anyPaid || month.total.cents() != 0;
     }
-    m_bars->append(heights);
-    auto *series = new QBarSeries;
-    series->append(m_bars);
-    series->setBarWidth(0.6);
-    m_chart->addSeries(series);
-
-    auto *months = new QBarCategoryAxis;
-    months->append(categoryNames(m_months));
-    months->setGridLineVisible(false);
-    m_chart->addAxis(months, Qt::AlignBottom);
-    series->attachAxis(months);
-
-    // In whole dollars from $10 up; a chart of a few dollars shows the cents its steps need. Twelve
-    // empty months still get a scale, so the bars stand on something.
-    auto *dollars = new QValueAxis;
-    const double top = highest > 0 ? double(highest) / 100.0 : (lowest < 0 ? 0.0 : 100.0);
-    dollars->setRange(double(lowest) / 100.0, top);
-    dollars->setTickCount(5);
-    dollars->applyNiceNumbers();
-    dollars->setLabelFormat(std::max(std::abs(dollars->max()), std::abs(dollars->min())) < 10
-                                ? QStringLiteral("$%.2f")
-                                : QStringLiteral("$%.0f"));
-    m_chart->addAxis(dollars, Qt::AlignLeft);
-    series->attachAxis(dollars);
-
-    m_chart->legend()->hide();
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->setMargins(QMargins(4, 8, 8, 6));
-    m_chart->setBackgroundRoundness(0);
-    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-
-    m_view->setObjectName(QStringLiteral("monthlyChartView"));
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setFixedHeight(240);
-    m_view->setMinimumWidth(0);
-    m_view->setFocusPolicy(Qt::StrongFocus);
-    m_view->setAccessibleName(tr("Amount paid per month, last 12 months"));
-    m_view->installEventFilter(this);
+    if (auto *maker = OnDemand::part<BarChartMaker>(&m_missing))
+        m_bars = maker->makeBarChart(m_panel);
+    if (m_bars) {
+        // Twelve empty months still get a scale, so the bars stand on something.
+        const double top = highest > 0 ? double(highest) / 100.0 : (lowest < 0 ? 0.0 : 100.0);
+        m_bars->setBars(heights, categoryNames(m_months), double(lowest) / 100.0, top);
+        QAbstractScrollArea *view = m_bars->view();
+        inside->addWidget(view);
+        view->setObjectName(QStringLiteral("monthlyChartView"));
+        view->setFixedHeight(240);
+        view->setMinimumWidth(0);
+        view->setFocusPolicy(Qt::StrongFocus);
+        view->setAccessibleName(tr("Amount paid per month, last 12 months"));
+        view->installEventFilter(this);
+        m_bars->onHovered([this](bool hovered, int month) { showHovered(hovered, month); });
+        m_bars->onClicked([this](int month) { choose(month); });
+    }
+    inside->addWidget(m_detail);
     m_detail->setObjectName(QStringLiteral("monthlyChartDetail"));
     m_detail->setWordWrap(true);
 
-    connect(m_bars, &QBarSet::hovered, this, &MonthlyChart::showHovered);
-    connect(m_bars, &QBarSet::clicked, this, &MonthlyChart::choose);
-
     applyTheme();
     highlight(-1);
+}
+
+QAbstractScrollArea *MonthlyChart::view() const
+{
+    return m_bars ? m_bars->view() : nullptr;
 }
 
 QString MonthlyChart::monthText(const MonthTotal &month)
@@ -134,9 +110,8 @@ QString MonthlyChart::monthText(const MonthTotal &month)
 void MonthlyChart::highlight(int month)
 {
     m_highlighted = month >= 0 && month < m_months.size() ? month : -1;
-    m_bars->deselectAllBars();
-    if (m_highlighted >= 0)
-        m_bars->selectBar(m_highlighted);
+    if (m_bars)
+        m_bars->selectOnly(m_highlighted);
     m_detail->setText(restingText());
 
     // A screen reader hears the highlighted month first, then the whole year.
@@ -148,11 +123,14 @@ void MonthlyChart::highlight(int month)
         description = tr("Highlighted: %1. ").arg(monthText(m_months[m_highlighted])) + description;
     // The chart keeps the focus as the highlight moves; a new description is sent to readers as a
     // DescriptionChanged event of the focused chart, and the label's new text as its NameChanged.
-    m_view->setAccessibleDescription(description);
+    if (m_bars)
+        m_bars->view()->setAccessibleDescription(description);
 }
 
 QString MonthlyChart::restingText() const
 {
+    if (!m_bars)
+        return tr("The chart could not be shown: %1. Reinstall Orvotally to see it.").arg(m_missing);
     if (m_highlighted >= 0)
         return monthText(m_months[m_highlighted]);
     if (!m_anyPaid)
@@ -165,11 +143,11 @@ void MonthlyChart::showHovered(bool hovered, int month)
     if (hovered && month >= 0 && month < m_months.size()) {
         const QString text = monthText(m_months[month]);
         m_detail->setText(text);
-        m_view->viewport()->setCursor(Qt::PointingHandCursor);
-        QToolTip::showText(QCursor::pos(), text, m_view);
+        m_bars->view()->viewport()->setCursor(Qt::PointingHandCursor);
+        QToolTip::showText(QCursor::pos(), text, m_bars->view());
     } else {
         m_detail->setText(restingText());
-        m_view->viewport()->unsetCursor();
+        m_bars->view()->viewport()->unsetCursor();
         QToolTip::hideText();
     }
 }
@@ -184,7 +162,7 @@ void MonthlyChart::choose(int month)
 
 bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view)
+    if (!m_bars || watched != m_bars->view())
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn && m_highlighted < 0) {
         highlight(int(m_months.size()) - 1);
@@ -230,23 +208,14 @@ void MonthlyChart::changeEvent(QEvent *event)
 void MonthlyChart::applyTheme()
 {
     m_panel->setColor(Theme::surface);
-    m_chart->setBackgroundBrush(Theme::surface);
-    m_chart->setBackgroundPen(Qt::NoPen);
-    m_chart->setPlotAreaBackgroundVisible(false);
-    m_bars->setColor(Theme::cardFigure);
-    m_bars->setBorderColor(Theme::cardFigure);
-    m_bars->setSelectedColor(Theme::teal);
-    const QFont labels = pixelFont(TextSize::caption);
-    for (QAbstractAxis *axis : m_chart->axes()) {
-        axis->setLabelsColor(Theme::inkSoft);
-        axis->setLabelsFont(labels);
-        axis->setLinePenColor(Theme::divider);
-        axis->setGridLineColor(Theme::rowDivider);
+    if (m_bars) {
+        m_bars->setLook({Theme::surface, Theme::cardFigure, Theme::teal, Theme::inkSoft, Theme::divider,
+                         Theme::rowDivider, pixelFont(TextSize::caption)});
+        // The ring shows which part of the overview the arrow keys move in.
+        m_bars->view()->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
+                                             u" border-radius: 6px; }"
+                                             u" QChartView:focus { border-color: @focusRing; }"));
     }
-    // The ring shows which part of the overview the arrow keys move in.
-    m_view->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
-                                 u" border-radius: 6px; }"
-                                 u" QChartView:focus { border-color: @focusRing; }"));
     const auto tint = [](QLabel *label, const QColor &colour) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);

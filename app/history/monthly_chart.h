@@ -4,9 +4,8 @@
 
 #include <QWidget>
 
-class QBarSet;
-class QChart;
-class QChartView;
+class BarChart;
+class QAbstractScrollArea;
 class QLabel;
 class RoundedPanel;
 
@@ -14,15 +13,16 @@ class RoundedPanel;
 // bar under the mouse (or highlighted from the keyboard) in words under the chart. The chart takes
 // the keyboard focus: Left and Right (Home, End) move the highlight, Enter or Space opens the
 // highlighted month, as a click on its bar does. For screen readers the chart's description lists
-// every month with its amount, and begins with the highlighted one.
+// every month with its amount, and begins with the highlighted one. The bars are drawn by the
+// plug-in's BarChart; when it cannot be loaded, the words under the chart say so.
 class MonthlyChart : public QWidget {
     Q_OBJECT
 public:
     // `today` is the current local date; its month is the last bar.
     MonthlyChart(const QList<PaymentHistory> &history, const QDate &today, QWidget *parent = nullptr);
 
-    QChartView *view() const { return m_view; }
-    QBarSet *bars() const { return m_bars; }
+    // The chart's view; nullptr when the chart could not be made.
+    QAbstractScrollArea *view() const;
     QLabel *detail() const { return m_detail; }
     const QList<MonthTotal> &months() const { return m_months; }
 
@@ -50,9 +50,8 @@ private:
     QList<MonthTotal> m_months;
     QLabel *m_heading;
     RoundedPanel *m_panel;
-    QChart *m_chart;
-    QChartView *m_view;
-    QBarSet *m_bars;
+    BarChart *m_bars = nullptr;
+    QString m_missing; // why there is no chart
     QLabel *m_detail;
     int m_highlighted = -1;
     bool m_anyPaid = false;

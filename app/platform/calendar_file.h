@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -18,24 +19,22 @@ struct CalendarDueDate {
     QString frequency; // the editor's words ("Monthly", "Every 2 Months", ...); others repeat nothing
 };
 
-// iCalendar files (RFC 5545) of the user's due dates, written with libical so that the escaping
-// of texts and the folding of long lines are the library's.
+// iCalendar files (RFC 5545) of the user's due dates, written with libical by the plug-in
+// (OnDemand) so that the escaping of texts and the folding of long lines are the library's.
 namespace CalendarFile {
-
-// How often a bill repeats, read from the editor's words: every `months` months. Nothing for
-// words the editor never offers (or none).
-std::optional<int> monthsBetween(const QString &frequency);
 
 struct Written {
     QByteArray bytes; // UTF-8, lines ended by CRLF
     int events = 0;   // the due dates written
+    QString error;    // why nothing was written (the plug-in could not be loaded); empty when it was
 };
 
 // A VCALENDAR with one all-day VEVENT for each biller that has a due date, in the order given:
 // its UID is the biller's own ("biller-<id>@orvotally"), so a calendar that imports the file again
 // updates the events instead of adding copies; it repeats as the frequency says, and an alarm
 // goes off `reminderDaysAhead` days before (at the start of the day for 0). `stamp` is the
-// DTSTAMP (now when null).
+// DTSTAMP (now when null). A repeat is written for the editor's words "Monthly" and "Every N
+// Months" (N of 2, 3, 4, 6 or 12); other words repeat nothing.
 Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead, const QDateTime &stamp = {});
 
 // Writes the bytes to `path` all at once: a file that was there stays whole until the new one
@@ -43,3 +42,14 @@ Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead, con
 AsyncResult<Unit> save(const QString &path, const QByteArray &bytes);
 
 } // namespace CalendarFile
+
+// The plug-in's writer of calendar files (CalendarFile::write uses it).
+class CalendarWriter {
+public:
+    virtual ~CalendarWriter() = default;
+    virtual CalendarFile::Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+                                        const QDateTime &stamp) = 0;
+};
+
+#define CalendarWriter_iid "org.orvotally.CalendarWriter/1"
+Q_DECLARE_INTERFACE(CalendarWriter, CalendarWriter_iid)

@@ -13,6 +13,7 @@
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
+#include "on_demand/network_transport.h"
 #include "process_memory.h"
 #include "test_support.h"
 #include "toolkit/fetch_area.h"
@@ -103,8 +104,8 @@ struct Bench {
     void answer(const QString &path, const QByteArray &body)
     {
         service.on(QStringLiteral("GET"), path, 200, body);
-        QObject::disconnect(client.network(), &QNetworkAccessManager::finished, nullptr, nullptr);
-        QObject::connect(client.network(), &QNetworkAccessManager::finished, client.network(),
+        QObject::disconnect(networkOf(&client), &QNetworkAccessManager::finished, nullptr, nullptr);
+        QObject::connect(networkOf(&client), &QNetworkAccessManager::finished, networkOf(&client),
                          [this, path](QNetworkReply *reply) {
                              if (reply->url().path() == path)
                                  answeredAt = clock.nsecsElapsed();

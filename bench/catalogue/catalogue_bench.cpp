@@ -17,6 +17,7 @@
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
+#include "on_demand/network_transport.h"
 #include "process_memory.h"
 #include "test_support.h"
 #include "toolkit/fetch_area.h"
@@ -136,8 +137,8 @@ struct Bench {
     void watch(ServiceClient &client, const QString &path)
     {
         answeredAt = -1;
-        QObject::disconnect(client.network(), &QNetworkAccessManager::finished, nullptr, nullptr);
-        QObject::connect(client.network(), &QNetworkAccessManager::finished, client.network(),
+        QObject::disconnect(networkOf(&client), &QNetworkAccessManager::finished, nullptr, nullptr);
+        QObject::connect(networkOf(&client), &QNetworkAccessManager::finished, networkOf(&client),
                          [this, path](QNetworkReply *reply) {
                              if (reply->url().path() == path)
                                  answeredAt = clock.nsecsElapsed();

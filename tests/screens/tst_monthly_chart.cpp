@@ -1,6 +1,7 @@
 #include "history/monthly_chart.h"
 #include "history/overview_breakdown.h"
 #include "history/payment_overview.h"
+#include "on_demand/qt_bar_chart.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
 
@@ -19,6 +20,17 @@
 #include <QValueAxis>
 
 namespace {
+
+// The Qt Charts view and bars the chart is drawn with.
+QChartView *viewOf(MonthlyChart *chart)
+{
+    return qobject_cast<QChartView *>(chart->view());
+}
+QBarSet *barsOf(MonthlyChart *chart)
+{
+    auto *bars = dynamic_cast<QtBarChart *>(chart->view());
+    return bars ? bars->bars() : nullptr;
+}
 
 const QDate today(2026, 12, 16); // the bars run from January to December 2026
 
@@ -41,9 +53,9 @@ const QStringList year = {"2026-11-03|1000.10", "2026-11-20|234.46", "2026-06-15
 // Where bar `month` of the chart is drawn, halfway up, in the view's viewport.
 QPoint barPoint(MonthlyChart *chart, int month)
 {
-    QChart *c = chart->view()->chart();
-    const QPointF inChart = c->mapToPosition(QPointF(month, chart->bars()->at(month) / 2), c->series().first());
-    return chart->view()->mapFromScene(c->mapToScene(inChart));
+    QChart *c = viewOf(chart)->chart();
+    const QPointF inChart = c->mapToPosition(QPointF(month, barsOf(chart)->at(month) / 2), c->series().first());
+    return viewOf(chart)->mapFromScene(c->mapToScene(inChart));
 }
 
 struct ChartWindow {
@@ -73,19 +85,19 @@ private slots:
     {
         ChartWindow w(year);
         MonthlyChart *chart = w.chart;
-        QCOMPARE(chart->bars()->count(), 12);
+        QCOMPARE(barsOf(chart)->count(), 12);
         const QList<qreal> expected{0, 0, 0, 0, 0, 0.30, 0, 0, 0, 0, 1234.56, 12};
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(chart->bars()->at(i), expected[i]);
+            QCOMPARE(barsOf(chart)->at(i), expected[i]);
         QCOMPARE(chart->months()[10].total, Money::fromCents(123456));
 
-        auto *axis = qobject_cast<QBarCategoryAxis *>(chart->view()->chart()->axes(Qt::Horizontal).first());
+        auto *axis = qobject_cast<QBarCategoryAxis *>(viewOf(chart)->chart()->axes(Qt::Horizontal).first());
         QCOMPARE(axis->categories(),
                  QStringList({"Jan 26", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}));
-        auto *dollars = qobject_cast<QValueAxis *>(chart->view()->chart()->axes(Qt::Vertical).first());
+        auto *dollars = qobject_cast<QValueAxis *>(viewOf(chart)->chart()->axes(Qt::Vertical).first());
         QCOMPARE(dollars->min(), 0.0);
         QVERIFY(dollars->max() >= 1234.56);
-        QVERIFY(!chart->view()->chart()->legend()->isVisible());
+        QVERIFY(!viewOf(chart)->chart()->legend()->isVisible());
 
         QCOMPARE(chart->view()->accessibleName(), QString("Amount paid per month, last 12 months"));
         const QString description = accessibleText(chart->view(), QAccessible::Description);
@@ -102,8 +114,8 @@ private slots:
     {
         ChartWindow w({"2024-05-01|80", "2026-12-01|abc"});
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(w.chart->bars()->at(i), 0.0);
-        auto *dollars = qobject_cast<QValueAxis *>(w.chart->view()->chart()->axes(Qt::Vertical).first());
+            QCOMPARE(barsOf(w.chart)->at(i), 0.0);
+        auto *dollars = qobject_cast<QValueAxis *>(viewOf(w.chart)->chart()->axes(Qt::Vertical).first());
         QCOMPARE(dollars->min(), 0.0);
         QVERIFY(dollars->max() > 0);
         QCOMPARE(w.chart->detail()->text(), QString("No payments in the last 12 months"));
@@ -131,7 +143,7 @@ private slots:
     void theKeyboardMovesTheHighlight()
     {
         ChartWindow w(year);
-        QChartView *view = w.chart->view();
+        QChartView *view = viewOf(w.chart);
         const QImage unfocused = view->grab().toImage();
         view->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(view->hasFocus());
@@ -153,7 +165,7 @@ private slots:
         for (const Step &step : steps) {
             QTest::keyClick(view, step.key);
             QCOMPARE(w.chart->highlighted(), step.month);
-            QCOMPARE(w.chart->bars()->selectedBars(), QList<int>{step.month});
+            QCOMPARE(barsOf(w.chart)->selectedBars(), QList<int>{step.month});
             QCOMPARE(w.chart->detail()->text(), QString(step.text));
             QVERIFY(accessibleText(view, QAccessible::Description).startsWith(QString("Highlighted: ") + step.text));
         }
@@ -186,7 +198,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *chart = overview->findChild<MonthlyChart *>();
         QVERIFY(chart);
-        QCOMPARE(chart->bars()->at(10), 40.25);
+        QCOMPARE(barsOf(chart)->at(10), 40.25);
         QSignalSpy chosen(chart, &MonthlyChart::monthChosen);
         saveShot(&window, "overview-with-chart");
 

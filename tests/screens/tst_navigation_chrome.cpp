@@ -2,6 +2,7 @@
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "inbox_answers.h"
+#include "on_demand/network_transport.h"
 #include "platform/main_window.h"
 #include "shell/main_scaffold.h"
 #include "shell/my_app_bar.h"
@@ -283,7 +284,7 @@ private slots:
         waitFor(UserSimplePreferences::setUserToken("tok"));
         host.scriptChangingCounts({{"false", "false"}, {"false"}, {"false", "false", "false", "false"}, {}},
                                   {false, false, false, true});
-        QSignalSpy replies(host.client.network(), &QNetworkAccessManager::finished);
+        QSignalSpy replies(networkOf(&host.client), &QNetworkAccessManager::finished);
         MyAppBar *bar = host.open()->appBar();
         QTRY_COMPARE(bar->messagesBadge()->count(), QString("2"));
         QTRY_COMPARE(bar->notificationsBadge()->count(), QString("2"));

@@ -3,6 +3,7 @@
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
+#include "on_demand/network_transport.h"
 #include "screen_harness.h"
 #include "toolkit/fetch_area.h"
 
@@ -212,7 +213,7 @@ class ReplyWatch : public QObject {
 public:
     explicit ReplyWatch(ServiceClient *client)
     {
-        connect(client->network(), &QNetworkAccessManager::finished, this,
+        connect(networkOf(client), &QNetworkAccessManager::finished, this,
                 [this](QNetworkReply *reply) { m_paths << reply->url().path(); });
     }
     // Waits for `count` replies to `path`, then lets the screen handle them: the listeners of a

@@ -1,6 +1,7 @@
-#include "core/reply_body.h"
 #include "core/service_client.h"
 #include "fake_service.h"
+#include "on_demand/network_transport.h"
+#include "on_demand/reply_body.h"
 #include "test_support.h"
 
 #include <QNetworkAccessManager>
@@ -411,7 +412,7 @@ private slots:
         proxy.on("GET", start, redirectTo(302, QUrl(elsewhere)));
         proxy.on("GET", elsewhere, {200, "png-bytes", "image/png"});
         ServiceClient client(proxy.baseUrl());
-        client.network()->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.baseUrl().port()));
+        networkOf(&client)->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.baseUrl().port()));
         Task<QByteArray> task = client.download(QUrl(start));
         QVERIFY(waitFor(task));
         QVERIFY(task.result().isFailed());

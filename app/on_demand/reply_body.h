@@ -1,18 +1,13 @@
 #pragma once
 
+#include "core/service_transport.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QNetworkReply;
-
-// Told of a body as it arrives: the body so far, and its announced length (or -1). A reader that
-// reads a large answer while it is still arriving (JsonStream::ListFeed) leaves little to do
-// after its last byte.
-using ArrivalListener = std::function<void(QByteArrayView soFar, qint64 announced)>;
 
 // A reply's body, read as it arrives into one buffer. Qt would otherwise keep every piece until
 // the reply finishes, and then copy them all into one more buffer: for an answer of many
@@ -24,8 +19,8 @@ using ArrivalListener = std::function<void(QByteArrayView soFar, qint64 announce
 // bounded memory.
 class ReplyBody {
 public:
-    // Bytes after the body that a reader may look at (simdjson's SIMDJSON_PADDING); they are zero.
-    static constexpr qsizetype kPadding = 64;
+    // Bytes after the body that a reader may look at; they are zero.
+    static constexpr qsizetype kPadding = kBodyPadding;
 
     // Follows `reply` from now on; the reply must not have delivered any of its body yet.
     // `onArrival`, where given, hears of every piece that arrives.

@@ -1,0 +1,27 @@
+#include "on_demand/on_demand_plugin.h"
+
+#include "on_demand/ical_calendar.h"
+#include "on_demand/link_redirect_receiver.h"
+#include "on_demand/network_transport.h"
+#include "on_demand/qt_bar_chart.h"
+
+ServiceTransport *OnDemandPlugin::makeTransport(QObject *parent)
+{
+    return new NetworkTransport(parent);
+}
+
+BarChart *OnDemandPlugin::makeBarChart(QWidget *parent)
+{
+    return new QtBarChart(parent);
+}
+
+CalendarFile::Written OnDemandPlugin::write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+                                            const QDateTime &stamp)
+{
+    return IcalCalendar().write(dueDates, reminderDaysAhead, stamp);
+}
+
+LinkReceiver *OnDemandPlugin::makeLinkReceiver(QObject *parent)
+{
+    return new LinkRedirectReceiver(parent);
+}

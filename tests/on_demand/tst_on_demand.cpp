@@ -1,0 +1,92 @@
+// The parts the client loads on first use, as the client meets them: this program is built twice,
+// once beside the plug-in (the parts load and work) and once where there is none (every part
+// says in words that it is missing, and nothing crashes). Neither links the parts in.
+#include "core/failure_words.h"
+#include "core/on_demand.h"
+#include "core/service_client.h"
+#include "fake_service.h"
+#include "history/monthly_chart.h"
+#include "platform/calendar_file.h"
+#include "platform/link_receiver.h"
+#include "test_support.h"
+#include "toolkit/bar_chart.h"
+
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QTest>
+
+class tst_on_demand : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_store.emplace(); }
+
+    void serviceCalls()
+    {
+        FakeService service;
+        service.on("GET", "/orvo-api/ping/", 200, R"({"ok":true})");
+        ServiceClient client(service.baseUrl());
+        const Task<ServiceReply> reply = client.get(QStringLiteral("ping/"), TokenRule::None);
+        QVERIFY(waitFor(reply));
+        if (kBesideThePlugin) {
+            QVERIFY2(reply.result().isDone(), qPrintable(reply.result().error()));
+            QCOMPARE(reply.result().value().status, 200);
+            QCOMPARE(reply.result().value().body, QByteArray(R"({"ok":true})"));
+        } else {
+            QVERIFY(reply.result().isFailed());
+            QCOMPARE(FailureWords::of(reply.result().error()), FailureWords::partMissing());
+            QVERIFY(service.requests().isEmpty());
+        }
+    }
+
+    void calendarFile()
+    {
+        const CalendarFile::Written file =
+            CalendarFile::write({{7, QStringLiteral("Water"), QDate(2026, 12, 20), QStringLiteral("Monthly")}}, 3);
+        if (kBesideThePlugin) {
+            QVERIFY(file.error.isEmpty());
+            QCOMPARE(file.events, 1);
+            QVERIFY(file.bytes.startsWith("BEGIN:VCALENDAR"));
+        } else {
+            QCOMPARE(file.events, 0);
+            QVERIFY(file.bytes.isEmpty());
+            QVERIFY2(file.error.contains(QLatin1String("Reinstall Orvotally")), qPrintable(file.error));
+        }
+    }
+
+    void chart()
+    {
+        MonthlyChart chart({}, QDate(2026, 12, 15));
+        if (kBesideThePlugin) {
+            QVERIFY(chart.view());
+            QVERIFY(chart.view()->inherits("QChartView"));
+        } else {
+            QVERIFY(!chart.view());
+            QVERIFY2(chart.detail()->text().contains(QLatin1String("could not be shown")),
+                     qPrintable(chart.detail()->text()));
+        }
+    }
+
+    void bankLinkListener()
+    {
+        QString error;
+        auto *maker = OnDemand::part<LinkReceiverMaker>(&error);
+        QCOMPARE(maker != nullptr, kBesideThePlugin);
+        QCOMPARE(error.isEmpty(), kBesideThePlugin);
+        if (maker) {
+            QObject owner;
+            LinkReceiver *receiver = maker->makeLinkReceiver(&owner);
+            QVERIFY(receiver->beginAttempt().toString().startsWith(QLatin1String("http://127.0.0.1:")));
+        }
+    }
+
+private:
+#ifdef ORVO_BESIDE_THE_PLUGIN
+    static constexpr bool kBesideThePlugin = true;
+#else
+    static constexpr bool kBesideThePlugin = false;
+#endif
+    std::optional<ScratchStore> m_store;
+};
+
+QTEST_MAIN(tst_on_demand)
+#include "tst_on_demand.moc"
