@@ -5,6 +5,27 @@
 class tst_app_settings : public QObject {
     Q_OBJECT
 private slots:
+    // Every way an address of this machine can be written, and names or addresses that only
+    // look like one.
+    void loopbackHosts_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("loopback");
+        for (const char *host : {"localhost", "LocalHost", "127.0.0.1", "127.4.5.6", "127.1", "0x7f.1", "2130706433",
+                                 "127.000.000.001", "::1", "0:0:0:0:0:0:0:1", "::ffff:127.0.0.1"})
+            QTest::newRow(host) << QString(host) << true;
+        for (const char *host :
+             {"", "example.com", "128.0.0.1", "126.255.255.255", "::2", "::ffff:10.0.0.1", "127.0.0.1.example.com",
+              "localhost.example.com", "127.0.0.1.", "[::1]", "user@127.0.0.1"})
+            QTest::newRow(*host ? host : "empty") << QString(host) << false;
+    }
+    void loopbackHosts()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, loopback);
+        QCOMPARE(isLoopbackHost(host), loopback);
+    }
+
     void serviceAddress_data()
     {
         QTest::addColumn<QString>("address");
