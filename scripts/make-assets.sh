@@ -26,7 +26,7 @@ command -v "$RSVG" >/dev/null 2>&1 || die "rsvg-convert not found (apt-get insta
 # Output size of every still picture, WIDTHxHEIGHT.
 declare -A size=(
   [orvo-1]=512x512
-  [app-icon]=256x256
+  [app-icon]=64x64
   [no-image]=256x128
   [mastercard]=256x160
   [hero]=700x700

@@ -42,9 +42,9 @@ QObject *load(QString *failure)
         }
         problems << loader.errorString();
     }
-    *failure = problems.isEmpty() ? QStringLiteral("%1 was not found beside the program")
-                                        .arg(QLatin1String(ORVO_PLUGIN_FILE_NAME))
-                                  : problems.join(QStringLiteral("; "));
+    *failure = problems.isEmpty()
+                   ? QStringLiteral("%1 was not found beside the program").arg(QLatin1String(ORVO_PLUGIN_FILE_NAME))
+                   : problems.join(QStringLiteral("; "));
     qCWarning(lcOnDemand) << "could not load the plug-in:" << *failure;
     return nullptr;
 }

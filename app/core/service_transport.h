@@ -24,19 +24,19 @@ inline constexpr qsizetype kBodyPadding = 64;
 // transport: the client decides what a 3xx means.
 struct TransportRequest {
     QUrl url;
-    QByteArray authorization;        // the authorization header; empty: none
-    std::optional<QByteArray> form;  // a POST of this URL-encoded UTF-8 form; without, a GET
-    int timeoutMs = 30000;           // of the transfer, from its last progress
-    qint64 limit = 0;                // bytes the body may have; past it the transfer is cut off
+    QByteArray authorization;          // the authorization header; empty: none
+    std::optional<QByteArray> form;    // a POST of this URL-encoded UTF-8 form; without, a GET
+    int timeoutMs = 30000;             // of the transfer, from its last progress
+    qint64 limit = 0;                  // bytes the body may have; past it the transfer is cut off
     bool offerKnownCredentials = true; // false: no credentials cached for the host are offered
-    ArrivalListener onArrival;       // hears of every piece of the body, where given
+    ArrivalListener onArrival;         // hears of every piece of the body, where given
 };
 
 // What came of a request.
 struct TransportAnswer {
-    std::optional<int> status;  // the HTTP status; none when no answer came
-    QByteArray body;            // the whole body (a refused one is empty)
-    QString refusal;            // why the body was cut off (past its limit); empty when it was not
+    std::optional<int> status;   // the HTTP status; none when no answer came
+    QByteArray body;             // the whole body (a refused one is empty)
+    QString refusal;             // why the body was cut off (past its limit); empty when it was not
     bool brokeInTransit = false; // refused, timed out, closed before the end, or not HTTP
     bool failed = false;         // any error, a 4xx or 5xx status included
     QString errorText;           // the error, for the log and a picture's failure

@@ -25,7 +25,6 @@ std::optional<int> monthsBetween(const QString &frequency)
     return std::nullopt;
 }
 
-
 struct ComponentFree {
     void operator()(icalcomponent *component) const { icalcomponent_free(component); }
 };

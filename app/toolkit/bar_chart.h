@@ -31,8 +31,7 @@ public:
     // The chart's view, which takes the focus; it is the chart itself, owned by its parent.
     virtual QAbstractScrollArea *view() = 0;
     // The bars, and the value axis from `lowest` to `highest` dollars in a few round steps.
-    virtual void setBars(const QList<qreal> &heights, const QStringList &categories, double lowest,
-                         double highest) = 0;
+    virtual void setBars(const QList<qreal> &heights, const QStringList &categories, double lowest, double highest) = 0;
     virtual void setLook(const BarChartLook &look) = 0;
     // Shows `bar` as selected, and no other; -1 for none.
     virtual void selectOnly(int bar) = 0;
