@@ -56,6 +56,8 @@ private slots:
     void chart()
     {
         MonthlyChart chart({}, QDate(2026, 12, 15));
+        chart.resize(600, 340);
+        saveShot(&chart, kBesideThePlugin ? QStringLiteral("chart-beside-plugin") : QStringLiteral("chart-missing"));
         if (kBesideThePlugin) {
             QVERIFY(chart.view());
             QVERIFY(chart.view()->inherits("QChartView"));
