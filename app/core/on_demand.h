@@ -14,7 +14,7 @@
 namespace OnDemand {
 
 // The plug-in's object, loaded on first use from the folder of the program or, as installed,
-// from lib/orvotally beside it. Nullptr, with the reason in `error`, when it cannot be loaded.
+// from lib/<triplet>/orvotally beside its bin folder. Nullptr, with the reason in `error`, when it cannot be loaded.
 QObject *plugin(QString *error = nullptr);
 
 // The part `Part` of the plug-in, or nullptr with the reason in `error`.

@@ -101,13 +101,7 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
     request.onArrival = std::move(onArrival);
     const QString what = method + QLatin1Char(' ') + endpoint;
     Task<ServiceReply> task;
-    sender->exchange(request).onFinished(this, [task, what](const AsyncResult<TransportAnswer> &outcome) {
-        if (outcome.isFailed()) {
-            qCDebug(lcService) << what << "failed:" << outcome.error();
-            task.fail(FailureWords::unreachable());
-            return;
-        }
-        const TransportAnswer &answer = outcome.value();
+    sender->exchange(request, [task, what](const TransportAnswer &answer) {
         if (!answer.refusal.isEmpty()) {
             qCDebug(lcService) << what << "failed:" << answer.refusal;
             task.fail(FailureWords::unreadable());
@@ -175,31 +169,25 @@ void ServiceClient::fetchPicture(const QUrl &url, int redirectsLeft, const Task<
     request.limit = m_limits.logoBytes;
     // No credentials Qt may have cached for a host are offered to it unasked.
     request.offerKnownCredentials = false;
-    sender->exchange(request).onFinished(
-        this, [this, task, url, redirectsLeft](const AsyncResult<TransportAnswer> &outcome) {
-            if (outcome.isFailed()) {
-                task.fail(outcome.error());
+    sender->exchange(request, [this, task, url, redirectsLeft](const TransportAnswer &answer) {
+        if (!answer.refusal.isEmpty()) {
+            task.fail(answer.refusal);
+            return;
+        }
+        const int status = answer.status.value_or(0);
+        if (answer.redirectTarget.isValid() && status >= 300 && status < 400 && !answer.failed) {
+            const QUrl target = url.resolved(answer.redirectTarget);
+            if (redirectsLeft <= 0 || !downloadRedirectAllowed(url, target)) {
+                qCDebug(lcService) << "picture download: redirect" << status << "not followed";
+                task.fail(QStringLiteral("The picture's address redirects where it may not be followed"));
                 return;
             }
-            const TransportAnswer &answer = outcome.value();
-            if (!answer.refusal.isEmpty()) {
-                task.fail(answer.refusal);
-                return;
-            }
-            const int status = answer.status.value_or(0);
-            if (answer.redirectTarget.isValid() && status >= 300 && status < 400 && !answer.failed) {
-                const QUrl target = url.resolved(answer.redirectTarget);
-                if (redirectsLeft <= 0 || !downloadRedirectAllowed(url, target)) {
-                    qCDebug(lcService) << "picture download: redirect" << status << "not followed";
-                    task.fail(QStringLiteral("The picture's address redirects where it may not be followed"));
-                    return;
-                }
-                fetchPicture(target, redirectsLeft - 1, task);
-                return;
-            }
-            if (answer.failed || status != 200)
-                task.fail(answer.errorText);
-            else
-                task.succeed(answer.body);
-        });
+            fetchPicture(target, redirectsLeft - 1, task);
+            return;
+        }
+        if (answer.failed || status != 200)
+            task.fail(answer.errorText);
+        else
+            task.succeed(answer.body);
+    });
 }

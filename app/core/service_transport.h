@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/async_result.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
@@ -47,8 +45,12 @@ struct TransportAnswer {
 // is made on the client's first request.
 class ServiceTransport {
 public:
+    using Answered = std::function<void(const TransportAnswer &answer)>;
+
     virtual ~ServiceTransport() = default;
-    virtual Task<TransportAnswer> exchange(const TransportRequest &request) = 0;
+    // Sends `request`; `answered` hears what came of it, once, as the reply finishes (not if the
+    // transport goes first, with the client that owns it).
+    virtual void exchange(const TransportRequest &request, Answered answered) = 0;
 };
 
 // The plug-in's maker of transports (OnDemand). The transport is a child of `parent`.

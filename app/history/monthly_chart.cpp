@@ -72,12 +72,12 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
         m_anyPaid = m_anyPaid || month.total.cents() != 0;
     }
     if (auto *maker = OnDemand::part<BarChartMaker>(&m_missing))
-        m_bars = maker->makeBarChart(m_panel);
-    if (m_bars) {
+        m_chart = maker->makeBarChart(m_panel);
+    if (m_chart) {
         // Twelve empty months still get a scale, so the bars stand on something.
         const double top = highest > 0 ? double(highest) / 100.0 : (lowest < 0 ? 0.0 : 100.0);
-        m_bars->setBars(heights, categoryNames(m_months), double(lowest) / 100.0, top);
-        QAbstractScrollArea *view = m_bars->view();
+        m_chart->setBars(heights, categoryNames(m_months), double(lowest) / 100.0, top);
+        QAbstractScrollArea *view = m_chart->view();
         inside->addWidget(view);
         view->setObjectName(QStringLiteral("monthlyChartView"));
         view->setFixedHeight(240);
@@ -85,8 +85,8 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
         view->setFocusPolicy(Qt::StrongFocus);
         view->setAccessibleName(tr("Amount paid per month, last 12 months"));
         view->installEventFilter(this);
-        m_bars->onHovered([this](bool hovered, int month) { showHovered(hovered, month); });
-        m_bars->onClicked([this](int month) { choose(month); });
+        m_chart->onHovered([this](bool hovered, int month) { showHovered(hovered, month); });
+        m_chart->onClicked([this](int month) { choose(month); });
     }
     inside->addWidget(m_detail);
     m_detail->setObjectName(QStringLiteral("monthlyChartDetail"));
@@ -98,7 +98,7 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
 
 QAbstractScrollArea *MonthlyChart::view() const
 {
-    return m_bars ? m_bars->view() : nullptr;
+    return m_chart ? m_chart->view() : nullptr;
 }
 
 QString MonthlyChart::monthText(const MonthTotal &month)
@@ -110,8 +110,8 @@ QString MonthlyChart::monthText(const MonthTotal &month)
 void MonthlyChart::highlight(int month)
 {
     m_highlighted = month >= 0 && month < m_months.size() ? month : -1;
-    if (m_bars)
-        m_bars->selectOnly(m_highlighted);
+    if (m_chart)
+        m_chart->selectOnly(m_highlighted);
     m_detail->setText(restingText());
 
     // A screen reader hears the highlighted month first, then the whole year.
@@ -123,13 +123,13 @@ void MonthlyChart::highlight(int month)
         description = tr("Highlighted: %1. ").arg(monthText(m_months[m_highlighted])) + description;
     // The chart keeps the focus as the highlight moves; a new description is sent to readers as a
     // DescriptionChanged event of the focused chart, and the label's new text as its NameChanged.
-    if (m_bars)
-        m_bars->view()->setAccessibleDescription(description);
+    if (m_chart)
+        m_chart->view()->setAccessibleDescription(description);
 }
 
 QString MonthlyChart::restingText() const
 {
-    if (!m_bars)
+    if (!m_chart)
         return tr("The chart could not be shown: %1. Reinstall Orvotally to see it.").arg(m_missing);
     if (m_highlighted >= 0)
         return monthText(m_months[m_highlighted]);
@@ -143,11 +143,11 @@ void MonthlyChart::showHovered(bool hovered, int month)
     if (hovered && month >= 0 && month < m_months.size()) {
         const QString text = monthText(m_months[month]);
         m_detail->setText(text);
-        m_bars->view()->viewport()->setCursor(Qt::PointingHandCursor);
-        QToolTip::showText(QCursor::pos(), text, m_bars->view());
+        m_chart->view()->viewport()->setCursor(Qt::PointingHandCursor);
+        QToolTip::showText(QCursor::pos(), text, m_chart->view());
     } else {
         m_detail->setText(restingText());
-        m_bars->view()->viewport()->unsetCursor();
+        m_chart->view()->viewport()->unsetCursor();
         QToolTip::hideText();
     }
 }
@@ -162,7 +162,7 @@ void MonthlyChart::choose(int month)
 
 bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_bars || watched != m_bars->view())
+    if (!m_chart || watched != m_chart->view())
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn && m_highlighted < 0) {
         highlight(int(m_months.size()) - 1);
@@ -208,13 +208,13 @@ void MonthlyChart::changeEvent(QEvent *event)
 void MonthlyChart::applyTheme()
 {
     m_panel->setColor(Theme::surface);
-    if (m_bars) {
-        m_bars->setLook({Theme::surface, Theme::cardFigure, Theme::teal, Theme::inkSoft, Theme::divider,
-                         Theme::rowDivider, pixelFont(TextSize::caption)});
+    if (m_chart) {
+        m_chart->setLook({Theme::surface, Theme::cardFigure, Theme::teal, Theme::inkSoft, Theme::divider,
+                          Theme::rowDivider, pixelFont(TextSize::caption)});
         // The ring shows which part of the overview the arrow keys move in.
-        m_bars->view()->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
-                                             u" border-radius: 6px; }"
-                                             u" QChartView:focus { border-color: @focusRing; }"));
+        m_chart->view()->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
+                                              u" border-radius: 6px; }"
+                                              u" QChartView:focus { border-color: @focusRing; }"));
     }
     const auto tint = [](QLabel *label, const QColor &colour) {
         QPalette palette = label->palette();

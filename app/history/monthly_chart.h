@@ -50,7 +50,7 @@ private:
     QList<MonthTotal> m_months;
     QLabel *m_heading;
     RoundedPanel *m_panel;
-    BarChart *m_bars = nullptr;
+    BarChart *m_chart = nullptr;
     QString m_missing; // why there is no chart
     QLabel *m_detail;
     int m_highlighted = -1;

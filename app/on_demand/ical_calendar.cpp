@@ -127,8 +127,8 @@ icalcomponent *event(const CalendarDueDate &due, int daysAhead, const icaltimety
 
 } // namespace
 
-CalendarFile::Written IcalCalendar::write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
-                                          const QDateTime &stamp)
+CalendarFile::Written writeIcalCalendar(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+                                        const QDateTime &stamp)
 {
     const int daysAhead = qMax(0, reminderDaysAhead);
     const QDateTime when = stamp.isValid() ? stamp : QDateTime::currentDateTimeUtc();

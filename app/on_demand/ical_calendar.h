@@ -4,8 +4,5 @@
 
 // The calendar file written with libical, so that the escaping of texts and the folding of long
 // lines are the library's (see CalendarFile::write for what is written).
-class IcalCalendar : public CalendarWriter {
-public:
-    CalendarFile::Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
-                                const QDateTime &stamp) override;
-};
+CalendarFile::Written writeIcalCalendar(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+                                        const QDateTime &stamp);

@@ -25,7 +25,7 @@ NetworkTransport::NetworkTransport(QObject *parent) : QObject(parent), m_network
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-Task<TransportAnswer> NetworkTransport::exchange(const TransportRequest &request)
+void NetworkTransport::exchange(const TransportRequest &request, Answered answered)
 {
     QNetworkRequest req(request.url);
     req.setTransferTimeout(request.timeoutMs);
@@ -45,9 +45,8 @@ Task<TransportAnswer> NetworkTransport::exchange(const TransportRequest &request
         reply = m_network->get(req);
     }
 
-    Task<TransportAnswer> task;
     const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, request.limit, request.onArrival);
-    connect(reply, &QNetworkReply::finished, this, [reply, task, body] {
+    connect(reply, &QNetworkReply::finished, this, [reply, answered = std::move(answered), body] {
         reply->deleteLater();
         TransportAnswer answer;
         answer.refusal = body->refusal();
@@ -60,7 +59,6 @@ Task<TransportAnswer> NetworkTransport::exchange(const TransportRequest &request
         answer.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         if (answer.refusal.isEmpty())
             answer.body = body->take(reply);
-        task.succeed(answer);
+        answered(answer);
     });
-    return task;
 }

@@ -14,7 +14,7 @@ class NetworkTransport : public QObject, public ServiceTransport {
 public:
     explicit NetworkTransport(QObject *parent = nullptr);
 
-    Task<TransportAnswer> exchange(const TransportRequest &request) override;
+    void exchange(const TransportRequest &request, Answered answered) override;
 
     QNetworkAccessManager *manager() const { return m_network; }
 

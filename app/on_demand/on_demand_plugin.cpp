@@ -18,7 +18,7 @@ BarChart *OnDemandPlugin::makeBarChart(QWidget *parent)
 CalendarFile::Written OnDemandPlugin::write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
                                             const QDateTime &stamp)
 {
-    return IcalCalendar().write(dueDates, reminderDaysAhead, stamp);
+    return writeIcalCalendar(dueDates, reminderDaysAhead, stamp);
 }
 
 LinkReceiver *OnDemandPlugin::makeLinkReceiver(QObject *parent)

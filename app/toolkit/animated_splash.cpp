@@ -91,7 +91,8 @@ void AnimatedSplash::paintEvent(QPaintEvent *)
         painter.setClipRegion(QRegion(rect()).subtracted(over));
         paintAtRest(&painter);
         painter.setClipRect(over);
-        painter.setOpacity(m_fade ? 1.0 - m_fade->opacity() : 0.0);
+        const auto *fade = qobject_cast<const FadeInEffect *>(m_fadingOver->graphicsEffect());
+        painter.setOpacity(fade ? 1.0 - fade->opacity() : 0.0);
         paintAtRest(&painter);
         return;
     }
@@ -132,7 +133,6 @@ void AnimatedSplash::fadeOutOver(QWidget *next, FadeInEffect *fade)
     m_content->render(&m_contentAtRest, QPoint(), QRegion(), QWidget::DrawChildren);
     m_content->hide();
     m_fadingOver = next;
-    m_fade = fade;
     fade->setBeneathFadesOut(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     raise();

@@ -59,8 +59,7 @@ private:
     ThemedColour m_background = Theme::surface;
     QVariantAnimation *m_animation;
     QPixmap m_snapshot;
-    QPixmap m_contentAtRest; // the content drawn on the page's colour, while fading out
-    QPointer<QWidget> m_fadingOver;
-    QPointer<FadeInEffect> m_fade;
+    QPixmap m_contentAtRest;        // the content drawn on the page's colour, while fading out
+    QPointer<QWidget> m_fadingOver; // the next screen, while this page fades out over it
     bool m_started = false;
 };

@@ -18,7 +18,6 @@ public:
     using QGraphicsOpacityEffect::QGraphicsOpacityEffect;
 
     void setBeneathFadesOut(bool fadesOut);
-    bool beneathFadesOut() const { return m_beneathFadesOut; }
 
     // Whether a picture of the screen is held for the fade.
     bool holdsPicture() const { return !m_picture.isNull(); }
