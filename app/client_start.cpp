@@ -8,6 +8,7 @@
 #include "platform/stripe.h"
 #include "reminders/bill_reminders.h"
 #include "screen_table.h"
+#include "session_end.h"
 #include "shell/my_animated_screen.h"
 #include "shell/tray_icon.h"
 #include "toolkit/navigator.h"
@@ -65,6 +66,7 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
                                                       new ColourSchemeFollower(shown);
                                                       auto *start = new MyAnimatedScreen(shown);
                                                       keepUpWithDueBills(shown, start->client());
+                                                      followSessionEnd(shown, start->client());
                                                       if (started)
                                                           started(start);
                                                       shown->navigator()->push(start);

@@ -31,8 +31,9 @@ enum class Destination {
     Support,
     LogOut,
     BankLinking,
-    Settings,   // the desktop client's own choices (reminders, tray, start at login)
-    ComingSoon, // the last: a new place goes above it
+    Settings,       // the desktop client's own choices (reminders, tray, start at login)
+    PaymentHistory, // every payment, fetched afresh (from a receipt or an unknown outcome)
+    ComingSoon,     // the last: a new place goes above it
 };
 
 // What a destination is opened with besides the service client: the biller for MakePayment and

@@ -11,6 +11,7 @@
 #include "destinations.h"
 #include "help/faqs.h"
 #include "help/how_it_works.h"
+#include "history/payment_history_page.h"
 #include "payments/make_payment.h"
 #include "payments/orvo_wallet.h"
 #include "payments/payments.h"
@@ -46,5 +47,6 @@ void fillDestinations()
     Destinations::add(D::LogOut, [](ServiceClient *c, const Details &) { return new LogOutSplash(c); });
     Destinations::add(D::BankLinking, [](ServiceClient *c, const Details &) { return new ProceedToPlaid(c); });
     Destinations::add(D::Settings, [](ServiceClient *, const Details &) { return new SettingsPage; });
+    Destinations::add(D::PaymentHistory, [](ServiceClient *c, const Details &) { return new PaymentHistoryPage(c); });
     Destinations::add(D::ComingSoon, [](ServiceClient *, const Details &) { return new ComingSoon; });
 }

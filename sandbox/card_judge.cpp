@@ -7,15 +7,23 @@ namespace sandbox {
 
 std::optional<qint64> parseAmountCents(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^([0-9]{1,9})(?:\\.([0-9]{1,2}))?$"));
+    // A plain decimal as any decimal reader takes it: "12", "12.5", ".5", "12.", "012.50", and
+    // zeros past the cents ("12.500").
+    static const QRegularExpression shape(QStringLiteral("^([0-9]*)(?:\\.([0-9]*))?$"));
     const QRegularExpressionMatch m = shape.match(text);
-    if (!m.hasMatch())
+    if (!m.hasMatch() || (m.capturedLength(1) == 0 && m.capturedLength(2) == 0))
         return std::nullopt;
-    const qint64 whole = m.captured(1).toLongLong();
+    QString whole = m.captured(1);
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
     QString fraction = m.captured(2);
+    while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (whole.size() > 9 || fraction.size() > 2)
+        return std::nullopt;
     while (fraction.size() < 2)
         fraction.append(QLatin1Char('0'));
-    const qint64 cents = whole * 100 + fraction.toLongLong();
+    const qint64 cents = whole.toLongLong() * 100 + fraction.toLongLong();
     if (cents <= 0 || cents > kMaxAmountCents)
         return std::nullopt;
     return cents;

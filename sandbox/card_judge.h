@@ -7,9 +7,9 @@
 
 namespace sandbox {
 
-// Reads an amount as the payment forms send it ("12", "12.5", "1250.00") into cents.
-// Refuses anything else: signs, exponents, more than two decimals, zero, and amounts above
-// the sandbox's ceiling, so that nothing has to be rounded.
+// Reads an amount as the payment forms send it ("12", "12.5", ".5", "1250.00") into cents, as a
+// decimal reader would. Refuses anything else: signs, exponents, a fraction of a cent, zero, and
+// amounts above the sandbox's ceiling, so that nothing has to be rounded.
 std::optional<qint64> parseAmountCents(const QString &text);
 
 // "12.50": the form in which amounts leave the sandbox.

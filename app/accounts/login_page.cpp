@@ -1,6 +1,7 @@
 #include "accounts/login_page.h"
 
 #include "core/email_validator.h"
+#include "core/failure_words.h"
 #include "core/password_validator.h"
 #include "core/user_simple_preferences.h"
 #include "destinations.h"
@@ -72,6 +73,13 @@ LoginPage::LoginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
     setTabOrder(m_login, m_banner->closeButton());
     setTabOrder(m_banner->closeButton(), m_createAccount);
     setTabOrder(m_createAccount, m_back);
+}
+
+void LoginPage::showSessionEnded()
+{
+    m_banner->setText(FailureWords::sessionEnded());
+    m_email->edit()->setText(UserSimplePreferences::getUserEmail().value_or(QString()));
+    m_password->edit()->setFocus();
 }
 
 QWidget *LoginPage::buildCard()

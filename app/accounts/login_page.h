@@ -25,6 +25,10 @@ public:
     QPushButton *backControl() const { return m_back; }
     ErrorBanner *errorBanner() const { return m_banner; }
 
+    // The page after the service stopped accepting the session's token: the banner says so and
+    // the e-mail address of the session is filled in.
+    void showSessionEnded();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -64,6 +64,8 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
         if (m_list)
             m_list->reset(int(m_shown.size()));
     });
+    // Due dates and billers change on the pages opened from here: Back shows them as they are now.
+    m_area->fetchAgainWhenUncovered();
     m_area->follow([client] { return getMyBillers(client); },
                    [this](const QList<MyBillers> &billers) {
                        // The fetch has just stored how many billers there are; the total shows it at once

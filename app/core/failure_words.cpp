@@ -11,12 +11,20 @@ QString unreachable()
 
 QString serviceError(int status)
 {
+    // The one status a user can act on: the token is no longer accepted.
+    if (status == 401)
+        return sessionEnded();
     return QStringLiteral("The service answered with an error (%1). Try again later.").arg(status);
 }
 
 QString signedOut()
 {
     return QStringLiteral("You are not signed in. Sign in and try again.");
+}
+
+QString sessionEnded()
+{
+    return QStringLiteral("Your session has ended. Sign in again.");
 }
 
 QString unreadable()
@@ -35,7 +43,8 @@ QString of(const QString &error)
         QRegularExpression::anchoredPattern(serviceError(0)
                                                 .replace(QLatin1String("(0)"), QLatin1String("\\(\\d+\\)"))
                                                 .replace(QLatin1Char('.'), QLatin1String("\\."))));
-    if (error == unreachable() || error == signedOut() || error == partMissing() || statusText.match(error).hasMatch())
+    if (error == unreachable() || error == signedOut() || error == sessionEnded() || error == partMissing()
+        || statusText.match(error).hasMatch())
         return error;
     return unreadable();
 }

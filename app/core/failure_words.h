@@ -13,6 +13,8 @@ QString unreachable();
 QString serviceError(int status);
 // Not sent: no token is stored.
 QString signedOut();
+// The service no longer accepts the stored token (401): the user must sign in again.
+QString sessionEnded();
 // An answer that was not what the call promises (not JSON, a bad record, a redirect, too large).
 QString unreadable();
 // Not sent: the part of the client that talks to the service could not be loaded (OnDemand).

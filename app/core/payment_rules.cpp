@@ -34,27 +34,27 @@ QString lastNameError(const QString &text)
     return nameError(text, QStringLiteral("Enter your last name!"));
 }
 
-QString takeAmount(const QString &typed, const QString &previous)
+TypedAmount readTypedAmount(const QString &typed)
 {
-    if (typed.isEmpty())
-        return previous;
-    QString amount = typed;
-    amount.remove(QLatin1Char(',')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
-    return amount;
+    QString text = typed;
+    text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const bool tooManyDecimals = point >= 0 && text.size() - point - 1 > 2;
+    const bool signed_ = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
+    const std::optional<Money> amount = signed_ || tooManyDecimals ? std::nullopt : Money::fromText(text);
+    if (!amount)
+        return {std::nullopt, amountShapeError()};
+    if (!amount->isPositive())
+        return {std::nullopt, amountZeroError()};
+    return {amount, {}};
 }
 
-std::optional<Money> payableAmount(const QString &taken)
+QString amountShapeError()
 {
-    const qsizetype point = taken.indexOf(QLatin1Char('.'));
-    if (point >= 0 && taken.size() - point - 1 > 2)
-        return std::nullopt;
-    const std::optional<Money> amount = Money::fromText(taken);
-    if (!amount || !amount->isPositive())
-        return std::nullopt;
-    return amount;
+    return QStringLiteral("Enter the amount in dollars and cents, for example 25.50");
 }
 
-QString amountError()
+QString amountZeroError()
 {
     return QStringLiteral("Enter an amount greater than $0.00");
 }

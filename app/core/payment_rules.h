@@ -17,13 +17,18 @@ QString nameError(const QString &text, const QString &emptyMessage);
 QString firstNameError(const QString &text);
 QString lastNameError(const QString &text);
 
-// The amount an amount field yields: its text without any ",", "-" or space, or `previous` when
-// the field is empty. Nothing else is changed (no rounding, no "$").
-QString takeAmount(const QString &typed, const QString &previous);
-
-// A taken amount that may be paid: a plain decimal number above zero with at most two decimals.
-// Anything else is refused with amountError(), shown under the field, and opens nothing.
-std::optional<Money> payableAmount(const QString &taken);
-QString amountError();
+// What an amount field holds: the amount to pay, or the words that say what is wrong with the
+// text. "," and spaces typed as separators are left out; anything else must be a plain decimal
+// number of dollars with at most two decimals ("25", "25.5", ".5"), above zero. A minus sign is
+// refused, never dropped.
+struct TypedAmount {
+    std::optional<Money> amount;
+    QString problem; // empty when `amount` holds one
+};
+TypedAmount readTypedAmount(const QString &typed);
+// "Enter the amount in dollars and cents, for example 25.50": not an amount at all.
+QString amountShapeError();
+// "Enter an amount greater than $0.00": an amount of zero.
+QString amountZeroError();
 
 } // namespace PaymentRules

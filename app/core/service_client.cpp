@@ -55,32 +55,38 @@ std::optional<QByteArray> ServiceClient::authorizationFor(TokenRule rule) const
     return QByteArray("Token ") + token.toUtf8();
 }
 
+bool ServiceClient::carriesStoredToken(TokenRule rule)
+{
+    return rule != TokenRule::None && !UserSimplePreferences::getUserToken().value_or(QString()).isEmpty();
+}
+
 Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, std::optional<qint64> id)
 {
-    return send(QStringLiteral("GET"), endpoint, id, authorizationFor(rule), nullptr);
+    return send(QStringLiteral("GET"), endpoint, id, authorizationFor(rule), nullptr, carriesStoredToken(rule));
 }
 
 Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, ArrivalListener onArrival)
 {
-    return send(QStringLiteral("GET"), endpoint, std::nullopt, authorizationFor(rule), nullptr, std::move(onArrival));
+    return send(QStringLiteral("GET"), endpoint, std::nullopt, authorizationFor(rule), nullptr,
+                carriesStoredToken(rule), std::move(onArrival));
 }
 
 Task<ServiceReply> ServiceClient::post(const QString &endpoint, const FormFields &fields, TokenRule rule,
                                        std::optional<qint64> id)
 {
     const QByteArray form = encodeForm(fields);
-    return send(QStringLiteral("POST"), endpoint, id, authorizationFor(rule), &form);
+    return send(QStringLiteral("POST"), endpoint, id, authorizationFor(rule), &form, carriesStoredToken(rule));
 }
 
 Task<ServiceReply> ServiceClient::postWithToken(const QString &endpoint, const FormFields &fields, const QString &token)
 {
     const QByteArray form = encodeForm(fields);
-    return send(QStringLiteral("POST"), endpoint, std::nullopt, QByteArray("Token ") + token.toUtf8(), &form);
+    return send(QStringLiteral("POST"), endpoint, std::nullopt, QByteArray("Token ") + token.toUtf8(), &form, false);
 }
 
 Task<ServiceReply> ServiceClient::send(const QString &method, const QString &endpoint, std::optional<qint64> id,
                                        const std::optional<QByteArray> &authorization, const QByteArray *form,
-                                       ArrivalListener onArrival)
+                                       bool storedToken, ArrivalListener onArrival)
 {
     if (!authorization) {
         qCDebug(lcService) << method << endpoint << "not sent: no token stored";
@@ -101,7 +107,7 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
     request.onArrival = std::move(onArrival);
     const QString what = method + QLatin1Char(' ') + endpoint;
     Task<ServiceReply> task;
-    sender->exchange(request, [task, what](const TransportAnswer &answer) {
+    sender->exchange(request, [this, task, what, storedToken](const TransportAnswer &answer) {
         if (!answer.refusal.isEmpty()) {
             qCDebug(lcService) << what << "failed:" << answer.refusal;
             task.fail(FailureWords::unreadable());
@@ -127,6 +133,9 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
         reply.status = code;
         reply.body = answer.body;
         qCDebug(lcService) << what << "answered" << reply.status;
+        // Told before the caller hears its answer, so no screen acts on the old token first.
+        if (code == 401 && storedToken)
+            emit sessionEnded();
         task.succeed(reply);
     });
     return task;

@@ -47,7 +47,9 @@ enum class TokenRule {
 // status and body. A reply without an HTTP status (refused, broken, timed out) fails the task.
 // Service calls never follow a redirect: the request carries the token and, for payments, card
 // fields, which must reach no other address and never be posted twice; a 3xx answer fails the
-// task. Logo downloads follow a few redirects to https (or loopback http) addresses.
+// task. A form (every POST) is sent at most once: when the connection closes before an answer,
+// the task fails and nothing is sent again. Logo downloads follow a few redirects to https (or
+// loopback http) addresses.
 //
 // The requests themselves go through a ServiceTransport, made by the plug-in (OnDemand) on the
 // first request; when the plug-in cannot be loaded, every task fails with words that say so.
@@ -83,10 +85,16 @@ public:
     ServiceTransport *transport();
     const QUrl &baseUrl() const { return m_baseUrl; }
 
+signals:
+    // The service answered 401 to a call that carried the stored token: it no longer accepts it.
+    // Emitted before the call's own task hears the answer.
+    void sessionEnded();
+
 private:
     std::optional<QByteArray> authorizationFor(TokenRule rule) const;
+    static bool carriesStoredToken(TokenRule rule);
     Task<ServiceReply> send(const QString &method, const QString &endpoint, std::optional<qint64> id,
-                            const std::optional<QByteArray> &authorization, const QByteArray *form,
+                            const std::optional<QByteArray> &authorization, const QByteArray *form, bool storedToken,
                             ArrivalListener onArrival = {});
     void fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task);
 

@@ -3,13 +3,15 @@
 #include "core/record_reader.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
+#include "models/payment_outcome.h"
 
 #include <QJsonDocument>
 
 AsyncResult<StripeCard> StripeCard::fromJson(const QJsonObject &object)
 {
     RecordReader read(object);
-    StripeCard record{read.string("verdict"), object.value(QLatin1String("reason")).toString()};
+    StripeCard record{read.string("verdict"), object.value(QLatin1String("reason")).toString(),
+                      object.value(QLatin1String("transaction_id")).toString()};
     if (!read.ok())
         return AsyncResult<StripeCard>::failed(read.error());
     return AsyncResult<StripeCard>::done(record);
@@ -31,28 +33,19 @@ Task<StripeCard> charge(ServiceClient *client, QObject *context, const QString &
                         const ChargeSending &sending)
 {
     if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
-        return Task<StripeCard>::resolved({cardChargeFailed, {}});
+        return Task<StripeCard>::resolved({cardChargeFailed, {}, {}});
     if (sending)
         sending();
     Task<StripeCard> verdict;
     client->post(endpoint, fields, TokenRule::Stored)
         .onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
-            // No answer, or one that cannot be read, says nothing of whether the card was charged.
-            if (reply.isFailed())
-                return verdict.fail(reply.error());
-            if (!reply.value().ok()) {
+            settlePayment<StripeCard>(reply, verdict, endpoint, [&reply](const QByteArray &body) {
                 // A refusal may still say why ("card_declined"); nothing else of its body is used.
-                const QJsonObject refusal = QJsonDocument::fromJson(reply.value().body).object();
-                return verdict.succeed({cardChargeFailed, refusal.value(QLatin1String("reason")).toString()});
-            }
-            const AsyncResult<QJsonObject> object = decodeJsonObject(reply.value().body);
-            const AsyncResult<StripeCard> record = object.isDone() ? StripeCard::fromJson(object.value())
-                                                                   : AsyncResult<StripeCard>::failed(object.error());
-            if (record.isFailed()) {
-                qCDebug(lcService) << endpoint << "unreadable answer:" << record.error();
-                return verdict.fail(record.error());
-            }
-            verdict.succeed(record.value());
+                QString reason = QJsonDocument::fromJson(body).object().value(QLatin1String("reason")).toString();
+                if (reply.value().status == 401)
+                    reason = sessionEndedReason;
+                return StripeCard{cardChargeFailed, reason, {}};
+            });
         });
     return verdict;
 }

@@ -9,11 +9,13 @@
 
 class ServiceClient;
 
-// The verdict of a card charge (a bill payment or a wallet top-up), and the reason the service
-// gave for a refusal, where it gave one ("card_declined"; "" otherwise).
+// The verdict of a card charge (a bill payment or a wallet top-up), the reason the service gave
+// for a refusal, where it gave one ("card_declined"; "" otherwise), and the id of the charge where
+// the answer names one (for the receipt; "" otherwise).
 struct StripeCard {
     QString verdict;
     QString reason;
+    QString transactionId;
 
     static AsyncResult<StripeCard> fromJson(const QJsonObject &object);
 };
@@ -35,10 +37,11 @@ struct CardDetails {
 // with their progress dialog from there.
 using ChargeSending = std::function<void()>;
 
-// POST pay-via-card-desktop/. Without a stored token nothing is sent and the verdict is "charge
-// failed", as it is for a status other than 200 (with the answer's reason, where it has one). A charge that was sent
-// but never answered, or answered with something unreadable (a broken body, a redirect), fails the task: whether the
-// card was charged is then unknown.
+// POST pay-via-card-desktop/, sent at most once. Without a stored token nothing is sent and the
+// verdict is "charge failed", as it is for a 4xx refusal (with the answer's reason, where it has
+// one; `sessionEndedReason` for a 401). A charge that got no answer, a 5xx or another status, or
+// an answer that cannot be read (a broken body, a redirect) fails the task: whether the card was
+// charged is then unknown.
 Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
                                    const QString &lastName, const QString &firstName, const QString &billingAccnt,
                                    const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);

@@ -2,6 +2,15 @@
 
 #include <QHash>
 
+PaymentAnswer judgePaymentAnswer(int status)
+{
+    if (status == 200)
+        return PaymentAnswer::Verdict;
+    if (status >= 400 && status < 500)
+        return PaymentAnswer::Refused;
+    return PaymentAnswer::Unknown;
+}
+
 QString paymentRefusalReason(const QString &reason)
 {
     static const QHash<QString, QString> words{
@@ -17,6 +26,7 @@ QString paymentRefusalReason(const QString &reason)
         {QStringLiteral("insufficient wallet balance"),
          QStringLiteral("Your Orvo Wallet balance is too low for this payment. Add funds and try again.")},
         {QStringLiteral("invalid amount"), QStringLiteral("The amount is not valid.")},
+        {sessionEndedReason, FailureWords::sessionEnded()},
     };
     return words.value(reason);
 }

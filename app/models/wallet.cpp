@@ -4,8 +4,7 @@
 #include "core/record_reader.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
-
-#include <optional>
+#include "models/payment_outcome.h"
 
 namespace {
 
@@ -20,20 +19,14 @@ AsyncResult<Record> readText(const QJsonObject &object, const char *key)
     return AsyncResult<Record>::done(record);
 }
 
-// Follows a request through to its record: done for a 200 answer that reads as a Record, and with
-// `otherStatus` (where given) for an answer with another status.
+// Follows a request through to its record: done for a 200 answer that reads as a Record.
 template <typename Record>
-Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request, const QString &what,
-                        const std::optional<Record> &otherStatus = std::nullopt)
+Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request, const QString &what)
 {
     Task<Record> answer;
-    request.onFinished(client, [answer, what, otherStatus](const AsyncResult<ServiceReply> &reply) {
+    request.onFinished(client, [answer, what](const AsyncResult<ServiceReply> &reply) {
         if (reply.isFailed()) {
             answer.fail(reply.error());
-            return;
-        }
-        if (!reply.value().ok() && otherStatus) {
-            answer.succeed(*otherStatus);
             return;
         }
         if (!reply.value().ok()) {
@@ -58,7 +51,11 @@ Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request
 
 AsyncResult<PayViaWalletResponse> PayViaWalletResponse::fromJson(const QJsonObject &object)
 {
-    return readText<PayViaWalletResponse>(object, "verdict");
+    RecordReader reader(object);
+    PayViaWalletResponse record{reader.string("verdict"), object.value(QLatin1String("transaction_id")).toString()};
+    if (!reader.ok())
+        return AsyncResult<PayViaWalletResponse>::failed(reader.error());
+    return AsyncResult<PayViaWalletResponse>::done(record);
 }
 
 AsyncResult<PlaidToken> PlaidToken::fromJson(const QJsonObject &object)
@@ -81,10 +78,15 @@ Task<PayViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayme
         {QStringLiteral("amount_total"), payment.amount},
     };
     const QString endpoint = QStringLiteral("pay-via-wallet/");
-    // The service refused the payment: a verdict that is not a success.
-    const PayViaWalletResponse refused;
-    return readAnswer<PayViaWalletResponse>(client, client->post(endpoint, fields, TokenRule::StoredEvenEmpty),
-                                            endpoint, refused);
+    Task<PayViaWalletResponse> verdict;
+    client->post(endpoint, fields, TokenRule::StoredEvenEmpty)
+        .onFinished(client, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
+            // A refusal is a verdict that is not a success; a 401 says why.
+            settlePayment<PayViaWalletResponse>(reply, verdict, endpoint, [&reply](const QByteArray &) {
+                return PayViaWalletResponse{reply.value().status == 401 ? sessionEndedReason : QString(), {}};
+            });
+        });
+    return verdict;
 }
 
 Task<QString> getLinkToken(ServiceClient *client)

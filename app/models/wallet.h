@@ -7,9 +7,11 @@
 
 class ServiceClient;
 
-// The answer to a wallet payment: "payment successful" when the bill was paid from the wallet.
+// The answer to a wallet payment: "payment successful" when the bill was paid from the wallet, and
+// the payment's id where the answer names one (for the receipt; "" otherwise).
 struct PayViaWalletResponse {
     QString verdict;
+    QString transactionId;
 
     static inline const QString success = QStringLiteral("payment successful");
     bool succeeded() const { return verdict == success; }
@@ -40,10 +42,11 @@ struct WalletPayment {
     QString amount;
 };
 
-// POST pay-via-wallet/, sent even without a stored token. Done with the service's verdict when it
-// answered 200 with a readable body, and with an empty (unsuccessful) verdict for another status.
-// Failed when no answer came or it could not be read (a broken body, a redirect): whether the
-// bill was paid is then unknown.
+// POST pay-via-wallet/, sent at most once, even without a stored token. Done with the service's
+// verdict when it answered 200 with a readable body, and with an unsuccessful verdict for a 4xx
+// refusal (`sessionEndedReason` for a 401, else empty). Failed when no answer came, another status
+// came (a 5xx) or the answer could not be read (a broken body, a redirect): whether the bill was
+// paid is then unknown.
 Task<PayViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment);
 
 // GET get-link-token/. Done with a usable link token; failed without a stored token (nothing is

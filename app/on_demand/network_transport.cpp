@@ -2,11 +2,47 @@
 
 #include "on_demand/reply_body.h"
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 namespace {
+
+// A form that Qt's HTTP layer can read once and never rewind. When a connection closes before
+// any answer, the layer sends the request again on a new connection if it can rewind the body.
+// This body it cannot: the reply ends with ContentReSendError instead, so a form (a payment
+// above all) reaches the service at most once, and its outcome is then unknown.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray bytes, QObject *parent) : QIODevice(parent), m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 left = m_bytes.size() - m_read;
+        if (left <= 0)
+            return -1;
+        const qint64 count = qMin(left, maxSize);
+        std::copy_n(m_bytes.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+};
 
 // The connection errors (closed, timed out, cancelled) and a reply that could not be parsed. Other
 // errors come with a status and a whole body: Qt names 4xx and 5xx answers with them (400 as a
@@ -40,7 +76,15 @@ void NetworkTransport::exchange(const TransportRequest &request, Answered answer
     if (request.form) {
         req.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
-        reply = m_network->post(req, *request.form);
+        req.setHeader(QNetworkRequest::ContentLengthHeader, request.form->size());
+        // The layer must send the body as it reads it rather than keep a copy it could send again.
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        // HTTP/2 would carry the form as a stream the layer may start again; a form is small
+        // enough that HTTP/1.1 costs nothing.
+        req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        auto *body = new OneShotBody(*request.form, m_network);
+        reply = m_network->post(req, body);
+        body->setParent(reply);
     } else {
         reply = m_network->get(req);
     }

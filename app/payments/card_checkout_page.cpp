@@ -2,6 +2,8 @@
 
 #include "destinations.h"
 #include "models/payment_outcome.h"
+#include "payments/payment_hold.h"
+#include "payments/payment_verdicts.h"
 #include "toolkit/credit_card_widget.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
@@ -75,7 +77,10 @@ void CardCheckoutPage::pay()
     const qsizetype slash = m_card.expiryDate.indexOf(QLatin1Char('/'));
     CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1),
                         m_card.cvvCode};
-    const auto sending = [this] { m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ...")); };
+    const auto sending = [this] {
+        m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ..."));
+        m_hold = new PaymentHold(this);
+    };
     m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<StripeCard> &verdict) {
         showVerdict(verdict);
     });
@@ -87,11 +92,12 @@ void CardCheckoutPage::pay()
 
 void CardCheckoutPage::showVerdict(const AsyncResult<StripeCard> &verdict)
 {
+    delete m_hold;
     closeProgress();
     if (verdict.isFailed()) {
         // The card may have been charged: paying again from here could charge it twice.
         wipeCard();
-        Dialogs::showTapOutside(this, verdictLabel(paymentNotConfirmed, failureColor));
+        PaymentVerdicts::showNotConfirmed(this, m_client);
         return;
     }
     if (verdict.value().verdict != cardChargeSucceeded) {
@@ -102,14 +108,17 @@ void CardCheckoutPage::showVerdict(const AsyncResult<StripeCard> &verdict)
     }
     wipeCard();
     m_pay->setEnabled(false);
-    ModalLayer *dialog = Dialogs::showTapOutside(this, verdictLabel(m_setup.successMessage, m_setup.successColor));
-    Navigator *navigator = Navigator::of(this);
-    if (!navigator)
-        return;
+    PaymentReceipt receipt;
+    receipt.heading = m_setup.successMessage;
+    receipt.headingColour = m_setup.successColour;
+    receipt.amount = m_setup.amount;
+    receipt.payee = m_setup.payee;
+    receipt.paidAt = QDateTime::currentDateTime();
+    receipt.transactionId = verdict.value().transactionId;
+    PaymentVerdicts::showReceipt(this, m_client, receipt, m_setup.destination);
     // The page leaves the stack now; what follows the dialog belongs to the navigator.
-    connect(dialog, &ModalLayer::dismissed, navigator,
-            [navigator, destination = m_setup.destination] { navigator->push(destination()); });
-    navigator->remove(this);
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->remove(this);
 }
 
 void CardCheckoutPage::closeProgress()

@@ -13,6 +13,7 @@
 
 class CreditCardWidget;
 class ModalLayer;
+class PaymentHold;
 class QPushButton;
 class ServiceClient;
 
@@ -22,8 +23,11 @@ struct CheckoutSetup {
     QString payButtonText;
     // Sends the charge for the card as typed (spaces out of the number, the expiry split at "/").
     std::function<Task<StripeCard>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
+    // What the receipt shows: the amount charged and who it went to ("Orvo Wallet" for a top-up).
+    QString amount;
+    QString payee;
     QString successMessage;
-    QColor successColor;
+    const QColor *successColour = &Theme::success;
     QString failureMessage;
     // The screen pushed once the success dialog has been closed.
     std::function<QWidget *()> destination;
@@ -31,10 +35,11 @@ struct CheckoutSetup {
 
 // A page on which the user pays by card: a live card preview over the card form, and a pay
 // button that validates the form, charges the card under the progress dialog "Processing payment
-// ..." and shows the verdict. A declined card stays in the form for another try. A success, or a
-// charge whose outcome is unknown, wipes the card at once; a success also takes the page out of the
-// navigation stack and leads on, once its dialog is closed, to the setup's destination. The back
-// button leads to a new bill profile in the page's place, so no back action ever returns to a
+// ..." and shows the verdict. While the charge is outstanding the user cannot leave the page
+// (PaymentHold). A declined card stays in the form for another try. A success, or a charge whose
+// outcome is unknown, wipes the card at once; a success shows the receipt, takes the page out of
+// the navigation stack and leads on, once its dialog is closed, to the setup's destination. The
+// back button leads to a new bill profile in the page's place, so no back action ever returns to a
 // filled, armed checkout.
 //
 // The card lives in the form's fields until the verdict and in the one request; the page's own
@@ -71,4 +76,5 @@ private:
     CreditCardWidget *m_preview;
     QPushButton *m_pay;
     QPointer<ModalLayer> m_progress;
+    QPointer<PaymentHold> m_hold;
 };

@@ -57,7 +57,7 @@ void EnterAmountCard::build(const QString &buttonText)
     row->addWidget(m_field, 1);
     column->addWidget(box);
 
-    m_amountMessage = styledLabel(PaymentRules::amountError(), TextSize::footnote, QFont::Normal, Theme::errorDeep);
+    m_amountMessage = styledLabel(QString(), TextSize::footnote, QFont::Normal, Theme::errorDeep);
     m_amountMessage->setObjectName(QStringLiteral("amountMessage"));
     m_amountMessage->hide();
     column->addWidget(m_amountMessage);
@@ -94,23 +94,20 @@ QSize EnterAmountCard::sizeHint() const
     return m_billPayment ? QSize(600, hint.height()) : hint.expandedTo(QSize(360, 0));
 }
 
-void EnterAmountCard::takeAmount()
-{
-    m_amount = PaymentRules::takeAmount(m_field->text(), m_amount);
-}
-
-// Takes the amount and says under the field when it cannot be paid; the screen reader hears it
-// through the field's description.
+// Takes the amount in the field now (as the service gets it: "12.50") and says under the field
+// what is wrong when it cannot be paid; the screen reader hears it through the field's
+// description.
 bool EnterAmountCard::takePayableAmount()
 {
-    takeAmount();
-    const bool payable = PaymentRules::payableAmount(m_amount).has_value();
-    m_amountMessage->setVisible(!payable);
-    m_field->setAccessibleDescription(payable ? QString() : PaymentRules::amountError());
-    if (!payable)
+    const PaymentRules::TypedAmount typed = PaymentRules::readTypedAmount(m_field->text());
+    m_amount = typed.amount ? typed.amount->toText() : QString();
+    m_amountMessage->setText(typed.problem);
+    m_amountMessage->setVisible(!typed.problem.isEmpty());
+    m_field->setAccessibleDescription(typed.problem);
+    if (!typed.amount)
         m_field->setFocus();
     updateGeometry();
-    return payable;
+    return typed.amount.has_value();
 }
 
 void EnterAmountCard::proceedToCheckout()
@@ -118,7 +115,6 @@ void EnterAmountCard::proceedToCheckout()
     const bool card = m_paymentMethod == QLatin1String("Card");
     const bool wallet = m_paymentMethod == QLatin1String("Orvo Wallet");
     if (!card && !wallet) {
-        takeAmount();
         m_note->show();
         updateGeometry();
         return;

@@ -26,7 +26,8 @@ public:
     // Opens the wallet top-up card over `from`'s page, with "orvo-wallet" as the route's arguments.
     static HeroDialogRoute *openWalletTopUp(QWidget *from, ServiceClient *client);
 
-    // The amount taken by the last tap on the button; "" until one was taken.
+    // The amount taken by the last tap on the button, as it is sent ("12.50"); "" until a payable
+    // one was taken.
     const QString &amount() const { return m_amount; }
     QLineEdit *amountField() const { return m_field; }
     QPushButton *actionButton() const { return m_button; }
@@ -41,7 +42,6 @@ public:
 
 private:
     void build(const QString &buttonText);
-    void takeAmount();
     bool takePayableAmount();
     void proceedToCheckout();
     void topUp();

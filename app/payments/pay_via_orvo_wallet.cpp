@@ -3,6 +3,8 @@
 #include "core/money.h"
 #include "destinations.h"
 #include "models/payment_outcome.h"
+#include "payments/payment_hold.h"
+#include "payments/payment_verdicts.h"
 #include "payments/wallet_balance.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
@@ -32,7 +34,7 @@ QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &t
     setThemedIcon(iconLabel, Icons::icon(icon, iconColor), 28);
     line->addWidget(iconLabel, 0, Qt::AlignTop);
     QLabel *textLabel = styledLabel(text, TextSize::subhead, QFont::Medium, Theme::ink);
-    textLabel->setObjectName(QStringLiteral("verdictText"));
+    textLabel->setObjectName(QStringLiteral("verdictMessage"));
     textLabel->setWordWrap(true);
     line->addWidget(textLabel, 1);
     column->addLayout(line);
@@ -59,7 +61,8 @@ PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &b
                                   .firstName = bill.firstName,
                                   .lastName = bill.lastName,
                                   .billingAccountNumber = bill.billingAccountNumber,
-                                  .amount = bill.amount}
+                                  .amount = bill.amount},
+      m_billerName(bill.billerName)
 {
     setObjectName(QStringLiteral("PayViaOrvoWallet"));
     body()->addWidget(buildBalanceLine());
@@ -134,21 +137,27 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
 // One payment at a time: a second tap while the first is under way would take the money twice.
 void PayViaOrvoWallet::pay()
 {
-    if (m_paying)
+    if (isPaying())
         return;
     setPaying(true);
     payViaWallet(m_client, m_payment).onFinished(this, [this](const AsyncResult<PayViaWalletResponse> &answer) {
         setPaying(false);
-        if (answer.isDone())
+        if (answer.isDone()) {
             showVerdict(answer.value());
-        else
-            Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Error, Theme::unconfirmed, paymentNotConfirmed));
+            return;
+        }
+        // Whether the wallet was charged is unknown: the same press must not be made again.
+        m_pay->setEnabled(false);
+        PaymentVerdicts::showNotConfirmed(this, m_client);
     });
 }
 
 void PayViaOrvoWallet::setPaying(bool paying)
 {
-    m_paying = paying;
+    if (paying)
+        m_hold = new PaymentHold(this);
+    else
+        delete m_hold;
     m_pay->setEnabled(!paying);
     m_spinner->setVisible(paying);
     if (!paying)
@@ -163,18 +172,19 @@ void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
                                                   paymentRefusalReason(response.verdict)));
         return;
     }
-    ModalLayer *dialog = Dialogs::showTapOutside(
-        this,
-        verdictBody(Icons::Kind::CheckCircle, Theme::success, QStringLiteral("Bill Paid Successfully"),
-                    QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
-                                   "service provider's side")));
-    Navigator *navigator = Navigator::of(this);
-    if (!navigator)
-        return;
-    // The screen leaves the stack now, so no back action returns to its armed pay button.
-    ServiceClient *client = m_client;
-    connect(dialog, &ModalLayer::dismissed, navigator,
-            [navigator, client] { navigator->push(Destinations::build(Destination::BillProfile, client)); });
     m_pay->setEnabled(false);
-    navigator->remove(this);
+    PaymentReceipt receipt;
+    receipt.heading = QStringLiteral("Bill Paid Successfully");
+    receipt.amount = m_payment.amount;
+    receipt.payee = m_billerName;
+    receipt.paidAt = QDateTime::currentDateTime();
+    receipt.transactionId = response.transactionId;
+    receipt.note = QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
+                                  "service provider's side");
+    ServiceClient *client = m_client;
+    PaymentVerdicts::showReceipt(this, client, receipt,
+                                 [client] { return Destinations::build(Destination::BillProfile, client); });
+    // The screen leaves the stack now, so no back action returns to its armed pay button.
+    if (Navigator *navigator = Navigator::of(this))
+        navigator->remove(this);
 }

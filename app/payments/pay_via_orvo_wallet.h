@@ -4,13 +4,18 @@
 #include "models/wallet.h"
 #include "toolkit/secondary_page.h"
 
+#include <QPointer>
+
+class PaymentHold;
 class QPushButton;
 class ServiceClient;
 class Spinner;
 class WalletBalance;
 
 // Pays one bill from the Orvo Wallet: the balance, the biller and one button that sends the
-// payment. The service decides whether the balance covers it.
+// payment. The service decides whether the balance covers it. While the payment is outstanding
+// the user cannot leave the page (PaymentHold); a success shows the receipt and takes the page
+// out of the stack; an unknown outcome disarms the button for good.
 class PayViaOrvoWallet : public SecondaryPage {
     Q_OBJECT
 public:
@@ -18,7 +23,7 @@ public:
 
     QPushButton *payButton() const { return m_pay; }
     WalletBalance *balance() const { return m_balance; }
-    bool isPaying() const { return m_paying; }
+    bool isPaying() const { return !m_hold.isNull(); }
 
 private:
     QWidget *buildBalanceLine();
@@ -29,8 +34,9 @@ private:
 
     ServiceClient *m_client;
     WalletPayment m_payment;
+    QString m_billerName;
     WalletBalance *m_balance = nullptr;
     QPushButton *m_pay = nullptr;
     Spinner *m_spinner = nullptr;
-    bool m_paying = false;
+    QPointer<PaymentHold> m_hold;
 };

@@ -2,7 +2,6 @@
 
 #include "core/money.h"
 #include "destinations.h"
-#include "toolkit/theme.h"
 
 namespace {
 
@@ -15,8 +14,9 @@ CheckoutSetup billCheckout(ServiceClient *client, const BillBeingPaid &bill)
         return payViaCardDesktop(client, context, bill.billerId, bill.lastName, bill.firstName,
                                  bill.billingAccountNumber, bill.amount, card, sending);
     };
+    setup.amount = bill.amount;
+    setup.payee = bill.billerName;
     setup.successMessage = bill.billerName + QStringLiteral(" Payment Successful");
-    setup.successColor = Theme::success;
     setup.failureMessage = QStringLiteral("Payment unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::BillProfile, client); };
     return setup;

@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShowEvent>
 #include <QToolButton>
 
 WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget *parent)
@@ -40,6 +41,19 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     fetch();
 }
 
+// The balance changes on the pages opened from a wallet screen (a top-up, a wallet payment): a
+// display uncovered by Back fetches it again. A window shown again from the task bar is a
+// spontaneous show and keeps what it has.
+void WalletBalance::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_shownBefore && !m_loading)
+        fetch();
+    m_shownBefore = true;
+}
+
 QString WalletBalance::text() const
 {
     return m_text->text();
@@ -48,9 +62,11 @@ QString WalletBalance::text() const
 void WalletBalance::fetch()
 {
     m_retry->hide();
+    m_loading = true;
     m_text->setText(QString::fromLatin1(loadingText));
     m_text->setAccessibleName(tr("Loading the balance"));
     getWalletBalance(m_client).onFinished(this, [this](const AsyncResult<QString> &balance) {
+        m_loading = false;
         if (balance.isDone()) {
             m_text->setText(QStringLiteral("$ ") + moneyText(balance.value()));
             m_text->setAccessibleName(m_text->text());

@@ -6,8 +6,9 @@ class QLabel;
 class QToolButton;
 class ServiceClient;
 
-// The wallet balance in one line, fetched when the display is created: "0.00" while the fetch
-// runs, "$ " and the balance (two decimals) when it ends. A balance that could not be fetched is
+// The wallet balance in one line, fetched when the display is created and again each time Back
+// uncovers it: "Loading..." while the fetch runs (never a figure that is not the balance), "$ "
+// and the balance (two decimals) when it ends. A balance that could not be fetched is
 // not shown as a figure: the line says "Balance unavailable", with a "Try again" that fetches
 // again. The look "blue" is the application's blue at 18 px; any other look is white at 15 px.
 class WalletBalance : public QWidget {
@@ -18,8 +19,11 @@ public:
     QString text() const;
     QToolButton *retryButton() const { return m_retry; }
 
-    static constexpr const char *loadingText = "0.00";
+    static constexpr const char *loadingText = "Loading...";
     static constexpr const char *failureText = "Balance unavailable";
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void fetch();
@@ -27,4 +31,6 @@ private:
     ServiceClient *m_client;
     QLabel *m_text;
     QToolButton *m_retry;
+    bool m_loading = false;
+    bool m_shownBefore = false;
 };

@@ -14,9 +14,11 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
         return topUpWalletViaCardDesktop(client, context, amount, card, sending);
     };
+    setup.amount = amount;
+    setup.payee = QStringLiteral("Orvo Wallet");
     setup.successMessage =
         QStringLiteral("$") + moneyText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
-    setup.successColor = Theme::topUpSuccess;
+    setup.successColour = &Theme::topUpSuccess;
     setup.failureMessage = QStringLiteral("Wallet Topup unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::Wallet, client); };
     return setup;

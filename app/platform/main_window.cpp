@@ -1,6 +1,7 @@
 #include "platform/main_window.h"
 
 #include "core/app_settings.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
 #include "toolkit/picture.h"
 
@@ -77,6 +78,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
         hide();
         return;
     }
+    if (!m_destroying && m_navigator->isHeld()) {
+        // A payment waits for its verdict: closing now would leave the user not knowing it.
+        event->ignore();
+        Dialogs::showChoice(m_navigator->top(), closeDuringPaymentQuestion(),
+                            {QStringLiteral("Keep Open"), QStringLiteral("Close")}, [this](int chosen) {
+                                if (chosen == 1)
+                                    destroyWindow();
+                            });
+        return;
+    }
     if (m_destroying || !m_preventClose || m_listeners.isEmpty()) {
         event->accept();
         return;
@@ -85,6 +96,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     const auto listeners = m_listeners;
     for (WindowListener *listener : listeners)
         listener->onWindowClose();
+}
+
+QString MainWindow::closeDuringPaymentQuestion()
+{
+    return QStringLiteral("A payment is being processed. If you close Orvotally now, you will not see whether it "
+                          "went through. Close anyway?");
 }
 
 void MainWindow::bringToFront()

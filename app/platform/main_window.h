@@ -39,6 +39,8 @@ public:
     void setKeepRunningOnClose(std::function<bool()> keep) { m_keepRunningOnClose = std::move(keep); }
     // Shows the window again, in front, with the keyboard.
     void bringToFront();
+    // What closing the window asks while a payment waits for its verdict ("Keep Open", "Close").
+    static QString closeDuringPaymentQuestion();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -70,14 +70,21 @@ ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColo
 ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &buttons, std::function<void(int)> chosen,
                        int focused)
 {
+    auto *titleLabel = plainLabel(title);
+    titleLabel->setWordWrap(true);
+    setThemedStyleSheet(titleLabel, u"color: @inkDialog; font-size: @title;");
+    titleLabel->setAccessibleName(title);
+    return showWithButtons(from, titleLabel, buttons, std::move(chosen), focused);
+}
+
+ModalLayer *showWithButtons(QWidget *from, QWidget *content, const QStringList &buttons,
+                            std::function<void(int)> chosen, int focused)
+{
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
-    auto *titleLabel = plainLabel(title);
-    titleLabel->setWordWrap(true);
-    setThemedStyleSheet(titleLabel, u"color: @inkDialog; font-size: @title;");
-    layout->addWidget(titleLabel);
+    layout->addWidget(content);
     auto *row = new QHBoxLayout;
     row->addStretch();
     layout->addLayout(row);
@@ -95,7 +102,7 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
         row->addWidget(button);
         created << button;
     }
-    ModalLayer *layer = present(from, body, false, title);
+    ModalLayer *layer = present(from, body, false, content->accessibleName());
     for (int i = 0; i < created.size(); ++i) {
         QObject::connect(created[i], &QPushButton::clicked, layer, [layer, chosen, i] {
             layer->hide();

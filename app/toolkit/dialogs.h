@@ -22,6 +22,11 @@ ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColo
 ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &buttons, std::function<void(int)> chosen,
                        int focused = 0);
 
+// The same with any content above the buttons (a verdict, a receipt); the dialog's accessible
+// name is the content's.
+ModalLayer *showWithButtons(QWidget *from, QWidget *content, const QStringList &buttons,
+                            std::function<void(int)> chosen, int focused = 0);
+
 // A dialog that the user cannot dismiss: a spinner and a text. Close it with close().
 ModalLayer *showProgress(QWidget *from, const QString &text);
 

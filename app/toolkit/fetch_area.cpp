@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -79,12 +80,14 @@ void FetchArea::showFailure(const QString &reason)
 
 void FetchArea::setContent(QWidget *content)
 {
-    if (m_content) {
+    // A screen may hand the same widget back after a fetch again (the bill profile's list).
+    if (m_content && m_content != content) {
         m_stack->removeWidget(m_content);
         m_content->deleteLater();
     }
+    if (m_content != content)
+        m_stack->addWidget(content);
     m_content = content;
-    m_stack->addWidget(content);
     m_stack->setCurrentWidget(content);
 }
 
@@ -109,6 +112,12 @@ void FetchArea::showEvent(QShowEvent *event)
     // A screen is built before it is pushed: the navigator is known once it first shows.
     if (m_releaseWhileCovered)
         watchNavigator();
+    // A window shown again from the task bar is spontaneous; a route uncovered by Back is not.
+    if (event->spontaneous())
+        return;
+    if (m_fetchAgainWhenShown && m_shownBefore && m_retry && showing() != Showing::Pending)
+        m_retry();
+    m_shownBefore = true;
 }
 
 void FetchArea::watchNavigator()

@@ -61,6 +61,10 @@ public:
     // (the history list over the overview) share the answer and let nothing go. Only a fetch that
     // can be started again (follow() with a function) is let go.
     void releaseWhileCovered();
+    // For a screen whose figures change on pages opened from it (a bill profile after a biller is
+    // edited or paid): each time its route shows again after a page covered it (Back), the fetch
+    // starts again, so the screen never shows what was true before.
+    void fetchAgainWhenUncovered() { m_fetchAgainWhenShown = true; }
     bool releasedWhileCovered() const { return m_releasedWhileCovered; }
 
 signals:
@@ -96,4 +100,6 @@ private:
     QPointer<Navigator> m_navigator;
     bool m_releaseWhileCovered = false;
     bool m_releasedWhileCovered = false;
+    bool m_fetchAgainWhenShown = false;
+    bool m_shownBefore = false;
 };

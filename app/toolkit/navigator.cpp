@@ -40,6 +40,12 @@ Navigator::~Navigator()
         if (overlay)
             disconnect(overlay, nullptr, this, nullptr);
     }
+    // A hold outlives no navigator: its holder, deleted with its page below, must not call back.
+    disconnect(m_holderGone);
+    if (m_holder) {
+        m_holder = nullptr;
+        emit released();
+    }
 }
 
 Navigator *Navigator::of(const QWidget *widget)
@@ -53,6 +59,8 @@ Navigator *Navigator::of(const QWidget *widget)
 
 void Navigator::push(QWidget *route)
 {
+    if (refusedWhileHeld(route))
+        return;
     route->setParent(this);
     m_routes.append(route);
     layoutChildren();
@@ -69,6 +77,8 @@ void Navigator::push(QWidget *route)
 
 void Navigator::pushRestorable(QWidget *route, Rebuild rebuild)
 {
+    if (refusedWhileHeld(route))
+        return;
     remember(route, std::move(rebuild));
     push(route);
     putCoveredToSleep();
@@ -125,6 +135,8 @@ QWidget *Navigator::wake(qsizetype index)
 
 void Navigator::replace(QWidget *route, Transition transition)
 {
+    if (refusedWhileHeld(route))
+        return;
     QPointer<QWidget> old = m_routes.isEmpty() ? nullptr : m_routes.takeLast().data();
     push(route);
     if (old) {
@@ -163,6 +175,8 @@ void Navigator::animateIn(QWidget *route)
 
 bool Navigator::pop()
 {
+    if (refusedWhileHeld(nullptr))
+        return true;
     if (m_routes.size() <= 1)
         return false;
     QPointer<QWidget> popped = m_routes.takeLast();
@@ -223,6 +237,39 @@ bool Navigator::closeTopModalOverlay()
 bool Navigator::back()
 {
     return closeTopModalOverlay() || pop();
+}
+
+void Navigator::hold(QObject *holder, const QString &why)
+{
+    disconnect(m_holderGone);
+    m_holder = holder;
+    m_holdReason = why;
+    // A holder that goes without releasing (its page closed with the window) ends the hold too.
+    m_holderGone = connect(holder, &QObject::destroyed, this, [this, holder] {
+        if (m_holder == holder)
+            m_holder = nullptr;
+    });
+}
+
+void Navigator::release(QObject *holder)
+{
+    if (m_holder != holder)
+        return;
+    disconnect(m_holderGone);
+    m_holder = nullptr;
+    emit released();
+}
+
+// A move away from the top route while it is held: the route is not shown, and the holder hears
+// of it to tell the user why nothing happened.
+bool Navigator::refusedWhileHeld(QWidget *route)
+{
+    if (!isHeld())
+        return false;
+    if (route)
+        route->deleteLater();
+    emit moveRefused(m_holdReason);
+    return true;
 }
 
 bool Navigator::escape()

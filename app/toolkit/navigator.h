@@ -46,6 +46,14 @@ public:
     // Escape: closes the topmost dismissible overlay, else a popup route on top; never a page.
     bool escape();
 
+    // While `holder` (a page waiting for a payment's verdict) holds the navigator, the user cannot
+    // leave: pushes, replaces, pops and the back action are refused (moveRefused tells `why`), so
+    // the verdict always reaches the page that waits for it. The hold ends with release()
+    // or when the holder is destroyed.
+    void hold(QObject *holder, const QString &why);
+    void release(QObject *holder);
+    bool isHeld() const { return m_holder != nullptr; }
+
     QWidget *top() const;
     int depth() const { return int(m_routes.size()); }
     QList<QWidget *> routes() const;
@@ -64,6 +72,10 @@ public:
 
 signals:
     void routesChanged();
+    // The hold has ended: released, or the navigator is going.
+    void released();
+    // A move was refused while held; `why` is what the holder gave.
+    void moveRefused(const QString &why);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -71,6 +83,7 @@ protected:
 
 private:
     bool closeTopModalOverlay();
+    bool refusedWhileHeld(QWidget *route);
     void layoutChildren();
     void updateVisibility();
     void focusTop();
@@ -84,4 +97,7 @@ private:
     QList<QPointer<QWidget>> m_routes;
     QList<QPointer<QWidget>> m_overlays;
     QHash<const QObject *, Rebuild> m_rebuilds; // the awake restorable routes
+    const QObject *m_holder = nullptr;
+    QMetaObject::Connection m_holderGone;
+    QString m_holdReason;
 };

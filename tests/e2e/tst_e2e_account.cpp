@@ -15,6 +15,7 @@
 #include "test_support.h"
 #include "toolkit/count_badge.h"
 #include "toolkit/error_banner.h"
+#include "toolkit/form_field.h"
 #include "toolkit/info_card.h"
 #include "toolkit/pager.h"
 
@@ -132,6 +133,24 @@ private slots:
         QVERIFY(run.waitForTop<MyAnimatedScreen>(5000));
         QVERIFY(run.waitForTop<LoginPage>(15000));
         QCOMPARE(run.topsSeen(), QStringList({"MyAnimatedScreen", "LoginPage"}));
+        E2E_REACHED(signIn(run, kEmail, kPassword));
+    }
+
+    // A token the service no longer accepts: the next call ends the session, the token is
+    // forgotten, and sign-in says so with the e-mail address filled in.
+    void anEndedSessionLeadsToSignIn()
+    {
+        ClientRun &run = *m_run;
+        QVERIFY(run.waitForTop<Payments>());
+        waitFor(UserSimplePreferences::setUserToken(QStringLiteral("no-longer-accepted")));
+        click(findButton(run.top(), QStringLiteral("Orvo Wallet")));
+        auto *login = run.waitForTop<LoginPage>(15000);
+        E2E_REACHED(login);
+        QCOMPARE(login->errorBanner()->text(), QStringLiteral("Your session has ended. Sign in again."));
+        QCOMPARE(login->emailField()->edit()->text(), kEmail);
+        QVERIFY(storedToken().isEmpty());
+        QCOMPARE(run.navigator()->depth(), 1);
+        saveShot(run.window(), "e2e_session_ended");
         E2E_REACHED(signIn(run, kEmail, kPassword));
     }
 

@@ -158,7 +158,10 @@ private slots:
         QCOMPARE(history().size(), 0);
 
         payWith(QStringLiteral("4242 4242 4242 4242"));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), m_biller + QStringLiteral(" Payment Successful"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).startsWith(m_biller + QStringLiteral(" Payment Successful\n")), 10000);
+        // The receipt: the amount, the biller and the service's id of the charge.
+        QVERIFY(dialogText(run).contains(QStringLiteral("$ 12.34\nPaid to\n") + m_biller));
+        QVERIFY(dialogText(run).contains(QStringLiteral("Transaction ID\nch_")));
         // The window's back action closes the dialog, then goes back past the checkout: no filled
         // card and no armed pay button can be reached again.
         QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
@@ -219,7 +222,10 @@ private slots:
         auto *topUp = run.waitForTop<CardCheckoutPage>();
         E2E_REACHED(topUp);
         payWithCard(topUp, QStringLiteral("5555 5555 5555 4444"), QStringLiteral("Add $50.00 to Wallet"));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run), QStringLiteral("$50.00 Added to Orvo Wallet Successfuly"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialogText(run).startsWith(QStringLiteral("$50.00 Added to Orvo Wallet Successfuly\nAmount\n$ 50.00\n"
+                                                      "Paid to\nOrvo Wallet")),
+            10000);
         dismissDialog(run);
         wallet = run.waitForTop<OrvoWallet>();
         E2E_REACHED(wallet);

@@ -104,7 +104,11 @@ void TestSandboxWire::amounts_data()
     QTest::newRow("words") << "ten" << qint64(-1);
     QTest::newRow("exponent") << "1e3" << qint64(-1);
     QTest::newRow("dollar sign") << "$5" << qint64(-1);
-    QTest::newRow("trailing dot") << "5." << qint64(-1);
+    QTest::newRow("trailing dot") << "5." << qint64(500);
+    QTest::newRow("no leading zero") << ".5" << qint64(50);
+    QTest::newRow("leading zeros") << "007.25" << qint64(725);
+    QTest::newRow("zeros past the cents") << "12.500" << qint64(1250);
+    QTest::newRow("a lone dot") << "." << qint64(-1);
     QTest::newRow("thousands comma") << "1,250.00" << qint64(-1);
 }
 

@@ -137,6 +137,27 @@ private slots:
     }
 
     // Beside each date, how near it is in words; no words where there is no readable date.
+    // A due date saved (or a bill paid) on a page opened from here: Back shows the list as it is now.
+    void backFetchesTheListAgain()
+    {
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QCOMPARE(f.inRow<QLabel>(1, "billerName")->text(), QString("Volt Power"));
+        f.navigator->push(new QLabel("the biller editor"));
+        f.service.on("GET", "/orvo-api/bill-profile/", 200,
+                     jsonBody(QJsonArray{profileEntry(17, "City Water", "Not Set"),
+                                         profileEntry(18, "Volt Power Renamed", "2023-05-30", "no_media", "EL-4")}));
+        f.navigator->back();
+        QTRY_COMPARE(f.service.requestsTo("/orvo-api/bill-profile/").size(), 2);
+        const auto secondName = [&f] {
+            QLabel *name = f.list() && f.list()->row(1) ? f.inRow<QLabel>(1, "billerName") : nullptr;
+            return name ? name->text() : QString();
+        };
+        QTRY_COMPARE(secondName(), QString("Volt Power Renamed"));
+    }
+
     void rowsSayHowNearTheDueDateIs()
     {
         Profile f;

@@ -310,7 +310,7 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("declined") << 200 << QByteArray(R"({"verdict": "charge failed"})") << false;
         QTest::newRow("letter case") << 200 << QByteArray(R"({"verdict": "Succeeded"})") << false;
-        QTest::newRow("status 500") << 500 << QByteArray(R"({"verdict": "succeeded"})") << false;
+        QTest::newRow("status 402") << 402 << QByteArray(R"({"verdict": "succeeded"})") << false;
     }
     void failuresKeepTheCardForAnotherTry()
     {
@@ -382,7 +382,7 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("status 500") << 500 << QByteArray(R"({"verdict": "succeeded"})");
+        QTest::newRow("status 400") << 400 << QByteArray(R"({"verdict": "succeeded"})");
         QTest::newRow("declined") << 200 << QByteArray(R"({"verdict": "charge failed"})");
     }
     void topUpFailureKeepsTheCheckout()

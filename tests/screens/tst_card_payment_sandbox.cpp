@@ -8,6 +8,7 @@
 #include "payments/make_payment.h"
 #include "payments/stripe_checkout.h"
 #include "platform/main_window.h"
+#include "sandbox_process.h"
 #include "test_support.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/modal_layer.h"
@@ -28,12 +29,6 @@
 
 namespace {
 
-QString sandboxExecutable()
-{
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("../../sandbox/orvotally-sandbox");
-    return QFileInfo(path).isExecutable() ? QFileInfo(path).canonicalFilePath() : QString();
-}
-
 QString shownVerdict(Navigator *navigator)
 {
     for (QWidget *overlay : navigator->overlays()) {
@@ -48,26 +43,17 @@ QString shownVerdict(Navigator *navigator)
 
 class tst_card_payment_sandbox : public QObject {
     Q_OBJECT
-    QProcess m_sandbox;
+    SandboxProcess m_sandbox;
     QUrl m_base;
 
 private slots:
     void initTestCase()
     {
-        const QString exe = sandboxExecutable();
-        if (exe.isEmpty())
+        if (!SandboxProcess::available())
             QSKIP("the sandbox is not built");
-        m_sandbox.start(exe, {"--memory", "--port", "0", "--auto-verify"});
-        QVERIFY(m_sandbox.waitForStarted());
-        QVERIFY(QTest::qWaitFor([this] { return m_sandbox.canReadLine(); }, 10000));
-        const QString first = QString::fromUtf8(m_sandbox.readLine()).trimmed();
-        QVERIFY2(first.startsWith("Listening on "), qPrintable(first));
-        m_base = QUrl(first.mid(QStringLiteral("Listening on ").size()));
-    }
-    void cleanupTestCase()
-    {
-        m_sandbox.terminate();
-        m_sandbox.waitForFinished(3000);
+        const QString error = m_sandbox.start({"--auto-verify"});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_base = m_sandbox.baseUrl();
     }
 
     void payABillByCardThenFailWithADeclinedCard()

@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(request.field("first_name"), QString("Jane"));
         QCOMPARE(request.field("last_name"), QString("Doe"));
         QCOMPARE(request.field("account_for_bill"), QString("EL-999"));
-        QCOMPARE(request.field("amount_total"), QString("25"));
+        QCOMPARE(request.field("amount_total"), QString("25.00"));
     }
 
     void otherMethods_data()
@@ -276,27 +276,31 @@ private slots:
         }
     }
 
-    // An amount that cannot be paid is refused under the field and opens nothing, in both popups.
+    // An amount that cannot be paid is refused under the field, in words that fit what was typed,
+    // and opens nothing, in both popups; what is sent is the amount the button showed.
     void amountsThatCannotBePaidAreRefused_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("payable");
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("zero") << "0" << false;
-        QTest::newRow("zero in decimals") << "0.00" << false;
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("three decimals") << "12.345" << false;
-        QTest::newRow("three decimals, a zero last") << "12.340" << false;
-        QTest::newRow("a point alone") << "." << false;
-        QTest::newRow("an exponent") << "1e3" << false;
-        QTest::newRow("absurd") << "99999999999999999999" << false;
-        QTest::newRow("one decimal") << "12.3" << true;
-        QTest::newRow("minus removed") << "-20" << true;
+        QTest::addColumn<QString>("problem"); // empty: payable
+        const QString shape = "Enter the amount in dollars and cents, for example 25.50";
+        const QString zero = "Enter an amount greater than $0.00";
+        QTest::newRow("empty") << "" << shape;
+        QTest::newRow("zero") << "0" << zero;
+        QTest::newRow("zero in decimals") << "0.00" << zero;
+        QTest::newRow("letters") << "abc" << shape;
+        QTest::newRow("three decimals") << "12.345" << shape;
+        QTest::newRow("three decimals, a zero last") << "12.340" << shape;
+        QTest::newRow("a point alone") << "." << shape;
+        QTest::newRow("an exponent") << "1e3" << shape;
+        QTest::newRow("absurd") << "99999999999999999999" << shape;
+        QTest::newRow("a minus sign") << "-5" << shape;
+        QTest::newRow("one decimal") << "12.3"
+                                     << "";
     }
     void amountsThatCannotBePaidAreRefused()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, payable);
+        QFETCH(QString, problem);
         for (const QString method : {"Card", "Orvo Wallet"}) {
             Screen s;
             s.fill("Jane", "Doe", method);
@@ -305,11 +309,12 @@ private slots:
             QTRY_VERIFY(!route->isFlying());
             QTest::keyClicks(card->amountField(), typed);
             QTest::keyClick(card->amountField(), Qt::Key_Return);
-            QCOMPARE(s.navigator()->top() != route.data(), payable);
-            if (payable)
+            QCOMPARE(s.navigator()->top() != route.data(), problem.isEmpty());
+            if (problem.isEmpty())
                 continue;
             QVERIFY(card->amountMessage()->isVisibleTo(card));
-            QCOMPARE(card->amountMessage()->text(), QString("Enter an amount greater than $0.00"));
+            QCOMPARE(card->amountMessage()->text(), problem);
+            QCOMPARE(card->amountField()->accessibleDescription(), problem);
             saveShot(&s.window, "amount_popup_refused");
             // A payable amount then goes through.
             card->amountField()->setText("5");
@@ -318,17 +323,32 @@ private slots:
         }
     }
 
-    void anEmptyFieldKeepsTheLastAmount()
+    // The amount is the one in the field at the moment of the press, shown and sent with two
+    // decimals; a field emptied since holds no amount.
+    void theAmountIsTheFieldsAtThePress()
     {
         Screen s;
-        s.fill("Jane", "Doe", "Bank");
-        EnterAmountCard *card = cardOf(s.payThisBill());
-        QTest::keyClicks(card->amountField(), "-20");
+        s.fill("Jane", "Doe", "Card");
+        QPointer<HeroDialogRoute> route = s.payThisBill();
+        EnterAmountCard *card = cardOf(route);
+        QTest::keyClicks(card->amountField(), ".5");
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
-        QCOMPARE(card->amount(), QString("20"));
-        card->amountField()->clear();
-        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
-        QCOMPARE(card->amount(), QString("20"));
+        QCOMPARE(card->amount(), QString("0.50"));
+        auto *checkout = qobject_cast<StripeCheckout *>(s.navigator()->top());
+        QVERIFY(checkout);
+        QCOMPARE(checkout->payButton()->text(), QString("Pay $0.50"));
+
+        auto *wallet = new QLabel("wallet");
+        s.navigator()->push(wallet);
+        EnterAmountCard *topUp = cardOf(EnterAmountCard::openWalletTopUp(wallet, &s.client));
+        QTest::keyClicks(topUp->amountField(), "7");
+        QTest::mouseClick(topUp->actionButton(), Qt::LeftButton);
+        QCOMPARE(topUp->amount(), QString("7.00"));
+        s.navigator()->pop();
+        topUp->amountField()->clear();
+        QTest::mouseClick(topUp->actionButton(), Qt::LeftButton);
+        QCOMPARE(topUp->amount(), QString());
+        QVERIFY(topUp->amountMessage()->isVisibleTo(topUp));
     }
 
     void backLeadsToANewBillProfile()
@@ -351,8 +371,10 @@ private slots:
                                           << "";
         QTest::newRow("letters") << "abc"
                                  << "";
-        QTest::newRow("minus removed") << "-5"
-                                       << "Add $5.00 to Wallet";
+        QTest::newRow("a minus sign") << "-5"
+                                      << "";
+        QTest::newRow("no leading zero") << ".5"
+                                         << "Add $0.50 to Wallet";
         QTest::newRow("12.5") << "12.5"
                               << "Add $12.50 to Wallet";
         QTest::newRow("thousands") << "1,000"

@@ -72,8 +72,22 @@ private slots:
         saveShot(&s.window, "orvo_wallet");
     }
 
-    // "0.00" while loading; then the balance with two decimals, or "Balance unavailable" when the
-    // fetch fails, with a "Try again" that fetches again.
+    // "Loading..." while loading (never a figure); then the balance with two decimals, or "Balance unavailable" when
+    // the fetch fails, with a "Try again" that fetches again. A page opened from the wallet (a top-up) changes the
+    // balance: Back shows the new one.
+    void backFetchesTheBalanceAgain()
+    {
+        Screen s;
+        s.service.on("GET", kBalance, 200, R"({"wallet_balance": "10.00"})");
+        s.open();
+        QTRY_VERIFY(s.settled());
+        QCOMPARE(s.balances(), (QStringList{"$ 10.00", "$ 10.00"}));
+        s.window.navigator()->push(new QLabel("a top-up"));
+        s.service.on("GET", kBalance, 200, R"({"wallet_balance": "35.00"})");
+        s.window.navigator()->back();
+        QTRY_COMPARE(s.balances(), (QStringList{"$ 35.00", "$ 35.00"}));
+    }
+
     void bothDisplaysFollowTheirFetch_data()
     {
         QTest::addColumn<int>("status");
@@ -94,7 +108,7 @@ private slots:
         s.service.hold();
         s.open();
         QVERIFY(s.service.waitForRequests(1));
-        QCOMPARE(s.balances(), (QStringList{"0.00", "0.00"}));
+        QCOMPARE(s.balances(), (QStringList{"Loading...", "Loading..."}));
         s.service.release();
         QVERIFY(QTest::qWaitFor([&] { return s.settled(); }));
         QCOMPARE(s.balances(), (QStringList{shown, shown}));

@@ -55,7 +55,7 @@ struct Screen {
     QString dialogText() const
     {
         ModalLayer *layer = dialog();
-        auto *label = layer ? layer->findChild<QLabel *>("verdictText") : nullptr;
+        auto *label = layer ? layer->findChild<QLabel *>("verdictMessage") : nullptr;
         return label ? label->text() : QString();
     }
     void pay() const { QTest::mouseClick(page->payButton(), Qt::LeftButton); }
@@ -135,7 +135,7 @@ private slots:
     void aRefusalSaysSoAndTheScreenStays()
     {
         Screen s;
-        s.service.on("POST", kPay, 500, R"({"verdict": "payment successful"})");
+        s.service.on("POST", kPay, 400, R"({"verdict": "payment successful"})");
         s.pay();
         QTRY_COMPARE(s.dialogText(), QString("Payment Unsuccessfull...Try Again!"));
         QCOMPARE(s.navigator()->top(), s.page.data());
@@ -148,6 +148,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("unreadable") << 200 << QByteArray("<html>");
         QTest::newRow("redirected") << 302 << QByteArray(R"({"verdict": "payment successful"})");
+        QTest::newRow("a gateway's 502") << 502 << QByteArray("<html>Bad gateway</html>");
+        QTest::newRow("a 500 with a verdict") << 500 << QByteArray(R"({"verdict": "payment successful"})");
     }
     void anUnknownOutcomeSaysSo()
     {
@@ -160,6 +162,8 @@ private slots:
                      QString("We could not confirm this payment. Check your payment history before you pay again."));
         saveShot(&s.window, "pay_via_orvo_wallet_unknown");
         QCOMPARE(s.service.requestsTo(kPay).size(), 1);
+        // The same press cannot be made again with the same data.
+        QVERIFY(!s.page->payButton()->isEnabled());
     }
 
     // A second tap while the payment is under way would take the money twice.

@@ -75,8 +75,9 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // Nothing reads as paid: a refusal says the payment failed, anything else that it could not be
-    // confirmed; the screen stays with its pay button ready.
+    // Nothing reads as paid, and none of these answers says what became of the money (a 500
+    // neither): the payment could not be confirmed, and the screen stays with its pay button
+    // disarmed, so the same press cannot be made twice.
     void payFromWallet_data() { addHostileRows(); }
     void payFromWallet()
     {
@@ -92,10 +93,9 @@ private slots:
                                                             .amount = "25"}));
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kPayWallet));
-        QTRY_COMPARE(h.verdict(), kind == Hostile::ServerError ? QString("Payment Unsuccessfull...Try Again!")
-                                                               : QString(paymentNotConfirmed));
+        QTRY_COMPARE(h.verdict(), QString(paymentNotConfirmed));
         QCOMPARE(h.navigator->top(), page);
-        QVERIFY(page->payButton()->isEnabled());
+        QVERIFY(!page->payButton()->isEnabled());
         QVERIFY(h.storeKept());
     }
 
@@ -118,8 +118,8 @@ private slots:
         QVERIFY(h.storeKept());
     }
 
-    // Both card checkouts: a refusal shows their failure dialog and keeps the card for another
-    // try; any other answer says the payment could not be confirmed and wipes the card.
+    // Both card checkouts: none of these answers says what became of the charge (a 500 neither),
+    // so each says the payment could not be confirmed and wipes the card.
     void payByCard_data()
     {
         QTest::addColumn<bool>("topUp");
@@ -155,12 +155,9 @@ private slots:
         QTest::keyClicks(page->form()->holderField(), "Jane Doe");
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(path));
-        const bool refused = kind == Hostile::ServerError;
-        const QString failure = topUp ? QString("Wallet Topup unsuccessful, please try again!")
-                                      : QString("Payment unsuccessful, please try again!");
-        QTRY_COMPARE(h.verdict(), refused ? failure : paymentNotConfirmed);
+        QTRY_COMPARE(h.verdict(), QString(paymentNotConfirmed));
         QCOMPARE(h.navigator->top(), page);
-        QCOMPARE(page->form()->numberField()->text(), refused ? QString("4242 4242 4242 4242") : QString());
+        QCOMPARE(page->form()->numberField()->text(), QString());
         QVERIFY(h.storeKept());
     }
 

@@ -89,8 +89,9 @@ private slots:
         QCOMPARE(request.form, fields);
     }
 
-    // A charge that was refused ends in "charge failed" and another verdict passes unchanged; a
-    // charge sent without a readable answer fails the task (empty verdict here): its outcome is unknown.
+    // A charge that was refused (a 4xx) ends in "charge failed" and another verdict passes
+    // unchanged; a charge sent without an answer that says what became of it (none, a 5xx, a
+    // redirect, an unreadable body) fails the task (empty verdict here): its outcome is unknown.
     void verdicts_data()
     {
         QTest::addColumn<QString>("token");
@@ -112,6 +113,10 @@ private slots:
         QTest::newRow("verdict not a string") << "tok" << 200 << QByteArray(R"({"verdict": true})") << false << "" << 1;
         QTest::newRow("connection refused") << "tok" << 200 << QByteArray() << true << "" << 1;
         QTest::newRow("redirected") << "tok" << 307 << QByteArray(R"({"verdict": "succeeded"})") << false << "" << 1;
+        QTest::newRow("a gateway's 502") << "tok" << 502 << QByteArray("<html>") << false << "" << 1;
+        QTest::newRow("500 with a verdict")
+            << "tok" << 500 << QByteArray(R"({"verdict": "succeeded"})") << false << "" << 1;
+        QTest::newRow("status 401") << "tok" << 401 << QByteArray() << false << "charge failed" << 1;
     }
     void verdicts()
     {

@@ -1,3 +1,4 @@
+#include "core/failure_words.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "models/inbox.h"
@@ -134,7 +135,7 @@ private slots:
         if (!fails)
             QVERIFY(result.value().isEmpty());
         else if (status != 200)
-            QCOMPARE(result.error(), QString("The service answered with an error (%1). Try again later.").arg(status));
+            QCOMPARE(result.error(), FailureWords::serviceError(status));
         const auto count = settle(getMyNotifications(&client, "getCount"));
         QCOMPARE(count.isFailed(), fails && status == 200);
     }

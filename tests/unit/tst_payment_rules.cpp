@@ -8,45 +8,55 @@ using CardRules::Brand;
 class tst_payment_rules : public QObject {
     Q_OBJECT
 private slots:
-    void amountTaking_data()
+    // What the amount popup makes of a typed text: the amount as sent, or the words under the field.
+    void typedAmounts_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("previous");
-        QTest::addColumn<QString>("amount");
-        QTest::newRow("thousands comma") << "1,250.00"
-                                         << ""
-                                         << "1250.00";
-        QTest::newRow("minus sign") << "-20"
-                                    << ""
-                                    << "20";
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("problem");
+        const QString shape = PaymentRules::amountShapeError();
+        const QString zero = PaymentRules::amountZeroError();
+        QTest::newRow("whole dollars") << "25"
+                                       << "25.00"
+                                       << "";
+        QTest::newRow("thousands comma") << "1,234.5"
+                                         << "1234.50"
+                                         << "";
         QTest::newRow("inner space") << "1 000"
-                                     << ""
-                                     << "1000";
-        QTest::newRow("kept as typed otherwise") << "$12.505abc"
-                                                 << ""
-                                                 << "$12.505abc";
-        QTest::newRow("tabs are not spaces") << "1\t0"
-                                             << ""
-                                             << "1\t0";
-        QTest::newRow("empty keeps the last amount") << ""
-                                                     << "45"
-                                                     << "45";
-        QTest::newRow("empty at first") << ""
-                                        << ""
-                                        << "";
-        QTest::newRow("a later text replaces it") << "7"
-                                                  << "45"
-                                                  << "7";
-        QTest::newRow("only removable characters") << " ,-"
-                                                   << "45"
-                                                   << "";
+                                     << "1000.00"
+                                     << "";
+        QTest::newRow("no leading zero") << ".5"
+                                         << "0.50"
+                                         << "";
+        QTest::newRow("minus sign is refused, not dropped") << "-5"
+                                                            << "" << shape;
+        QTest::newRow("minus after a separator") << " -5"
+                                                 << "" << shape;
+        QTest::newRow("plus sign") << "+5"
+                                   << "" << shape;
+        QTest::newRow("empty") << ""
+                               << "" << shape;
+        QTest::newRow("only separators") << " , "
+                                         << "" << shape;
+        QTest::newRow("a fraction of a cent") << "12.505"
+                                              << "" << shape;
+        QTest::newRow("dollar sign and letters") << "$12abc"
+                                                 << "" << shape;
+        QTest::newRow("tab inside") << "1\t0"
+                                    << "" << shape;
+        QTest::newRow("zero") << "0.00"
+                              << "" << zero;
+        QTest::newRow("a lone point") << "."
+                                      << "" << shape;
     }
-    void amountTaking()
+    void typedAmounts()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, previous);
-        QFETCH(QString, amount);
-        QCOMPARE(PaymentRules::takeAmount(typed, previous), amount);
+        QFETCH(QString, sent);
+        QFETCH(QString, problem);
+        const PaymentRules::TypedAmount amount = PaymentRules::readTypedAmount(typed);
+        QCOMPARE(amount.amount ? amount.amount->toText() : QString(), sent);
+        QCOMPARE(amount.problem, problem);
     }
 
     void payerChecks_data()

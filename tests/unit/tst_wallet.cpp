@@ -66,10 +66,10 @@ private slots:
 
     void onlyTheExactVerdictIsASuccess()
     {
-        QVERIFY(PayViaWalletResponse{"payment successful"}.succeeded());
-        QVERIFY(!PayViaWalletResponse{"Payment successful"}.succeeded());
-        QVERIFY(!PayViaWalletResponse{"payment successful "}.succeeded());
-        QVERIFY(!PayViaWalletResponse{"insufficient wallet balance"}.succeeded());
+        QVERIFY((PayViaWalletResponse{"payment successful", {}}.succeeded()));
+        QVERIFY(!(PayViaWalletResponse{"Payment successful", {}}.succeeded()));
+        QVERIFY(!(PayViaWalletResponse{"payment successful ", {}}.succeeded()));
+        QVERIFY(!(PayViaWalletResponse{"insufficient wallet balance", {}}.succeeded()));
     }
 
     void balanceWithoutATokenIsZeroAndSendsNothing()
@@ -144,15 +144,18 @@ private slots:
         QCOMPARE(sent[0].form, expected);
     }
 
-    // Another status is a refusal (a verdict that is not a success); an answer that cannot be read
-    // fails the task, since whether the bill was paid is then unknown.
+    // A 4xx is a refusal (a verdict that is not a success); any other status or an answer that
+    // cannot be read fails the task, since whether the bill was paid is then unknown.
     void walletPaymentOutcomes_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("known");
-        QTest::newRow("500 with a verdict") << 500 << QByteArray(R"({"verdict": "payment successful"})") << true;
+        QTest::newRow("500 with a verdict") << 500 << QByteArray(R"({"verdict": "payment successful"})") << false;
+        QTest::newRow("a gateway's 504") << 504 << QByteArray("<html>") << false;
+        QTest::newRow("201") << 201 << QByteArray(R"({"verdict": "payment successful"})") << false;
         QTest::newRow("400") << 400 << QByteArray() << true;
+        QTest::newRow("401") << 401 << QByteArray() << true;
         QTest::newRow("200 without a verdict") << 200 << QByteArray(R"({"result": "ok"})") << false;
         QTest::newRow("200, an array") << 200 << QByteArray(R"(["payment successful"])") << false;
         QTest::newRow("302") << 302 << QByteArray(R"({"verdict": "payment successful"})") << false;

@@ -1,0 +1,26 @@
+#include "payments/payment_hold.h"
+
+#include "toolkit/navigator.h"
+#include "toolkit/snack_bar.h"
+
+PaymentHold::PaymentHold(QWidget *page) : QObject(page), m_navigator(Navigator::of(page))
+{
+    if (!m_navigator)
+        return;
+    m_navigator->hold(this, text());
+    connect(m_navigator, &Navigator::moveRefused, this,
+            [this](const QString &why) { SnackBar::show(m_navigator, why, 4000); });
+    // Once the hold has ended (here, or as the navigator goes), there is nothing to release.
+    connect(m_navigator, &Navigator::released, this, [this] { m_navigator = nullptr; });
+}
+
+PaymentHold::~PaymentHold()
+{
+    if (m_navigator)
+        m_navigator->release(this);
+}
+
+QString PaymentHold::text()
+{
+    return QStringLiteral("A payment is being processed. Wait for its outcome before you leave this page.");
+}
