@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -77,7 +78,9 @@ LoginPage::LoginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
 
 void LoginPage::showSessionEnded()
 {
-    m_banner->setText(FailureWords::sessionEnded());
+    // Said once the page has its layout, as a failed sign-in is, so the banner takes the lines
+    // its text needs.
+    QTimer::singleShot(0, m_banner, [banner = m_banner] { banner->setText(FailureWords::sessionEnded()); });
     m_email->edit()->setText(UserSimplePreferences::getUserEmail().value_or(QString()));
     m_password->edit()->setFocus();
 }

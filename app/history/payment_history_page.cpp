@@ -21,9 +21,8 @@ PaymentHistoryPage::PaymentHistoryPage(ServiceClient *client, QWidget *parent)
                            Navigator *navigator = Navigator::of(this);
                            if (!navigator)
                                return;
-                           navigator->push(
-                               new OverviewBreakdown(history, QStringLiteral("Payment History"),
-                                                     QStringLiteral("All Payments")));
+                           navigator->push(new OverviewBreakdown(history, QStringLiteral("Payment History"),
+                                                                 QStringLiteral("All Payments")));
                            navigator->remove(this);
                        });
                        return new QWidget;

@@ -89,8 +89,8 @@ ModalLayer *showNotConfirmed(QWidget *page, ServiceClient *client)
     text->setAccessibleName(paymentNotConfirmed);
     text->setMaximumWidth(480);
     // The history is what the user should look at next, so its button has the focus.
-    return Dialogs::showWithButtons(page, text, {QStringLiteral("Close"), viewHistoryText()},
-                                    leadOn(page, client, {}), 1);
+    return Dialogs::showWithButtons(page, text, {QStringLiteral("Close"), viewHistoryText()}, leadOn(page, client, {}),
+                                    1);
 }
 
 } // namespace PaymentVerdicts

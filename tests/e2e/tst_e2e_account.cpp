@@ -146,10 +146,17 @@ private slots:
         click(findButton(run.top(), QStringLiteral("Orvo Wallet")));
         auto *login = run.waitForTop<LoginPage>(15000);
         E2E_REACHED(login);
-        QCOMPARE(login->errorBanner()->text(), QStringLiteral("Your session has ended. Sign in again."));
+        QTRY_COMPARE(login->errorBanner()->text(), QStringLiteral("Your session has ended. Sign in again."));
         QCOMPARE(login->emailField()->edit()->text(), kEmail);
         QVERIFY(storedToken().isEmpty());
         QCOMPARE(run.navigator()->depth(), 1);
+        // The whole text shows, on as many lines as it takes.
+        const QString banner = login->errorBanner()->text();
+        QTRY_COMPARE(login->errorBanner()->shownText().simplified(), banner);
+        QTRY_VERIFY(login->errorBanner()->findChild<QLabel *>("errorBannerText")->height()
+                    >= login->errorBanner()
+                           ->findChild<QLabel *>("errorBannerText")
+                           ->heightForWidth(login->errorBanner()->findChild<QLabel *>("errorBannerText")->width()));
         saveShot(run.window(), "e2e_session_ended");
         E2E_REACHED(signIn(run, kEmail, kPassword));
     }

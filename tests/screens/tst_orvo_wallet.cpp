@@ -109,6 +109,7 @@ private slots:
         s.open();
         QVERIFY(s.service.waitForRequests(1));
         QCOMPARE(s.balances(), (QStringList{"Loading...", "Loading..."}));
+        saveShot(&s.window, "orvo_wallet_loading");
         s.service.release();
         QVERIFY(QTest::qWaitFor([&] { return s.settled(); }));
         QCOMPARE(s.balances(), (QStringList{shown, shown}));

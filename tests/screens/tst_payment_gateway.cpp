@@ -2,6 +2,7 @@
 // loses connections, times out, redirects and answers statuses of its own: each press reaches the
 // service at most once, and the words shown say only what is known.
 #include "accounts/login_page.h"
+#include "core/app_settings.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "models/payment_outcome.h"
@@ -12,7 +13,6 @@
 #include "payments/wallet_balance.h"
 #include "payments/wallet_stripe_checkout.h"
 #include "platform/main_window.h"
-#include "core/app_settings.h"
 #include "sandbox_process.h"
 #include "session_end.h"
 #include "stand_in_gateway.h"
@@ -143,8 +143,8 @@ private slots:
         m_store = std::make_unique<ScratchStore>();
 
         ServiceClient direct(m_sandbox.baseUrl());
-        const Task<ServiceReply> login = direct.post(
-            "login/", {{"username", "demo@orvotally.test"}, {"password", "Demo-pass1"}}, TokenRule::None);
+        const Task<ServiceReply> login =
+            direct.post("login/", {{"username", "demo@orvotally.test"}, {"password", "Demo-pass1"}}, TokenRule::None);
         QVERIFY(waitFor(login));
         m_token = QJsonDocument::fromJson(login.result().value().body).object().value("token").toString();
         QVERIFY(!m_token.isEmpty());
@@ -153,16 +153,21 @@ private slots:
         const Task<ServiceReply> profile = direct.get("bill-profile/", TokenRule::Stored);
         QVERIFY(waitFor(profile));
         const QJsonObject biller = QJsonDocument::fromJson(profile.result().value().body).array().first().toObject();
-        m_bill = {QString::number(qint64(biller.value("biller_id").toDouble())), biller.value("biller_name").toString(),
-                  biller.value("billing_account_number").toString(), "Jane", "Doe", "1.00"};
+        m_bill = {QString::number(qint64(biller.value("biller_id").toDouble())),
+                  biller.value("biller_name").toString(),
+                  biller.value("billing_account_number").toString(),
+                  "Jane",
+                  "Doe",
+                  "1.00"};
         // Enough in the wallet for every wallet payment below.
-        const Task<ServiceReply> topUp = direct.post("top-up-wallet-via-card-desktop/",
-                                                     {{"paidAmount", "100.00"},
-                                                      {"cardNumber", "4242424242424242"},
-                                                      {"expiryMonth", "12"},
-                                                      {"expiryYear", QString::number(QDate::currentDate().year() % 100 + 2)},
-                                                      {"cardCVC", "123"}},
-                                                     TokenRule::Stored);
+        const Task<ServiceReply> topUp =
+            direct.post("top-up-wallet-via-card-desktop/",
+                        {{"paidAmount", "100.00"},
+                         {"cardNumber", "4242424242424242"},
+                         {"expiryMonth", "12"},
+                         {"expiryYear", QString::number(QDate::currentDate().year() % 100 + 2)},
+                         {"cardCVC", "123"}},
+                        TokenRule::Stored);
         QVERIFY(waitFor(topUp));
         QCOMPARE(topUp.result().value().status, 200);
     }
@@ -203,9 +208,8 @@ private slots:
         } calls[] = {{"card", Call::Card}, {"top-up", Call::TopUp}, {"wallet", Call::Wallet}};
         for (const auto &call : calls) {
             for (const auto &c : cases) {
-                QTest::addRow("%s, %s", call.name, c.name)
-                    << int(call.call) << int(c.mode) << c.status << c.passedOn
-                    << (c.refused ? refusalOf(call.call) : unknown);
+                QTest::addRow("%s, %s", call.name, c.name) << int(call.call) << int(c.mode) << c.status << c.passedOn
+                                                           << (c.refused ? refusalOf(call.call) : unknown);
             }
         }
     }
@@ -248,7 +252,7 @@ private slots:
             // Nothing was charged; the session is over and sign-in says so.
             QTRY_VERIFY(qobject_cast<LoginPage *>(navigator->top()));
             auto *login = static_cast<LoginPage *>(navigator->top());
-            QCOMPARE(login->errorBanner()->text(), QString("Your session has ended. Sign in again."));
+            QTRY_COMPARE(login->errorBanner()->text(), QString("Your session has ended. Sign in again."));
             QCOMPARE(login->emailField()->edit()->text(), QString("demo@orvotally.test"));
             QVERIFY(UserSimplePreferences::getUserToken().value_or(QString()).isEmpty());
             QCOMPARE(navigator->depth(), 1);

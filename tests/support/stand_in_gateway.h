@@ -17,13 +17,13 @@ class StandInGateway : public QObject {
     Q_OBJECT
 public:
     enum class Mode {
-        PassOn,          // the service's answer, as it came
-        DropAfterPassing, // passed on, then the connection closed without a byte of answer
-        StatusAfterPassing, // passed on, then `status` with a small HTML body (a 502 or 504)
-        StatusInstead,   // `status` with a JSON body, never passed on (a 400 or 401)
-        SilentAfterPassing, // passed on, then nothing at all: the client's time-out ends it
+        PassOn,               // the service's answer, as it came
+        DropAfterPassing,     // passed on, then the connection closed without a byte of answer
+        StatusAfterPassing,   // passed on, then `status` with a small HTML body (a 502 or 504)
+        StatusInstead,        // `status` with a JSON body, never passed on (a 400 or 401)
+        SilentAfterPassing,   // passed on, then nothing at all: the client's time-out ends it
         RedirectAfterPassing, // passed on, then a 302 to another address
-        GarbageAfterPassing, // passed on, then 200 with a body that is not JSON
+        GarbageAfterPassing,  // passed on, then 200 with a body that is not JSON
     };
 
     StandInGateway(QUrl service, QObject *parent = nullptr);
