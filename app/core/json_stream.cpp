@@ -136,8 +136,24 @@ error_code readNumber(od::value &value, double &number)
     return simdjson::SUCCESS;
 }
 
+// How deep a value may lie inside the answer before the answer is refused: the service's deepest
+// answer has 3 levels. Values are skipped (and so checked) recursively, so a hostile body nested
+// tens of thousands deep would otherwise run the reading thread out of stack.
+constexpr int kMaxSkipDepth = 64;
+thread_local int t_skipDepth = 0;
+
+struct SkipDepth {
+    SkipDepth() { ++t_skipDepth; }
+    ~SkipDepth() { --t_skipDepth; }
+    SkipDepth(const SkipDepth &) = delete;
+    SkipDepth &operator=(const SkipDepth &) = delete;
+};
+
 error_code skipValue(od::value value)
 {
+    const SkipDepth depth;
+    if (t_skipDepth > kMaxSkipDepth)
+        return simdjson::DEPTH_ERROR;
     od::json_type type;
     if (const error_code error = value.type().get(type))
         return error;
