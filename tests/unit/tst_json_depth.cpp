@@ -36,8 +36,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         const QByteArray deep = nested(100000);
         QTest::newRow("bill profile, in a record's unknown key")
-            << refuses(&readMyBillers)
-            << R"([{"biller_id": 1, "biller_name": "A", "unknown": )" + deep + "}]";
+            << refuses(&readMyBillers) << R"([{"biller_id": 1, "biller_name": "A", "unknown": )" + deep + "}]";
         QTest::newRow("payment history, in a payment's unknown key")
             << refuses(&readPaymentHistory) << R"({"payment_history": [{"unknown": )" + deep + "}]}";
         QTest::newRow("payment history, beside the list")
