@@ -11,6 +11,7 @@
 #include "session_end.h"
 #include "shell/my_animated_screen.h"
 #include "shell/tray_icon.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,15 @@ void keepUpWithDueBills(MainWindow *window, ServiceClient *client)
         [tray] { return tray->icon()->isVisible() && DesktopPreferences::keepRunningInTray(); });
 }
 
+// A store that cannot be opened leaves nothing to show but why, and a way out: the question on an
+// empty page, since no screen may start without the store.
+void refuseToStart(MainWindow *window, const QString &why)
+{
+    auto *empty = new QWidget;
+    window->navigator()->push(empty);
+    Dialogs::showChoice(empty, why, {QStringLiteral("Close")}, [](int) { QCoreApplication::quit(); });
+}
+
 } // namespace
 
 std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::function<void(QWidget *start)> started)
@@ -58,18 +68,22 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
     store.useKeychain = settings.useKeychain;
     QPointer<MainWindow> shown = window.get();
     // No screen exists before the store is open, so every screen may read it at once.
-    UserSimplePreferences::init(store).onFinished(window.get(),
-                                                  [shown, started = std::move(started)](const AsyncResult<Unit> &) {
-                                                      if (!shown)
-                                                          return;
-                                                      // The first screen is drawn in the chosen colours.
-                                                      new ColourSchemeFollower(shown);
-                                                      auto *start = new MyAnimatedScreen(shown);
-                                                      keepUpWithDueBills(shown, start->client());
-                                                      followSessionEnd(shown, start->client());
-                                                      if (started)
-                                                          started(start);
-                                                      shown->navigator()->push(start);
-                                                  });
+    UserSimplePreferences::init(store).onFinished(
+        window.get(), [shown, started = std::move(started)](const AsyncResult<Unit> &opened) {
+            if (!shown)
+                return;
+            if (opened.isFailed()) {
+                refuseToStart(shown, opened.error());
+                return;
+            }
+            // The first screen is drawn in the chosen colours.
+            new ColourSchemeFollower(shown);
+            auto *start = new MyAnimatedScreen(shown);
+            keepUpWithDueBills(shown, start->client());
+            followSessionEnd(shown, start->client());
+            if (started)
+                started(start);
+            shown->navigator()->push(start);
+        });
     return window;
 }

@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -134,7 +135,13 @@ bool Store::createPrivateFile(const QString &path, QString *error)
 {
     // SQLite would create the file 0644 less the umask. Created here first, it is the owner's
     // alone whatever the umask, and SQLite gives its -wal, -shm and -journal files the same mode.
-    // An existing file keeps the mode its owner gave it.
+    // An existing file keeps the mode its owner gave it. A link is refused: SQLite would follow it
+    // and create or use whatever file it names, with the mode SQLite gives.
+    if (QFileInfo(path).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("%1 is a symbolic link; give the path of the database file itself").arg(path);
+        return false;
+    }
     QFile file(path);
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {

@@ -22,6 +22,9 @@ packages=(
   libsimdjson-dev
   # A real Secret Service for the keychain test; lintian and help2man for the package check.
   gnome-keyring lintian help2man
+  # GLib's own reader of desktop entries (gio launch) for the autostart test; Python's csv module
+  # for the export test.
+  libglib2.0-bin python3
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "core/json_stream.h"
 
+#include "core/service_text.h"
 #include "core/service_transport.h"
 
 #include <QLoggingCategory>
@@ -79,7 +80,8 @@ QString TextPool::text(std::string_view utf8)
     const QByteArray key = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
     auto found = m_texts.constFind(key);
     if (found == m_texts.constEnd())
-        found = m_texts.insert(QByteArray(utf8.data(), qsizetype(utf8.size())), QString::fromUtf8(key));
+        found = m_texts.insert(QByteArray(utf8.data(), qsizetype(utf8.size())),
+                               withoutBidiControls(QString::fromUtf8(key)));
     m_lastKey = found.key();
     m_lastText = found.value();
     return m_lastText;
@@ -90,7 +92,7 @@ QString TextArena::text(std::string_view utf8)
     const auto length = qsizetype(utf8.size());
     const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
     if (length == 0 || length > kLongest || !ascii)
-        return QString::fromUtf8(utf8.data(), length);
+        return withoutBidiControls(QString::fromUtf8(utf8.data(), length));
     if (m_block.isNull() || m_used + length + 1 > kBlockUnits) {
         m_block = QString(kBlockUnits, Qt::Uninitialized);
         m_used = 0;
@@ -136,10 +138,11 @@ error_code readNumber(od::value &value, double &number)
     return simdjson::SUCCESS;
 }
 
-// How deep a value may lie inside the answer before the answer is refused: the service's deepest
-// answer has 3 levels. Values are skipped (and so checked) recursively, so a hostile body nested
-// tens of thousands deep would otherwise run the reading thread out of stack.
-constexpr int kMaxSkipDepth = 64;
+// How deep a skipped value may nest. Values are skipped (and so checked) recursively, so a hostile
+// body nested tens of thousands deep would otherwise run the reading thread out of stack. Whole
+// bodies are measured against kMaxJsonDepth before they are read; this bounds the runs a feed reads
+// while the answer is still arriving.
+constexpr int kMaxSkipDepth = kMaxJsonDepth;
 thread_local int t_skipDepth = 0;
 
 struct SkipDepth {
@@ -245,7 +248,8 @@ error_code Fields::take(int slot, od::value value, QString &target, TextPool *po
     std::optional<std::string_view> text;
     const error_code error = textOf(slot, value, text);
     if (!error && text)
-        target = pool ? pool->text(*text) : QString::fromUtf8(text->data(), qsizetype(text->size()));
+        target =
+            pool ? pool->text(*text) : withoutBidiControls(QString::fromUtf8(text->data(), qsizetype(text->size())));
     return error;
 }
 
@@ -497,7 +501,7 @@ bool ListFeedBase::finish(QByteArrayView body)
 {
     waitForRuns();
     // The pool's thread is done with the list: what is left is read here, one run after another.
-    if (m_stopped || (m_next < 0 && !passOpening(body)))
+    if (m_stopped || !jsonNestedWithin(body) || (m_next < 0 && !passOpening(body)))
         return false;
     Run run;
     for (qsizetype comma = nextSeparator(body); comma >= 0; comma = nextSeparator(body)) {

@@ -11,6 +11,7 @@
 // tree reader reads the body instead, so such answers keep exactly their earlier outcome and words.
 
 #include "core/async_result.h"
+#include "core/record_reader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -228,11 +229,16 @@ int treeReads();
 
 // Reads `body` into `value` with `readRoot(od::value, QString &problem)`, given its root (an
 // object or an array, as `kind` says): the value, or the problem as the failure. A body that is not
-// JSON as simdjson reads it (the whole body is checked, also past a problem), or whose root is of
-// the other kind, is read by `readTree(body)` instead, which gives the verdict and its words.
+// JSON as simdjson reads it (the whole body is checked, also past a problem), whose root is of the
+// other kind, or that is nested too deep, is read by `readTree(body)` instead, which gives the
+// verdict and its words.
 template <typename T, typename ReadRoot, typename ReadTree>
 AsyncResult<T> read(const QByteArray &body, Root kind, T &value, ReadRoot readRoot, ReadTree readTree)
 {
+    if (!jsonNestedWithin(body)) {
+        noteTreeRead(simdjson::DEPTH_ERROR);
+        return readTree(body);
+    }
     Document document(body);
     const std::optional<od::value> root = document.root(kind);
     if (!root) {

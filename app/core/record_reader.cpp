@@ -1,5 +1,7 @@
 #include "core/record_reader.h"
 
+#include "core/service_text.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -25,7 +27,7 @@ QJsonObject::const_iterator RecordReader::take(const char *key, QJsonValue::Type
 QString RecordReader::string(const char *key)
 {
     const auto it = take(key, QJsonValue::String, "string");
-    return it != m_object.constEnd() ? it.value().toString() : QString();
+    return it != m_object.constEnd() ? withoutBidiControls(it.value().toString()) : QString();
 }
 
 qint64 RecordReader::integer(const char *key)
@@ -59,20 +61,60 @@ void RecordReader::fail(const QString &error)
         m_error = error;
 }
 
-namespace {
-AsyncResult<QJsonDocument> parse(const QByteArray &body)
+bool jsonNestedWithin(QByteArrayView json, int maxDepth)
 {
+    int depth = 0;
+    bool inText = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inText) {
+            if (c == '\\')
+                ++i; // the escaped character, whatever it is, neither ends the text nor counts
+            else if (c == '"')
+                inText = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inText = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > maxDepth)
+                return false;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+namespace {
+QString tooDeeplyNested()
+{
+    return QStringLiteral("not JSON: nested more than %1 levels deep").arg(kMaxJsonDepth);
+}
+} // namespace
+
+AsyncResult<QJsonDocument> decodeJson(const QByteArray &body)
+{
+    if (!jsonNestedWithin(body))
+        return AsyncResult<QJsonDocument>::failed(tooDeeplyNested());
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
         return AsyncResult<QJsonDocument>::failed(QStringLiteral("not JSON: ") + error.errorString());
     return AsyncResult<QJsonDocument>::done(document);
 }
-} // namespace
 
 AsyncResult<QJsonObject> decodeJsonObject(const QByteArray &body)
 {
-    const auto document = parse(body);
+    const auto document = decodeJson(body);
     if (document.isFailed())
         return AsyncResult<QJsonObject>::failed(document.error());
     if (!document.value().isObject())
@@ -82,7 +124,7 @@ AsyncResult<QJsonObject> decodeJsonObject(const QByteArray &body)
 
 AsyncResult<QJsonArray> decodeJsonArray(const QByteArray &body)
 {
-    const auto document = parse(body);
+    const auto document = decodeJson(body);
     if (document.isFailed())
         return AsyncResult<QJsonArray>::failed(document.error());
     if (!document.value().isArray())

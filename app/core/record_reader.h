@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -44,7 +45,16 @@ private:
     QString m_error;
 };
 
-// Decodes a body that must hold one JSON object / one JSON array; the error says what was wrong.
+// No answer of the service nests deeper than 3 levels. A body nested deeper than this is
+// unreadable, whatever reads it: reading it would only spend stack.
+constexpr int kMaxJsonDepth = 64;
+// Whether `json` opens no more than `maxDepth` arrays and objects one inside the other (brackets
+// inside texts do not count). One pass over the bytes; says nothing about the rest of the syntax.
+bool jsonNestedWithin(QByteArrayView json, int maxDepth = kMaxJsonDepth);
+
+// Decodes a body that must be JSON of any shape / hold one JSON object / hold one JSON array; the
+// error says what was wrong.
+AsyncResult<QJsonDocument> decodeJson(const QByteArray &body);
 AsyncResult<QJsonObject> decodeJsonObject(const QByteArray &body);
 AsyncResult<QJsonArray> decodeJsonArray(const QByteArray &body);
 

@@ -7,8 +7,8 @@
 
 Q_LOGGING_CATEGORY(lcService, "orvotally.service", QtInfoMsg)
 
-ServiceClient::ServiceClient(QUrl baseUrl, int transferTimeoutMs, QObject *parent)
-    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_transferTimeoutMs(transferTimeoutMs)
+ServiceClient::ServiceClient(QUrl baseUrl, int requestTimeoutMs, QObject *parent)
+    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_requestTimeoutMs(requestTimeoutMs)
 {
 }
 
@@ -102,7 +102,7 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
     request.authorization = *authorization;
     if (form)
         request.form = *form;
-    request.timeoutMs = m_transferTimeoutMs;
+    request.timeoutMs = m_requestTimeoutMs;
     request.limit = m_limits.answerBytes;
     request.onArrival = std::move(onArrival);
     const QString what = method + QLatin1Char(' ') + endpoint;
@@ -141,22 +141,31 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
     return task;
 }
 
+namespace {
+
+// A picture is fetched over https, or over plain http from this machine only: a logo address the
+// service hands out must not make the client speak in the clear across the network.
+bool pictureAddressAllowed(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    return url.scheme() == QLatin1String("https")
+           || (url.scheme() == QLatin1String("http") && isLoopbackHost(url.host()));
+}
+
+} // namespace
+
 bool ServiceClient::downloadRedirectAllowed(const QUrl &from, const QUrl &to)
 {
-    if (!to.isValid() || to.host().isEmpty() || !to.userInfo().isEmpty())
-        return false;
-    if (to.scheme() == QLatin1String("https"))
-        return true;
     // Plain http only between loopback hosts: a logo server elsewhere must not be able to send
     // the client to a local port.
-    return to.scheme() == QLatin1String("http") && isLoopbackHost(to.host()) && isLoopbackHost(from.host());
+    return pictureAddressAllowed(to) && (to.scheme() == QLatin1String("https") || isLoopbackHost(from.host()));
 }
 
 Task<QByteArray> ServiceClient::download(const QUrl &url)
 {
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-        return Task<QByteArray>::rejected(QStringLiteral("not a web address"));
-    }
+    if (!pictureAddressAllowed(url))
+        return Task<QByteArray>::rejected(QStringLiteral("not an https address, nor one of this machine"));
     Task<QByteArray> task;
     fetchPicture(url, kMaxDownloadRedirects, task);
     return task;
@@ -174,7 +183,7 @@ void ServiceClient::fetchPicture(const QUrl &url, int redirectsLeft, const Task<
     }
     TransportRequest request;
     request.url = url;
-    request.timeoutMs = m_transferTimeoutMs;
+    request.timeoutMs = m_requestTimeoutMs;
     request.limit = m_limits.logoBytes;
     // No credentials Qt may have cached for a host are offered to it unasked.
     request.offerKnownCredentials = false;

@@ -56,7 +56,7 @@ enum class TokenRule {
 class ServiceClient : public QObject {
     Q_OBJECT
 public:
-    explicit ServiceClient(QUrl baseUrl, int transferTimeoutMs = 30000, QObject *parent = nullptr);
+    explicit ServiceClient(QUrl baseUrl, int requestTimeoutMs = 30000, QObject *parent = nullptr);
 
     QUrl endpointUrl(const QString &endpoint, std::optional<qint64> id = std::nullopt) const;
 
@@ -99,7 +99,7 @@ private:
     void fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task);
 
     QUrl m_baseUrl;
-    int m_transferTimeoutMs;
+    int m_requestTimeoutMs;
     TransferLimits m_limits;
     ServiceTransport *m_transport = nullptr;
 };

@@ -24,7 +24,7 @@ struct TransportRequest {
     QUrl url;
     QByteArray authorization;          // the authorization header; empty: none
     std::optional<QByteArray> form;    // a POST of this URL-encoded UTF-8 form; without, a GET
-    int timeoutMs = 30000;             // of the transfer, from its last progress
+    int timeoutMs = 30000;             // of the whole request, from its start
     qint64 limit = 0;                  // bytes the body may have; past it the transfer is cut off
     bool offerKnownCredentials = true; // false: no credentials cached for the host are offered
     ArrivalListener onArrival;         // hears of every piece of the body, where given

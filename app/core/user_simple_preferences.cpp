@@ -73,11 +73,16 @@ void makeOwnerOnlyPath(const QString &dir)
     }
 }
 
+QString storeFileIn(const QString &dir)
+{
+    return QDir(dir).filePath(QStringLiteral("preferences.ini"));
+}
+
 // The file may hold the token, so it is created owner-only before anything is written to it.
 QString prepareStoreFile(const QString &dir)
 {
     makeOwnerOnlyPath(dir);
-    const QString path = QDir(dir).filePath(QStringLiteral("preferences.ini"));
+    const QString path = storeFileIn(dir);
     QFile file(path);
     if (!file.exists() && file.open(QIODevice::WriteOnly))
         file.close();
@@ -197,6 +202,15 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
     s->options = options;
     const QString dir = options.storeDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                                                    : options.storeDir;
+    // QSettings and QSaveFile write through a link to wherever it points: a link planted as the
+    // store file would take the token there. Such a store is not opened at all.
+    const QString path = storeFileIn(dir);
+    if (QFileInfo(path).isSymLink())
+        return Task<Unit>::rejected(
+            QStringLiteral("Orvotally keeps your settings in %1, which is a symbolic link. It does not write "
+                           "through links, so that your sign-in cannot end up elsewhere. Remove the link and "
+                           "start Orvotally again.")
+                .arg(QDir::toNativeSeparators(path)));
     s->file = std::make_unique<QSettings>(prepareStoreFile(dir), QSettings::IniFormat);
     s->sharedFolder = (QFileInfo(dir).permissions() & kOthersMayReadOrWrite) != QFile::Permissions();
     s->values.insert(kUserEmail, loadTyped(*s->file, kUserEmail, QMetaType::QString));

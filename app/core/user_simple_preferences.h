@@ -32,7 +32,8 @@ struct PreferencesOptions {
 // Only the token is ever removed (at logout); every other key, once written, stays.
 class UserSimplePreferences {
 public:
-    // Opens (or reopens) the store; finishes when every value is loaded.
+    // Opens (or reopens) the store; finishes when every value is loaded. Fails, with words for the
+    // user, when the store file is a symbolic link: the store is then not open.
     static Task<Unit> init(const PreferencesOptions &options = {});
 
     static std::optional<QString> getUserToken();

@@ -2,16 +2,15 @@
 
 #include "core/record_reader.h"
 #include "core/service_client.h"
+#include "core/service_text.h"
 #include "core/user_simple_preferences.h"
 #include "models/payment_outcome.h"
-
-#include <QJsonDocument>
 
 AsyncResult<StripeCard> StripeCard::fromJson(const QJsonObject &object)
 {
     RecordReader read(object);
-    StripeCard record{read.string("verdict"), object.value(QLatin1String("reason")).toString(),
-                      object.value(QLatin1String("transaction_id")).toString()};
+    StripeCard record{read.string("verdict"), withoutBidiControls(object.value(QLatin1String("reason")).toString()),
+                      withoutBidiControls(object.value(QLatin1String("transaction_id")).toString())};
     if (!read.ok())
         return AsyncResult<StripeCard>::failed(read.error());
     return AsyncResult<StripeCard>::done(record);
@@ -41,7 +40,10 @@ Task<StripeCard> charge(ServiceClient *client, QObject *context, const QString &
         .onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
             settlePayment<StripeCard>(reply, verdict, endpoint, [&reply](const QByteArray &body) {
                 // A refusal may still say why ("card_declined"); nothing else of its body is used.
-                QString reason = QJsonDocument::fromJson(body).object().value(QLatin1String("reason")).toString();
+                const AsyncResult<QJsonObject> refusal = decodeJsonObject(body);
+                QString reason = refusal.isFailed()
+                                     ? QString()
+                                     : withoutBidiControls(refusal.value().value(QLatin1String("reason")).toString());
                 if (reply.value().status == 401)
                     reason = sessionEndedReason;
                 return StripeCard{cardChargeFailed, reason, {}};

@@ -127,10 +127,10 @@ Task<QList<Category>> getCategoryBillers(ServiceClient *client, QObject *context
                 return done.fail(reply.error());
             if (!reply.value().ok())
                 return done.succeed({});
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(reply.value().body, &error);
-            if (error.error != QJsonParseError::NoError)
-                return done.fail(QStringLiteral("not JSON: ") + error.errorString());
+            const AsyncResult<QJsonDocument> decoded = decodeJson(reply.value().body);
+            if (decoded.isFailed())
+                return done.fail(decoded.error());
+            const QJsonDocument &document = decoded.value();
             // The service has taken the biller: it counts, whatever else the answer holds.
             const int stored = UserSimplePreferences::getNumberOfBillers().value_or(0);
             UserSimplePreferences::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);

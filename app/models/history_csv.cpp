@@ -1,15 +1,18 @@
 #include "models/history_csv.h"
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String lineEnd("\r\n");
 
 // RFC 4180: a field with a comma, a double quote or a line break goes in double quotes, and a
-// double quote inside is doubled.
+// double quote inside is doubled. So does one with a semicolon or a tab, the separators a
+// spreadsheet may choose instead of the comma, so that every reader keeps the field whole.
 QString csvField(const QString &text)
 {
-    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
-                        || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    static const QString needsQuotes = QStringLiteral(",;\t\"\r\n");
+    const bool quoted = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return needsQuotes.contains(c); });
     if (!quoted)
         return text;
     QString doubled = text;
@@ -38,9 +41,17 @@ namespace HistoryCsv {
 QString safeCell(const QString &text)
 {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
-        return QLatin1Char('\'') + text;
-    return text;
+    // Where a spreadsheet may begin a cell when it reads the file with another separator, or
+    // ignores the quotes: after a separator, a quote or a line break.
+    static const QString cellStarts = QStringLiteral(",;\t\"\r\n");
+    QString safe;
+    safe.reserve(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (formulaStarts.contains(text[i]) && (i == 0 || cellStarts.contains(text[i - 1])))
+            safe += QLatin1Char('\'');
+        safe += text[i];
+    }
+    return safe;
 }
 
 QByteArray write(const QList<PaymentHistory> &payments)

@@ -6,7 +6,8 @@
 #include <QList>
 #include <QString>
 
-// The payment history as a CSV file (RFC 4180) a spreadsheet opens: a header line
+// The payment history as a CSV file (RFC 4180) a spreadsheet opens, whichever of ",", ";" and tab
+// it takes as the separator: a header line
 // "Date,Biller,Amount,Transaction ID", then one record per payment in the order given, every line
 // ended by CRLF. UTF-8 without a byte order mark: the desktop's spreadsheets and every CSV reader
 // take UTF-8 as it is, while a mark would stick to the first header name in the readers that do
@@ -22,9 +23,11 @@ namespace HistoryCsv {
 // plain numbers and stay as they are (a refund's "-5.00" keeps its sign and reads as a number).
 QByteArray write(const QList<PaymentHistory> &payments);
 
-// A text from the service made safe to open in a spreadsheet (OWASP, CSV injection): one that
-// starts with =, +, -, @, a tab or a carriage return would run as a formula, so it gets a leading
-// single quote, which the spreadsheet shows as text. Not yet quoted for CSV.
+// A text from the service made safe to open in a spreadsheet (OWASP, CSV injection): a cell that
+// starts with =, +, -, @, a tab or a carriage return runs as a formula, so such a character gets
+// a single quote before it (shown as text) at the start of the text, and also after a ",", ";",
+// tab, double quote or line break in it, where a spreadsheet that reads the file with another
+// separator starts a cell. Not yet quoted for CSV.
 QString safeCell(const QString &text);
 
 } // namespace HistoryCsv

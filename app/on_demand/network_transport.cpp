@@ -6,8 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -64,7 +66,6 @@ NetworkTransport::NetworkTransport(QObject *parent) : QObject(parent), m_network
 void NetworkTransport::exchange(const TransportRequest &request, Answered answered)
 {
     QNetworkRequest req(request.url);
-    req.setTransferTimeout(request.timeoutMs);
     // Qt copies every header of the request, and for a 307 or 308 the form too, to the address a
     // redirect names: the token and card fields must never go anywhere but the service.
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -89,20 +90,34 @@ void NetworkTransport::exchange(const TransportRequest &request, Answered answer
         reply = m_network->get(req);
     }
 
-    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, request.limit, request.onArrival);
-    connect(reply, &QNetworkReply::finished, this, [reply, answered = std::move(answered), body] {
-        reply->deleteLater();
-        TransportAnswer answer;
-        answer.refusal = body->refusal();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid())
-            answer.status = status.toInt();
-        answer.failed = reply->error() != QNetworkReply::NoError;
-        answer.brokeInTransit = brokeInTransit(reply->error());
-        answer.errorText = reply->errorString();
-        answer.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (answer.refusal.isEmpty())
-            answer.body = body->take(reply);
-        answered(answer);
+    // The deadline counts from the start, whatever arrives meanwhile: Qt's own transfer time-out
+    // starts again with every byte, so a peer that trickles its answer would never be cut off.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    auto deadlinePassed = std::make_shared<bool>(false);
+    connect(deadline, &QTimer::timeout, reply, [reply, deadlinePassed] {
+        *deadlinePassed = true;
+        reply->abort();
     });
+    deadline->start(request.timeoutMs);
+
+    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, request.limit, request.onArrival);
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, answered = std::move(answered), body, deadline, deadlinePassed, timeoutMs = request.timeoutMs] {
+                deadline->stop();
+                reply->deleteLater();
+                TransportAnswer answer;
+                answer.refusal = body->refusal();
+                const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                if (status.isValid())
+                    answer.status = status.toInt();
+                answer.failed = reply->error() != QNetworkReply::NoError;
+                answer.brokeInTransit = brokeInTransit(reply->error());
+                answer.errorText = *deadlinePassed ? QStringLiteral("No whole answer within %1 ms").arg(timeoutMs)
+                                                   : reply->errorString();
+                answer.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+                if (answer.refusal.isEmpty())
+                    answer.body = body->take(reply);
+                answered(answer);
+            });
 }

@@ -36,7 +36,12 @@ QString Autostart::execValue(const QString &program)
     // A per cent sign starts a field code; a line break would end the value.
     quoted.replace(QLatin1String("%"), QLatin1String("%%"));
     quoted.replace(QLatin1String("\n"), QLatin1String("\\n"));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
+    // Desktops look for the program the entry names before they expand its field codes, and find
+    // no file with "%%" in its path: a program given as env's argument is looked for once expanded.
+    if (program.contains(QLatin1Char('%')))
+        return QStringLiteral("env ") + quoted;
+    return quoted;
 }
 
 QString Autostart::setEnabled(bool on)

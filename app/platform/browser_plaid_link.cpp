@@ -3,11 +3,11 @@
 #include "core/app_settings.h"
 #include "core/failure_words.h"
 #include "core/on_demand.h"
+#include "core/record_reader.h"
 #include "platform/link_receiver.h"
 #include "platform/url_launcher.h"
 
 #include <QApplication>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QUrlQuery>
 
@@ -15,7 +15,8 @@ namespace {
 
 QJsonObject jsonField(const QHash<QString, QString> &fields, const QString &name)
 {
-    return QJsonDocument::fromJson(fields.value(name).toUtf8()).object();
+    const AsyncResult<QJsonObject> object = decodeJsonObject(fields.value(name).toUtf8());
+    return object.isFailed() ? QJsonObject() : object.value();
 }
 
 QJsonObject failure(const QString &code, const QString &message)

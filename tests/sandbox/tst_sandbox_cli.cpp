@@ -130,6 +130,7 @@ private slots:
     void autoVerifyPrintsNoLink();
     void databaseFileKeepsDataUntilReset();
     void newDatabaseFilesAreTheOwnersAlone();
+    void refusesADatabaseThatIsALink();
     void refusesBadArguments_data();
     void refusesBadArguments();
 };
@@ -279,6 +280,34 @@ void TestSandboxCli::newDatabaseFilesAreTheOwnersAlone()
     QVERIFY(child.waitUntilListening());
     QTRY_VERIFY(child.allOutput().contains("warning: other users can read or change " + shared));
     QCOMPARE(QFileInfo(shared).permissions() & (mode | groupOrOthers), mode);
+}
+
+// A link, dangling or not, is never followed: nothing is created or opened at its target.
+void TestSandboxCli::refusesADatabaseThatIsALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath("existing.sqlite");
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        QString link;
+        QString target;
+    } links[] = {{dir.filePath("dangling.sqlite"), dir.filePath("absent.sqlite")},
+                 {dir.filePath("to-existing.sqlite"), existing}};
+    for (const auto &link : links) {
+        QVERIFY(QFile::link(link.target, link.link));
+        Child child({"--db", link.link, "--port", "0"});
+        QVERIFY(child.process().waitForFinished(5000));
+        QVERIFY(child.process().exitCode() != 0);
+        const QString output = child.allOutput();
+        QVERIFY2(output.contains("is a symbolic link"), qPrintable(output));
+        QVERIFY(!output.contains("Listening on"));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath("absent.sqlite")));
+    QCOMPARE(QFileInfo(existing).size(), 0);
+    QVERIFY(!QFileInfo::exists(existing + "-wal"));
 }
 
 void TestSandboxCli::refusesBadArguments_data()

@@ -199,6 +199,7 @@ private slots:
             {"400 instead", Mode::StatusInstead, 400, 0, true},
             {"401 instead", Mode::StatusInstead, 401, 0, true},
             {"time-out after passing on", Mode::SilentAfterPassing, 0, 1, false},
+            {"trickle after passing on", Mode::TrickleAfterPassing, 0, 1, false},
             {"redirect after passing on", Mode::RedirectAfterPassing, 0, 1, false},
             {"unreadable after passing on", Mode::GarbageAfterPassing, 0, 1, false},
         };

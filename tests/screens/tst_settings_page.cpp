@@ -99,8 +99,9 @@ private slots:
                                           << "\"/opt/a\\\\\"b\\\\$c/orvotally\"";
         QTest::newRow("backslash") << "/opt/a\\b/orvotally"
                                    << "\"/opt/a\\\\\\\\b/orvotally\"";
+        // Desktops look for the program before they expand "%%": env is what they look for.
         QTest::newRow("per cent") << "/opt/100%/orvotally"
-                                  << "\"/opt/100%%/orvotally\"";
+                                  << "env \"/opt/100%%/orvotally\"";
     }
     void execLinesQuoteWhatNeedsIt()
     {

@@ -1,6 +1,8 @@
 #include "accounts/login_page.h"
 #include "accounts/registration_successful.h"
+#include "client_start.h"
 #include "core/app_settings.h"
+#include "fake_service.h"
 #include "platform/main_window.h"
 #include "shell/my_animated_screen.h"
 #include "shell/splash_page.h"
@@ -8,8 +10,11 @@
 #include "toolkit/navigator.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,6 +138,75 @@ private slots:
         started.window.close();
         QVERIFY(!started.window.isVisible());
         QVERIFY(!started.dialogButton("Yes"));
+    }
+
+    // A signed-in start reads the bill profile at once for its reminders. An answer nested 100,000
+    // levels deep is unreadable there, like any other bad answer, and the client keeps running.
+    void aDeeplyNestedAnswerAtStartIsUnreadable()
+    {
+        FakeService service;
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        service.on("GET", "/orvo-api/bill-profile/", 200, R"([{"biller_id": 1, "unknown": )" + deep + "}]");
+        ScratchStore store;
+        QVERIFY(waitFor(UserSimplePreferences::setUserToken("tok-deep")));
+
+        // The reminders say so in their debug log, whatever rules the environment sets.
+        static QStringList heard;
+        heard.clear();
+        static QLoggingCategory::CategoryFilter rules = nullptr;
+        rules = QLoggingCategory::installFilter(nullptr); // the filter in force, known before ours runs
+        QLoggingCategory::installFilter([](QLoggingCategory *category) {
+            rules(category);
+            if (qstrcmp(category->categoryName(), "orvotally.reminders") == 0)
+                category->setEnabled(QtDebugMsg, true);
+        });
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { heard << message; });
+        AppSettings settings = AppSettings::buildDefaults();
+        settings.serviceBaseUrl = service.baseUrl();
+        settings.storeDir = store.dir.path();
+        settings.useKeychain = false;
+        const std::unique_ptr<MainWindow> window = startClient(settings);
+        QTRY_VERIFY(!heard.filter(QStringLiteral("bill profile not read")).isEmpty());
+        QVERIFY2(!heard.filter(QStringLiteral("nested more than 64 levels")).isEmpty(), qPrintable(heard.join('\n')));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::installFilter(rules);
+        QVERIFY(window->isVisible());
+        QCOMPARE(service.requestsTo(QStringLiteral("/orvo-api/bill-profile/")).size(), 1);
+    }
+
+    // A store file planted as a link, dangling or to a file, is neither written nor created: the
+    // client says why it cannot start, and the link's target stays as it was.
+    void aStoreFileThatIsALinkIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath("existing.ini");
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nkept=1\n");
+        file.close();
+        const QFile::Permissions mode = file.permissions();
+        for (const QString &target : {dir.filePath("absent.ini"), existing}) {
+            QTemporaryDir storeDir;
+            QVERIFY(QFile::link(target, storeDir.filePath("preferences.ini")));
+            AppSettings settings = AppSettings::buildDefaults();
+            settings.storeDir = storeDir.path();
+            settings.useKeychain = false;
+            const std::unique_ptr<MainWindow> window = startClient(settings);
+            const auto saysWhy = [&window] {
+                const QList<QLabel *> labels = window->findChildren<QLabel *>();
+                return std::any_of(labels.cbegin(), labels.cend(), [](QLabel *label) {
+                    return label->isVisible() && label->text().contains("is a symbolic link");
+                });
+            };
+            QTRY_VERIFY(saysWhy());
+            saveShot(window.get(), QStringLiteral("store_file_is_a_link"));
+            QVERIFY(!window->findChild<MyAnimatedScreen *>());
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath("absent.ini")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[General]\nkept=1\n"));
+        QCOMPARE(file.permissions(), mode);
     }
 };
 

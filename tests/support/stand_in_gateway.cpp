@@ -1,6 +1,7 @@
 #include "stand_in_gateway.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -118,6 +119,14 @@ void StandInGateway::actOnAnswer(QTcpSocket *client, const QByteArray &serviceAn
     case Mode::GarbageAfterPassing:
         answer(client, 200, "application/json", "<html>not what you asked for");
         break;
+    case Mode::TrickleAfterPassing: {
+        // Never still long enough for a time-out that waits for a pause.
+        client->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1000000\r\n\r\n");
+        auto *trickle = new QTimer(client);
+        connect(trickle, &QTimer::timeout, client, [client] { client->write(" "); });
+        trickle->start(200);
+        break;
+    }
     case Mode::StatusInstead:
         break;
     }

@@ -24,6 +24,7 @@ public:
         SilentAfterPassing,   // passed on, then nothing at all: the client's time-out ends it
         RedirectAfterPassing, // passed on, then a 302 to another address
         GarbageAfterPassing,  // passed on, then 200 with a body that is not JSON
+        TrickleAfterPassing,  // passed on, then 200 and a long body one byte every 200 ms, forever
     };
 
     StandInGateway(QUrl service, QObject *parent = nullptr);

@@ -2,8 +2,10 @@
 """Reads the payment history's CSV back with Python's csv module, as a spreadsheet import would.
 
 Usage: read_history_csv.py <history_csv_sample executable>. The payments below go to the
-executable as a service answer; every cell must come back as written (with the leading single
-quote where a text could run as a formula), and every line must end with CRLF.
+executable as a service answer; every cell must come back as written (with a single quote before
+each character where a text could start a formula), and every line must end with CRLF. Read again
+with ";" and with a tab as the separator, as spreadsheets in other locales do, no cell may start a
+formula either: only numbers may start with a sign.
 """
 import csv
 import io
@@ -27,6 +29,12 @@ HOSTILE = [
     "@SUM(A1:A9)",
     "\t=1",
     "\r=1",
+    'Acme;=HYPERLINK("http://evil.example","click")',
+    "Acme\t=1+1",
+    "Acme;\t@SUM(A1)",
+    'q";=1',
+    "a,+1;-2\t@3\r\n=4",
+    "-5.00",
     "'already quoted'",
     "Тепловые сети 東京電力 Ünïcø∂e",
 ]
@@ -41,8 +49,24 @@ DATES_AND_AMOUNTS = [
 ]
 
 
+FORMULA_STARTS = "=+-@\t\r"
+CELL_STARTS = ",;\t\"\r\n"
+NUMBER = re.compile(r"-?[0-9]+(\.[0-9]+)?")
+
+
 def made_safe(text):
-    return "'" + text if text[:1] in ("=", "+", "-", "@", "\t", "\r") else text
+    safe = ""
+    for i, c in enumerate(text):
+        if c in FORMULA_STARTS and (i == 0 or text[i - 1] in CELL_STARTS):
+            safe += "'"
+        safe += c
+    return safe
+
+
+def formula_cells(raw, delimiter):
+    """The cells that a spreadsheet reading with `delimiter` would take for a formula."""
+    rows = csv.reader(io.StringIO(raw.decode("utf-8"), newline=""), delimiter=delimiter)
+    return [cell for row in rows for cell in row if cell[:1] and cell[0] in "=+-@" and not NUMBER.fullmatch(cell)]
 
 
 def main():
@@ -71,6 +95,10 @@ def main():
     for got, want in zip(rows[1:], expected):
         if got != want:
             failures.append(f"read {got!r}, expected {want!r}")
+
+    for delimiter in (",", ";", "\t"):
+        for cell in formula_cells(raw, delimiter):
+            failures.append(f"read with {delimiter!r} as the separator, a cell starts a formula: {cell!r}")
 
     for failure in failures:
         print("FAIL:", failure)

@@ -47,8 +47,15 @@ private slots:
         QTest::newRow("formula -") << "-2+3" << QByteArray("'-2+3");
         QTest::newRow("negative-looking id") << "-5.00" << QByteArray("'-5.00");
         QTest::newRow("formula @") << "@SUM(A1:A9)" << QByteArray("'@SUM(A1:A9)");
-        QTest::newRow("leading tab") << "\t=1" << QByteArray("'\t=1");
-        QTest::newRow("leading CR") << "\r=1" << QByteArray("\"'\r=1\"");
+        QTest::newRow("leading tab") << "\t=1" << QByteArray("\"'\t'=1\"");
+        QTest::newRow("leading CR") << "\r=1" << QByteArray("\"'\r'=1\"");
+        // Where a spreadsheet reading with another separator, or past the quotes, starts a cell.
+        QTest::newRow("semicolon, then =") << "Acme;=HYPERLINK(1)" << QByteArray("\"Acme;'=HYPERLINK(1)\"");
+        QTest::newRow("tab, then @") << "a\t@SUM(1)" << QByteArray("\"a\t'@SUM(1)\"");
+        QTest::newRow("comma, then -") << "x,-2+3" << QByteArray("\"x,'-2+3\"");
+        QTest::newRow("line break, then +") << "two\n+1" << QByteArray("\"two\n'+1\"");
+        QTest::newRow("quote, then =") << "q\"=1" << QByteArray("\"q\"\"'=1\"");
+        QTest::newRow("semicolon alone") << "a;b" << QByteArray("\"a;b\"");
         QTest::newRow("sign later is fine") << "A=B-C+D@E" << QByteArray("A=B-C+D@E");
         QTest::newRow("leading blank then =") << " =1" << QByteArray(" =1");
         QTest::newRow("single quote") << "'quoted'" << QByteArray("'quoted'");

@@ -377,6 +377,25 @@ private slots:
         QCOMPARE(ServiceClient::downloadRedirectAllowed(QUrl(from), QUrl(to)), followed);
     }
 
+    // The first address too: https, or plain http to this machine. The others fail at once.
+    void logoAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("http elsewhere") << "http://cdn.example.com/logo.png";
+        QTest::newRow("http private network") << "http://192.168.1.10/logo.png";
+        QTest::newRow("user name") << "https://user:pw@cdn.example.com/logo.png";
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("no host") << "https:///logo.png";
+    }
+    void logoAddresses()
+    {
+        QFETCH(QString, address);
+        ServiceClient client(QUrl("http://127.0.0.1:9"));
+        const Task<QByteArray> task = client.download(QUrl(address));
+        QVERIFY(task.isFinished());
+        QVERIFY(task.result().isFailed());
+    }
+
     void aLogoFollowsARedirectToAnotherLoopbackServiceWithoutTheToken_data()
     {
         QTest::addColumn<int>("status");
