@@ -41,9 +41,12 @@ private slots:
     // value, or in blocks), and the JSON tree behind the inbox.
     void readersLeaveThemOut()
     {
-        const QJsonObject biller{{"biller_id", 17},           {"biller_name", hostile},
-                                 {"biller_logo_url", "no_media"}, {"biller_category", hostile},
-                                 {"next_due", "Not Set"},      {"billing_account_number", hostile},
+        const QJsonObject biller{{"biller_id", 17},
+                                 {"biller_name", hostile},
+                                 {"biller_logo_url", "no_media"},
+                                 {"biller_category", hostile},
+                                 {"next_due", "Not Set"},
+                                 {"billing_account_number", hostile},
                                  {"due_date_set", false}};
         const auto billers = readMyBillers(QJsonDocument(QJsonArray{biller}).toJson());
         QVERIFY2(billers.isDone(), qPrintable(billers.error()));
@@ -52,7 +55,8 @@ private slots:
 
         const QJsonObject payment{
             {"date_paid", "2026-11-02"}, {"paid_amount", "45.00"}, {"biller", hostile}, {"transaction_id", hostile}};
-        const QByteArray history = QJsonDocument(QJsonObject{{"payment_history", QJsonArray{payment, payment}}}).toJson();
+        const QByteArray history =
+            QJsonDocument(QJsonObject{{"payment_history", QJsonArray{payment, payment}}}).toJson();
         for (const auto &read : {readPaymentHistory(history), readPaymentHistoryTree(history)}) {
             QVERIFY2(read.isDone(), qPrintable(read.error()));
             QCOMPARE(read.value().last().biller, shown);
