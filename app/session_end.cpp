@@ -35,12 +35,13 @@ void followSessionEnd(MainWindow *window, ServiceClient *client)
                 showSignIn(navigator, client);
                 return;
             }
-            auto *once = new QObject(navigator);
             // Released as the page takes its verdict: the page goes once it has shown it.
-            QObject::connect(navigator, &Navigator::released, once, [navigator, client, once] {
-                once->deleteLater();
-                QTimer::singleShot(0, navigator, [navigator, client] { showSignIn(navigator, client); });
-            });
+            QObject::connect(
+                navigator, &Navigator::released, navigator,
+                [navigator, client] {
+                    QTimer::singleShot(0, navigator, [navigator, client] { showSignIn(navigator, client); });
+                },
+                Qt::SingleShotConnection);
         });
     });
 }

@@ -71,6 +71,13 @@ bool nothingAfterRoot(od::document &document)
     return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
 }
 
+// A text of the answer as shown: every text read passes through here (or, when it is plain ASCII,
+// holds nothing to leave out).
+QString serviceText(std::string_view utf8)
+{
+    return withoutBidiControls(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
 } // namespace
 
 QString TextPool::text(std::string_view utf8)
@@ -80,8 +87,7 @@ QString TextPool::text(std::string_view utf8)
     const QByteArray key = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
     auto found = m_texts.constFind(key);
     if (found == m_texts.constEnd())
-        found = m_texts.insert(QByteArray(utf8.data(), qsizetype(utf8.size())),
-                               withoutBidiControls(QString::fromUtf8(key)));
+        found = m_texts.insert(QByteArray(utf8.data(), qsizetype(utf8.size())), serviceText(utf8));
     m_lastKey = found.key();
     m_lastText = found.value();
     return m_lastText;
@@ -92,7 +98,7 @@ QString TextArena::text(std::string_view utf8)
     const auto length = qsizetype(utf8.size());
     const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
     if (length == 0 || length > kLongest || !ascii)
-        return withoutBidiControls(QString::fromUtf8(utf8.data(), length));
+        return serviceText(utf8);
     if (m_block.isNull() || m_used + length + 1 > kBlockUnits) {
         m_block = QString(kBlockUnits, Qt::Uninitialized);
         m_used = 0;
@@ -138,25 +144,10 @@ error_code readNumber(od::value &value, double &number)
     return simdjson::SUCCESS;
 }
 
-// How deep a skipped value may nest. Values are skipped (and so checked) recursively, so a hostile
-// body nested tens of thousands deep would otherwise run the reading thread out of stack. Whole
-// bodies are measured against kMaxJsonDepth before they are read; this bounds the runs a feed reads
-// while the answer is still arriving.
-constexpr int kMaxSkipDepth = kMaxJsonDepth;
-thread_local int t_skipDepth = 0;
-
-struct SkipDepth {
-    SkipDepth() { ++t_skipDepth; }
-    ~SkipDepth() { --t_skipDepth; }
-    SkipDepth(const SkipDepth &) = delete;
-    SkipDepth &operator=(const SkipDepth &) = delete;
-};
-
+// Recursive: safe because every body, and every run of a feed, is measured against kMaxJsonDepth
+// before simdjson reads it.
 error_code skipValue(od::value value)
 {
-    const SkipDepth depth;
-    if (t_skipDepth > kMaxSkipDepth)
-        return simdjson::DEPTH_ERROR;
     od::json_type type;
     if (const error_code error = value.type().get(type))
         return error;
@@ -248,8 +239,7 @@ error_code Fields::take(int slot, od::value value, QString &target, TextPool *po
     std::optional<std::string_view> text;
     const error_code error = textOf(slot, value, text);
     if (!error && text)
-        target =
-            pool ? pool->text(*text) : withoutBidiControls(QString::fromUtf8(text->data(), qsizetype(text->size())));
+        target = pool ? pool->text(*text) : serviceText(*text);
     return error;
 }
 
@@ -416,7 +406,13 @@ qsizetype separatorFrom(std::string_view text, qsizetype start, qsizetype from)
 } // namespace
 
 ListFeedBase::ListFeedBase(std::string_view opening, std::string_view closing, qsizetype runBytes)
-    : m_opening(opening), m_closing(closing), m_runBytes(std::max<qsizetype>(runBytes, 1))
+    : m_opening(opening), m_closing(closing),
+      // A run stands in brackets of its own, in place of the opening's: as deep as the answer
+      // around it allows.
+      m_runDepthLimit(
+          kMaxJsonDepth + 1
+          - int(std::count_if(opening.begin(), opening.end(), [](char c) { return c == '[' || c == '{'; }))),
+      m_runBytes(std::max<qsizetype>(runBytes, 1))
 {
 }
 
@@ -501,7 +497,7 @@ bool ListFeedBase::finish(QByteArrayView body)
 {
     waitForRuns();
     // The pool's thread is done with the list: what is left is read here, one run after another.
-    if (m_stopped || !jsonNestedWithin(body) || (m_next < 0 && !passOpening(body)))
+    if (m_stopped || (m_next < 0 && !passOpening(body)))
         return false;
     Run run;
     for (qsizetype comma = nextSeparator(body); comma >= 0; comma = nextSeparator(body)) {
@@ -563,6 +559,8 @@ void ListFeedBase::stopAndWait()
 
 bool ListFeedBase::read(const Run &run)
 {
+    if (!jsonNestedWithin(QByteArrayView(run.json.data(), qsizetype(run.length)), m_runDepthLimit))
+        return false;
     const simdjson::padded_string_view view(run.json.data(), run.length, run.json.size());
     od::document document;
     od::array array;

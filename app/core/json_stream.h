@@ -349,6 +349,7 @@ private:
     // The feeding thread's own.
     std::string_view m_opening;
     std::string_view m_closing;
+    int m_runDepthLimit; // how deep a run may nest, so that the answer stays within kMaxJsonDepth
     qsizetype m_runBytes;
     qsizetype m_next = -1;     // where the next unread element starts; -1 until the opening is past
     qsizetype m_scanFrom = 0;  // where the search for the next run's end goes on

@@ -30,6 +30,11 @@ QString RecordReader::string(const char *key)
     return it != m_object.constEnd() ? withoutBidiControls(it.value().toString()) : QString();
 }
 
+QString RecordReader::optionalString(const char *key) const
+{
+    return withoutBidiControls(m_object.value(QLatin1String(key)).toString());
+}
+
 qint64 RecordReader::integer(const char *key)
 {
     const auto it = take(key, QJsonValue::Double, "number");

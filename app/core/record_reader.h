@@ -19,6 +19,8 @@ public:
     explicit RecordReader(const QJsonObject &object) : m_object(object) {}
 
     QString string(const char *key);
+    // A text the record may go without: "" when the key is absent or holds no text, never an error.
+    QString optionalString(const char *key) const;
     qint64 integer(const char *key);
     bool boolean(const char *key);
     QJsonArray array(const char *key);

@@ -2,15 +2,13 @@
 
 #include "core/record_reader.h"
 #include "core/service_client.h"
-#include "core/service_text.h"
 #include "core/user_simple_preferences.h"
 #include "models/payment_outcome.h"
 
 AsyncResult<StripeCard> StripeCard::fromJson(const QJsonObject &object)
 {
     RecordReader read(object);
-    StripeCard record{read.string("verdict"), withoutBidiControls(object.value(QLatin1String("reason")).toString()),
-                      withoutBidiControls(object.value(QLatin1String("transaction_id")).toString())};
+    StripeCard record{read.string("verdict"), read.optionalString("reason"), read.optionalString("transaction_id")};
     if (!read.ok())
         return AsyncResult<StripeCard>::failed(read.error());
     return AsyncResult<StripeCard>::done(record);
@@ -41,9 +39,8 @@ Task<StripeCard> charge(ServiceClient *client, QObject *context, const QString &
             settlePayment<StripeCard>(reply, verdict, endpoint, [&reply](const QByteArray &body) {
                 // A refusal may still say why ("card_declined"); nothing else of its body is used.
                 const AsyncResult<QJsonObject> refusal = decodeJsonObject(body);
-                QString reason = refusal.isFailed()
-                                     ? QString()
-                                     : withoutBidiControls(refusal.value().value(QLatin1String("reason")).toString());
+                QString reason =
+                    refusal.isFailed() ? QString() : RecordReader(refusal.value()).optionalString("reason");
                 if (reply.value().status == 401)
                     reason = sessionEndedReason;
                 return StripeCard{cardChargeFailed, reason, {}};

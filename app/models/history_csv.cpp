@@ -6,14 +6,19 @@ namespace {
 
 const QLatin1String lineEnd("\r\n");
 
+// Where a spreadsheet may begin a new cell: at a separator (the comma, or the semicolon or tab it
+// may choose instead), a quote or a line break.
+bool breaksCells(QChar c)
+{
+    return QStringView(u",;\t\"\r\n").contains(c);
+}
+
 // RFC 4180: a field with a comma, a double quote or a line break goes in double quotes, and a
 // double quote inside is doubled. So does one with a semicolon or a tab, the separators a
 // spreadsheet may choose instead of the comma, so that every reader keeps the field whole.
 QString csvField(const QString &text)
 {
-    static const QString needsQuotes = QStringLiteral(",;\t\"\r\n");
-    const bool quoted = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return needsQuotes.contains(c); });
-    if (!quoted)
+    if (std::none_of(text.cbegin(), text.cend(), breaksCells))
         return text;
     QString doubled = text;
     doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -41,13 +46,12 @@ namespace HistoryCsv {
 QString safeCell(const QString &text)
 {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    // Where a spreadsheet may begin a cell when it reads the file with another separator, or
-    // ignores the quotes: after a separator, a quote or a line break.
-    static const QString cellStarts = QStringLiteral(",;\t\"\r\n");
+    // A spreadsheet that reads the file with another separator, or past the quotes, may begin a
+    // cell anywhere after a character that breaks cells.
     QString safe;
     safe.reserve(text.size() + 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (formulaStarts.contains(text[i]) && (i == 0 || cellStarts.contains(text[i - 1])))
+        if (formulaStarts.contains(text[i]) && (i == 0 || breaksCells(text[i - 1])))
             safe += QLatin1Char('\'');
         safe += text[i];
     }

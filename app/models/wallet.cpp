@@ -3,7 +3,6 @@
 #include "core/failure_words.h"
 #include "core/record_reader.h"
 #include "core/service_client.h"
-#include "core/service_text.h"
 #include "core/user_simple_preferences.h"
 #include "models/payment_outcome.h"
 
@@ -53,8 +52,7 @@ Task<Record> readAnswer(ServiceClient *client, const Task<ServiceReply> &request
 AsyncResult<PayViaWalletResponse> PayViaWalletResponse::fromJson(const QJsonObject &object)
 {
     RecordReader reader(object);
-    PayViaWalletResponse record{reader.string("verdict"),
-                                withoutBidiControls(object.value(QLatin1String("transaction_id")).toString())};
+    PayViaWalletResponse record{reader.string("verdict"), reader.optionalString("transaction_id")};
     if (!reader.ok())
         return AsyncResult<PayViaWalletResponse>::failed(reader.error());
     return AsyncResult<PayViaWalletResponse>::done(record);

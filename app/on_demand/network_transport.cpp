@@ -94,16 +94,14 @@ void NetworkTransport::exchange(const TransportRequest &request, Answered answer
     // starts again with every byte, so a peer that trickles its answer would never be cut off.
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    auto deadlinePassed = std::make_shared<bool>(false);
-    connect(deadline, &QTimer::timeout, reply, [reply, deadlinePassed] {
-        *deadlinePassed = true;
-        reply->abort();
-    });
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(request.timeoutMs);
 
     const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, request.limit, request.onArrival);
     connect(reply, &QNetworkReply::finished, this,
-            [reply, answered = std::move(answered), body, deadline, deadlinePassed, timeoutMs = request.timeoutMs] {
+            [reply, answered = std::move(answered), body, deadline, timeoutMs = request.timeoutMs] {
+                // Still running unless it has fired (and aborted the reply).
+                const bool deadlinePassed = !deadline->isActive();
                 deadline->stop();
                 reply->deleteLater();
                 TransportAnswer answer;
@@ -113,8 +111,8 @@ void NetworkTransport::exchange(const TransportRequest &request, Answered answer
                     answer.status = status.toInt();
                 answer.failed = reply->error() != QNetworkReply::NoError;
                 answer.brokeInTransit = brokeInTransit(reply->error());
-                answer.errorText = *deadlinePassed ? QStringLiteral("No whole answer within %1 ms").arg(timeoutMs)
-                                                   : reply->errorString();
+                answer.errorText = deadlinePassed ? QStringLiteral("No whole answer within %1 ms").arg(timeoutMs)
+                                                  : reply->errorString();
                 answer.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
                 if (answer.refusal.isEmpty())
                     answer.body = body->take(reply);

@@ -6,6 +6,7 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
+#include "toolkit/uncovered.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,16 +43,12 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
 }
 
 // The balance changes on the pages opened from a wallet screen (a top-up, a wallet payment): a
-// display uncovered by Back fetches it again. A window shown again from the task bar is a
-// spontaneous show and keeps what it has.
+// display uncovered by Back fetches it again.
 void WalletBalance::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (m_shownBefore && !m_loading)
+    if (uncoveredAgain(event, m_shownBefore) && !m_loading)
         fetch();
-    m_shownBefore = true;
 }
 
 QString WalletBalance::text() const

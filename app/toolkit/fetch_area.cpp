@@ -5,6 +5,7 @@
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
+#include "toolkit/uncovered.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -112,12 +113,8 @@ void FetchArea::showEvent(QShowEvent *event)
     // A screen is built before it is pushed: the navigator is known once it first shows.
     if (m_releaseWhileCovered)
         watchNavigator();
-    // A window shown again from the task bar is spontaneous; a route uncovered by Back is not.
-    if (event->spontaneous())
-        return;
-    if (m_fetchAgainWhenShown && m_shownBefore && m_retry && showing() != Showing::Pending)
+    if (uncoveredAgain(event, m_shownBefore) && m_fetchAgainWhenShown && m_retry && showing() != Showing::Pending)
         m_retry();
-    m_shownBefore = true;
 }
 
 void FetchArea::watchNavigator()
