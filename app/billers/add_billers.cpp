@@ -258,8 +258,12 @@ void AddBillers::showSearchFailure(int position, const QString &reason)
 // biller when the service took it although its answer could not be read.
 void AddBillers::addBiller(int position, const QString &billerId)
 {
+    if (m_adding.contains(billerId))
+        return;
+    m_adding.insert(billerId);
     getCategoryBillers(m_client, this, m_catalogue.at(position).category_id, billerId)
-        .onFinished(this, [this, position](const AsyncResult<QList<Category>> &result) {
+        .onFinished(this, [this, position, billerId](const AsyncResult<QList<Category>> &result) {
+            m_adding.remove(billerId);
             m_addBillers.updateNumber();
             if (result.isFailed()) {
                 ActionFeedback::showFailure(this, tr("Could not add the biller."), FailureWords::of(result.error()));

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class BillerGrid;
@@ -34,7 +35,8 @@ public:
 };
 
 // The catalogue from which the user adds billers: one bar per category, one category open at a
-// time with a search field and a grid of its billers; a tap on a biller adds it at once.
+// time with a search field and a grid of its billers; a tap on a biller adds it at once (and a
+// biller takes no further tap until the service has answered its add).
 class AddBillers : public QWidget {
     Q_OBJECT
 public:
@@ -78,5 +80,6 @@ private:
     QPointer<QWidget> m_billersArea;
     QVBoxLayout *m_billersSlot = nullptr;
     QHash<int, quint64> m_latestSearch;
+    QSet<QString> m_adding; // billers whose add has not been answered: a press on them sends nothing
     quint64 m_searchSerial = 0;
 };

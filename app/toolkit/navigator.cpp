@@ -2,6 +2,7 @@
 
 #include "toolkit/fade_in_effect.h"
 #include "toolkit/modal_layer.h"
+#include "toolkit/one_press.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +28,7 @@ public:
 Navigator::Navigator(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("navigator"));
+    OnePress::install();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepFocusInside(now); });
 }
 

@@ -342,6 +342,51 @@ private slots:
         QCOMPARE(f.screen->catalogue().at(2).category_billers.size(), 1);
     }
 
+    // A double-click adds one biller, also when the add's answer arrives between its two clicks
+    // and the next biller moves into the card's place; a separate click later adds that one.
+    void aDoubleClickAddsOneBiller()
+    {
+        Catalogue f;
+        f.open();
+        f.service.on("POST", "/orvo-api/add-single-biller/", 200,
+                     jsonBody(QJsonArray{category("1", "Water", billers("Water", 6, 101))}));
+        QVERIFY(f.waitUntilShown());
+        doubleClickAnsweredBetween(f.cards().at(0), [&f] {
+            QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
+            QTRY_COMPARE(f.cards().value(0)->biller().biller_id, QString("101"));
+        });
+        QTest::mouseClick(f.cards().at(2), Qt::LeftButton);
+        const auto added = [&f] {
+            QStringList ids;
+            for (const auto &request : f.service.requestsTo("/orvo-api/add-single-biller/"))
+                ids << request.field("billId");
+            return ids;
+        };
+        QTRY_VERIFY(added().contains("103"));
+        QCOMPARE(added(), (QStringList{"100", "103"}));
+    }
+
+    // While its add waits for the service, a biller takes no further press; another biller does.
+    void aBillerTakesNoPressUntilItsAddIsAnswered()
+    {
+        Catalogue f;
+        f.open();
+        f.service.on("POST", "/orvo-api/add-single-biller/", 200, "[]");
+        QVERIFY(f.waitUntilShown());
+        f.service.hold();
+        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
+        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        QTest::mouseClick(f.cards().at(1), Qt::LeftButton);
+        QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 2));
+        f.service.release();
+        QTRY_COMPARE(f.total(), QString("2 Billers"));
+        QStringList added;
+        for (const auto &request : f.service.requestsTo("/orvo-api/add-single-biller/"))
+            added << request.field("billId");
+        QCOMPARE(added, (QStringList{"100", "101"}));
+    }
+
     // An add that failed says why over the catalogue and leaves the category as it was. The count
     // follows the store: an answer the service sent with 200 counts although it cannot be read.
     void aFailedAddSaysWhy_data()

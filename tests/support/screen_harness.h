@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+
+#include <functional>
 
 // Nothing beneath `screen` is still waiting for the service: every fetch area shows its content
 // or its failure, and no wallet balance reads its loading text.
@@ -33,6 +36,30 @@ inline ModalLayer *topDialog(Navigator *navigator)
             return layer;
     }
     return nullptr;
+}
+
+// A double-click on `target` whose second click comes after `between` has run, as when the
+// service answers between the two clicks of a user: Qt still sees one double-click (the events
+// carry times within the double-click interval, whatever time `between` takes), and hands the
+// second press to whatever is under the pointer by then.
+inline void doubleClickAnsweredBetween(QWidget *target, const std::function<void()> &between)
+{
+    QWidget *top = target->window();
+    QWindow *window = top->windowHandle();
+    const QPointF local = target->mapTo(top, target->rect().center());
+    const QPointF global = window->mapToGlobal(local);
+    int &stamp = QTest::lastMouseTimestamp;
+    stamp += QTest::mouseDoubleClickInterval; // no double-click with an earlier click
+    const auto send = [&](Qt::MouseButtons held, QEvent::Type type) {
+        qt_handleMouseEvent(window, local, global, held, Qt::LeftButton, type, Qt::NoModifier, ++stamp);
+        QCoreApplication::processEvents();
+    };
+    send(Qt::LeftButton, QEvent::MouseButtonPress);
+    send(Qt::NoButton, QEvent::MouseButtonRelease);
+    between();
+    send(Qt::LeftButton, QEvent::MouseButtonPress);
+    send(Qt::NoButton, QEvent::MouseButtonRelease);
+    stamp += QTest::mouseDoubleClickInterval;
 }
 
 // A window of the usual size with a navigator, a scratch store and a service client that talks
