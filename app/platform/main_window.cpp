@@ -28,6 +28,7 @@ MainWindow::MainWindow(const AppSettings &settings, QWidget *parent)
     auto *back = new QShortcut(QKeySequence::Back, this);
     connect(back, &QShortcut::activated, m_navigator, &Navigator::back);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setAutoRepeat(false); // a held Escape closes one page or dialog, not every one beneath
     connect(escape, &QShortcut::activated, m_navigator, &Navigator::escape);
     qApp->installEventFilter(this);
 }

@@ -4,15 +4,11 @@
 #include "toolkit/modal_layer.h"
 #include "toolkit/one_press.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -338,20 +334,6 @@ void Navigator::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutChildren();
-}
-
-// Outside a dialog window, Qt's push and tool buttons leave Enter to their parents: every screen's
-// focused button is pressed here, as a desktop user expects.
-void Navigator::keyPressEvent(QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-    if (enter && event->modifiers() == Qt::NoModifier && button && isAncestorOf(button) && button->isEnabled()
-        && (qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button))) {
-        button->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void Navigator::layoutChildren()

@@ -14,6 +14,7 @@
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +322,31 @@ private slots:
             QTest::mouseClick(card->actionButton(), Qt::LeftButton);
             QVERIFY(s.navigator()->top() != route.data());
         }
+    }
+
+    // The Enter that takes the amount opens the checkout and does nothing more: it is not handed
+    // on to the checkout's focused control (its back control, which would leave the payment).
+    void enterInTheAmountOpensTheCheckoutAndNothingMore_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("checkout");
+        QTest::newRow("card") << "Card" << StripeCheckout::staticMetaObject.className();
+        QTest::newRow("wallet") << "Orvo Wallet" << PayViaOrvoWallet::staticMetaObject.className();
+    }
+    void enterInTheAmountOpensTheCheckoutAndNothingMore()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, checkout);
+        Screen s;
+        s.fill("Jane", "Doe", method);
+        QPointer<HeroDialogRoute> route = s.payThisBill();
+        EnterAmountCard *card = cardOf(route);
+        QTRY_VERIFY(!route->isFlying());
+        QTest::keyClicks(card->amountField(), "12.50");
+        QTRY_COMPARE(QApplication::focusWidget(), card->amountField());
+        QTest::keyClick(s.window.windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(QString(s.navigator()->top()->metaObject()->className()), checkout);
+        QCOMPARE(s.navigator()->routes().size(), 3);
     }
 
     // The amount is the one in the field at the moment of the press, shown and sent with two
