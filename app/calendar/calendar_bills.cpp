@@ -50,6 +50,9 @@ CalendarBills::CalendarBills(ServiceClient *client, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new MainScaffold(client, QStringLiteral("calendar"), buildBody()));
 
+    // Due dates change on the pages opened from here (a biller's details, a payment): Back shows
+    // them as they are now.
+    m_area->fetchAgainWhenUncovered();
     m_area->follow(
         [this] {
             _getCalendarDataAsync = getCalendarData();

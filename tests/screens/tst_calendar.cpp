@@ -5,6 +5,7 @@
 #include "toolkit/calendar_grid.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/month_calendar.h"
+#include "toolkit/navigator.h"
 #include "toolkit/outlined_list.h"
 
 #include <QJsonArray>
@@ -126,6 +127,36 @@ private slots:
         s.tap(today.day() == 1 ? today.addDays(1) : today.addDays(-1));
         s.switchFormat();
         QCOMPARE(s.service.requestsTo("/orvo-api/get-biller-calendar/").size(), 1);
+    }
+
+    // Back to the calendar from a page opened over it fetches the due dates again: a bill added
+    // or a date changed meanwhile shows as it is now.
+    void backFetchesTheDueDatesAgain()
+    {
+        ScratchStore store;
+        FakeService service;
+        ServiceClient client(service.baseUrl());
+        waitFor(UserSimplePreferences::setUserToken(QStringLiteral("t0k")));
+        QWidget root;
+        root.resize(855, 645);
+        auto *navigator = new Navigator(&root);
+        navigator->resize(root.size());
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        const QString today = iso(QDate::currentDate());
+        service.on("GET", kCalendarPath, 200, answer({{today, {"Water Works"}}}));
+        auto *calendar = new CalendarBills(&client);
+        navigator->push(calendar);
+        const auto shown = [calendar] {
+            auto *list = calendar->findChild<OutlinedList *>("shownEvents");
+            return list ? list->texts() : QStringList();
+        };
+        QTRY_COMPARE(shown(), QStringList{"Water Works"});
+        navigator->push(new QLabel("a biller's details"));
+        service.on("GET", kCalendarPath, 200, answer({{today, {"Water Works", "Gas Co"}}}));
+        navigator->back();
+        QTRY_COMPARE(shown(), (QStringList{"Water Works", "Gas Co"}));
+        QCOMPARE(service.requestsTo(kCalendarPath).size(), 2);
     }
 
     void daySelectionKeepsOrClearsWhatIsShown()

@@ -209,6 +209,36 @@ private slots:
 
     // Anything but "Ok" says the details were not saved, keeps the form as typed, and lets the
     // user save again.
+    // After a save, Back leads through the pages left beneath to a bill profile that shows the
+    // date as it is now, not as it was when that profile was first shown.
+    void aProfileLeftBeneathShowsTheSavedDateAfterBack()
+    {
+        Editor f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200,
+                     jsonBody(QJsonArray{profileEntry(17, "City Water", "2031-01-10")}));
+        auto *before = new BillsProfile(&f.client);
+        f.navigator->push(before);
+        const auto shownDue = [before] {
+            const auto dues = before->findChildren<QToolButton *>("nextDue");
+            return dues.isEmpty() ? QString() : dues.first()->text();
+        };
+        QTRY_VERIFY(shownDue().contains("2031-01-10"));
+        f.service.on("GET", detailsPath, 200, jsonBody(details("2031-01-10", "ACC-1")));
+        auto *editor = new EditBiller(17, "City Water", &f.client);
+        f.navigator->push(editor);
+        const auto saveButton = [editor] { return editor->findChild<QPushButton *>("saveButton"); };
+        QTRY_VERIFY(saveButton() && saveButton()->isVisible());
+        f.service.on("POST", savePath, 200, jsonBody(QJsonObject{{"actionStatus", "Ok"}}));
+        f.service.on("GET", "/orvo-api/bill-profile/", 200,
+                     jsonBody(QJsonArray{profileEntry(17, "City Water", "2031-02-20")}));
+        QTest::mouseClick(saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<BillsProfile *>(f.navigator->top()) && f.navigator->top() != before);
+        while (f.navigator->top() != before && f.navigator->back()) {
+        }
+        QCOMPARE(f.navigator->top(), before);
+        QTRY_VERIFY(shownDue().contains("2031-02-20"));
+    }
+
     void saveAnswersOtherThanOkSayCouldNotSave_data()
     {
         QTest::addColumn<int>("status");
