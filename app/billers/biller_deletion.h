@@ -16,9 +16,9 @@ public:
 
     // Posts the delete of `entry`. Only on "delete successful" does the entry leave `shown` (which
     // must outlive this holder), the stored number become the list's new length, and the
-    // listeners redraw. A refusal, another status or a failure changes nothing and shows nothing;
-    // so does a confirmation for an entry that has already left the list.
-    // The task finishes once the answer (or its absence) has been dealt with.
+    // listeners redraw; a confirmation for an entry that has already left the list changes
+    // nothing. A refusal, another status or no answer changes nothing and fails the task with the
+    // words for what went wrong, for the screen to say.
     Task<Unit> billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
                           const MyBillers &entry);
 };

@@ -5,6 +5,7 @@
 #include "core/due_status.h"
 #include "destinations.h"
 #include "shell/main_scaffold.h"
+#include "toolkit/action_feedback.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/due_words.h"
 #include "toolkit/fetch_area.h"
@@ -302,10 +303,13 @@ void BillsProfile::removeBiller(const MyBillers &entry)
     if (m_list)
         m_list->reset(int(m_shown.size())); // the row's bin shows that it takes no more clicks
     m_deleteBillers->billDelete(m_client, QString::number(entry.biller_id), &m_shown, entry)
-        .onFinished(this, [this, id = entry.biller_id](const AsyncResult<Unit> &) {
-            m_removing.remove(id);
+        .onFinished(this, [this, entry](const AsyncResult<Unit> &result) {
+            m_removing.remove(entry.biller_id);
             if (m_list)
                 m_list->reset(int(m_shown.size()));
+            if (result.isFailed())
+                ActionFeedback::showFailure(this, tr("Could not remove %1. Try again.").arg(entry.biller_name),
+                                            result.error());
         });
 }
 

@@ -1,5 +1,6 @@
 #include "models/biller_details.h"
 
+#include "core/failure_words.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
@@ -79,6 +80,10 @@ Task<bool> deleteBiller(ServiceClient *client, QObject *context, const QString &
     Task<bool> deleted;
     client->post(QStringLiteral("delete-biller/"), {{QStringLiteral("billId"), billerId}}, TokenRule::Stored)
         .onFinished(context, [deleted](const AsyncResult<ServiceReply> &reply) {
+            if (reply.isDone() && reply.value().skipped)
+                return deleted.fail(FailureWords::signedOut());
+            if (reply.isDone() && !reply.value().ok())
+                return deleted.fail(FailureWords::serviceError(reply.value().status));
             const auto answer = readOneRecord<DeletedBiller>(reply);
             if (answer.isFailed()) {
                 qCDebug(lcDetails) << "delete not confirmed:" << answer.error();

@@ -3,6 +3,7 @@
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
 #include "payments/make_payment.h"
+#include "screen_harness.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/lazy_list.h"
 #include "toolkit/modal_layer.h"
@@ -292,31 +293,42 @@ private slots:
         QCOMPARE(f.list()->count(), 2);
     }
 
-    void deleteNotConfirmedChangesNothing_data()
+    // A delete the service did not confirm keeps the biller and says why over the profile, so the
+    // user knows to try again.
+    void aDeleteNotConfirmedKeepsTheBillerAndSaysWhy_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("other case") << 200 << deleteAnswer("Delete Successful").toUtf8();
-        QTest::newRow("refused") << 200 << deleteAnswer("delete failed").toUtf8();
-        QTest::newRow("404") << 404 << deleteAnswer("delete successful").toUtf8();
-        QTest::newRow("not JSON") << 200 << QByteArray("ok");
+        QTest::addColumn<FakeService::Response>("answer");
+        QTest::addColumn<QString>("reason");
+        const QString notConfirmed = "The service did not confirm the removal.";
+        const QByteArray confirmed = deleteAnswer("delete successful").toUtf8();
+        QTest::newRow("other case") << FakeService::Response{200, deleteAnswer("Delete Successful").toUtf8()}
+                                    << notConfirmed;
+        QTest::newRow("refused") << FakeService::Response{200, deleteAnswer("delete failed").toUtf8()} << notConfirmed;
+        QTest::newRow("404") << FakeService::Response{404, confirmed}
+                             << "The service answered with an error (404). Try again later.";
+        QTest::newRow("not JSON") << FakeService::Response{200, "ok"}
+                                  << "The service's answer could not be read. Try again later.";
+        FakeService::Response broken{200, confirmed};
+        broken.delivery = FakeService::Delivery::CutShort;
+        QTest::newRow("connection broken") << broken << "Can't reach Orvotally. Check your connection and try again.";
     }
-    void deleteNotConfirmedChangesNothing()
+    void aDeleteNotConfirmedKeepsTheBillerAndSaysWhy()
     {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
+        QFETCH(FakeService::Response, answer);
+        QFETCH(QString, reason);
         Profile f;
         f.service.on("GET", "/orvo-api/bill-profile/", 200, twoBillers);
-        f.service.on("POST", "/orvo-api/delete-biller/", status, body);
+        f.service.on("POST", "/orvo-api/delete-biller/", answer);
         f.open();
         QVERIFY(f.waitUntilShown());
         f.remove(1);
-        QVERIFY(f.waitForCalls("/orvo-api/delete-biller/", 1));
-        QTest::qWait(100);
+        QTRY_COMPARE(failureShown(topDialog(f.navigator)),
+                     QStringList({"Could not remove Volt Power. Try again.", reason}));
         QCOMPARE(f.list()->count(), 2);
         QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(2));
         QCOMPARE(f.total(), QString("2 Billers"));
-        QVERIFY(f.navigator->overlays().isEmpty());
+        QVERIFY(f.inRow<QToolButton>(1, "deleteButton")->isEnabled());
+        saveShot(f.navigator, "bills_profile_delete_failed");
     }
 
     // The bin asks first; Escape and "Cancel" keep the biller, Enter removes it.

@@ -14,8 +14,6 @@
 #include <QSettings>
 #include <QToolButton>
 
-Q_DECLARE_METATYPE(FakeService::Response)
-
 namespace {
 
 const QString kLoginPath = QStringLiteral("/orvo-api/login/");

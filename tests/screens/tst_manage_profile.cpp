@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Q_DECLARE_METATYPE(FakeService::Response)
-
 namespace {
 
 const QString kNotSaved = QStringLiteral("Error updating profile. Please try again!");

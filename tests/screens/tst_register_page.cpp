@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QSettings>
 
-Q_DECLARE_METATYPE(FakeService::Response)
-
 namespace {
 
 const QString kUnreachable = QStringLiteral("Can't reach Orvotally. Check your connection and try again.");

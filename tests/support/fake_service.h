@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -88,3 +89,6 @@ private:
     QList<QPair<QPointer<QTcpSocket>, Request>> m_held;
     QTcpServer m_server; // last, so its sockets go while the buffers above still exist
 };
+
+// A response in a test table (QFETCH).
+Q_DECLARE_METATYPE(FakeService::Response)
