@@ -168,6 +168,8 @@ void LoginPage::login()
     const bool passwordOk = m_password->validate();
     if (!emailOk || !passwordOk)
         return;
+    // What went wrong before is no longer the news: this attempt says what becomes of it.
+    m_banner->setText(QString());
     setSending(true);
 
     // The address stored is the one the token was issued for, even if the field changes meanwhile.

@@ -1,5 +1,6 @@
 #include "accounts/registration_successful.h"
 
+#include "accounts/register_page.h"
 #include "core/task_chain.h"
 #include "core/user_simple_preferences.h"
 #include "destinations.h"
@@ -125,10 +126,16 @@ void RegistrationSuccessful::registerAnotherAddress()
                {[] { return UserSimplePreferences::removeUserToken(); },
                 [] { return UserSimplePreferences::forgetRegistration(); }},
                [this] {
-                   if (Navigator *navigator = Navigator::of(this)) {
+                   Navigator *navigator = Navigator::of(this);
+                   if (!navigator)
+                       return;
+                   // Come from the registration form, the user goes back to it; otherwise a
+                   // fresh form takes this screen's place.
+                   const QList<QWidget *> routes = navigator->routes();
+                   const qsizetype at = routes.indexOf(this);
+                   if (at <= 0 || !qobject_cast<RegisterPage *>(routes.at(at - 1)))
                        navigator->push(Destinations::build(Destination::Registration, m_client));
-                       navigator->remove(this);
-                   }
+                   navigator->remove(this);
                });
 }
 

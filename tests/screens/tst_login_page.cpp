@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(s.service.requestsTo(kStatusPath).size(), 1);
     }
 
-    void bannerReportsEachFailedLoginUntilClosed()
+    void bannerReportsAFailedLoginUntilClosedOrTriedAgain()
     {
         SignIn s;
         s.answerLogin(401, R"({"error":"wrong password"})");
@@ -285,12 +285,14 @@ private slots:
         QTRY_VERIFY(s.page->errorBanner()->isVisible());
         QCOMPARE(s.service.requestsTo(kLoginPath).size(), 2);
 
-        // It survives a later attempt that fails otherwise (an unusable token: a dialog).
+        // A new attempt takes it away: one that fails otherwise (an unusable token) says only why
+        // it failed.
         s.answerLogin(200, R"({"token":"x"})");
         QTest::keyClick(s.page->emailField()->edit(), Qt::Key_Enter);
+        QCOMPARE(s.page->errorBanner()->text(), QString());
         QTRY_COMPARE(failureShown(s.dialog()), QStringList({"Could not sign in.", kUnreadable}));
         QCOMPARE(s.service.requestsTo(kLoginPath).size(), 3);
-        QCOMPARE(s.page->errorBanner()->text(), kWrong);
+        QVERIFY(!s.page->errorBanner()->isVisible());
     }
 
     void eyeShowsAndHidesThePassword()

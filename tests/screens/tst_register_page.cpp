@@ -376,6 +376,21 @@ private slots:
         QCOMPARE(w.service.requestsTo(kStatusPath).size(), 1);
     }
 
+    // Another address, from a wait screen that the registration form opened: back to that form
+    // rather than a second one over it (which Back would then uncover, empty).
+    void anotherAddressReturnsToTheFormItCameFrom()
+    {
+        Registration r;
+        r.service.on("POST", kRegisterPath, 200, R"({"error":"false","user_id":"12"})");
+        r.type("typo@orvo.test", "abcd123@", "abcd123@");
+        r.tapRegister();
+        QTRY_VERIFY(r.top<RegistrationSuccessful>());
+        QTest::mouseClick(r.top<RegistrationSuccessful>()->anotherAddressLink(), Qt::LeftButton);
+        QTRY_COMPARE(r.navigator->top(), r.page);
+        QCOMPARE(r.navigator->depth(), 1);
+        QVERIFY(!UserSimplePreferences::getUserToken());
+    }
+
     // Another address: a fresh registration form takes the wait screen's place, the token of
     // the address given up is forgotten, and a registration from there works as the first did.
     void anotherAddressLeadsBackToRegistration()
