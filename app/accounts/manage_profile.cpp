@@ -37,7 +37,7 @@ QLabel *fieldLabel(const QString &text)
 ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
     : SecondaryPage(QStringLiteral("Manage Your Profile"), parent), m_client(client),
       m_phoneWarning(new PhoneNumberWarning(this)), m_zipWarning(new ZipCodeWarning(this)),
-      m_area(new FetchArea(QStringLiteral("Unable to load payment details!")))
+      m_area(new FetchArea(QStringLiteral("Unable to load your profile!")))
 {
     setObjectName(QStringLiteral("ManageProfile"));
     auto *account = new QLabel;

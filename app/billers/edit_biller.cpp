@@ -362,7 +362,7 @@ void EditBiller::save()
                 ActionFeedback::showFailure(this, tr("Could not save. Try again."), reason);
                 return;
             }
-            SnackBar::show(this, tr("Saving..."), 300);
+            SnackBar::show(this, tr("Saved"), 2500); // long enough to be read over the profile
             Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client));
         });
 }

@@ -68,7 +68,11 @@ QWidget *SettingsPage::buildRemindersCard()
     m_daysAhead->setObjectName(QStringLiteral("reminderDaysAhead"));
     m_daysAhead->setRange(0, DesktopPreferences::kMaxDaysAhead);
     m_daysAhead->setValue(DesktopPreferences::reminderDaysAhead());
-    m_daysAhead->setSuffix(QStringLiteral(" days"));
+    const auto daysSuffix = [this](int days) {
+        m_daysAhead->setSuffix(days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
+    };
+    daysSuffix(m_daysAhead->value());
+    connect(m_daysAhead, &QSpinBox::valueChanged, this, daysSuffix);
     m_daysAhead->setAccessibleName(QStringLiteral("Days ahead"));
     daysLabel->setBuddy(m_daysAhead);
     daysRow->addWidget(daysLabel);

@@ -203,7 +203,7 @@ private slots:
                                                             {"next_due", picked},
                                                             {"billing_accnt_number", " "}}));
         QTRY_VERIFY(f.top<BillsProfile>());
-        QCOMPARE(f.snackBar()->text(), QString("Saving..."));
+        QCOMPARE(f.snackBar()->text(), QString("Saved"));
         QCOMPARE(f.navigator->routes().first(), f.screen); // the editor stays beneath
     }
 

@@ -124,7 +124,7 @@ private slots:
         Profile p;
         QVERIFY(p.open("tok", status, body));
         QCOMPARE(p.page->formArea()->showing(), FetchArea::Showing::Failure);
-        QVERIFY(showsText(p.page, "Unable to load payment details!"));
+        QVERIFY(showsText(p.page, "Unable to load your profile!"));
         QVERIFY(showsText(p.page, reason));
         QVERIFY(!p.page->saveButton());
         QTest::mouseClick(p.page->formArea()->retryButton(), Qt::LeftButton);

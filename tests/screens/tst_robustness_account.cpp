@@ -130,7 +130,7 @@ private slots:
         Hostiles h;
         h.service.on("GET", kProfile, hostileAnswer(kind, profileSound));
         auto *page = h.push(new ManageProfile(h.client));
-        checkFetchFailure(page->formArea(), kind, "Unable to load payment details!", h.service, kProfile);
+        checkFetchFailure(page->formArea(), kind, "Unable to load your profile!", h.service, kProfile);
         QVERIFY(h.storeKept());
     }
 

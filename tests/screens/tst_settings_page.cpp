@@ -36,7 +36,10 @@ private slots:
             QVERIFY(!control->accessibleName().isEmpty());
         saveShot(&h.root, "settings_page");
 
+        days->setValue(1);
+        QCOMPARE(days->text(), QString("1 day"));
         days->setValue(9);
+        QCOMPARE(days->text(), QString("9 days"));
         QCOMPARE(DesktopPreferences::reminderDaysAhead(), 9);
         reminders->click();
         QCOMPARE(DesktopPreferences::remindersOn(), false);
