@@ -88,10 +88,9 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
         std::function<QWidget *()> page;
     } entries[] = {
         {"FAQs", Icons::Kind::QuestionAnswer, [this] { return Destinations::build(Destination::Faqs, m_client); }},
-        {"How it Works", Icons::Kind::AppSettings,
-         [this] { return Destinations::build(Destination::HowItWorks, m_client); }},
+        {"How it Works", Icons::Kind::Info, [this] { return Destinations::build(Destination::HowItWorks, m_client); }},
         {"Support", Icons::Kind::ContactPhone, [this] { return Destinations::build(Destination::Support, m_client); }},
-        {"Settings", Icons::Kind::AlarmClock, [this] { return Destinations::build(Destination::Settings, m_client); }},
+        {"Settings", Icons::Kind::AppSettings, [this] { return Destinations::build(Destination::Settings, m_client); }},
     };
     for (const auto &e : entries) {
         auto *button = textButton(QString::fromLatin1(e.text), e.icon, Theme::inkSoft, TextSize::callout);

@@ -156,6 +156,11 @@ QPainterPath filledShape(Icons::Kind kind)
         tick.lineTo(17, 9);
         return circle(12, 12, 10).subtracted(stroked(tick, 2.2));
     }
+    case Kind::Info: // an "i" in a ring
+        return circle(12, 12, 10)
+            .subtracted(circle(12, 12, 8))
+            .united(roundedRect(11, 10.5, 2, 7, 1))
+            .united(circle(12, 7.5, 1.25));
     case Kind::Wallet:
         return roundedRect(2.5, 5, 17, 15, 2.2)
             .subtracted(roundedRect(13, 9.5, 9, 6, 1.5))

@@ -40,6 +40,7 @@ enum class Kind {
     Close,       // a cross
     CheckCircle, // a solid circle with a tick
     Wallet,
+    Info, // an "i" in a ring
 };
 
 // Drawn in `color` as it is when drawn: a colour of the theme follows a change of scheme.
