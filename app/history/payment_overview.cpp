@@ -2,6 +2,7 @@
 
 #include "history/monthly_chart.h"
 #include "history/overview_breakdown.h"
+#include "history/pending_bills.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/info_card.h"
@@ -44,9 +45,9 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
     connect(month, &InfoCard::actionTriggered, this,
             [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });
 
-    // Pending bills are not tracked yet: a fixed value, and its "View" leads nowhere.
+    // The bills overdue or due within a week, from the bill profile (followPendingBills).
     InfoCard *pending =
-        card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("$ 0.00"), tr("View pending bills"));
+        card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("..."), tr("View pending bills"));
     pending->addBadge(Icons::Kind::AlarmClock, Theme::amber);
 
     // A bar opens the whole history narrowed to its month.
@@ -57,6 +58,11 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
             page->showPeriod(first, last);
     });
     column->addStretch();
+}
+
+void PaymentOverview::followPendingBills(ServiceClient *client)
+{
+    PendingBills::follow(findChild<InfoCard *>(QStringLiteral("pendingBillsCard")), client);
 }
 
 void PaymentOverview::setWindowHeight(double windowHeight)
@@ -86,8 +92,10 @@ PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, int windowHeight, 
                    [this](const QList<PaymentHistory> &history) -> QWidget * {
                        const PaymentTotals totals = workOutTotals(history, QDate::currentDate());
                        // A window shorter than the cards scrolls them rather than squeezing them together.
-                       QScrollArea *scroll = pageScrollArea(new PaymentOverview(
-                           totals.totalPaid, totals.lastMonthTotal, history, totals.lastMonth, m_windowHeight));
+                       auto *overview = new PaymentOverview(totals.totalPaid, totals.lastMonthTotal, history,
+                                                            totals.lastMonth, m_windowHeight);
+                       overview->followPendingBills(m_client);
+                       QScrollArea *scroll = pageScrollArea(overview);
                        scroll->setObjectName(QStringLiteral("overviewScroll"));
                        return scroll;
                    });

@@ -18,6 +18,8 @@ public:
                     const QList<PaymentHistory> &lastMonth, double windowHeight, QWidget *parent = nullptr);
 
     void setWindowHeight(double windowHeight);
+    // Fills the Pending Bills card from the bill profile, and lets its View open the profile.
+    void followPendingBills(ServiceClient *client);
 
 private:
     // The history page on top of the navigator, or nothing outside one.

@@ -1,3 +1,4 @@
+#include "biller_fixtures.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "history/overview_breakdown.h"
@@ -12,6 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -58,6 +62,35 @@ struct OverviewScreen {
 class tst_payment_overview : public QObject {
     Q_OBJECT
 private slots:
+    // Pending Bills counts the bills of the profile that are overdue or due within a week, however
+    // long overdue; its View opens the bill profile. A profile that cannot be read says so.
+    void pendingBillsCountsOverdueAndDueWithinAWeek()
+    {
+        const QDate today = QDate::currentDate();
+        const auto entry = [](int id, const QString &due) {
+            return profileEntry(id, QString("Biller %1").arg(id), due);
+        };
+        const QJsonArray profile{entry(1, today.addDays(-108).toString(Qt::ISODate)),
+                                 entry(2, today.toString(Qt::ISODate)),
+                                 entry(3, today.addDays(7).toString(Qt::ISODate)),
+                                 entry(4, today.addDays(8).toString(Qt::ISODate)),
+                                 entry(5, "Not Set"),
+                                 entry(6, "12/20/2026")};
+        for (const bool readable : {true, false}) {
+            OverviewScreen screen;
+            UserSimplePreferences::setUserToken("tok");
+            screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
+            screen.service.on("GET", "/orvo-api/bill-profile/", readable ? 200 : 500, QJsonDocument(profile).toJson());
+            screen.open();
+            QTRY_VERIFY(screen.card("pendingBillsCard"));
+            QTRY_COMPARE(screen.value("pendingBillsCard"), QString(readable ? "3 bills" : "Not available"));
+            if (readable)
+                saveShot(&screen.window, "payment-overview-pending");
+            screen.card("pendingBillsCard")->action()->click();
+            QCOMPARE(QString(screen.navigator->top()->metaObject()->className()), QString("BillsProfile"));
+        }
+    }
+
     void showsTotalsAndOpensEachHistory()
     {
         OverviewScreen screen;
@@ -70,11 +103,7 @@ private slots:
         QTRY_VERIFY(screen.card("totalPaidCard"));
         QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.60"));
         QCOMPARE(screen.value("lastMonthCard"), QString("$ 10.60"));
-        QCOMPARE(screen.value("pendingBillsCard"), QString("$ 0.00"));
         saveShot(&screen.window, "payment-overview");
-
-        screen.card("pendingBillsCard")->action()->click();
-        QCOMPARE(screen.navigator->depth(), 1);
 
         screen.card("lastMonthCard")->action()->click();
         auto *page = qobject_cast<OverviewBreakdown *>(screen.navigator->top());
@@ -112,7 +141,7 @@ private slots:
         screen.window.show();
         QTRY_VERIFY(screen.card("totalPaidCard"));
         auto *area = screen.tab->findChild<FetchArea *>();
-        QCOMPARE(screen.service.requests().size(), 1);
+        QCOMPARE(screen.service.requestsTo("/orvo-api/get-payment-history/").size(), 1);
 
         screen.card("totalPaidCard")->action()->click();
         QVERIFY(qobject_cast<OverviewBreakdown *>(screen.navigator->top()));
@@ -124,13 +153,13 @@ private slots:
         screen.navigator->pushRestorable(other, [] { return new QWidget; });
         QVERIFY(area->releasedWhileCovered());
         QTRY_VERIFY(!screen.tab->findChild<PaymentOverview *>());
-        QCOMPARE(screen.service.requests().size(), 1);
+        QCOMPARE(screen.service.requestsTo("/orvo-api/get-payment-history/").size(), 1);
 
         screen.navigator->pop();
         QVERIFY(!area->releasedWhileCovered());
         QTRY_VERIFY(screen.card("totalPaidCard"));
         QCOMPARE(screen.value("totalPaidCard"), QString("$ 30.60"));
-        QCOMPARE(screen.service.requests().size(), 2);
+        QCOMPARE(screen.service.requestsTo("/orvo-api/get-payment-history/").size(), 2);
     }
 
     void withoutATokenTheTotalsAreZero()
