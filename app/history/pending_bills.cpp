@@ -1,18 +1,18 @@
 #include "history/pending_bills.h"
 
-#include "core/due_status.h"
 #include "destinations.h"
 #include "toolkit/info_card.h"
 #include "toolkit/navigator.h"
 
 #include <QLabel>
-#include <QPointer>
+
+#include <algorithm>
 
 int PendingBills::count(const QList<MyBillers> &billers, const QDate &today)
 {
     return int(std::count_if(billers.begin(), billers.end(), [&today](const MyBillers &biller) {
         const std::optional<QDate> due = biller.dueDate();
-        return due && DueStatus::of(*due, today).daysLeft <= daysAhead;
+        return due && today.daysTo(*due) <= daysAhead;
     }));
 }
 
@@ -25,7 +25,6 @@ QString PendingBills::words(int count)
 
 void PendingBills::follow(InfoCard *card, ServiceClient *client)
 {
-    card->valueLabel()->setText(QStringLiteral("..."));
     QObject::connect(card, &InfoCard::actionTriggered, card, [card, client] {
         if (Navigator *navigator = Navigator::of(card))
             navigator->push(Destinations::build(Destination::BillProfile, client));

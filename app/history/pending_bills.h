@@ -20,8 +20,8 @@ int count(const QList<MyBillers> &billers, const QDate &today);
 // "None", "1 bill", "3 bills".
 QString words(int count);
 
-// Fills `card` from the bill profile (the card reads "..." meanwhile, "Not available" when the
-// profile cannot be read), and its View opens the bill profile.
+// Fills `card` (which reads "..." until then) from the bill profile, or with "Not available" when
+// the profile cannot be read; its View opens the bill profile.
 void follow(InfoCard *card, ServiceClient *client);
 
 } // namespace PendingBills
