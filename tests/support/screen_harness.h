@@ -38,28 +38,55 @@ inline ModalLayer *topDialog(Navigator *navigator)
     return nullptr;
 }
 
+// Where the centre of `target` lies in its window, for presses sent to the window as the desktop
+// sends them: Qt then hands each press to whatever is under the pointer at that moment.
+struct WindowPoint {
+    QWindow *window = nullptr;
+    QPointF local;
+    QPointF global;
+};
+inline WindowPoint centreOf(QWidget *target)
+{
+    QWidget *top = target->window();
+    const QPointF local = target->mapTo(top, target->rect().center());
+    return {top->windowHandle(), local, top->windowHandle()->mapToGlobal(local)};
+}
+
+namespace harness_detail {
+inline void sendLeftButton(const WindowPoint &at, Qt::MouseButtons held, QEvent::Type type)
+{
+    qt_handleMouseEvent(at.window, at.local, at.global, held, Qt::LeftButton, type, Qt::NoModifier,
+                        ++QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+}
+inline void clickLeftButton(const WindowPoint &at)
+{
+    sendLeftButton(at, Qt::LeftButton, QEvent::MouseButtonPress);
+    sendLeftButton(at, Qt::NoButton, QEvent::MouseButtonRelease);
+}
+} // namespace harness_detail
+
+// A click at `at` of its own: no double-click with the clicks before or after it.
+inline void clickAt(const WindowPoint &at)
+{
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    harness_detail::clickLeftButton(at);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 // A double-click on `target` whose second click comes after `between` has run, as when the
 // service answers between the two clicks of a user: Qt still sees one double-click (the events
 // carry times within the double-click interval, whatever time `between` takes), and hands the
 // second press to whatever is under the pointer by then.
 inline void doubleClickAnsweredBetween(QWidget *target, const std::function<void()> &between)
 {
-    QWidget *top = target->window();
-    QWindow *window = top->windowHandle();
-    const QPointF local = target->mapTo(top, target->rect().center());
-    const QPointF global = window->mapToGlobal(local);
-    int &stamp = QTest::lastMouseTimestamp;
-    stamp += QTest::mouseDoubleClickInterval; // no double-click with an earlier click
-    const auto send = [&](Qt::MouseButtons held, QEvent::Type type) {
-        qt_handleMouseEvent(window, local, global, held, Qt::LeftButton, type, Qt::NoModifier, ++stamp);
-        QCoreApplication::processEvents();
-    };
-    send(Qt::LeftButton, QEvent::MouseButtonPress);
-    send(Qt::NoButton, QEvent::MouseButtonRelease);
+    const WindowPoint at = centreOf(target);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; // no double-click with an earlier click
+    harness_detail::clickLeftButton(at);
     between();
-    send(Qt::LeftButton, QEvent::MouseButtonPress);
-    send(Qt::NoButton, QEvent::MouseButtonRelease);
-    stamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents(); // what the answer set going has run, as before a user's next click
+    harness_detail::clickLeftButton(at);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
 // A window of the usual size with a navigator, a scratch store and a service client that talks
