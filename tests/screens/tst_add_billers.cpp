@@ -355,6 +355,7 @@ private slots:
             QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
             QTRY_COMPARE(f.cards().value(0)->biller().biller_id, QString("101"));
         });
+        saveShot(f.screen, "catalogue_after_double_click");
         QTest::mouseClick(f.cards().at(2), Qt::LeftButton);
         const auto added = [&f] {
             QStringList ids;

@@ -341,6 +341,7 @@ private slots:
         QVERIFY(a.done(w));
         QCOMPARE(w.navigator()->top(), topOnceAnswered);
         QCOMPARE(w.dialogs(), dialogsOnceAnswered);
+        saveShot(&w.window, QString("double_click_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
     }
 
     // While its answer is outstanding a control takes no press: a second click of its own at the
