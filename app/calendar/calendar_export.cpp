@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kSnackBarMs = 4000;
 
-QString askWhereToSave(QWidget *parent)
-{
-    return SaveFileDialog::ask(parent, QObject::tr("Export due dates"),
-                               QString::fromLatin1(CalendarExport::defaultFileName),
-                               QObject::tr("iCalendar files (*.ics)"));
-}
-
 QList<CalendarDueDate> fileEntries(const QList<DueBill> &bills)
 {
     QList<CalendarDueDate> entries;
@@ -50,13 +43,15 @@ void CalendarExport::start()
     if (m_running)
         return;
     m_running = true;
-    const QString path = askWhereToSave(m_button->window());
-    if (path.isEmpty()) {
-        m_running = false;
-        return;
-    }
-    ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, true, tr("Exporting..."));
-    load(path);
+    SaveFileDialog::ask(m_button, tr("Export due dates"), QString::fromLatin1(defaultFileName),
+                        tr("iCalendar files (*.ics)"), [this](const QString &path) {
+                            if (path.isEmpty()) {
+                                m_running = false;
+                                return;
+                            }
+                            ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, true, tr("Exporting..."));
+                            load(path);
+                        });
 }
 
 void CalendarExport::load(const QString &path)

@@ -13,7 +13,8 @@ class ServiceClient;
 // already use. A click asks where to save, then (the button busy meanwhile) loads the due dates
 // with their frequencies, writes the file and says how it went: a snack bar for the saved file
 // or for nothing to export, the failure dialog for a load or a save that failed (the user clicks
-// again to retry). Cancelling the save dialog does nothing.
+// again to retry). Cancelling the save dialog, or the question whether to replace a file, does
+// nothing.
 class CalendarExport : public QObject {
     Q_OBJECT
 public:

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kSnackBarMs = 4000;
 
-QString askWhereToSave(QWidget *parent)
-{
-    return SaveFileDialog::ask(parent, QObject::tr("Export payments"),
-                               QString::fromLatin1(HistoryExport::defaultFileName), QObject::tr("CSV files (*.csv)"));
-}
-
 } // namespace
 
 HistoryExport *HistoryExport::attach(QAbstractButton *button, ShownPayments shown)
@@ -48,11 +42,17 @@ void HistoryExport::start()
         return;
     }
     m_running = true;
-    const QString path = askWhereToSave(m_button->window());
-    if (path.isEmpty()) {
-        m_running = false;
-        return;
-    }
+    SaveFileDialog::ask(m_button, tr("Export payments"), QString::fromLatin1(defaultFileName), tr("CSV files (*.csv)"),
+                        [this, payments](const QString &path) {
+                            if (path.isEmpty())
+                                m_running = false;
+                            else
+                                save(payments, path);
+                        });
+}
+
+void HistoryExport::save(const QList<PaymentHistory> &payments, const QString &path)
+{
     ActionFeedback::setBusyKeepingFocus(m_button->window(), m_button, true, tr("Exporting..."));
 
     // The payments are an implicitly shared copy that nothing changes meanwhile; the result comes

@@ -15,8 +15,8 @@ class QWidget;
 // (HistoryCsv). A click asks where to save, then, the button busy meanwhile, writes the file whole
 // (saveAtomically) away from the window's thread, so a long history does not freeze the page, and
 // says how it went: a snack bar naming the saved file, or the failure dialog with what to do (the
-// user clicks again to retry). Cancelling the save dialog does nothing; a list with nothing in it
-// says so instead of saving an empty file.
+// user clicks again to retry). Cancelling the save dialog, or the question whether to replace a
+// file, does nothing; a list with nothing in it says so instead of saving an empty file.
 class HistoryExport : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +38,7 @@ signals:
     void finished();
 
 private:
+    void save(const QList<PaymentHistory> &payments, const QString &path);
     void end();
 
     QAbstractButton *m_button;

@@ -1,8 +1,11 @@
 #include "toolkit/save_file_dialog.h"
 
+#include "toolkit/dialogs.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -19,23 +22,61 @@ QString &lastFolder()
     return folder;
 }
 
+// The folder saved to last in this run, else Documents, else home. The dialog opens a folder that
+// is not there in the program's working folder instead.
+QString startFolder()
+{
+    if (QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// The path with the suffix of `fileName` when the name has none: neither the portal nor every
+// dialog adds the suffix the filter names.
+QString withSuffix(const QString &path, const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+// A file (or a link) that saving to `path` would replace; a folder is not replaced, the save fails.
+bool wouldReplace(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || (info.exists() && !info.isDir());
+}
+
 } // namespace
 
-QString SaveFileDialog::ask(QWidget *parent, const QString &caption, const QString &fileName, const QString &filter)
+void SaveFileDialog::ask(QWidget *from, const QString &caption, const QString &fileName, const QString &filter,
+                         std::function<void(const QString &path)> chosen)
 {
-    QString folder = lastFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(fileName);
-    QString path = testAnswer() ? testAnswer()(parent, caption, suggested, filter)
-                                : QFileDialog::getSaveFileName(parent, caption, suggested, filter);
-    // Neither the portal nor every dialog adds the suffix the filter names.
-    const QString suffix = QFileInfo(fileName).suffix();
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty())
-        path += QLatin1Char('.') + suffix;
-    return path;
+    QPointer<QWidget> asker(from);
+    const QString suggested = QDir(startFolder()).filePath(fileName);
+    QWidget *window = from->window();
+    const QString answered = testAnswer() ? testAnswer()(window, caption, suggested, filter)
+                                          : QFileDialog::getSaveFileName(window, caption, suggested, filter);
+    if (!asker)
+        return;
+    const QString path = withSuffix(answered, fileName);
+    // The dialog asked about the name it gave; a name it never saw is asked about here.
+    if (path == answered || !wouldReplace(path)) {
+        chosen(path);
+        return;
+    }
+    Dialogs::showChoice(
+        from, QObject::tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()),
+        {QObject::tr("Cancel"), QObject::tr("Replace")},
+        [asker, path, chosen](int answer) {
+            if (asker)
+                chosen(answer == 1 ? path : QString());
+        },
+        0);
 }
 
 void SaveFileDialog::remember(const QString &savedPath)
@@ -46,9 +87,11 @@ void SaveFileDialog::remember(const QString &savedPath)
 SaveFileDialog::TestDialog::TestDialog(Answer answer)
 {
     testAnswer() = std::move(answer);
+    lastFolder().clear();
 }
 
 SaveFileDialog::TestDialog::~TestDialog()
 {
     testAnswer() = {};
+    lastFolder().clear();
 }

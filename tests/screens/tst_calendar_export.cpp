@@ -4,8 +4,10 @@
 #include "screen_harness.h"
 #include "toolkit/save_file_dialog.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -77,6 +79,20 @@ struct Export : ScreenHarness {
     }
 };
 
+// Sets an environment variable until the guard goes, then puts back what was there.
+auto environmentSetTo(const char *name, const QString &value)
+{
+    const bool was = qEnvironmentVariableIsSet(name);
+    const QByteArray before = qgetenv(name);
+    qputenv(name, QFile::encodeName(value));
+    return qScopeGuard([name, was, before] {
+        if (was)
+            qputenv(name, before);
+        else
+            qunsetenv(name);
+    });
+}
+
 QStringList uids(icalcomponent *calendar)
 {
     QStringList found;
@@ -134,6 +150,115 @@ private slots:
         const icaltriggertype trigger =
             icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
         QCOMPARE(icaldurationtype_as_int(trigger.duration), -5 * 86400);
+    }
+
+    // A name typed without ".ics" gets it, and a file of that name is replaced only when the user
+    // says so, with the mouse or the keyboard; until then nothing is loaded or written. A name
+    // the dialog gave as it stands is one it asked about itself.
+    void anExistingFileIsReplacedOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer"); // how the question is answered; "" when none is asked
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Cancel") << "bills"
+                                << "Cancel" << false;
+        QTest::newRow("Escape") << "bills"
+                                << "Escape" << false;
+        QTest::newRow("Enter: Cancel has the focus") << "bills"
+                                                     << "Enter" << false;
+        QTest::newRow("Replace") << "bills"
+                                 << "Replace" << true;
+        QTest::newRow("Tab, Enter") << "bills"
+                                    << "Tab Enter" << true;
+        QTest::newRow("asked by the dialog") << "bills.ics"
+                                             << "" << true;
+    }
+    void anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        Export f;
+        f.root.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.root));
+        f.serveProfile({profileEntry(17, "City Water", "2024-01-31")});
+        f.service.on("GET", detailsPath(17), 200, details("2024-01-31", "Monthly"));
+        const QString existing = f.dir.filePath("bills.ics");
+        const QByteArray oldBytes = "BEGIN:VCALENDAR\r\nX-MINE:my own events\r\nEND:VCALENDAR\r\n";
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(oldBytes);
+        }
+        f.answer = f.dir.filePath(typed);
+
+        f.click();
+        if (!answer.isEmpty()) {
+            ModalLayer *question = f.dialog();
+            QVERIFY(question);
+            const QString words = "bills.ics already exists. Replace it?";
+            QCOMPARE(question->accessibleName(), words);
+            QVERIFY(showsText(question, words));
+            QPushButton *cancel = buttonReading(question, "Cancel");
+            QPushButton *replace = buttonReading(question, "Replace");
+            QVERIFY(cancel && replace);
+            QCOMPARE(QApplication::focusWidget(), cancel);
+            QVERIFY(f.calls().isEmpty());
+            if (answer == "Cancel") {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            } else if (answer == "Replace") {
+                QTest::mouseClick(replace, Qt::LeftButton);
+            } else if (answer == "Escape") {
+                QVERIFY(f.navigator->escape()); // what the window's Escape does
+            } else if (answer == "Enter") {
+                QTest::keyClick(cancel, Qt::Key_Return);
+            } else {
+                QTest::keyClick(cancel, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), replace);
+                QTest::keyClick(replace, Qt::Key_Return);
+            }
+            QTRY_VERIFY(!f.dialog());
+        }
+
+        QVERIFY(f.ended());
+        if (replaced) {
+            QTRY_COMPARE(f.snackBarText(), QString("Saved 1 due date to bills.ics"));
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(bytes.contains("UID:biller-17@orvotally"), bytes.constData());
+        } else {
+            QVERIFY(f.calls().isEmpty());
+            QCOMPARE(f.snackBarText(), QString());
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), oldBytes);
+        }
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bills.ics"});
+    }
+
+    // With no export saved in this run yet, the dialog opens Documents, or home where there is no
+    // Documents folder (never the folder the program was started from).
+    void theDialogStartsInDocumentsElseHome_data()
+    {
+        QTest::addColumn<bool>("documents");
+        QTest::newRow("Documents") << true;
+        QTest::newRow("no Documents folder") << false;
+    }
+    void theDialogStartsInDocumentsElseHome()
+    {
+        QFETCH(bool, documents);
+        Export f;
+        QTemporaryDir home;
+        if (documents)
+            QVERIFY(QDir(home.path()).mkdir("Documents"));
+        const auto homeSet = environmentSetTo("HOME", home.path());
+        // No user-dirs.dirs there: Documents is the home's own.
+        const auto configSet = environmentSetTo("XDG_CONFIG_HOME", home.filePath(".config"));
+        f.answer.clear();
+        f.click();
+        QCOMPARE(f.asked.value(0),
+                 QDir(documents ? home.filePath("Documents") : home.path()).filePath("orvotally-due-dates.ics"));
     }
 
     void aFailedLoadSaysWhyAndWritesNothing_data()

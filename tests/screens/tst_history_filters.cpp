@@ -219,6 +219,47 @@ private slots:
         QTRY_COMPARE(h.snackBarText(), QString("There are no payments in the list to export."));
     }
 
+    // A name typed without ".csv" gets it; a file of that name is replaced only once the user
+    // says so, and Cancel leaves it as it was.
+    void exportAsksBeforeReplacingAFile()
+    {
+        HistoryPage h;
+        QTemporaryDir dir;
+        SaveFileDialog::TestDialog dialog(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return dir.filePath("payments"); });
+        const QString existing = dir.filePath("payments.csv");
+        const QByteArray oldBytes = "my own sheet\r\n";
+        const auto fileBytes = [&existing] {
+            QFile file(existing);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(oldBytes);
+        }
+        QPushButton *button = h.bar->exportButton();
+        const QString words = "payments.csv already exists. Replace it?";
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(h.dialog());
+        QCOMPARE(h.dialog()->accessibleName(), words);
+        QPushButton *cancel = buttonReading(h.dialog(), "Cancel");
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY(!h.dialog());
+        QVERIFY(button->isEnabled() && button->text() == "Export CSV...");
+        QCOMPARE(h.snackBarText(), QString());
+        QCOMPARE(fileBytes(), oldBytes);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(h.dialog());
+        QTest::mouseClick(buttonReading(h.dialog(), "Replace"), Qt::LeftButton);
+        QTRY_COMPARE(h.snackBarText(), QString("Saved 5 payments to payments.csv"));
+        QCOMPARE(fileBytes(), HistoryCsv::write(kHistory));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"payments.csv"});
+    }
+
     // Tab goes through the bar in reading order to the list; each stop has a name, and the
     // keyboard alone changes the choices.
     void theKeyboardReachesEveryControlInOrder()

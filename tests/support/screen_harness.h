@@ -9,6 +9,7 @@
 #include "toolkit/navigator.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -141,6 +142,15 @@ inline bool showsText(QWidget *root, const QString &text)
         return false;
     const auto labels = root->findChildren<QLabel *>();
     return std::any_of(labels.begin(), labels.end(), [&](QLabel *label) { return label->text() == text; });
+}
+
+// The push button beneath `root` that reads `text` (nullptr when none).
+inline QPushButton *buttonReading(QWidget *root, const QString &text)
+{
+    const auto buttons = root ? root->findChildren<QPushButton *>() : QList<QPushButton *>();
+    const auto found =
+        std::find_if(buttons.begin(), buttons.end(), [&](QPushButton *button) { return button->text() == text; });
+    return found == buttons.end() ? nullptr : *found;
 }
 
 // The texts of the action failure dialog (ActionFeedback::showFailure) on show: what failed, and

@@ -35,9 +35,17 @@ private slots:
         ::umask(umaskBefore);
     }
 
-    // A real full disk: a 64 KiB file system of its own (mounting needs root, as CI runs).
+    // A real full disk: a 64 KiB file system of its own (mounting needs root, as CI runs). A file
+    // that was there stays whole, and nothing else is left.
+    void aFullDiskIsSaidInWordsAndLeavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("oldBytes"); // the file there before; none when empty
+        QTest::newRow("new file") << QByteArray();
+        QTest::newRow("old file") << QByteArray("Date,Biller,Amount\r\n2024-01-02,Water,10.00\r\n");
+    }
     void aFullDiskIsSaidInWordsAndLeavesNothing()
     {
+        QFETCH(QByteArray, oldBytes);
         if (::geteuid() != 0)
             QSKIP("mounting a small file system needs root");
         QTemporaryDir dir;
@@ -45,14 +53,22 @@ private slots:
         if (::mount("tmpfs", place.constData(), "tmpfs", 0, "size=64k") != 0)
             QSKIP("no tmpfs could be mounted here");
         const QString path = dir.filePath("history.csv");
+        QFile old(path);
+        if (!oldBytes.isEmpty() && old.open(QIODevice::WriteOnly)) {
+            old.write(oldBytes);
+            old.close();
+        }
         const AsyncResult<Unit> saved = saveAtomically(path, QByteArray(1024 * 1024, 'x'));
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        const QByteArray kept = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+        old.close();
         ::umount(place.constData());
         QVERIFY(saved.isFailed());
         QCOMPARE(saved.error(), QStringLiteral("history.csv could not be saved in %1: The disk is full. Choose another "
                                                "folder and try again.")
                                     .arg(dir.path()));
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+        QCOMPARE(kept, oldBytes);
+        QCOMPARE(left, oldBytes.isEmpty() ? QStringList{} : QStringList{"history.csv"});
     }
 };
 
