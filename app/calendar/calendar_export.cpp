@@ -64,8 +64,10 @@ void CalendarExport::load(const QString &path)
             emit finished();
             return;
         }
-        const CalendarFile::Written file =
-            CalendarFile::write(fileEntries(bills.value()), DesktopPreferences::reminderDaysAhead());
+        // The file's alarms follow the reminders: none while they are off.
+        const std::optional<int> alarmDaysAhead =
+            DesktopPreferences::remindersOn() ? std::optional(DesktopPreferences::reminderDaysAhead()) : std::nullopt;
+        const CalendarFile::Written file = CalendarFile::write(fileEntries(bills.value()), alarmDaysAhead);
         if (!file.error.isEmpty()) {
             end();
             ActionFeedback::showFailure(m_button, what, file.error);

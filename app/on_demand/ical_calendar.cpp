@@ -106,7 +106,7 @@ icalcomponent *alarm(const QString &name, int daysAhead)
     return alarm;
 }
 
-icalcomponent *event(const CalendarDueDate &due, int daysAhead, const icaltimetype &stamp)
+icalcomponent *event(const CalendarDueDate &due, std::optional<int> alarmDaysAhead, const icaltimetype &stamp)
 {
     icalcomponent *event = icalcomponent_new_vevent();
     const QByteArray uid =
@@ -121,16 +121,18 @@ icalcomponent *event(const CalendarDueDate &due, int daysAhead, const icaltimety
     icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (const auto months = monthsBetween(due.frequency))
         icalcomponent_add_property(event, icalproperty_new_rrule(repeatRule(due.dueDate, *months)));
-    icalcomponent_add_component(event, alarm(due.billerName, daysAhead));
+    if (alarmDaysAhead)
+        icalcomponent_add_component(event, alarm(due.billerName, *alarmDaysAhead));
     return event;
 }
 
 } // namespace
 
-CalendarFile::Written writeIcalCalendar(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+CalendarFile::Written writeIcalCalendar(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead,
                                         const QDateTime &stamp)
 {
-    const int daysAhead = qMax(0, reminderDaysAhead);
+    if (alarmDaysAhead)
+        alarmDaysAhead = qMax(0, *alarmDaysAhead);
     const QDateTime when = stamp.isValid() ? stamp : QDateTime::currentDateTimeUtc();
     const icaltimetype stampValue =
         icaltime_from_timet_with_zone(time_t(when.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
@@ -144,7 +146,7 @@ CalendarFile::Written writeIcalCalendar(const QList<CalendarDueDate> &dueDates, 
     for (const CalendarDueDate &due : dueDates) {
         if (!due.dueDate.isValid())
             continue;
-        icalcomponent_add_component(calendar.get(), event(due, daysAhead, stampValue));
+        icalcomponent_add_component(calendar.get(), event(due, alarmDaysAhead, stampValue));
         ++written.events;
     }
 

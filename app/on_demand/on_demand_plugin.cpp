@@ -15,10 +15,10 @@ BarChart *OnDemandPlugin::makeBarChart(QWidget *parent)
     return new QtBarChart(parent);
 }
 
-CalendarFile::Written OnDemandPlugin::write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+CalendarFile::Written OnDemandPlugin::write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead,
                                             const QDateTime &stamp)
 {
-    return writeIcalCalendar(dueDates, reminderDaysAhead, stamp);
+    return writeIcalCalendar(dueDates, alarmDaysAhead, stamp);
 }
 
 LinkReceiver *OnDemandPlugin::makeLinkReceiver(QObject *parent)

@@ -24,7 +24,7 @@ public:
 
     ServiceTransport *makeTransport(QObject *parent) override;
     BarChart *makeBarChart(QWidget *parent) override;
-    CalendarFile::Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+    CalendarFile::Written write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead,
                                 const QDateTime &stamp) override;
     LinkReceiver *makeLinkReceiver(QObject *parent) override;
 };

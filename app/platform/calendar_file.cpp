@@ -5,11 +5,11 @@
 
 namespace CalendarFile {
 
-Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead, const QDateTime &stamp)
+Written write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead, const QDateTime &stamp)
 {
     Written none;
     if (auto *writer = OnDemand::part<CalendarWriter>(&none.error))
-        return writer->write(dueDates, reminderDaysAhead, stamp);
+        return writer->write(dueDates, alarmDaysAhead, stamp);
     none.error = QStringLiteral("The calendar file could not be written (%1). Reinstall Orvotally, then try again.")
                      .arg(none.error);
     return none;

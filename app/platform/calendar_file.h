@@ -32,10 +32,11 @@ struct Written {
 // A VCALENDAR with one all-day VEVENT for each biller that has a due date, in the order given:
 // its UID is the biller's own ("biller-<id>@orvotally"), so a calendar that imports the file again
 // updates the events instead of adding copies; it repeats as the frequency says, and an alarm
-// goes off `reminderDaysAhead` days before (at the start of the day for 0). `stamp` is the
-// DTSTAMP (now when null). A repeat is written for the editor's words "Monthly" and "Every N
-// Months" (N of 2, 3, 4, 6 or 12); other words repeat nothing.
-Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead, const QDateTime &stamp = {});
+// goes off `alarmDaysAhead` days before (at the start of the day for 0; no alarm at all without
+// a value, as when reminders are off). `stamp` is the DTSTAMP (now when null). A repeat is written
+// for the editor's words "Monthly" and "Every N Months" (N of 2, 3, 4, 6 or 12); other words
+// repeat nothing.
+Written write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead, const QDateTime &stamp = {});
 
 // Writes the bytes to `path` all at once: a file that was there stays whole until the new one
 // is complete (saveAtomically). Fails with words that say what happened and what to do.
@@ -47,9 +48,9 @@ AsyncResult<Unit> save(const QString &path, const QByteArray &bytes);
 class CalendarWriter {
 public:
     virtual ~CalendarWriter() = default;
-    virtual CalendarFile::Written write(const QList<CalendarDueDate> &dueDates, int reminderDaysAhead,
+    virtual CalendarFile::Written write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead,
                                         const QDateTime &stamp) = 0;
 };
 
-#define CalendarWriter_iid "org.orvotally.CalendarWriter/1"
+#define CalendarWriter_iid "org.orvotally.CalendarWriter/2"
 Q_DECLARE_INTERFACE(CalendarWriter, CalendarWriter_iid)

@@ -152,6 +152,23 @@ private slots:
         QCOMPARE(icaldurationtype_as_int(trigger.duration), -5 * 86400);
     }
 
+    void noAlarmsWhileRemindersAreOff()
+    {
+        Export f;
+        DesktopPreferences::setRemindersOn(false);
+        f.serveProfile({profileEntry(17, "City Water", "2024-01-31"), profileEntry(19, "Gas", "2024-03-05")});
+        f.service.on("GET", detailsPath(17), 200, details("2024-01-31", "Monthly"));
+        f.service.on("GET", detailsPath(19), 200, details("2024-03-05", "Monthly"));
+        f.click();
+        QTRY_COMPARE(f.snackBarText(), QString("Saved 2 due dates to orvotally-due-dates.ics"));
+        const Component calendar(icalparser_parse_string(f.saved().constData()));
+        QVERIFY(calendar);
+        QCOMPARE(uids(calendar.get()).size(), 2);
+        for (icalcomponent *c = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+            QCOMPARE(icalcomponent_count_components(c, ICAL_VALARM_COMPONENT), 0);
+    }
+
     // A name typed without ".ics" gets it, and a file of that name is replaced only when the user
     // says so, with the mouse or the keyboard; until then nothing is loaded or written. A name
     // the dialog gave as it stands is one it asked about itself.

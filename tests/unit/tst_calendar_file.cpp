@@ -268,6 +268,20 @@ private slots:
                  words);
     }
 
+    // Reminders switched off: the events without any alarm.
+    void noAlarmWithoutADaysAhead()
+    {
+        const auto written = CalendarFile::write(
+            {{1, "Gas", QDate(2024, 6, 1), "Monthly"}, {2, "Water", QDate(2024, 6, 9), ""}}, std::nullopt, kStamp);
+        QCOMPARE(written.events, 2);
+        QVERIFY2(!written.bytes.contains("VALARM"), written.bytes.constData());
+        const Component calendar = parse(written.bytes);
+        QVERIFY(calendar);
+        QCOMPARE(icalcomponent_count_errors(calendar.get()), 0);
+        for (icalcomponent *event : events(calendar.get()))
+            QCOMPARE(icalcomponent_count_components(event, ICAL_VALARM_COMPONENT), 0);
+    }
+
     void billersWithoutADateAreLeftOut()
     {
         const auto written = CalendarFile::write({{1, "Water", QDate(), "Monthly"},
