@@ -3,6 +3,7 @@
 #include "core/build_settings.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -93,6 +94,33 @@ QUrl AppSettings::linkPageUrl() const
     if (!plaidLinkUrl.isEmpty())
         return plaidLinkUrl;
     return QUrl(serviceBaseUrl.toString() + QStringLiteral("/plaid-link/"));
+}
+
+QStringList AppSettings::startArguments() const
+{
+    const AppSettings built = buildDefaults();
+    QStringList arguments;
+    const auto pass = [&arguments](const Option &option, const QString &value, const QString &builtValue) {
+        if (value != builtValue)
+            arguments << QStringLiteral("--") + QLatin1String(option.name) + QLatin1Char('=') + value;
+    };
+    const auto sizeText = [](QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); };
+    pass(kServiceUrl, serviceBaseUrl.toString(), built.serviceBaseUrl.toString());
+    pass(kStripeKey, stripePublishableKey, built.stripePublishableKey);
+    pass(kWebsiteHost, websiteHost, built.websiteHost);
+    pass(kSupportEmail, supportEmail, built.supportEmail);
+    pass(kSupportPhone, supportPhone, built.supportPhone);
+    pass(kLinkPage, plaidLinkUrl.toString(), built.plaidLinkUrl.toString());
+    pass(kWindowTitle, windowTitle, built.windowTitle);
+    pass(kWindowSize, sizeText(windowSize), sizeText(built.windowSize));
+    pass(kTimeout, QString::number(requestTimeoutMs), QString::number(built.requestTimeoutMs));
+    // A folder given relative to where the client was started means nothing at login.
+    pass(kStoreDir, storeDir.isEmpty() ? QString() : QFileInfo(storeDir).absoluteFilePath(), QString());
+    if (preventClose)
+        arguments << QStringLiteral("--") + QLatin1String(kPreventClose.name);
+    if (!useKeychain)
+        arguments << QStringLiteral("--") + QLatin1String(kNoKeychain.name);
+    return arguments;
 }
 
 QString checkLinkPageUrl(const QString &text)

@@ -28,6 +28,11 @@ struct AppSettings {
     // The Link page in use: plaidLinkUrl, or the service's own page when none is set.
     QUrl linkPageUrl() const;
 
+    // The options that start another run with these settings (the autostart entry's): one
+    // "--name=value" (or a flag) for each setting that is not the build's, the store folder as an
+    // absolute path; never the start-up benchmarks' options.
+    QStringList startArguments() const;
+
     // The values compiled into this build.
     static AppSettings buildDefaults();
     // The settings this run started with (the build defaults until start-up sets them).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Starting the client when the user logs in to the desktop: an XDG autostart entry
 // ($XDG_CONFIG_HOME/autostart/orvotally.desktop) written and removed by the client.
@@ -8,10 +9,12 @@ namespace Autostart {
 
 QString entryPath();
 bool isEnabled();
-// Writes the entry (starting this same program) or removes it. Empty when done; otherwise what
-// went wrong, in words.
+// Writes the entry or removes it. The entry starts this same program with the options this run
+// was given (AppSettings::startArguments), under the icon the package installs. Empty when done;
+// otherwise what went wrong, in words.
 QString setEnabled(bool on);
-// The Exec line's program, quoted as desktop entries want it when the path needs quoting.
-QString execValue(const QString &program);
+// The Exec line's value: the program and its arguments, each quoted as desktop entries want it
+// when it needs quoting.
+QString execValue(const QString &program, const QStringList &arguments = {});
 
 } // namespace Autostart

@@ -1,5 +1,6 @@
 #include "core/app_settings.h"
 
+#include <QDir>
 #include <QTest>
 
 class tst_app_settings : public QObject {
@@ -113,6 +114,85 @@ private slots:
         QCOMPARE(s.requestTimeoutMs, 30000);
         QVERIFY(!s.preventClose);
         QVERIFY(!s.stripePublishableKey.startsWith("pk_live"));
+    }
+
+    // What another run (the autostart entry's) is started with: what this run was given, by
+    // option or environment, and nothing else; read back, it gives the same settings.
+    void startArgumentsCarryWhatWasGiven_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment"); // NAME=VALUE
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing given") << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("service and store")
+            << QStringList{"--service-url", "http://127.0.0.1:8123", "--store-dir", "/tmp/my profile"} << QStringList{}
+            << QStringList{"--service-url=http://127.0.0.1:8123", "--store-dir=/tmp/my profile"};
+        QTest::newRow("relative store folder") << QStringList{"--store-dir", "profiles/a"} << QStringList{}
+                                               << QStringList{"--store-dir=" + QDir::current().filePath("profiles/a")};
+        QTest::newRow("from the environment")
+            << QStringList{} << QStringList{"ORVO_SERVICE_URL=http://localhost:9000", "ORVO_NO_KEYCHAIN=1"}
+            << QStringList{"--service-url=http://localhost:9000", "--no-keychain"};
+        QTest::newRow("the build's own value")
+            << QStringList{"--window-title", "Orvotally"} << QStringList{} << QStringList{};
+        QTest::newRow("benchmarks' options")
+            << QStringList{"--exit-on-first-frame", "--exit-on-first-usable-screen"} << QStringList{} << QStringList{};
+        QTest::newRow("every setting") << QStringList{"--service-url=https://pay.example.test",
+                                                      "--stripe-key=pk_test_1",
+                                                      "--website-host=site.example.test",
+                                                      "--support-email=help@example.test",
+                                                      "--support-phone=+1 555 0100",
+                                                      "--plaid-link-url=https://link.example.test/page",
+                                                      "--window-title=Bills -- \"mine\"",
+                                                      "--window-size=900x700",
+                                                      "--request-timeout=5000",
+                                                      "--store-dir=/tmp/p",
+                                                      "--prevent-close",
+                                                      "--no-keychain"}
+                                       << QStringList{}
+                                       << QStringList{"--service-url=https://pay.example.test",
+                                                      "--stripe-key=pk_test_1",
+                                                      "--website-host=site.example.test",
+                                                      "--support-email=help@example.test",
+                                                      "--support-phone=+1 555 0100",
+                                                      "--plaid-link-url=https://link.example.test/page",
+                                                      "--window-title=Bills -- \"mine\"",
+                                                      "--window-size=900x700",
+                                                      "--request-timeout=5000",
+                                                      "--store-dir=/tmp/p",
+                                                      "--prevent-close",
+                                                      "--no-keychain"};
+    }
+    void startArgumentsCarryWhatWasGiven()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, expected);
+        QProcessEnvironment variables;
+        for (const QString &pair : environment)
+            variables.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        const auto parsed = AppSettings::fromCommandLine(QStringList{"orvotally"} + arguments, variables);
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        const QStringList started = parsed.settings.startArguments();
+        QCOMPARE(started, expected);
+
+        const auto again = AppSettings::fromCommandLine(QStringList{"orvotally"} + started, {});
+        QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
+        const auto values = [](const AppSettings &s) {
+            return QStringList{s.serviceBaseUrl.toString(),
+                               s.stripePublishableKey,
+                               s.websiteHost,
+                               s.supportEmail,
+                               s.supportPhone,
+                               s.plaidLinkUrl.toString(),
+                               s.windowTitle,
+                               QString("%1x%2").arg(s.windowSize.width()).arg(s.windowSize.height()),
+                               QString::number(s.requestTimeoutMs),
+                               QDir::current().absoluteFilePath(s.storeDir),
+                               QString::number(s.preventClose),
+                               QString::number(s.useKeychain)};
+        };
+        QCOMPARE(values(again.settings), values(parsed.settings));
+        QVERIFY(!again.settings.exitOnFirstFrame && !again.settings.exitOnFirstUsableScreen);
     }
 
     void badValuesAreRefused_data()
