@@ -2,11 +2,14 @@
 
 #include "toolkit/dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
@@ -69,14 +72,18 @@ void SaveFileDialog::ask(QWidget *from, const QString &caption, const QString &f
         chosen(path);
         return;
     }
-    Dialogs::showChoice(
+    // The answer is acted on once the question has gone, with the keyboard back where it was (on
+    // the export's button) rather than on the first control of the page.
+    QPointer<QWidget> focused(QApplication::focusWidget());
+    auto replace = std::make_shared<bool>(false);
+    ModalLayer *question = Dialogs::showChoice(
         from, QObject::tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()),
-        {QObject::tr("Cancel"), QObject::tr("Replace")},
-        [asker, path, chosen](int answer) {
-            if (asker)
-                chosen(answer == 1 ? path : QString());
-        },
-        0);
+        {QObject::tr("Cancel"), QObject::tr("Replace")}, [replace](int answer) { *replace = answer == 1; }, 0);
+    QObject::connect(question, &QObject::destroyed, from, [focused, replace, path, chosen] {
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+        chosen(*replace ? path : QString());
+    });
 }
 
 void SaveFileDialog::remember(const QString &savedPath)

@@ -238,6 +238,7 @@ private slots:
         }
 
         QVERIFY(f.ended());
+        QCOMPARE(QApplication::focusWidget(), f.button); // the keyboard is back where it was
         if (replaced) {
             QTRY_COMPARE(f.snackBarText(), QString("Saved 1 due date to bills.ics"));
             QFile file(existing);
