@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 #include "core/desktop_preferences.h"
+#include "core/sign_in_state.h"
 #include "core/user_simple_preferences.h"
 #include "platform/colour_scheme_follower.h"
 #include "platform/main_window.h"
@@ -22,7 +23,8 @@
 namespace {
 
 // The desktop companions of the window: reminders of due bills, and the tray icon with the bills
-// due this week. Made once the store is open (the reminders read it at once).
+// due this week. Made once the store is open (the reminders read it at once). Both follow the
+// window's SignInState: a token stored at start is no sign-in until the sign-in screen leads on.
 void keepUpWithDueBills(MainWindow *window, ServiceClient *client)
 {
     auto *tray = new TrayIcon(window);
@@ -78,6 +80,7 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
             }
             // The first screen is drawn in the chosen colours.
             new ColourSchemeFollower(shown);
+            SignInState::start();
             auto *start = new MyAnimatedScreen(shown);
             keepUpWithDueBills(shown, start->client());
             followSessionEnd(shown, start->client());

@@ -2,6 +2,7 @@
 
 #include "accounts/login_page.h"
 #include "core/service_client.h"
+#include "core/sign_in_state.h"
 #include "core/user_simple_preferences.h"
 #include "platform/main_window.h"
 #include "toolkit/navigator.h"
@@ -27,7 +28,7 @@ void followSessionEnd(MainWindow *window, ServiceClient *client)
         // Several calls may be refused at once; the first one ends the session.
         if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
             return;
-        UserSimplePreferences::removeUserToken();
+        SignInState::signOut();
         QPointer<Navigator> navigator = window->navigator();
         // After the refused call's own screen has heard its answer (a payment shows its verdict).
         QTimer::singleShot(0, navigator, [navigator, client] {

@@ -3,6 +3,7 @@
 #include "core/email_validator.h"
 #include "core/failure_words.h"
 #include "core/password_validator.h"
+#include "core/sign_in_state.h"
 #include "core/user_simple_preferences.h"
 #include "destinations.h"
 #include "models/account_records.h"
@@ -209,11 +210,14 @@ void LoginPage::checkVerification(const QString &token)
             failed(verified.error());
             return;
         }
-        if (verified.value())
+        if (verified.value()) {
+            SignInState::signIn();
             openSignedIn(Destinations::build(Destination::Payments, m_client));
-        else
-            openSignedIn(Destinations::build(
-                Destination::VerificationWait, m_client,
-                DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
+            return;
+        }
+        SignInState::askToSignIn();
+        openSignedIn(Destinations::build(
+            Destination::VerificationWait, m_client,
+            DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
     });
 }

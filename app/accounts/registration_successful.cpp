@@ -1,6 +1,7 @@
 #include "accounts/registration_successful.h"
 
 #include "accounts/register_page.h"
+#include "core/sign_in_state.h"
 #include "core/task_chain.h"
 #include "core/user_simple_preferences.h"
 #include "destinations.h"
@@ -123,8 +124,7 @@ void RegistrationSuccessful::registerAnotherAddress()
 {
     m_anotherAddress->setEnabled(false); // one form, however often it is clicked meanwhile
     runInOrder(this,
-               {[] { return UserSimplePreferences::removeUserToken(); },
-                [] { return UserSimplePreferences::forgetRegistration(); }},
+               {[] { return SignInState::signOut(); }, [] { return UserSimplePreferences::forgetRegistration(); }},
                [this] {
                    Navigator *navigator = Navigator::of(this);
                    if (!navigator)

@@ -177,14 +177,6 @@ Task<Unit> keepTokenInKeychain(Store &s, const QString &token)
     return written;
 }
 
-// Queued, so that no listener runs inside the setter that changed the token.
-void tellTokenChanged(void (TokenNotifier::*signal)())
-{
-    TokenNotifier *notifier = UserSimplePreferences::tokenNotifier();
-    QMetaObject::invokeMethod(
-        notifier, [notifier, signal] { emit(notifier->*signal)(); }, Qt::QueuedConnection);
-}
-
 template <typename T>
 std::optional<T> read(const QString &key)
 {
@@ -302,7 +294,6 @@ Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
 {
     Store &s = openStore();
     s.values.insert(kUserToken, token);
-    tellTokenChanged(&TokenNotifier::signedIn);
     if (!s.keychain)
         return persistTokenToFile(token);
     return keepTokenInKeychain(s, token);
@@ -312,7 +303,6 @@ Task<Unit> UserSimplePreferences::removeUserToken()
 {
     Store &s = openStore();
     s.values.remove(kUserToken);
-    tellTokenChanged(&TokenNotifier::signedOut);
     // A copy may sit in the file even while the keychain is used (written before it answered).
     s.file->remove(kUserToken);
     s.file->sync();
@@ -337,10 +327,4 @@ QString UserSimplePreferences::storeFilePath()
 bool UserSimplePreferences::tokenInKeychain()
 {
     return openStore().keychain;
-}
-
-TokenNotifier *UserSimplePreferences::tokenNotifier()
-{
-    static TokenNotifier *instance = new TokenNotifier;
-    return instance;
 }

@@ -2,23 +2,9 @@
 
 #include "core/async_result.h"
 
-#include <QObject>
 #include <QString>
 
 #include <optional>
-
-// Tells when a sign-in token is stored or forgotten. The signals come from the event loop, after
-// the in-memory value has changed.
-class TokenNotifier : public QObject {
-    Q_OBJECT
-signals:
-    void signedIn();  // a token was stored (each time one is)
-    void signedOut(); // the token was removed
-
-private:
-    friend class UserSimplePreferences;
-    TokenNotifier() = default;
-};
 
 // Where the store lives and whether the token may go to the platform's keychain.
 struct PreferencesOptions {
@@ -58,7 +44,4 @@ public:
     static QString storeFilePath();
     // True while the token is kept in the keychain rather than in the store file.
     static bool tokenInKeychain();
-
-    // Tells of setUserToken and removeUserToken (not of a token found by init()).
-    static TokenNotifier *tokenNotifier();
 };

@@ -1,20 +1,12 @@
 #include "history/pending_bills.h"
 
 #include "destinations.h"
+#include "models/bills_due.h"
 #include "toolkit/info_card.h"
 #include "toolkit/navigator.h"
 
+#include <QDate>
 #include <QLabel>
-
-#include <algorithm>
-
-int PendingBills::count(const QList<MyBillers> &billers, const QDate &today)
-{
-    return int(std::count_if(billers.begin(), billers.end(), [&today](const MyBillers &biller) {
-        const std::optional<QDate> due = biller.dueDate();
-        return due && today.daysTo(*due) <= daysAhead;
-    }));
-}
 
 QString PendingBills::words(int count)
 {
@@ -30,7 +22,8 @@ void PendingBills::follow(InfoCard *card, ServiceClient *client)
             navigator->push(Destinations::build(Destination::BillProfile, client));
     });
     getMyBillers(client).onFinished(card, [card](const AsyncResult<QList<MyBillers>> &billers) {
-        card->valueLabel()->setText(billers.isFailed() ? QStringLiteral("Not available")
-                                                       : words(count(billers.value(), QDate::currentDate())));
+        card->valueLabel()->setText(billers.isFailed()
+                                        ? QStringLiteral("Not available")
+                                        : words(BillsDue::count(billers.value(), QDate::currentDate()).all()));
     });
 }

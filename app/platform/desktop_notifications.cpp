@@ -57,10 +57,16 @@ void DesktopNotifications::setTrayIcon(QSystemTrayIcon *tray)
 
 void DesktopNotifications::show(const Message &message)
 {
+    m_sending.insert(message.key);
     if (!bus().isConnected()) {
         // Told from the event loop, as an answer from the bus would be.
         QMetaObject::invokeMethod(
-            this, [this, message] { showInTray(message); }, Qt::QueuedConnection);
+            this,
+            [this, message] {
+                m_sending.remove(message.key);
+                showInTray(message);
+            },
+            Qt::QueuedConnection);
         return;
     }
     listen();
@@ -96,18 +102,54 @@ void DesktopNotifications::listen()
 
 void DesktopNotifications::answered(QDBusPendingCallWatcher *watcher, const Message &message)
 {
+    m_sending.remove(message.key);
     const QDBusPendingReply<uint> reply = *watcher;
     if (reply.isError()) {
         qCDebug(lcNotifications) << "no notification service:" << reply.error().name();
         showInTray(message);
         return;
     }
-    m_onShow.insert(reply.value(), OnShow{message.key, reply.reply().service()});
+    const OnShow onShow{message.key, reply.reply().service()};
+    m_onShow.insert(reply.value(), onShow);
     emit shown(message.key, Route::Service);
+    if (m_closeOnceShown.remove(message.key))
+        askToClose(reply.value(), onShow.service);
+}
+
+void DesktopNotifications::close(const QString &key)
+{
+    if (m_sending.contains(key)) {
+        m_closeOnceShown.insert(key);
+        return;
+    }
+    // Kept until the service says it has closed them, so that a click on its way is still heard.
+    for (auto it = m_onShow.cbegin(); it != m_onShow.cend(); ++it) {
+        if (it->key == key)
+            askToClose(it.key(), it->service);
+    }
+    if (!m_trayKey.isEmpty() && m_trayKey == key) {
+        m_trayKey.clear();
+        // An empty message is how the tray's bubble is taken down.
+        if (m_tray)
+            m_tray->showMessage(QString(), QString(), QSystemTrayIcon::NoIcon, 0);
+    }
+}
+
+void DesktopNotifications::askToClose(uint id, const QString &service)
+{
+    QDBusMessage close = QDBusMessage::createMethodCall(service, QLatin1String(kPath), QLatin1String(kService),
+                                                        QStringLiteral("CloseNotification"));
+    close << id;
+    bus().send(close);
 }
 
 void DesktopNotifications::showInTray(const Message &message)
 {
+    // Taken back before it could be shown anywhere.
+    if (m_closeOnceShown.remove(message.key)) {
+        emit notShown(message.key);
+        return;
+    }
     if (!m_tray || !m_tray->isVisible()) {
         qCDebug(lcNotifications) << "a reminder was not shown: neither a notification service nor a tray";
         emit notShown(message.key);
@@ -137,10 +179,7 @@ void DesktopNotifications::onActionInvoked(uint id, const QString &action, const
     if (key.isEmpty())
         return;
     // Most services close a notification once an action is taken; this makes sure of it.
-    QDBusMessage close = QDBusMessage::createMethodCall(signal.service(), QLatin1String(kPath), QLatin1String(kService),
-                                                        QStringLiteral("CloseNotification"));
-    close << id;
-    bus().send(close);
+    askToClose(id, signal.service());
     if (action == kPayAction)
         emit actionInvoked(key, Action::Pay);
     else if (action == kDismissAction)

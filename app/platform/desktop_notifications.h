@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -50,6 +51,10 @@ public:
     void setTrayIcon(QSystemTrayIcon *tray);
 
     void show(const Message &message);
+    // Takes the message back: the service is asked to close it (CloseNotification), the tray's
+    // bubble is taken down. One still on its way is closed as soon as the service has shown it.
+    // An action the user took before the service heard of it still comes, with the key.
+    void close(const QString &key);
 
 signals:
     void shown(const QString &key, DesktopNotifications::Route route);
@@ -70,6 +75,7 @@ private:
     };
 
     void listen();
+    void askToClose(uint id, const QString &service);
     void answered(QDBusPendingCallWatcher *watcher, const Message &message);
     void showInTray(const Message &message);
     void trayMessageClicked();
@@ -81,6 +87,8 @@ private:
     std::optional<QDBusConnection> m_bus;
     bool m_listening = false;
     QHash<uint, OnShow> m_onShow; // by the service's id
+    QSet<QString> m_sending;      // asked for, the service's answer still to come
+    QSet<QString> m_closeOnceShown;
     QPointer<QSystemTrayIcon> m_tray;
     QString m_trayKey; // the one tray message that can still be clicked
 };

@@ -4,8 +4,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kShownNameLength = 80;
@@ -24,16 +22,6 @@ QString kindName(BillReminder::Kind kind)
     return {};
 }
 
-QString shownName(const QString &name)
-{
-    const QString simple = name.simplified();
-    if (simple.isEmpty())
-        return QStringLiteral("A bill");
-    if (simple.size() <= kShownNameLength)
-        return simple;
-    return simple.left(kShownNameLength - 1) + QChar(0x2026);
-}
-
 // "City Water is due in 2 days", "City Water is overdue by 1 day": the due status's words, in a
 // sentence.
 QString titleOf(const MyBillers &biller, const QDate &due, const QDate &today)
@@ -41,7 +29,7 @@ QString titleOf(const MyBillers &biller, const QDate &due, const QDate &today)
     QString words = DueStatus::of(due, today).words;
     if (!words.isEmpty())
         words[0] = words[0].toLower();
-    return shownName(biller.biller_name) + QStringLiteral(" is ") + words;
+    return ReminderPlan::shownName(biller.biller_name) + QStringLiteral(" is ") + words;
 }
 
 QString bodyOf(const MyBillers &biller, const QDate &due)
@@ -54,6 +42,16 @@ QString bodyOf(const MyBillers &biller, const QDate &due)
 }
 
 } // namespace
+
+QString ReminderPlan::shownName(const QString &name)
+{
+    const QString simple = name.simplified();
+    if (simple.isEmpty())
+        return QStringLiteral("A bill");
+    if (simple.size() <= kShownNameLength)
+        return simple;
+    return simple.left(kShownNameLength - 1) + QChar(0x2026);
+}
 
 QString ReminderPlan::accountEnding(const QString &accountNumber)
 {
@@ -97,19 +95,4 @@ QList<BillReminder> ReminderPlan::plan(const QList<MyBillers> &billers, const QD
         reminders.append(reminder);
     }
     return reminders;
-}
-
-QList<MyBillers> ReminderPlan::dueSoon(const QList<MyBillers> &billers, const QDate &today, int days)
-{
-    QList<std::pair<QDate, MyBillers>> soon;
-    for (const MyBillers &biller : billers) {
-        const std::optional<QDate> due = biller.dueDate();
-        if (due && today.daysTo(*due) <= days)
-            soon.append({*due, biller});
-    }
-    std::stable_sort(soon.begin(), soon.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<MyBillers> bills;
-    for (const auto &entry : std::as_const(soon))
-        bills.append(entry.second);
-    return bills;
 }

@@ -36,13 +36,12 @@ public:
     using Raised = std::function<bool(const QString &key, const QDate &dueDate)>;
 
     static constexpr int kOverdueReminderDays = 30;
-    static constexpr int kDueSoonDays = 7;
 
     static QList<BillReminder> plan(const QList<MyBillers> &billers, const QDate &today, int daysAhead,
                                     const Raised &raised);
 
-    // The bills due within `days` days from today, overdue ones included, soonest first.
-    static QList<MyBillers> dueSoon(const QList<MyBillers> &billers, const QDate &today, int days = kDueSoonDays);
+    // A biller's name as a reminder says it: on one line, cut at 80 characters, "A bill" for none.
+    static QString shownName(const QString &name);
 
     // "1234" of an account number long enough that its last four characters give little of it
     // away (8 letters or digits at least, spaces and dashes not counted); "" otherwise. Only

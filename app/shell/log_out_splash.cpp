@@ -1,6 +1,6 @@
 #include "shell/log_out_splash.h"
 
-#include "core/user_simple_preferences.h"
+#include "core/sign_in_state.h"
 #include "destinations.h"
 #include "toolkit/navigator.h"
 #include "toolkit/spinner.h"
@@ -45,7 +45,7 @@ void LogOutSplash::showEvent(QShowEvent *event)
     if (m_loggedOut)
         return;
     m_loggedOut = true;
-    UserSimplePreferences::removeUserToken();
+    SignInState::signOut();
     // The signed-in screens go at once, so the back action has nothing to return to.
     if (Navigator *navigator = Navigator::of(this))
         navigator->removeRoutesBelow(this);

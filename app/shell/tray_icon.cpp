@@ -1,23 +1,38 @@
 #include "shell/tray_icon.h"
 
 #include "core/due_status.h"
+#include "core/sign_in_state.h"
 #include "toolkit/picture.h"
 
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+namespace {
+
+const QString kName = QStringLiteral("Orvotally");
+
+QString counted(int count, const QString &what)
+{
+    return count == 1 ? QStringLiteral("1 bill ") + what : QStringLiteral("%1 bills ").arg(count) + what;
+}
+
+} // namespace
+
 TrayIcon::TrayIcon(QObject *parent)
     : QObject(parent), m_icon(new QSystemTrayIcon(applicationIcon(), this)), m_menu(new QMenu)
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_icon->setContextMenu(m_menu);
-    m_icon->setToolTip(QStringLiteral("Orvotally"));
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             emit openRequested();
     });
-    rebuildMenu();
+    connect(SignInState::instance(), &SignInState::changed, this, [this](SignInState::State state) {
+        if (state != SignInState::State::SignedIn)
+            showNothingOfTheUser();
+    });
+    showNothingOfTheUser();
 }
 
 // The menu has no parent widget (the tray owns no window), so it goes with the icon.
@@ -34,18 +49,33 @@ bool TrayIcon::show()
     return true;
 }
 
-QString TrayIcon::dueSoonSummary(int count)
+QString TrayIcon::dueSoonSummary(BillsDue::Count count)
 {
-    if (count == 0)
-        return QStringLiteral("No bills due this week");
-    return count == 1 ? QStringLiteral("1 bill due this week") : QStringLiteral("%1 bills due this week").arg(count);
+    if (count.overdue > 0 && count.dueSoon > 0)
+        return QStringLiteral("%1 overdue, %2 due this week").arg(count.overdue).arg(count.dueSoon);
+    if (count.overdue > 0)
+        return counted(count.overdue, QStringLiteral("overdue"));
+    if (count.dueSoon > 0)
+        return counted(count.dueSoon, QStringLiteral("due this week"));
+    return QStringLiteral("No bills due this week");
 }
 
 void TrayIcon::showDueSoon(const QList<MyBillers> &bills, const QDate &today)
 {
+    if (!SignInState::signedIn()) {
+        showNothingOfTheUser();
+        return;
+    }
     m_bills = bills;
     m_today = today;
-    m_icon->setToolTip(QStringLiteral("Orvotally: ") + dueSoonSummary(int(bills.size())));
+    m_icon->setToolTip(kName + QStringLiteral(": ") + dueSoonSummary(BillsDue::count(bills, today)));
+    rebuildMenu();
+}
+
+void TrayIcon::showNothingOfTheUser()
+{
+    m_bills.clear();
+    m_icon->setToolTip(kName);
     rebuildMenu();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/billers.h"
+#include "models/bills_due.h"
 
 #include <QDate>
 #include <QList>
@@ -9,8 +10,10 @@
 class QMenu;
 class QSystemTrayIcon;
 
-// The client's icon in the desktop's tray, where the desktop has one: its tooltip counts the bills
-// due this week, and its menu lists them (each opens its payment), "Open Orvotally" and "Quit".
+// The client's icon in the desktop's tray, where the desktop has one. While the window is signed
+// in (SignInState), its tooltip counts the bills overdue and due this week, and its menu lists them
+// (each opens its payment) above "Open Orvotally" and "Quit"; otherwise it shows nothing of the
+// user: the tooltip is the application's name and the menu has only those two entries.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -22,11 +25,13 @@ public:
     QSystemTrayIcon *icon() const { return m_icon; }
     QMenu *menu() const { return m_menu; }
 
-    // The bills due soon (overdue ones included), as of `today`.
+    // The bills overdue or due soon (BillsDue::pending), as of `today`; not kept while the window
+    // is not signed in.
     void showDueSoon(const QList<MyBillers> &bills, const QDate &today);
 
-    // "1 bill due this week", "3 bills due this week", "No bills due this week".
-    static QString dueSoonSummary(int count);
+    // "No bills due this week", "1 bill due this week", "2 bills overdue", "1 overdue, 2 due this
+    // week".
+    static QString dueSoonSummary(BillsDue::Count count);
 
 signals:
     void payRequested(const MyBillers &biller);
@@ -34,6 +39,7 @@ signals:
     void quitRequested();
 
 private:
+    void showNothingOfTheUser();
     void rebuildMenu();
 
     QSystemTrayIcon *m_icon;

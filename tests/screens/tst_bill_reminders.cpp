@@ -1,22 +1,31 @@
 #include "accounts/login_page.h"
 #include "biller_fixtures.h"
+#include "client_start.h"
+#include "core/app_settings.h"
 #include "core/desktop_preferences.h"
+#include "core/sign_in_state.h"
 #include "destinations.h"
 #include "payments/make_payment.h"
 #include "platform/desktop_notifications.h"
+#include "platform/main_window.h"
 #include "private_bus.h"
 #include "reminders/bill_reminders.h"
+#include "shell/tray_icon.h"
 #include "toolkit/password_field.h"
 #include "toolkit/theme.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCall>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+
+#include <algorithm>
 
 // Reminders are told through a private D-Bus session bus that this test starts, never the
 // desktop's: a stand-in notification service on a second connection records what it is told and
@@ -130,7 +139,11 @@ struct Reminders : BillerScreenFixture {
     QPointer<BillReminders> reminders;
     std::unique_ptr<QSignalSpy> dueSoon;
 
-    Reminders() { service.on("GET", kProfilePath, 200, profile()); }
+    Reminders()
+    {
+        service.on("GET", kProfilePath, 200, profile());
+        SignInState::signIn();
+    }
     ~Reminders() { delete reminders; }
 
     BillReminders *start(DesktopNotifications *notifications = nullptr)
@@ -149,7 +162,86 @@ struct Reminders : BillerScreenFixture {
     QList<MyBillers> lastDueSoon() const { return dueSoon->last().at(0).value<QList<MyBillers>>(); }
     int profileReads() const { return int(service.requestsTo(kProfilePath).size()); }
     bool paymentOnTop() const { return Destinations::isFor(navigator->top(), Destination::MakePayment); }
+    // Heard by the reminders once this has counted `count` actions.
+    std::unique_ptr<QSignalSpy> actionsHeard() const
+    {
+        return std::make_unique<QSignalSpy>(reminders->notifications(), &DesktopNotifications::actionInvoked);
+    }
 };
+
+void signInOn(LoginPage *page)
+{
+    page->emailField()->edit()->setText("ada@orvo.test");
+    page->passwordField()->edit()->setText("secret");
+    QTest::mouseClick(page->loginButton(), Qt::LeftButton);
+}
+
+// The client as start-up builds it (window, tray, reminders), over a store that kept the token
+// of an earlier run: the welcome, then the sign-in.
+struct StartedClient {
+    ScratchStore store;
+    FakeService service;
+    std::unique_ptr<MainWindow> window;
+
+    StartedClient()
+    {
+        service.on("GET", kProfilePath, 200, profile());
+        service.on("POST", "/orvo-api/login/", 200, R"({"token":"tok-789"})");
+        service.on("POST", "/orvo-api/get-verification-status/", 200, R"({"verified":"true","userPK":"7"})");
+        waitFor(UserSimplePreferences::setUserRegistered());
+        waitFor(UserSimplePreferences::setUserEmailVerified());
+        waitFor(UserSimplePreferences::setUserToken("tok-kept"));
+        AppSettings settings = AppSettings::buildDefaults();
+        settings.serviceBaseUrl = service.baseUrl();
+        settings.storeDir = store.dir.path();
+        settings.useKeychain = false;
+        window = startClient(settings);
+    }
+
+    Navigator *navigator() const { return window->navigator(); }
+    TrayIcon *tray() const { return window->findChild<TrayIcon *>(); }
+    BillReminders *reminders() const { return window->findChild<BillReminders *>(); }
+    bool onTop(Destination where) const
+    {
+        return Destinations::isFor(navigator()->top(), where) && navigator()->top()->isVisible();
+    }
+    bool holds(Destination where) const
+    {
+        const QList<QWidget *> routes = navigator()->routes();
+        return std::any_of(routes.begin(), routes.end(),
+                           [where](QWidget *route) { return Destinations::isFor(route, where); });
+    }
+    QStringList trayMenu() const
+    {
+        QStringList texts;
+        for (QAction *action : tray()->menu()->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+    // With ORVO_SHOTS_DIR set, a picture of the tray's menu as it pops up (a tray host need not
+    // be there).
+    void shootTrayMenu(const QString &name) const
+    {
+        if (qEnvironmentVariableIsEmpty("ORVO_SHOTS_DIR"))
+            return;
+        QMenu *menu = tray()->menu();
+        menu->popup(QPoint(40, 40));
+        if (QTest::qWaitForWindowExposed(menu))
+            saveShot(menu, name);
+        menu->hide();
+    }
+};
+
+const QStringList kTrayOfNobody{"Open Orvotally", "Quit"};
+
+QString snackBarText(Navigator *navigator)
+{
+    for (QWidget *overlay : navigator->overlays()) {
+        if (overlay->objectName() == QLatin1String("snackBar"))
+            return static_cast<QLabel *>(overlay)->text();
+    }
+    return {};
+}
 
 QList<qint64> idsOf(const QList<MyBillers> &billers)
 {
@@ -263,11 +355,12 @@ private slots:
     void readsWhenSignedInAndOnlyWhileRemindersAreOn()
     {
         Reminders f;
-        waitFor(UserSimplePreferences::removeUserToken());
+        waitFor(SignInState::signOut());
         f.start();
         f.reminders->check(); // not signed in: nothing read
 
         waitFor(UserSimplePreferences::setUserToken("tok-456"));
+        SignInState::signIn();
         QVERIFY(f.readDone());
         QCOMPARE(f.profileReads(), 1);
         QCOMPARE(f.service.requestsTo(kProfilePath).last().header("authorization"), QByteArray("Token tok-456"));
@@ -297,12 +390,15 @@ private slots:
         QTRY_VERIFY(f.profileReads() >= 5);
         f.reminders->setCheckInterval(BillReminders::kDefaultIntervalMs);
 
-        // Signed out, the bills due soon are forgotten.
+        // Signed out, the bills due soon are forgotten and every reminder on show is withdrawn.
         const qsizetype told = f.dueSoon->size();
-        waitFor(UserSimplePreferences::removeUserToken());
+        waitFor(SignInState::signOut());
         QTRY_VERIFY(f.dueSoon->size() > told && f.lastDueSoon().isEmpty());
         QVERIFY(serviceCaughtUp());
         QCOMPARE(m_fake.notified.size(), 4);
+        QList<uint> closed = m_fake.closeAsked;
+        std::sort(closed.begin(), closed.end());
+        QCOMPARE(closed, QList<uint>({100, 101, 102, 103}));
     }
 
     void aFailedReadIsTriedAgainAtTheNextCheck()
@@ -362,22 +458,20 @@ private slots:
         QVERIFY(serviceCaughtUp());
     }
 
-    void payNowWhenSignedOutSignsInFirst()
+    // A token is stored, but the window asks for a sign-in (as at every start).
+    void payNowWhileAskedToSignInSignsInFirst()
     {
         Reminders f;
         f.service.on("POST", "/orvo-api/login/", 200, R"({"token":"tok-789"})");
         f.service.on("POST", "/orvo-api/get-verification-status/", 200, R"({"verified":"true","userPK":"7"})");
+        SignInState::askToSignIn();
         f.start();
         QVERIFY(f.readDone());
         QVERIFY(serviceCaughtUp());
-        waitFor(UserSimplePreferences::removeUserToken());
 
         emit m_fake.ActionInvoked(m_fake.withSummary("City Water is due in 2 days")->id, "pay");
         QTRY_VERIFY(Destinations::isFor(f.navigator->top(), Destination::SignIn));
-        auto *signIn = f.top<LoginPage>();
-        signIn->emailField()->edit()->setText("ada@orvo.test");
-        signIn->passwordField()->edit()->setText("secret");
-        QTest::mouseClick(signIn->loginButton(), Qt::LeftButton);
+        signInOn(f.top<LoginPage>());
 
         // Signed in, the payment opens over the screen the sign-in led to.
         QTRY_VERIFY(f.paymentOnTop());
@@ -390,7 +484,7 @@ private slots:
     void leavingTheSignInForgetsThePayment()
     {
         Reminders f;
-        waitFor(UserSimplePreferences::removeUserToken());
+        waitFor(SignInState::signOut());
         f.navigator->push(new QWidget);
         f.start();
         MyBillers bill;
@@ -402,9 +496,86 @@ private slots:
         f.navigator->pop();
         QTRY_VERIFY(signIn.isNull());
         waitFor(UserSimplePreferences::setUserToken("tok-later"));
+        SignInState::signIn();
         QVERIFY(f.readDone());
         QCOMPARE(f.navigator->depth(), 1);
         QVERIFY(!f.paymentOnTop());
+    }
+
+    // A biller removed since its reminder was raised: the next read of the profile withdraws the
+    // reminder, and a "Pay now" already on its way opens the bill profile, saying why, not a payment.
+    void aBillerGoneFromTheProfileTakesItsReminderBack()
+    {
+        Reminders f;
+        f.start();
+        QVERIFY(f.readDone());
+        QVERIFY(serviceCaughtUp());
+        const uint water = m_fake.withSummary("City Water is due in 2 days")->id;
+
+        f.service.on("GET", kProfilePath, 200,
+                     jsonBody(QJsonArray{profileEntry(18, "Volt Power", isoDay(0), "no_media", "EL-4"),
+                                         profileEntry(19, "Gas <b>&</b> Co", isoDay(-3))}));
+        f.reminders->check();
+        QVERIFY(f.readDone(1));
+        QTRY_COMPARE(m_fake.closeAsked, QList<uint>({water}));
+        QCOMPARE(idsOf(f.lastDueSoon()), QList<qint64>({19, 18}));
+
+        const auto heard = f.actionsHeard();
+        emit m_fake.ActionInvoked(water, "pay");
+        QTRY_COMPARE(heard->size(), 1);
+        QVERIFY(!f.paymentOnTop());
+        QVERIFY(Destinations::isFor(f.navigator->top(), Destination::BillProfile));
+        QCOMPARE(snackBarText(f.navigator), QString("City Water is no longer in your bill profile."));
+        QCOMPARE(f.navigator->depth(), 1);
+        QVERIFY(serviceCaughtUp());
+    }
+
+    // Started with a token kept from an earlier run, the window asks for a sign-in. Until it has
+    // one, the tray shows nothing of the user, and "Pay now" opens the sign-in, the payment after
+    // it. Logging out empties the tray again and withdraws every reminder on show.
+    void aStoredTokenIsNoSignInUntilTheWindowSignsIn()
+    {
+        StartedClient c;
+        // Raised while the welcome plays.
+        QTRY_COMPARE(m_fake.summaries(), kFirstTitles);
+        const uint water = m_fake.withSummary("City Water is due in 2 days")->id;
+        emit m_fake.ActionInvoked(water, "pay");
+        QTRY_VERIFY_WITH_TIMEOUT(c.onTop(Destination::SignIn), 10000);
+        QCOMPARE(c.navigator()->depth(), 1);
+        QCOMPARE(c.tray()->icon()->toolTip(), QString("Orvotally"));
+        QCOMPARE(c.trayMenu(), kTrayOfNobody);
+        // Again, on the sign-in: still only the sign-in.
+        const auto heard =
+            std::make_unique<QSignalSpy>(c.reminders()->notifications(), &DesktopNotifications::actionInvoked);
+        emit m_fake.ActionInvoked(water, "pay");
+        QTRY_COMPARE(heard->size(), 1);
+        QCOMPARE(c.navigator()->depth(), 1);
+        QVERIFY(!c.holds(Destination::MakePayment));
+
+        signInOn(qobject_cast<LoginPage *>(c.navigator()->top()));
+        QTRY_VERIFY(c.onTop(Destination::MakePayment));
+        QCOMPARE(qobject_cast<MakePayment *>(c.navigator()->top())->accountField()->text(), kWaterAccount);
+        QCOMPARE(c.navigator()->depth(), 2);
+        QVERIFY(Destinations::isFor(c.navigator()->routes().first(), Destination::Payments));
+        // Signed in, the tray lists the bills, the overdue one counted apart.
+        QTRY_COMPARE(c.tray()->icon()->toolTip(), QString("Orvotally: 1 overdue, 2 due this week"));
+        QCOMPARE(c.trayMenu().size(), 6);
+        c.shootTrayMenu("tray-menu-signed-in");
+
+        auto *client = c.window->findChild<ServiceClient *>();
+        c.navigator()->push(Destinations::build(Destination::LogOut, client));
+        QTRY_COMPARE(c.tray()->icon()->toolTip(), QString("Orvotally"));
+        QCOMPARE(c.trayMenu(), kTrayOfNobody);
+        c.shootTrayMenu("tray-menu-signed-out");
+        const auto idOf = [this](const char *summary) { return m_fake.withSummary(summary)->id; };
+        QTRY_VERIFY(m_fake.closeAsked.contains(idOf("Volt Power is due today")));
+        QTRY_VERIFY(m_fake.closeAsked.contains(idOf("Gas <b>&</b> Co is overdue by 3 days")));
+        // A "Pay now" that was on its way opens nothing: the window ends on the sign-in.
+        emit m_fake.ActionInvoked(idOf("Volt Power is due today"), "pay");
+        QTRY_COMPARE(heard->size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(c.onTop(Destination::SignIn), 10000);
+        QCOMPARE(c.navigator()->depth(), 1);
+        QVERIFY(serviceCaughtUp());
     }
 
     void withoutANotificationServiceTheTrayOrNothing()

@@ -1,9 +1,10 @@
+#include "models/bills_due.h"
 #include "reminders/reminder_plan.h"
 
 #include <QSet>
 #include <QtTest>
 
-// Which reminders a bill profile calls for on a day, and what they say.
+// Which reminders a bill profile calls for on a day, what they say, and which bills want paying soon.
 class TestReminderPlan : public QObject {
     Q_OBJECT
 
@@ -175,16 +176,20 @@ private slots:
         QCOMPARE(plan.value(0).title, title);
     }
 
-    void dueSoonListsTheNextWeekAndWhatIsOverdue()
+    // The overview's Pending Bills and the tray go by this rule: overdue however long, or due
+    // within a week; the tray counts the overdue ones apart.
+    void pendingBillsAreTheNextWeekAndWhatIsOverdue()
     {
         const QList<MyBillers> billers{biller(1, "Week out", "2026-12-23"),     biller(2, "Too far", "2026-12-24"),
                                        biller(3, "Long overdue", "2025-01-01"), biller(4, "Not Set", "Not Set"),
                                        biller(5, "Today", "2026-12-16"),        biller(6, "Bad", "2026-13-01"),
-                                       biller(7, "Also today", "2026-12-16")};
+                                       biller(7, "Also today", "2026-12-16"),   biller(8, "Yesterday", "2026-12-15")};
         QStringList names;
-        for (const MyBillers &b : ReminderPlan::dueSoon(billers, today()))
+        for (const MyBillers &b : BillsDue::pending(billers, today()))
             names << b.biller_name;
-        QCOMPARE(names, QStringList({"Long overdue", "Today", "Also today", "Week out"}));
+        QCOMPARE(names, QStringList({"Long overdue", "Yesterday", "Today", "Also today", "Week out"}));
+        QCOMPARE(BillsDue::count(billers, today()), (BillsDue::Count{2, 3}));
+        QCOMPARE(BillsDue::count({}, today()), BillsDue::Count{});
     }
 };
 
