@@ -8,8 +8,9 @@ PaymentHold::PaymentHold(QWidget *page) : QObject(page), m_navigator(Navigator::
     if (!m_navigator)
         return;
     m_navigator->hold(this, text());
+    // The snack bar is shown from the held page: it finds its navigator among the page's parents.
     connect(m_navigator, &Navigator::moveRefused, this,
-            [this](const QString &why) { SnackBar::show(m_navigator, why, 4000); });
+            [page](const QString &why) { SnackBar::show(page, why, 4000); });
     // Once the hold has ended (here, or as the navigator goes), there is nothing to release.
     connect(m_navigator, &Navigator::released, this, [this] { m_navigator = nullptr; });
 }

@@ -185,6 +185,25 @@ private slots:
         QCOMPARE(s.service.requestsTo(kPay).size(), 1);
     }
 
+    // A move away while the verdict is awaited (a reminder's "Pay now", the tray) is refused, and
+    // the user reads why.
+    void aMoveWhileAPaymentIsUnderWaySaysWhy()
+    {
+        Screen s;
+        QVERIFY(QTest::qWaitFor([&] { return s.page->balance()->text() == "$ 40.00"; }));
+        s.service.on("POST", kPay, 200, R"({"verdict": "payment successful"})");
+        s.service.hold();
+        s.pay();
+        QVERIFY(QTest::qWaitFor([&] { return s.service.requestsTo(kPay).size() == 1; }));
+        s.navigator()->push(new QWidget);
+        QCOMPARE(s.navigator()->top(), s.page.data());
+        auto *bar = s.navigator()->findChild<QLabel *>("snackBar");
+        QVERIFY(bar);
+        QVERIFY(bar->text().startsWith("A payment is being processed."));
+        s.service.release();
+        QVERIFY(QTest::qWaitFor([&] { return s.dialog() != nullptr; }));
+    }
+
     void backReturnsToTheScreenBelow()
     {
         Screen s;
