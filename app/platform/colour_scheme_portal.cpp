@@ -18,9 +18,14 @@ ColourSchemePortal::ColourSchemePortal(const QDBusConnection &bus, QObject *pare
 {
     if (!m_bus.isConnected())
         return;
+    // Qt D-Bus finds the slot's argument types by name, and nothing may have registered this one
+    // yet: without it the subscription is refused.
+    qRegisterMetaType<QDBusVariant>();
     // Tied to the portal's name: a signal of the same name from anyone else is not delivered.
-    m_bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
-                  QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!m_bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                       QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        qCWarning(lcPortal) << "could not subscribe to the portal's SettingChanged: the colours will not follow"
+                            << "the desktop's changes in this run";
 }
 
 ColourSchemePortal::Preference ColourSchemePortal::ask()

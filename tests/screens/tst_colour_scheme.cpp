@@ -6,6 +6,7 @@
 #include "private_bus.h"
 #include "screen_harness.h"
 #include "settings/settings_page.h"
+#include "stand_in_portal.h"
 #include "toolkit/theme_follow.h"
 
 #include <QCheckBox>
@@ -18,46 +19,13 @@
 #include <QThread>
 #include <QtTest>
 
-#include <atomic>
-
 namespace {
 
 const QString kPortalConnection = QStringLiteral("stand-in-portal");
-const QString kGroup = QStringLiteral("org.freedesktop.appearance");
-const QString kKey = QStringLiteral("color-scheme");
-
-// Answers Read as a portal does (the value in a variant, twice over like older portals when
-// asked), and sends SettingChanged when told.
-class StandInPortal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    std::atomic<uint> value = 0;
-    std::atomic<bool> wrapTwice = false;
-
-public slots:
-    QDBusVariant Read(const QString &group, const QString &key)
-    {
-        const QVariant answer = group == kGroup && key == kKey ? QVariant(value.load()) : QVariant(QString());
-        return QDBusVariant(wrapTwice ? QVariant::fromValue(QDBusVariant(answer)) : answer);
-    }
-
-signals:
-    void SettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-};
 
 QDBusConnection portalBus()
 {
     return QDBusConnection(kPortalConnection);
-}
-
-void portalSays(StandInPortal &portal, uint value)
-{
-    // From the portal's own thread, as D-Bus relays only the signals an object sends in its thread.
-    QMetaObject::invokeMethod(&portal, [&portal, value] {
-        portal.value = value;
-        emit portal.SettingChanged(kGroup, kKey, QDBusVariant(value));
-    });
 }
 
 using Preference = ColourSchemePortal::Preference;
@@ -89,7 +57,7 @@ private slots:
         QDBusConnection portal = QDBusConnection::connectToBus(QString::fromUtf8(address), kPortalConnection);
         QVERIFY(portal.isConnected());
         QVERIFY(portal.registerObject(QString::fromLatin1(ColourSchemePortal::kPath), m_portal,
-                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+                                      QDBusConnection::ExportScriptableContents));
         m_portal->moveToThread(&m_portalThread); // with what registering gave it
         m_portalThread.start();
         setPortalPresent(true);
@@ -149,9 +117,9 @@ private slots:
         QCOMPARE(Theme::scheme(), Theme::Scheme::Dark); // before anything is drawn
         QCOMPARE(Theme::ink, Theme::colours(Theme::Scheme::Dark).ink);
 
-        portalSays(*m_portal, 2);
+        m_portal->say(2);
         QTRY_COMPARE(Theme::scheme(), Theme::Scheme::Light);
-        portalSays(*m_portal, 1);
+        m_portal->say(1);
         QTRY_COMPARE(Theme::scheme(), Theme::Scheme::Dark);
 
         // Settings says Light: the desktop's dark is not followed, until Settings says the desktop's.
@@ -163,7 +131,7 @@ private slots:
         QCOMPARE(DesktopPreferences::colourScheme(), Choice::Light);
         QCOMPARE(Theme::scheme(), Theme::Scheme::Light);
         QSignalSpy applied(&follower, &ColourSchemeFollower::applied);
-        portalSays(*m_portal, 1);
+        m_portal->say(1);
         QTRY_COMPARE(applied.size(), 1);
         QCOMPARE(Theme::scheme(), Theme::Scheme::Light);
 
@@ -201,12 +169,12 @@ private slots:
         QDBusMessage forged = QDBusMessage::createSignal(QString::fromLatin1(ColourSchemePortal::kPath),
                                                          QString::fromLatin1(ColourSchemePortal::kInterface),
                                                          QStringLiteral("SettingChanged"));
-        forged << kGroup << kKey << QVariant::fromValue(QDBusVariant(uint(1)));
+        forged << StandInPortal::kGroup << StandInPortal::kKey << QVariant::fromValue(QDBusVariant(uint(1)));
         QVERIFY(other.send(forged));
         QVERIFY(other.interface()->isServiceRegistered(other.baseService())); // the bus has taken it in
         QDBusConnection::disconnectFromBus(QStringLiteral("another-program"));
 
-        portalSays(*m_portal, 2);
+        m_portal->say(2);
         QTRY_COMPARE(applied.size(), 1);
         QCOMPARE(applied.first().first().value<Theme::Scheme>(), Theme::Scheme::Light);
         QCOMPARE(Theme::scheme(), Theme::Scheme::Light);
