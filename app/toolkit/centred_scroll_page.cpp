@@ -2,6 +2,7 @@
 
 #include "toolkit/page_scroll.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -10,8 +11,14 @@ void setCentredScrollContent(QWidget *page, QWidget *centre)
     auto *content = new QWidget;
     auto *centred = new QVBoxLayout(content);
     centred->setContentsMargins(16, 24, 16, 24);
+    // Between stretches rather than aligned: a layout asks an aligned item for its height at the
+    // whole row's width, which is too little for wrapped lines in a narrower centre.
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(centre);
+    row->addStretch();
     centred->addStretch();
-    centred->addWidget(centre, 0, Qt::AlignHCenter);
+    centred->addLayout(row);
     centred->addStretch();
     QScrollArea *scroll = pageScrollArea(content);
     scroll->viewport()->setAutoFillBackground(false);
