@@ -1,5 +1,6 @@
 #include "accounts/login_page.h"
 
+#include "accounts/token_not_kept_warning.h"
 #include "core/email_validator.h"
 #include "core/failure_words.h"
 #include "core/password_validator.h"
@@ -68,13 +69,15 @@ LoginPage::LoginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
     m_back = addBackControl(this, Theme::onAccent);
 
     // Keyboard order: the fields, the eye, the button, the banner's close button, the link to
-    // registration, then the back control.
+    // registration, the warning about keeping the sign-in, then the back control.
     setTabOrder(m_email->edit(), m_password->edit());
     setTabOrder(m_password->edit(), m_password->eyeButton());
     setTabOrder(m_password->eyeButton(), m_login);
     setTabOrder(m_login, m_banner->closeButton());
     setTabOrder(m_banner->closeButton(), m_createAccount);
-    setTabOrder(m_createAccount, m_back);
+    setTabOrder(m_createAccount, m_tokenNotKept->reason());
+    setTabOrder(m_tokenNotKept->reason(), m_tokenNotKept->command());
+    setTabOrder(m_tokenNotKept->command(), m_back);
 }
 
 void LoginPage::showSessionEnded()
@@ -129,6 +132,10 @@ QWidget *LoginPage::buildCard()
     m_createAccount->setObjectName(QStringLiteral("createAccountLink"));
     m_createAccount->setAutoDefault(true);
     layout->addWidget(m_createAccount, 0, Qt::AlignHCenter);
+
+    // Said before signing in, so that a sign-in lost at the next start comes as no surprise.
+    m_tokenNotKept = new TokenNotKeptWarning;
+    layout->addWidget(m_tokenNotKept);
 
     connect(m_login, &QPushButton::clicked, this, &LoginPage::login);
     connect(m_createAccount, &QPushButton::clicked, this,

@@ -8,6 +8,7 @@ class PasswordField;
 class QColor;
 class QPushButton;
 class ServiceClient;
+class TokenNotKeptWarning;
 
 // The sign-in screen: e-mail and password, checked by the service. A sign-in stores the token
 // and e-mail, asks whether the address is verified, and moves on to the payments screen or to the
@@ -24,6 +25,7 @@ public:
     QPushButton *createAccountLink() const { return m_createAccount; }
     QPushButton *backControl() const { return m_back; }
     ErrorBanner *errorBanner() const { return m_banner; }
+    TokenNotKeptWarning *tokenNotKeptWarning() const { return m_tokenNotKept; }
 
     // The page after the service stopped accepting the session's token: the banner says so and
     // the e-mail address of the session is filled in.
@@ -49,5 +51,6 @@ private:
     QPushButton *m_login;
     QPushButton *m_createAccount;
     QPushButton *m_back;
+    TokenNotKeptWarning *m_tokenNotKept;
     bool m_sending = false;
 };

@@ -151,6 +151,13 @@ Task<Unit> write(const QString &key, const QVariant &value)
     return persistToFile(key, value);
 }
 
+// Queued, so that no listener runs inside the store's own bookkeeping.
+void tellKeepingChanged()
+{
+    TokenKeeping *keeping = UserSimplePreferences::tokenKeeping();
+    QMetaObject::invokeMethod(keeping, [keeping] { emit keeping->changed(); }, Qt::QueuedConnection);
+}
+
 // The file's copy of the token goes only once the keychain has confirmed it holds the token; a
 // keychain that fails is not asked again in this run, and the token goes to the file.
 Task<Unit> keepTokenInKeychain(Store &s, const QString &token)
@@ -167,6 +174,7 @@ Task<Unit> keepTokenInKeychain(Store &s, const QString &token)
                     current->keychain = false;
                     qCDebug(lcPreferences) << "the keychain did not store the token (locked, refused or no answer);"
                                            << "it is kept in the store file from now on";
+                    tellKeepingChanged();
                     // Unless a logout has removed the token while the keychain was asked.
                     if (current->values.contains(kUserToken))
                         persistTokenToFile(current->values.value(kUserToken));
@@ -213,8 +221,10 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
     s->values.insert(kUserToken, loadTyped(*s->file, kUserToken, QMetaType::QString));
     store() = std::move(s);
 
-    if (!options.useKeychain)
+    if (!options.useKeychain) {
+        tellKeepingChanged();
         return Task<Unit>::resolved({});
+    }
 
     Task<Unit> opened;
     Store *current = store().get();
@@ -225,6 +235,7 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
                 const auto &read = answer.value();
                 current->keychain = read.outcome != TokenVault::Outcome::Unavailable;
                 qCDebug(lcPreferences) << "token kept in" << (current->keychain ? "the keychain" : "the store file");
+                tellKeepingChanged();
                 // The file gets the token only when no keychain took it, so a token found there
                 // is newer than the keychain's: it moves into the keychain, and the store opens
                 // once the move is over (no screen can meanwhile log out and race it).
@@ -327,4 +338,17 @@ QString UserSimplePreferences::storeFilePath()
 bool UserSimplePreferences::tokenInKeychain()
 {
     return openStore().keychain;
+}
+std::optional<TokenNotKept> UserSimplePreferences::tokenNotKept()
+{
+    const Store &s = openStore();
+    if (s.keychain || !s.sharedFolder)
+        return std::nullopt;
+    return TokenNotKept{QFileInfo(s.file->fileName()).absolutePath(), !s.options.useKeychain};
+}
+
+TokenKeeping *UserSimplePreferences::tokenKeeping()
+{
+    static TokenKeeping *instance = new TokenKeeping;
+    return instance;
 }

@@ -6,11 +6,31 @@
 
 #include <optional>
 
+// Tells when whether the token can be kept between runs may have changed (the store was opened,
+// or the keychain stopped answering): UserSimplePreferences::tokenNotKept() says. The signal
+// comes from the event loop.
+class TokenKeeping : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+
+private:
+    friend class UserSimplePreferences;
+    TokenKeeping() = default;
+};
+
 // Where the store lives and whether the token may go to the platform's keychain.
 struct PreferencesOptions {
     QString storeDir; // empty: the user's configuration folder
     bool useKeychain = true;
     int keychainTimeoutMs = 800; // each keychain job; start-up waits on one (two when it moves a token into it)
+};
+
+// Why the sign-in token cannot be kept between runs: the store folder lets other users read or
+// write it, so the token stays out of its file, and no keychain holds the token.
+struct TokenNotKept {
+    QString folder;             // the store folder, absolute
+    bool keychainSwitchedOff{}; // the run was told not to use one (otherwise none answered)
 };
 
 // The six values the client keeps between runs. Reads are answered at once from an in-memory
@@ -44,4 +64,9 @@ public:
     static QString storeFilePath();
     // True while the token is kept in the keychain rather than in the store file.
     static bool tokenInKeychain();
+    // Set while a token stored now would be kept for this run only.
+    static std::optional<TokenNotKept> tokenNotKept();
+
+    // Tells when what tokenNotKept() says may have changed.
+    static TokenKeeping *tokenKeeping();
 };

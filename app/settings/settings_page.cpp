@@ -1,5 +1,6 @@
 #include "settings/settings_page.h"
 
+#include "accounts/token_not_kept_warning.h"
 #include "core/desktop_preferences.h"
 #include "platform/autostart.h"
 #include "toolkit/rounded_panel.h"
@@ -46,10 +47,25 @@ SettingsPage::SettingsPage(QWidget *parent) : SecondaryPage(QStringLiteral("Sett
 {
     setObjectName(QStringLiteral("SettingsPage"));
     body()->setSpacing(14);
+    body()->addWidget(buildSignInCard());
     body()->addWidget(buildRemindersCard());
     body()->addWidget(buildWindowCard());
     body()->addWidget(buildAppearanceCard());
     body()->addStretch(1);
+}
+
+// Only while the sign-in cannot be kept between runs: what the user can do about it.
+QWidget *SettingsPage::buildSignInCard()
+{
+    auto *card = new RoundedPanel;
+    card->setObjectName(QStringLiteral("signInCard"));
+    QVBoxLayout *column = cardColumn(card, QStringLiteral("Sign-in"));
+    auto *warning = new TokenNotKeptWarning;
+    column->addWidget(warning);
+    card->setVisible(warning->status().warningStatus());
+    connect(&warning->status(), &ValueNotifier::changed, card,
+            [card, warning] { card->setVisible(warning->status().warningStatus()); });
+    return card;
 }
 
 QWidget *SettingsPage::buildRemindersCard()

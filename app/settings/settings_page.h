@@ -16,6 +16,7 @@ public:
     explicit SettingsPage(QWidget *parent = nullptr);
 
 private:
+    QWidget *buildSignInCard();
     QWidget *buildRemindersCard();
     QWidget *buildWindowCard();
     QWidget *buildAppearanceCard();

@@ -10,6 +10,7 @@
 //   saved MS keychain|file            setUserToken finished after MS milliseconds
 //   logged-out                        removeUserToken finished
 //   paused                            waits for a line on stdin before the next step
+//   not-kept FOLDER                   the store says a token is now kept for this run only
 //   log CATEGORY TYPE MESSAGE         a message of the run (tabs between the fields)
 //   done
 
@@ -93,6 +94,10 @@ int main(int argc, char **argv)
         }
     };
 
+    QObject::connect(UserSimplePreferences::tokenKeeping(), &TokenKeeping::changed, &app, [] {
+        if (const auto notKept = UserSimplePreferences::tokenNotKept())
+            say(QStringLiteral("not-kept ") + notKept->folder);
+    });
     UserSimplePreferences::init(options).onFinished(&app, [&next](const AsyncResult<Unit> &) {
         say(QStringLiteral("opened %1 %2").arg(where(), UserSimplePreferences::getUserToken().value_or("-")));
         next();

@@ -382,6 +382,26 @@ private slots:
         QVERIFY2(!fileBytes(storeFile()).contains(kLaterToken.toUtf8()), fileBytes(storeFile()).constData());
     }
 
+    // In a folder other users may read, the file is no fallback: once the keyring stops answering
+    // a save, the store tells that the token is kept for this run only (the screens say so).
+    void keyringThatStopsInASharedFolderIsTold()
+    {
+        START_KEYRING();
+        QVERIFY(QDir().mkpath(storeDir()));
+        QVERIFY(QFile::setPermissions(storeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                      | QFile::ExeOther));
+        const ClientRun run =
+            runClient({QStringLiteral("pause"), QStringLiteral("save"), kToken}, [this] { pauseKeyring(true); });
+        pauseKeyring(false);
+        QVERIFY2(run.finished, run.transcript().constData());
+        QCOMPARE(run.line(QStringLiteral("opened")), QStringLiteral("opened keychain -"));
+        QVERIFY2(run.lines.indexOf(QStringLiteral("opened keychain -"))
+                     < run.lines.indexOf(QStringLiteral("not-kept ") + storeDir()),
+                 run.transcript().constData());
+        QVERIFY2(!fileBytes(storeFile()).contains(kToken.toUtf8()), fileBytes(storeFile()).constData());
+    }
+
     void tokenLeftInTheFileMovesIntoTheKeyring_data()
     {
         QTest::addColumn<bool>("locked");

@@ -2,6 +2,7 @@
 #include "accounts/registration_successful.h"
 #include "client_start.h"
 #include "core/app_settings.h"
+#include "destinations.h"
 #include "fake_service.h"
 #include "platform/main_window.h"
 #include "shell/my_animated_screen.h"
@@ -9,12 +10,15 @@
 #include "test_support.h"
 #include "toolkit/navigator.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +56,16 @@ struct StartedWindow {
         return nullptr;
     }
 };
+
+// The label on show beneath `root` whose text holds `part`.
+QLabel *shownLabelWith(QWidget *root, const QString &part)
+{
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().contains(part))
+            return label;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -173,6 +187,91 @@ private slots:
         QLoggingCategory::installFilter(rules);
         QVERIFY(window->isVisible());
         QCOMPARE(service.requestsTo(QStringLiteral("/orvo-api/bill-profile/")).size(), 1);
+    }
+
+    // In a store folder that other users may read or write the sign-in token is not saved, and
+    // with no keychain to hold it the user signs in at every start: the sign-in page and Settings
+    // say where and why, with the command that makes the folder owner-only, to select and copy.
+    // An owner-only folder keeps the token, and nothing is said.
+    void aTokenThatCannotBeKeptIsSaidOnScreen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("useKeychain");
+        QTest::addColumn<QString>("why"); // empty: nothing is said
+        QTest::newRow("0755, no keychain answers") << 0755 << true << "no keychain answered";
+        QTest::newRow("0777, started without the keychain") << 0777 << false << "started without the keychain";
+        QTest::newRow("0700") << 0700 << true << "";
+    }
+    void aTokenThatCannotBeKeptIsSaidOnScreen()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, useKeychain);
+        QFETCH(QString, why);
+        QTemporaryDir root;
+        const QString dir = root.filePath(QStringLiteral("Orvotally's store"));
+        QVERIFY(QDir().mkdir(dir));
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), mode_t(mode)), 0);
+        {
+            PreferencesOptions options;
+            options.storeDir = dir;
+            options.useKeychain = false;
+            QVERIFY(waitFor(UserSimplePreferences::init(options)));
+            UserSimplePreferences::setUserRegistered();
+            QVERIFY(waitFor(UserSimplePreferences::setUserEmailVerified()));
+        }
+        // The keychain's jobs fail at once without a session bus.
+        const std::optional<QByteArray> busBefore = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
+                                                        ? std::optional(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+                                                        : std::nullopt;
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        AppSettings settings = AppSettings::buildDefaults();
+        settings.serviceBaseUrl = refusingServiceUrl();
+        settings.storeDir = dir;
+        settings.useKeychain = useKeychain;
+        const std::unique_ptr<MainWindow> window = startClient(settings);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LoginPage *>(window->navigator()->top()), 10000);
+        if (busBefore)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", *busBefore);
+        QWidget *login = window->navigator()->top();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        const QString command = QStringLiteral("chmod 700 '%1'").arg(dir).replace("'s", "'\\''s");
+        const auto checkSaid = [&](QWidget *page, const QString &where) {
+            QLabel *reason = shownLabelWith(page, "other users can read or write");
+            if (why.isEmpty()) {
+                if (reason)
+                    QFAIL(qPrintable(where + ": " + reason->text()));
+                QVERIFY(!shownLabelWith(page, "chmod"));
+                return;
+            }
+            QVERIFY2(reason, qPrintable(where));
+            QVERIFY2(reason->text().contains(dir) && reason->text().contains(why), qPrintable(reason->text()));
+            QCOMPARE(reason->textFormat(), Qt::PlainText);
+            // Whole, on as many lines as it takes, and no more.
+            QCOMPARE(reason->height(), reason->heightForWidth(reason->width()));
+            QCOMPARE(accessibleText(reason, QAccessible::Name), reason->text());
+            QLabel *fix = shownLabelWith(page, "chmod");
+            QVERIFY2(fix, qPrintable(where));
+            QCOMPARE(fix->text(), command);
+            QCOMPARE(accessibleText(fix, QAccessible::Name), command);
+            // Reached with Tab, the command after the words, and copied with the keyboard alone.
+            QVERIFY(reason->focusPolicy() & Qt::TabFocus);
+            reason->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(reason->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(fix->hasFocus());
+            QApplication::clipboard()->clear();
+            QTest::keySequence(fix, QKeySequence::SelectAll);
+            QTest::keySequence(fix, QKeySequence::Copy);
+            QCOMPARE(QApplication::clipboard()->text(), command);
+        };
+        checkSaid(login, QStringLiteral("sign-in page"));
+
+        window->navigator()->push(Destinations::build(Destination::Settings, nullptr));
+        QWidget *settingsPage = window->navigator()->top();
+        QTRY_VERIFY(settingsPage->isVisible());
+        checkSaid(settingsPage, QStringLiteral("Settings"));
     }
 
     // A store file planted as a link, dangling or to a file, is neither written nor created: the

@@ -169,6 +169,10 @@ private slots:
         QTest::failOnWarning(refusal);
 
         QVERIFY(waitFor(UserSimplePreferences::init(fileOnly(dir))));
+        const std::optional<TokenNotKept> notKept = UserSimplePreferences::tokenNotKept();
+        QCOMPARE(notKept.has_value(), !tokenInFile);
+        if (notKept)
+            QCOMPARE(notKept->folder, dir);
         QVERIFY(waitFor(UserSimplePreferences::setUserEmail("ada@orvotally.test")));
         QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
         QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token-2")));

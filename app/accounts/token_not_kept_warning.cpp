@@ -1,0 +1,89 @@
+#include "accounts/token_not_kept_warning.h"
+
+#include "core/user_simple_preferences.h"
+#include "toolkit/counted_field.h"
+#include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+
+// The path as a shell reads it back: as it is when nothing in it is special, else in single quotes.
+QString shellQuoted(const QString &path)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_/.,:@%+=-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    return QLatin1Char('\'') + QString(path).replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
+}
+
+QString reasonFor(const TokenNotKept &notKept)
+{
+    const QString folder = QDir::toNativeSeparators(notKept.folder);
+    const QString noKeychain = notKept.keychainSwitchedOff
+                                   ? QStringLiteral("Orvotally was started without the keychain")
+                                   : QStringLiteral("no keychain answered to keep it instead");
+    return QStringLiteral("You will have to sign in at every start. Orvotally does not save your sign-in in the "
+                          "folder %1, because other users can read or write it, and %2. Make the folder yours "
+                          "only with this command, then start Orvotally again:")
+        .arg(folder, noKeychain);
+}
+
+// A warning line the keyboard reaches and whose text can be selected and copied.
+QLabel *selectableLine(WarningStatus *status)
+{
+    QLabel *line = warningLine(QString(), status);
+    line->setWordWrap(true);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    line->setFocusPolicy(Qt::StrongFocus);
+    // The ring takes its room at all times, so that the focus moves no text.
+    setThemedStyleSheet(line, u"QLabel { border: 2px solid transparent; border-radius: 4px; }"
+                              "QLabel:focus { border-color: @focusRing; }");
+    line->setIndent(0); // a label with a frame would otherwise set its text in
+    return line;
+}
+
+} // namespace
+
+TokenNotKeptWarning::TokenNotKeptWarning(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tokenNotKeptWarning"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    m_reason = selectableLine(&m_status);
+    m_reason->setObjectName(QStringLiteral("tokenNotKeptReason"));
+    layout->addWidget(m_reason);
+    m_command = selectableLine(&m_status);
+    m_command->setObjectName(QStringLiteral("tokenNotKeptCommand"));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(TextSize::footnote);
+    m_command->setFont(fixed);
+    m_command->setAccessibleDescription(QStringLiteral("The command that makes the folder yours only"));
+    layout->addWidget(m_command);
+
+    connect(&m_status, &ValueNotifier::changed, this, [this] { setVisible(m_status.warningStatus()); });
+    connect(UserSimplePreferences::tokenKeeping(), &TokenKeeping::changed, this,
+            &TokenNotKeptWarning::refresh);
+    hide();
+    refresh();
+}
+
+void TokenNotKeptWarning::refresh()
+{
+    const std::optional<TokenNotKept> notKept = UserSimplePreferences::tokenNotKept();
+    if (notKept) {
+        const QString reason = reasonFor(*notKept);
+        const QString command = QStringLiteral("chmod 700 ") + shellQuoted(QDir::toNativeSeparators(notKept->folder));
+        m_reason->setText(reason);
+        m_reason->setAccessibleName(reason);
+        m_command->setText(command);
+        m_command->setAccessibleName(command);
+    }
+    m_status.updateWarningStatus(notKept.has_value());
+}
