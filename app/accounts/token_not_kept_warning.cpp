@@ -68,8 +68,7 @@ TokenNotKeptWarning::TokenNotKeptWarning(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_command);
 
     connect(&m_status, &ValueNotifier::changed, this, [this] { setVisible(m_status.warningStatus()); });
-    connect(UserSimplePreferences::tokenKeeping(), &TokenKeeping::changed, this,
-            &TokenNotKeptWarning::refresh);
+    connect(UserSimplePreferences::tokenKeeping(), &TokenKeeping::changed, this, &TokenNotKeptWarning::refresh);
     hide();
     refresh();
 }

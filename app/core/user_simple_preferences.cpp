@@ -155,7 +155,8 @@ Task<Unit> write(const QString &key, const QVariant &value)
 void tellKeepingChanged()
 {
     TokenKeeping *keeping = UserSimplePreferences::tokenKeeping();
-    QMetaObject::invokeMethod(keeping, [keeping] { emit keeping->changed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        keeping, [keeping] { emit keeping->changed(); }, Qt::QueuedConnection);
 }
 
 // The file's copy of the token goes only once the keychain has confirmed it holds the token; a
