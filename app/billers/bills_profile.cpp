@@ -35,8 +35,9 @@ QPushButton *textButton(const QString &text, int pixelSize, const QColor &color)
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     setThemedStyleSheet(button,
-                        QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 2px; }"
-                                       "QPushButton:focus { background: @focusFill; border-radius: 4px; }")
+                        QStringLiteral("QPushButton { color: %1; font-size: %2px; border: 2px solid transparent;"
+                                       " border-radius: 4px; padding: 2px 0px; }"
+                                       "QPushButton:focus { background: @focusFill; border-color: @focusRing; }")
                             .arg(colourInSheet(color))
                             .arg(pixelSize));
     return button;
@@ -172,13 +173,16 @@ QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
     m_shown = billers;
     m_list->setObjectName(QStringLiteral("billersList"));
     // One sheet for every row, read once, rather than one per row as rows scroll into sight.
-    setThemedStyleSheet(
-        m_list,
-        u"QWidget#billerRow { border-bottom: 1px solid @rowDivider; }"
-        "QToolButton#nextDue { color: @amber; font-size: @footnote; font-weight: 600; border: none; padding: 3px; }"
-        "QToolButton#nextDue[notSet=\"true\"] { color: @dueNotSet; }"
-        "QPushButton#payButton { color: @indigo; font-size: @caption; border: none; padding: 4px 2px; }"
-        "QToolButton:focus, QPushButton:focus { background: @focusFill; border-radius: 4px; }");
+    setThemedStyleSheet(m_list,
+                        // The focus mark is a ring in the focus colour round the soft fill: the fill alone hardly shows
+                        // on the card. Unfocused, the ring's room is kept transparent, so nothing moves as it comes.
+                        u"QWidget#billerRow { border-bottom: 1px solid @rowDivider; }"
+                        "QToolButton#nextDue { color: @dueDate; font-size: @footnote; font-weight: 600; padding: 1px; }"
+                        "QToolButton#nextDue[notSet=\"true\"] { color: @dueNotSet; }"
+                        "QPushButton#payButton { color: @indigo; font-size: @caption; padding: 2px 0px; }"
+                        "QToolButton#deleteButton { padding: 0px; }"
+                        "QToolButton, QPushButton { border: 2px solid transparent; border-radius: 4px; }"
+                        "QToolButton:focus, QPushButton:focus { background: @focusFill; border-color: @focusRing; }");
     m_list->setAccessibleName(tr("My Billers"));
     m_list->reset(int(m_shown.size()));
     return m_list;

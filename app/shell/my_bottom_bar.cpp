@@ -10,13 +10,22 @@
 
 namespace {
 
-// A round button with a packaged picture in its middle, on a teal or a white circle.
+constexpr int kBarHeight = 64;
+constexpr int kCircle = 44;   // the round button's circle
+constexpr int kRingGap = 2;   // the bar's ground between the circle and the focus ring
+constexpr int kRingWidth = 2; // the focus ring
+constexpr int kSide = kCircle + 2 * (kRingGap + kRingWidth);
+
+// A round button with a packaged picture in its middle, on a teal or a white circle. With the
+// keyboard's focus a ring goes round it, apart from the circle: a ring touching the circle would
+// have to show against the teal (or the white) and the bar's ground at once, and in the dark
+// scheme no colour does both.
 class RoundPictureButton : public QAbstractButton {
 public:
     RoundPictureButton(const QString &resource, int side, bool current)
         : m_picture(resource), m_side(side), m_current(current)
     {
-        setFixedSize(48, 48);
+        setFixedSize(kSide, kSide);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -27,8 +36,16 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
-        painter.setPen(hasFocus() ? QPen(Theme::focusRing, 2) : QPen(Theme::hairline, 1));
+        const QRectF outer(rect());
+        if (hasFocus()) {
+            painter.setPen(QPen(Theme::focusRing, kRingWidth));
+            painter.setBrush(Qt::NoBrush);
+            const qreal half = kRingWidth / 2.0;
+            painter.drawEllipse(outer.adjusted(half, half, -half, -half));
+        }
+        const qreal inset = kRingWidth + kRingGap;
+        const QRectF circle = outer.adjusted(inset, inset, -inset, -inset);
+        painter.setPen(QPen(Theme::hairline, 1));
         painter.setBrush(m_current ? Theme::teal : Theme::pictureGround);
         painter.drawEllipse(circle);
         if (isDown()) {
@@ -67,9 +84,9 @@ MyBottomBar::MyBottomBar(ServiceClient *client, const QString &current, QWidget 
     : QWidget(parent), m_client(client), m_current(current)
 {
     setObjectName(QStringLiteral("myBottomBar"));
-    setFixedHeight(64);
+    setFixedHeight(kBarHeight);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(12, (kBarHeight - kSide) / 2, 12, (kBarHeight - kSide) / 2);
     row->addStretch(1);
     for (const MainScreenButton &d : buttons) {
         const QString key = QString::fromLatin1(d.key);

@@ -118,7 +118,7 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(6);
-    const QColor unread = showsMessages() ? unreadMessageColor : unreadNotificationColor;
+    const QColor &unread = showsMessages() ? unreadMessageColor : unreadNotificationColor; // follows the scheme
     for (const Entry &entry : entries) {
         auto *card = new RoundedPanel(Theme::surface, 5);
         card->setObjectName(QStringLiteral("inboxEntry"));

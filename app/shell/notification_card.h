@@ -29,7 +29,7 @@ public:
     // the window's width and 70 % of its height.
     static HeroDialogRoute *open(QWidget *from, const QString &kind, ServiceClient *client);
 
-    static inline const QColor &unreadNotificationColor = Theme::amber;
+    static inline const QColor &unreadNotificationColor = Theme::unreadNotification;
     static inline const QColor &unreadMessageColor = Theme::unreadMessage;
     static inline const QColor &readColor = Theme::inkMuted;
 

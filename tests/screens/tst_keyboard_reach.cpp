@@ -5,6 +5,7 @@
 #include "billers/add_billers.h"
 #include "billers/bills_profile.h"
 #include "calendar/calendar_bills.h"
+#include "colour_contrast.h"
 #include "core/app_settings.h"
 #include "core/service_client.h"
 #include "fake_service.h"
@@ -13,9 +14,14 @@
 #include "payments/payments.h"
 #include "platform/main_window.h"
 #include "screen_harness.h"
+#include "shell/main_scaffold.h"
+#include "shell/my_bottom_bar.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
+#include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -51,13 +57,53 @@ QImage pictureOf(QWidget *widget)
     return widget->grab().toImage();
 }
 
+using ControlFinder = std::function<QWidget *(QWidget *screen)>;
+
+QWidget *bottomBarButton(QWidget *screen, const QString &key)
+{
+    auto *scaffold = screen->findChild<MainScaffold *>();
+    return scaffold ? scaffold->bottomBar()->button(key) : nullptr;
+}
+
+// The focus mark met on a line walked into a picture from `from`, a pixel at a time: the contrast
+// of the focus ring's colour with the pixel just before the mark and the one just after it.
+struct MarkSides {
+    bool found = false;
+    double outside = 0;
+    double inside = 0;
+};
+
+MarkSides focusMarkSides(const QImage &picture, QPoint from, QPoint step)
+{
+    const QColor ring = Theme::focusRing;
+    const auto isRing = [&](QPoint at) {
+        const QColor c = picture.pixelColor(at);
+        return qAbs(c.red() - ring.red()) <= 8 && qAbs(c.green() - ring.green()) <= 8
+               && qAbs(c.blue() - ring.blue()) <= 8;
+    };
+    QPoint at = from;
+    while (picture.rect().contains(at) && !isRing(at))
+        at += step;
+    if (at == from || !picture.rect().contains(at))
+        return {};
+    const QColor before = picture.pixelColor(at - step);
+    while (picture.rect().contains(at + step) && isRing(at + step))
+        at += step;
+    if (!picture.rect().contains(at + step))
+        return {};
+    return {true, contrastRatio(ring, before), contrastRatio(ring, picture.pixelColor(at + step))};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ScreenMaker)
+Q_DECLARE_METATYPE(ControlFinder)
 
 class tst_keyboard_reach : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { applyColourScheme(Theme::Scheme::Light); }
+
     void everyTabStopIsShownNamedAndRinged_data()
     {
         QTest::addColumn<ScreenMaker>("make");
@@ -108,6 +154,60 @@ private slots:
             stop->clearFocus();
             const QImage unfocused = pictureOf(stop);
             QVERIFY2(focused != unfocused, qPrintable("no focus ring: " + what));
+        }
+    }
+
+    // The mark of the control that has the keyboard reads at 3:1 against what lies on either side
+    // of it, walking in from the left and from above, in both schemes: on the teal of the current
+    // bottom-bar button as on a bill row's white.
+    void focusMarkShowsAgainstItsSurroundings_data()
+    {
+        QTest::addColumn<Theme::Scheme>("scheme");
+        QTest::addColumn<ControlFinder>("control");
+        const QList<QPair<const char *, ControlFinder>> controls{
+            {"current bottom-bar button", [](QWidget *s) { return bottomBarButton(s, "bill"); }},
+            {"another bottom-bar button", [](QWidget *s) { return bottomBarButton(s, "pay"); }},
+            {"bill row: due date", [](QWidget *s) { return shown<QWidget>(s, "nextDue"); }},
+            {"bill row: Pay", [](QWidget *s) { return shown<QWidget>(s, "payButton"); }},
+            {"bill row: bin", [](QWidget *s) { return shown<QWidget>(s, "deleteButton"); }},
+        };
+        for (const Theme::Scheme scheme : {Theme::Scheme::Light, Theme::Scheme::Dark}) {
+            for (const auto &[name, find] : controls)
+                QTest::addRow("%s, %s", scheme == Theme::Scheme::Light ? "light" : "dark", name) << scheme << find;
+        }
+    }
+
+    void focusMarkShowsAgainstItsSurroundings()
+    {
+        QFETCH(Theme::Scheme, scheme);
+        QFETCH(ControlFinder, control);
+        applyColourScheme(scheme);
+        Window w;
+        auto *screen = new BillsProfile(&w.client);
+        w.window.navigator()->push(screen);
+        QTRY_VERIFY(screenSettled(screen));
+        QTRY_VERIFY(control(screen));
+        QWidget *target = control(screen);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+
+        constexpr int margin = 4;
+        const QRect around = target->geometry().adjusted(-margin, -margin, margin, margin);
+        const QImage picture = target->parentWidget()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        const QSize size = picture.size();
+        const struct {
+            const char *way;
+            QPoint from;
+            QPoint step;
+        } walks[] = {{"from the left", {0, size.height() / 2}, {1, 0}}, {"from above", {size.width() / 2, 0}, {0, 1}}};
+        for (const auto &walk : walks) {
+            const MarkSides sides = focusMarkSides(picture, walk.from, walk.step);
+            QVERIFY2(sides.found, qPrintable(QStringLiteral("no focus mark met %1").arg(walk.way)));
+            QVERIFY2(sides.outside >= 3.0 && sides.inside >= 3.0,
+                     qPrintable(QStringLiteral("%1: %2:1 outside, %3:1 inside")
+                                    .arg(walk.way)
+                                    .arg(sides.outside, 0, 'f', 2)
+                                    .arg(sides.inside, 0, 'f', 2)));
         }
     }
 };

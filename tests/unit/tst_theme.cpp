@@ -1,6 +1,8 @@
 // The theme: what themed() puts in a style sheet; the two colour schemes, every colour set in both, text that reads
-// at 4.5:1 (WCAG AA) on the grounds it is drawn on, and widgets that take up a new scheme while on screen.
+// at 4.5:1 (WCAG AA) on the grounds it is drawn on, a focus mark that shows at 3:1 beside what surrounds it, and
+// widgets that take up a new scheme while on screen.
 
+#include "colour_contrast.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -12,35 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace {
 
 using Scheme = Theme::Scheme;
-
-double luminance(const QColor &colour)
-{
-    auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-// A colour that lets the ground show through, as it shows on that ground.
-QColor over(const QColor &colour, const QColor &ground)
-{
-    const double a = colour.alphaF();
-    return QColor::fromRgbF(float(colour.redF() * a + ground.redF() * (1 - a)),
-                            float(colour.greenF() * a + ground.greenF() * (1 - a)),
-                            float(colour.blueF() * a + ground.blueF() * (1 - a)));
-}
-
-double contrast(const QColor &text, const QColor &ground)
-{
-    const double a = luminance(over(text, ground)) + 0.05;
-    const double b = luminance(ground) + 0.05;
-    return std::max(a, b) / std::min(a, b);
-}
 
 struct Pair {
     const char *text;
@@ -93,9 +69,13 @@ const Pair kPairs[] = {
     PAIR(dueNotSet, surface),
     PAIR(closedQuestion, surface),
     PAIR(unreadMessage, surface),
+    PAIR(unreadNotification, surface),
     PAIR(calendarEvent, surface),
     PAIR(indigo, surface),
-    PAIR(amber, surface),
+    PAIR(dueDate, surface),
+    PAIR(dueDate, focusFill),
+    PAIR(dueNotSet, focusFill),
+    PAIR(indigo, focusFill),
     PAIR(error, surface),
     PAIR(error, pageBody),
     PAIR(errorDeep, surface),
@@ -117,16 +97,25 @@ const Pair kPairs[] = {
     PAIR(cardPrint, cardFace),
 };
 
+// The keyboard's focus mark with what lies on either side of it: the bottom bar's ring, kept apart
+// from its round button by a gap of the bar's ground; the ring round a control on a card, with
+// the control's fill inside it. A mark needs 3:1 (WCAG non-text contrast).
+const Pair kMarkPairs[] = {
+    PAIR(focusRing, pageBody),
+    PAIR(focusRing, surface),
+    PAIR(focusRing, focusFill),
+};
+
 #undef PAIR
 
 // The light scheme keeps the colours the screens were designed with; these of its pairs read
 // below 4.5:1 there, and are kept for that reason. The dark scheme has no exceptions.
 const QStringList kLightExceptions{
-    QStringLiteral("placeholder on surface"),   QStringLiteral("inkFaint on pageBody"),
-    QStringLiteral("payAmount on walletGreen"), QStringLiteral("linkBlue on surface"),
-    QStringLiteral("linkBlue on pageBody"),     QStringLiteral("amber on surface"),
-    QStringLiteral("refused on surface"),       QStringLiteral("unconfirmed on surface"),
-    QStringLiteral("profileSaved on surface"),  QStringLiteral("profileNotSaved on surface"),
+    QStringLiteral("placeholder on surface"),     QStringLiteral("inkFaint on pageBody"),
+    QStringLiteral("payAmount on walletGreen"),   QStringLiteral("linkBlue on surface"),
+    QStringLiteral("linkBlue on pageBody"),       QStringLiteral("refused on surface"),
+    QStringLiteral("unconfirmed on surface"),     QStringLiteral("profileSaved on surface"),
+    QStringLiteral("profileNotSaved on surface"),
 };
 
 } // namespace
@@ -233,8 +222,30 @@ private slots:
         QFETCH(Scheme, scheme);
         QFETCH(int, pair);
         const ThemeColours &colours = Theme::colours(scheme);
-        const double ratio = contrast(colours.*kPairs[pair].textColour, colours.*kPairs[pair].groundColour);
+        const double ratio = contrastRatio(colours.*kPairs[pair].textColour, colours.*kPairs[pair].groundColour);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
+    }
+
+    void focusMarkShowsOnItsGrounds_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<int>("pair");
+        for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+            for (int i = 0; i < int(std::size(kMarkPairs)); ++i)
+                QTest::addRow("%s, %s on %s", scheme == Scheme::Light ? "light" : "dark", kMarkPairs[i].text,
+                              kMarkPairs[i].ground)
+                    << scheme << i;
+        }
+    }
+
+    void focusMarkShowsOnItsGrounds()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(int, pair);
+        const ThemeColours &colours = Theme::colours(scheme);
+        const double ratio =
+            contrastRatio(colours.*kMarkPairs[pair].textColour, colours.*kMarkPairs[pair].groundColour);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
     }
 
     // An exception that has come to read well is taken off the list.
@@ -244,7 +255,7 @@ private slots:
         for (const Pair &pair : kPairs) {
             const QString name = QStringLiteral("%1 on %2").arg(pair.text, pair.ground);
             if (kLightExceptions.contains(name))
-                QVERIFY2(contrast(colours.*pair.textColour, colours.*pair.groundColour) < 4.5, qPrintable(name));
+                QVERIFY2(contrastRatio(colours.*pair.textColour, colours.*pair.groundColour) < 4.5, qPrintable(name));
         }
     }
 
