@@ -4,6 +4,7 @@
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/date_picker_dialog.h"
+#include "toolkit/enter_submits.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
@@ -180,6 +181,10 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
                         "QPushButton:focus { background: @saveButtonFocus; }");
     connect(save, &QPushButton::clicked, this, &EditBiller::save);
     form->addWidget(save, 0, Qt::AlignHCenter);
+    // Enter in a field presses Save itself, so a save under way (Save disabled) takes no second one.
+    submitOnEnter({card->findChild<QLineEdit *>(QStringLiteral("accountField")),
+                   card->findChild<QComboBox *>(QStringLiteral("frequencyField"))},
+                  save, [save] { save->click(); });
 
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);

@@ -280,6 +280,33 @@ private slots:
         QVERIFY(f.waitForCalls(savePath, 2));
     }
 
+    // Enter in the account field saves as Save does: the warning for an empty number, else one
+    // request however often Enter is pressed while it is under way, then the profile.
+    void enterInTheAccountFieldSaves()
+    {
+        Editor f;
+        f.service.on("POST", savePath, 200, R"({"actionStatus": "Ok"})");
+        f.open(details("2023-04-30", "EL-4"));
+        auto *field = f.get<QLineEdit>("accountField");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(f.warns("accountWarning"));
+        QVERIFY(f.service.requestsTo(savePath).isEmpty());
+
+        f.service.hold();
+        QTest::keyClicks(field, "EL-5");
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(f.waitForCalls(savePath, 1));
+        QCOMPARE(f.get<QPushButton>("saveButton")->text(), QString("Saving..."));
+        QTest::keyClick(field, Qt::Key_Enter);
+        f.service.release();
+        QTRY_VERIFY(f.top<BillsProfile>());
+        QCOMPARE(f.service.requestsTo(savePath).size(), 1);
+        QCOMPARE(f.service.requestsTo(savePath).first().field("billing_accnt_number"), QString("EL-5"));
+    }
+
     void saveIsSentWithoutAToken()
     {
         Editor f;
