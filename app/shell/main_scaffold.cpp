@@ -3,6 +3,7 @@
 #include "shell/my_app_bar.h"
 #include "shell/my_bottom_bar.h"
 #include "shell/my_drawer.h"
+#include "toolkit/focus_chain.h"
 
 #include <QVBoxLayout>
 
@@ -18,4 +19,24 @@ MainScaffold::MainScaffold(ServiceClient *client, const QString &current, QWidge
     layout->addWidget(body, 1);
     layout->addWidget(m_bottomBar);
     connect(m_appBar, &MyAppBar::menuRequested, this, [this] { MyDrawer::open(this, m_client); });
+}
+
+bool MainScaffold::focusNextPrevChild(bool next)
+{
+    keepBottomBarLast();
+    return QWidget::focusNextPrevChild(next);
+}
+
+// What the body builds once its answers come (a fetched list, the calendar) joins the window's
+// focus chain at its end, behind the bottom bar. Before Tab moves on, the bottom bar's buttons go
+// back behind the body's last control.
+void MainScaffold::keepBottomBarLast()
+{
+    QWidget *lastOfBody = nullptr;
+    for (QWidget *w = m_appBar->nextInFocusChain(); w != m_appBar; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus && m_body->isAncestorOf(w))
+            lastOfBody = w;
+    }
+    if (lastOfBody)
+        chainTabOrderAfter(lastOfBody, m_bottomBar);
 }

@@ -8,7 +8,8 @@ class ServiceClient;
 
 // The frame of the four main screens: the app bar with its two unread counters on top, the drawer
 // behind the menu button, the screen's body, and the bottom bar with `current` destination
-// ("pay", "wallet", "bill" or "calendar") marked.
+// ("pay", "wallet", "bill" or "calendar") marked. Tab goes through the app bar, then the body's
+// controls, then the bottom bar.
 class MainScaffold : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +20,12 @@ public:
     MyAppBar *appBar() const { return m_appBar; }
     MyBottomBar *bottomBar() const { return m_bottomBar; }
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    void keepBottomBarLast();
+
     ServiceClient *m_client;
     QString m_current;
     QWidget *m_body;

@@ -15,6 +15,7 @@
 #include "platform/main_window.h"
 #include "screen_harness.h"
 #include "shell/main_scaffold.h"
+#include "shell/my_app_bar.h"
 #include "shell/my_bottom_bar.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 // Every screen a user reaches with Tab alone: each stop is a control on show, with a name a screen
@@ -47,6 +49,15 @@ struct Window {
         service.on("GET", "/orvo-api/bill-profile/", 200,
                    jsonBody(QJsonArray{profileEntry(1, "Metro Power", "2026-12-20", "no_media", "1234567890")}));
         service.on("GET", "/orvo-api/get-orvo-wallet-balance/", 200, R"({"wallet_balance": "12.50"})");
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        service.on("GET", "/orvo-api/get-biller-calendar/", 200,
+                   jsonBody(QJsonArray{QJsonObject{{"due_date", today},
+                                                   {"bill_name", QJsonArray{QJsonObject{{"name", "Metro Power"}}}}}}));
+        service.on("GET", "/orvo-api/get-payment-history/", 200,
+                   jsonBody(QJsonObject{{"payment_history", QJsonArray{QJsonObject{{"date_paid", today},
+                                                                                   {"paid_amount", "10.50"},
+                                                                                   {"biller", "Metro Power"},
+                                                                                   {"transaction_id", "ch_a"}}}}}));
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -55,6 +66,24 @@ struct Window {
 QImage pictureOf(QWidget *widget)
 {
     return widget->grab().toImage();
+}
+
+// The controls that Tab reaches, one round from the one with the focus.
+QList<QWidget *> tabStops()
+{
+    QList<QWidget *> stops;
+    QWidget *current = QApplication::focusWidget();
+    while (current && !stops.contains(current) && stops.size() < 80) {
+        stops << current;
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = QApplication::focusWidget();
+    }
+    return stops;
+}
+
+QString named(QWidget *widget)
+{
+    return QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
 }
 
 using ControlFinder = std::function<QWidget *(QWidget *screen)>;
@@ -129,22 +158,10 @@ private slots:
         // Let the screen's first fetches settle, so the stops are the ones a user meets.
         QTRY_VERIFY(screenSettled(screen));
 
-        QWidget *first = QApplication::focusWidget();
-        QVERIFY(first);
-        QList<QWidget *> stops;
-        QWidget *current = first;
-        do {
-            if (stops.contains(current))
-                break;
-            stops << current;
-            QTest::keyClick(current, Qt::Key_Tab);
-            current = QApplication::focusWidget();
-            QVERIFY(current);
-        } while (current != first && stops.size() < 80);
-
+        const QList<QWidget *> stops = tabStops();
         QVERIFY(stops.size() > 1);
         for (QWidget *stop : stops) {
-            const QString what = QString::fromLatin1(stop->metaObject()->className()) + " " + stop->objectName();
+            const QString what = named(stop);
             QVERIFY2(stop->isVisible() && !stop->visibleRegion().isEmpty(), qPrintable("hidden stop: " + what));
             QVERIFY2(!accessibleText(stop, QAccessible::Name).trimmed().isEmpty(),
                      qPrintable("nameless stop: " + what));
@@ -155,6 +172,46 @@ private slots:
             const QImage unfocused = pictureOf(stop);
             QVERIFY2(focused != unfocused, qPrintable("no focus ring: " + what));
         }
+    }
+
+    // On a main screen Tab goes from the app bar through the page's own controls, those built once
+    // its answer came included, and only then to the bottom bar.
+    void pageControlsComeBeforeTheBottomBar_data()
+    {
+        QTest::addColumn<ScreenMaker>("make");
+        QTest::newRow("payments") << ScreenMaker([](ServiceClient *c) { return new Payments(c); });
+        QTest::newRow("calendar") << ScreenMaker([](ServiceClient *c) { return new CalendarBills(c); });
+        QTest::newRow("bill profile") << ScreenMaker([](ServiceClient *c) { return new BillsProfile(c); });
+        QTest::newRow("wallet") << ScreenMaker([](ServiceClient *c) { return new OrvoWallet(c); });
+    }
+
+    void pageControlsComeBeforeTheBottomBar()
+    {
+        QFETCH(ScreenMaker, make);
+        Window w;
+        QWidget *screen = make(&w.client);
+        w.window.navigator()->push(screen);
+        QTRY_VERIFY(screenSettled(screen));
+        auto *scaffold = screen->findChild<MainScaffold *>();
+        QVERIFY(scaffold);
+
+        QList<QWidget *> stops = tabStops();
+        const auto inAppBar = [scaffold](QWidget *stop) { return scaffold->appBar()->isAncestorOf(stop); };
+        const auto start = std::find_if(stops.begin(), stops.end(), inAppBar);
+        QVERIFY(start != stops.end());
+        std::rotate(stops.begin(), start, stops.end());
+        QStringList order;
+        int lastOnPage = -1;
+        int firstOnBar = int(stops.size());
+        for (int i = 0; i < stops.size(); ++i) {
+            order << named(stops.at(i));
+            if (scaffold->body()->isAncestorOf(stops.at(i)))
+                lastOnPage = i;
+            else if (scaffold->bottomBar()->isAncestorOf(stops.at(i)))
+                firstOnBar = std::min(firstOnBar, i);
+        }
+        QVERIFY2(lastOnPage >= 0 && firstOnBar < int(stops.size()), qPrintable(order.join(", ")));
+        QVERIFY2(lastOnPage < firstOnBar, qPrintable(order.join(", ")));
     }
 
     // The mark of the control that has the keyboard reads at 3:1 against what lies on either side
