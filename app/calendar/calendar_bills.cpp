@@ -2,14 +2,20 @@
 
 #include "calendar/calendar_export.h"
 #include "core/due_status.h"
+#include "core/failure_words.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
+#include "destinations.h"
+#include "models/billers.h"
 #include "shell/main_scaffold.h"
+#include "toolkit/action_feedback.h"
 #include "toolkit/buttons.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/due_words.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/month_calendar.h"
+#include "toolkit/navigator.h"
 #include "toolkit/outlined_list.h"
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
@@ -35,6 +41,22 @@ QWidget *headerStrip()
     row->addStretch(1);
     row->addWidget(styledLabel(QObject::tr("View Due Dates"), TextSize::body, QFont::Bold, Theme::onAccent));
     return strip;
+}
+
+// The biller of the profile that a bill on the calendar stands for: of those of its name, the one
+// due on its day, else the first.
+std::optional<MyBillers> billerOf(const QList<MyBillers> &profile, const Event &event)
+{
+    std::optional<MyBillers> named;
+    for (const MyBillers &biller : profile) {
+        if (biller.biller_name != event.title())
+            continue;
+        if (biller.dueDate() == event.due())
+            return biller;
+        if (!named)
+            named = biller;
+    }
+    return named;
 }
 
 } // namespace
@@ -158,6 +180,11 @@ QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &e
     list->setObjectName(QStringLiteral("shownEvents"));
     list->setAccessibleName(tr("Bills due"));
     list->setMinimumHeight(60);
+    list->setRowsOpen(tr("Opens the payment details"));
+    connect(list, &OutlinedList::rowActivated, this, [this](int row) {
+        if (row < _selectedEvents->value().size())
+            openPaymentDetails(_selectedEvents->value().at(row));
+    });
     layout->addWidget(list, 1);
     connect(_selectedEvents, &ValueNotifier::changed, list, [this, list] {
         QStringList texts;
@@ -239,4 +266,32 @@ void CalendarBills::onFormatChanged(CalendarFormat format)
 void CalendarBills::onPageChanged(const QDateTime &focusedDay)
 {
     _focusedDay = focusedDay;
+}
+
+void CalendarBills::openPaymentDetails(const Event &event)
+{
+    if (m_opening)
+        return;
+    m_opening = true;
+    QPointer<ModalLayer> waiting = Dialogs::showProgress(this, tr("Opening %1...").arg(event.title()));
+    getMyBillers(m_client).onFinished(this, [this, event, waiting](const AsyncResult<QList<MyBillers>> &answer) {
+        m_opening = false;
+        if (waiting) {
+            waiting->hide();
+            waiting->deleteLater();
+        }
+        const QString what = tr("Could not open the payment details of %1.").arg(event.title());
+        if (answer.isFailed()) {
+            ActionFeedback::showFailure(this, what, FailureWords::of(answer.error()));
+            return;
+        }
+        const std::optional<MyBillers> biller = billerOf(answer.value(), event);
+        if (!biller) {
+            ActionFeedback::showFailure(this, what, tr("It is no longer in your bill profile."));
+            return;
+        }
+        if (Navigator *navigator = Navigator::of(this))
+            navigator->push(
+                Destinations::build(Destination::BillerDetails, m_client, DestinationDetails::ofBiller(*biller)));
+    });
 }

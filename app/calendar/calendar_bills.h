@@ -16,7 +16,8 @@ class OutlinedList;
 class ServiceClient;
 
 // The bills calendar: the due dates of the user's bills on a month calendar. Selecting a day lists
-// the bills due that day; selecting a range lists the bills of every day in it.
+// the bills due that day; selecting a range lists the bills of every day in it. A bill in the list
+// opens its payment details.
 class CalendarBills : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +47,9 @@ private:
     void _onRangeSelected(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay);
     void onFormatChanged(CalendarFormat format);
     void onPageChanged(const QDateTime &focusedDay);
+    // The biller editor of the bill on a row of the list: the calendar's answer names the bill
+    // only, so the bill profile is asked which biller it is.
+    void openPaymentDetails(const Event &event);
 
     ServiceClient *m_client;
 
@@ -61,4 +65,5 @@ private:
 
     FetchArea *m_area = nullptr;
     QPointer<MonthCalendar> m_calendar;
+    bool m_opening = false; // a row's biller is being looked up: the row takes no second press
 };

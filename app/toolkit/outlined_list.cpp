@@ -3,6 +3,7 @@
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -71,6 +72,31 @@ OutlinedList::OutlinedList(const QColor &textColor, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
+        if (!m_openHint.isEmpty() && index.isValid())
+            emit rowActivated(index.row());
+    });
+}
+
+void OutlinedList::setRowsOpen(const QString &hint)
+{
+    m_openHint = hint;
+    viewport()->setCursor(Qt::PointingHandCursor);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        m_model->item(row)->setToolTip(hint);
+        m_model->item(row)->setData(hint, Qt::AccessibleDescriptionRole);
+    }
+}
+
+void OutlinedList::keyPressEvent(QKeyEvent *event)
+{
+    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (opens && !m_openHint.isEmpty() && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        emit rowActivated(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void OutlinedList::setTexts(const QStringList &texts)
@@ -79,6 +105,10 @@ void OutlinedList::setTexts(const QStringList &texts)
     for (const QString &text : texts) {
         auto *item = new QStandardItem(text);
         item->setEditable(false);
+        if (!m_openHint.isEmpty()) {
+            item->setToolTip(m_openHint);
+            item->setData(m_openHint, Qt::AccessibleDescriptionRole);
+        }
         m_model->appendRow(item);
     }
 }

@@ -6,8 +6,9 @@
 
 class QStandardItemModel;
 
-// A read-only scrolling list of texts, each in an outlined box with rounded corners. A view over
-// a model rather than a widget per row, so that a long list stays quick to fill.
+// A read-only scrolling list of texts, each in an outlined box with rounded corners, whose rows may
+// open something. A view over a model rather than a widget per row, so that a long list stays
+// quick to fill.
 class OutlinedList : public QListView {
     Q_OBJECT
 public:
@@ -20,6 +21,18 @@ public:
     void setNotes(const QStringList &notes, const QList<QColor> &colours);
     QStringList notes() const;
 
+    // Rows that open something: a click, Enter or Space on the current row reports rowActivated.
+    // The pointer is a hand over the list, and `hint` (what opening a row does) is each row's
+    // tooltip and what a screen reader says after the row.
+    void setRowsOpen(const QString &hint);
+
+signals:
+    void rowActivated(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QStandardItemModel *m_model;
+    QString m_openHint; // empty: rows open nothing
 };

@@ -1,3 +1,5 @@
+#include "biller_fixtures.h"
+#include "billers/edit_biller.h"
 #include "calendar/calendar_bills.h"
 #include "core/service_client.h"
 #include "fake_service.h"
@@ -8,6 +10,7 @@
 #include "toolkit/navigator.h"
 #include "toolkit/outlined_list.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -157,6 +160,80 @@ private slots:
         navigator->back();
         QTRY_COMPARE(shown(), (QStringList{"Water Works", "Gas Co"}));
         QCOMPARE(service.requestsTo(kCalendarPath).size(), 2);
+    }
+
+    // A bill listed under the calendar opens its biller's payment details, by a click or by Enter;
+    // the calendar names the bill only, so the bill profile says which biller it is (of two of the
+    // same name, the one due that day). Pressed twice while that is asked, it asks once.
+    void aListedBillOpensItsPaymentDetails_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void aListedBillOpensItsPaymentDetails()
+    {
+        QFETCH(bool, byKeyboard);
+        BillerScreenFixture f;
+        const QString today = iso(QDate::currentDate());
+        f.service.on("GET", kCalendarPath, 200, answer({{today, {"Water Works", "Gas Co"}}}));
+        f.service.on("GET", "/orvo-api/bill-profile/", 200,
+                     jsonBody(QJsonArray{profileEntry(5, "Gas Co", "2020-01-01"), profileEntry(9, "Gas Co", today),
+                                         profileEntry(3, "Water Works", today)}));
+        auto *calendar = new CalendarBills(&f.client);
+        f.navigator->push(calendar);
+        OutlinedList *list = nullptr;
+        QTRY_VERIFY((list = calendar->findChild<OutlinedList *>("shownEvents")) && list->texts().size() == 2);
+
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list)->child(1);
+        QVERIFY(row);
+        QCOMPARE(row->text(QAccessible::Name), QString("Gas Co, Due today"));
+        QCOMPARE(row->text(QAccessible::Description), QString("Opens the payment details"));
+
+        f.service.hold();
+        if (byKeyboard) {
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->currentIndex().isValid());
+            list->setCurrentIndex(list->model()->index(1, 0));
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        }
+        f.service.release();
+        QTRY_VERIFY(f.top<EditBiller>());
+        QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").size(), 1);
+        QVERIFY(f.waitForCalls("/orvo-api/get-biller-payment-details/9/", 1));
+    }
+
+    // A bill the profile no longer holds, or a profile that cannot be read, is said in words.
+    void aListedBillThatCannotBeOpenedSaysWhy_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("removed since") << 200 << "It is no longer in your bill profile.";
+        QTest::newRow("service error") << 500 << "The service answered with an error (500). Try again later.";
+    }
+    void aListedBillThatCannotBeOpenedSaysWhy()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        BillerScreenFixture f;
+        f.service.on("GET", kCalendarPath, 200, answer({{iso(QDate::currentDate()), {"Gas Co"}}}));
+        f.service.on("GET", "/orvo-api/bill-profile/", status,
+                     jsonBody(QJsonArray{profileEntry(3, "Water Works", "")}));
+        auto *calendar = new CalendarBills(&f.client);
+        f.navigator->push(calendar);
+        OutlinedList *list = nullptr;
+        QTRY_VERIFY((list = calendar->findChild<OutlinedList *>("shownEvents")) && list->texts().size() == 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QLabel *what = nullptr;
+        QTRY_VERIFY((what = f.navigator->findChild<QLabel *>("failureWhat")));
+        QCOMPARE(what->text(), QString("Could not open the payment details of Gas Co."));
+        QCOMPARE(f.navigator->findChild<QLabel *>("failureReason")->text(), reason);
+        QCOMPARE(f.navigator->top(), calendar);
     }
 
     void daySelectionKeepsOrClearsWhatIsShown()
