@@ -36,10 +36,10 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
 
     auto *title = styledLabel(QStringLiteral("Registration Successful"), TextSize::callout, QFont::Medium, Theme::ink);
     layout->addWidget(title);
+    // One paragraph that the label wraps to the card's width, whatever the address's length.
     auto *message = styledLabel(
-        QStringLiteral("A link was sent to your email address at \n") + email
-            + QStringLiteral(
-                ". Click the link to verify \nyour email before you can login to your \n Orvotally account."),
+        QStringLiteral("A link was sent to your email address at ") + email
+            + QStringLiteral(". Click the link to verify your email before you can login to your Orvotally account."),
         TextSize::subhead, QFont::Normal, Theme::inkLabel);
     message->setObjectName(QStringLiteral("waitMessage"));
     message->setWordWrap(true);

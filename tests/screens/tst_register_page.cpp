@@ -259,9 +259,14 @@ private slots:
         w.open("ada@orvo.test");
         saveShot(&w.root, "verification-wait");
         QVERIFY(showsText(w.page, "Registration Successful"));
-        QVERIFY(showsText(w.page,
-                          "A link was sent to your email address at \nada@orvo.test. Click the link to verify \n"
-                          "your email before you can login to your \n Orvotally account."));
+        // One paragraph, wrapped by the label to the card's width rather than broken by hand.
+        auto *message = w.page->findChild<QLabel *>("waitMessage");
+        QVERIFY(message);
+        QCOMPARE(message->text(), QString("A link was sent to your email address at ada@orvo.test. Click the link to "
+                                          "verify your email before you can login to your Orvotally account."));
+        QVERIFY(message->wordWrap());
+        QVERIFY(message->height() >= 2 * message->fontMetrics().lineSpacing());
+        QVERIFY(message->parentWidget()->contentsRect().contains(message->geometry()));
         QCOMPARE(w.page->resendButton()->text(), QString("Resend link?"));
         QCOMPARE(w.page->gotItButton()->text(), QString("Got It"));
     }
