@@ -72,8 +72,14 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 16, 16, 16);
+    // Centred by stretches rather than by alignment, so the card's height is worked out for its
+    // own width, and the wrapped message shows every line.
+    auto *centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addWidget(card);
+    centred->addStretch();
     outer->addStretch();
-    outer->addWidget(card, 0, Qt::AlignHCenter);
+    outer->addLayout(centred);
     outer->addStretch();
     m_back = addBackControl(this, Theme::onAccent);
 

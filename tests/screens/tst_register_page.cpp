@@ -266,6 +266,7 @@ private slots:
                                           "verify your email before you can login to your Orvotally account."));
         QVERIFY(message->wordWrap());
         QVERIFY(message->height() >= 2 * message->fontMetrics().lineSpacing());
+        QVERIFY(message->height() >= message->heightForWidth(message->width())); // every line shows
         QVERIFY(message->parentWidget()->contentsRect().contains(message->geometry()));
         QCOMPARE(w.page->resendButton()->text(), QString("Resend link?"));
         QCOMPARE(w.page->gotItButton()->text(), QString("Got It"));
