@@ -9,6 +9,7 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
+#include "toolkit/wrapping_label.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -125,8 +126,10 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
         card->setBorder(Theme::entryEdge);
         auto *cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(14, 12, 14, 12);
-        auto *text = styledLabel(entry.body, TextSize::body, QFont::Normal, entry.unread ? unread : readColor);
-        text->setWordWrap(true);
+        // A body without spaces (a long reference, a link) wraps too, rather than running off the card.
+        auto *text = new WrappingLabel(entry.body);
+        text->setFont(pixelFont(TextSize::body));
+        setThemedColour(text, QPalette::WindowText, entry.unread ? unread : readColor);
         // The colour alone would not reach a screen reader.
         text->setAccessibleDescription(entry.unread ? tr("Unread") : tr("Read"));
         cardLayout->addWidget(text);

@@ -247,6 +247,7 @@ private slots:
         QWidget *target = control(screen);
         target->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(target->hasFocus());
+        saveShot(&w.window, QStringLiteral("focus-mark %1").arg(QString::fromLatin1(QTest::currentDataTag())));
 
         constexpr int margin = 4;
         const QRect around = target->geometry().adjusted(-margin, -margin, margin, margin);

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace {
@@ -91,6 +93,62 @@ private slots:
         QCOMPARE(shownEntries(&card).size(), 1);
         QCOMPARE(shownEntries(&card).first().first, text);
         QVERIFY(showsMarkupLiterally(&card, text));
+    }
+
+    // An entry with no place to break, or words as long as the line, wraps within its card; the
+    // text itself stays as it came, for a screen reader and for a copy. Short words break between
+    // words as before.
+    void aLongUnbrokenBodyWrapsWithinItsCard_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("600 characters without a space") << QString(600, QLatin1Char('w'));
+        QTest::newRow("a long address among words")
+            << "Your receipt went to " + QString(120, QLatin1Char('x')) + "@example.org today";
+        QTest::newRow("words") << QString("Your bill of Metro Power is due tomorrow. ").repeated(6);
+    }
+    void aLongUnbrokenBodyWrapsWithinItsCard()
+    {
+        QFETCH(QString, text);
+        ScratchStore store;
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        FakeService service;
+        const QJsonObject entry{{"message_body", text}, {"message_read", "false"}};
+        service.on("POST", inboxPath("message"), 200,
+                   QJsonDocument(QJsonObject{{"my_messages", QJsonArray{entry}}}).toJson(QJsonDocument::Compact));
+        ServiceClient client(service.baseUrl());
+        NotificationCard card("message", &client);
+        card.resize(480, 400);
+        card.show();
+        QTRY_COMPARE(shownEntries(&card).size(), 1);
+        auto *entryCard = card.findChild<QWidget *>("inboxEntry");
+        auto *body = entryCard->findChild<QLabel *>();
+        QTRY_VERIFY(body->isVisible());
+        saveShot(&card, QStringLiteral("inbox_long_body %1").arg(QString::fromLatin1(QTest::currentDataTag())));
+
+        QCOMPARE(body->text(), text);
+        QCOMPARE(accessibleText(body, QAccessible::Name), text);
+        // Inside its card, and the card within the list's width (the list scrolls up and down only).
+        QVERIFY(entryCard->contentsRect().contains(body->geometry()));
+        auto *list = card.findChild<QScrollArea *>("inboxList");
+        const int left = entryCard->mapTo(list->viewport(), QPoint(0, 0)).x();
+        QVERIFY2(
+            left >= 0 && left + entryCard->width() <= list->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 wide in a list %2 wide").arg(entryCard->width()).arg(list->viewport()->width())));
+        // Tall enough for every line it needs at that width.
+        QTextLayout layout(text, body->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(body->contentsRect().width());
+            ++lines;
+        }
+        layout.endLayout();
+        QVERIFY(lines > 1);
+        QVERIFY(body->contentsRect().height() >= lines * body->fontMetrics().height());
     }
 
     void emptyAndFailedStates_data()
