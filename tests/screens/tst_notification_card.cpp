@@ -9,6 +9,8 @@
 #include "toolkit/fetch_area.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
+#include "toolkit/theme.h"
+#include "toolkit/theme_follow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,18 +40,33 @@ QList<QPair<QString, QColor>> shownEntries(NotificationCard *card)
 class tst_notification_card : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { applyColourScheme(Theme::Scheme::Light); }
+
     void entriesAreColouredByReadState_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<Theme::Scheme>("scheme");
         QTest::addColumn<QColor>("unread");
-        QTest::newRow("notifications: amber") << "notification" << NotificationCard::unreadNotificationColor;
-        QTest::newRow("messages: dark blue") << "message" << NotificationCard::unreadMessageColor;
-        QTest::newRow("another kind shows notifications") << "anything" << NotificationCard::unreadNotificationColor;
+        QTest::addColumn<QColor>("read");
+        for (const Theme::Scheme scheme : {Theme::Scheme::Light, Theme::Scheme::Dark}) {
+            const ThemeColours &colours = Theme::colours(scheme);
+            const char *name = scheme == Theme::Scheme::Light ? "light" : "dark";
+            QTest::addRow("notifications: amber, %s", name)
+                << "notification" << scheme << colours.unreadNotification << colours.inkMuted;
+            QTest::addRow("messages: dark blue, %s", name)
+                << "message" << scheme << colours.unreadMessage << colours.inkMuted;
+        }
+        const ThemeColours &light = Theme::colours(Theme::Scheme::Light);
+        QTest::newRow("another kind shows notifications")
+            << "anything" << Theme::Scheme::Light << light.unreadNotification << QColor(0, 0, 0, 138);
     }
     void entriesAreColouredByReadState()
     {
         QFETCH(QString, kind);
+        QFETCH(Theme::Scheme, scheme);
         QFETCH(QColor, unread);
+        QFETCH(QColor, read);
+        applyColourScheme(scheme);
         ScratchStore store;
         waitFor(UserSimplePreferences::setUserToken("tok"));
         FakeService service;
@@ -63,15 +80,14 @@ private slots:
 
         const auto entries = shownEntries(&card);
         QCOMPARE(entries.size(), 4);
-        const QColor grey(0, 0, 0, 138);
-        const QList<QColor> expected{grey, unread, grey, grey};
+        const QList<QColor> expected{read, unread, read, read};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(entries[i].first, QString("%1 %2").arg(kind).arg(i + 1));
             QCOMPARE(entries[i].second, expected[i]);
         }
         QCOMPARE(card.property("heroTag").toString(), QString("Payment PopUp"));
         QVERIFY(!card.findChild<QLabel *>("inboxEmpty"));
-        saveShot(&card, "notification_card_" + kind);
+        saveShot(&card, QStringLiteral("notification_card %1").arg(QString::fromLatin1(QTest::currentDataTag())));
     }
 
     // An empty inbox, another status and no token all show the bare panel; only a failure says so.
