@@ -237,6 +237,7 @@ private slots:
         }
         QCOMPARE(f.navigator->top(), before);
         QTRY_VERIFY(shownDue().contains("2031-02-20"));
+        saveShot(&f.root, "bill_profile_after_save_and_back");
     }
 
     void saveAnswersOtherThanOkSayCouldNotSave_data()
