@@ -1,8 +1,139 @@
 #include "core/iso_date.h"
 
-#include <QRegularExpression>
+#include <QTime>
 
 namespace {
+
+// A date or date-time as written.
+struct IsoMoment {
+    QDate date;
+    int seconds = 0; // into the day: 0 for a date alone ("24:00" is the next day's 0)
+    int millis = 0;
+    bool zoned = false;    // "Z" or an offset was written
+    int offsetSeconds = 0; // east of UTC
+
+    QTime time() const { return QTime::fromMSecsSinceStartOfDay(seconds * 1000 + millis); }
+};
+
+// The number written in text[at, at + count), or -1 unless it is all ASCII digits.
+int digitsAt(QStringView text, qsizetype at, qsizetype count)
+{
+    if (at < 0 || at + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// The time of day from `at`, just past the "T": "hh", "hh:mm", "hh:mm:ss" and a fraction of any
+// length after "." or ","; "24:00" is the end of the day. Leaves `at` past it.
+bool readTime(QStringView text, qsizetype &at, IsoMoment &moment)
+{
+    const qsizetype size = text.size();
+    const int hour = digitsAt(text, at, 2);
+    if (hour < 0)
+        return false;
+    at += 2;
+    int minute = 0;
+    int second = 0;
+    bool fractionPastZero = false;
+    if (at < size && text[at] == u':') {
+        if ((minute = digitsAt(text, at + 1, 2)) < 0)
+            return false;
+        at += 3;
+        if (at < size && text[at] == u':') {
+            if ((second = digitsAt(text, at + 1, 2)) < 0)
+                return false;
+            at += 3;
+            if (at < size && (text[at] == u'.' || text[at] == u',')) {
+                // Milliseconds are kept; the rest is cut, never rounded into the next second.
+                const qsizetype first = ++at;
+                for (; at < size && isDigit(text[at]); ++at) {
+                    const int digit = text[at].unicode() - u'0';
+                    if (at - first < 3)
+                        moment.millis = moment.millis * 10 + digit;
+                    fractionPastZero = fractionPastZero || digit != 0;
+                }
+                if (at == first)
+                    return false;
+                for (qsizetype kept = at - first; kept < 3; ++kept)
+                    moment.millis *= 10;
+            }
+        }
+    }
+    if (hour == 24 && minute == 0 && second == 0 && !fractionPastZero) {
+        moment.date = moment.date.addDays(1);
+        moment.millis = 0;
+        return true;
+    }
+    if (hour > 23 || minute > 59 || second > 59)
+        return false;
+    moment.seconds = hour * 3600 + minute * 60 + second;
+    return true;
+}
+
+// What follows the time, from `at` to the end: nothing (local time), or a zone, a blank before it
+// allowed: "Z" or "z", "+hh", "+hhmm" or "+hh:mm" (or "-"), up to 23:59.
+bool readZone(QStringView text, qsizetype at, IsoMoment &moment)
+{
+    const qsizetype size = text.size();
+    if (at < size && text[at] == u' ')
+        ++at;
+    if (at == size)
+        return true;
+    moment.zoned = true;
+    const char16_t sign = text[at].unicode();
+    if (sign == u'Z' || sign == u'z')
+        return at + 1 == size;
+    if (sign != u'+' && sign != u'-')
+        return false;
+    const int hours = digitsAt(text, at + 1, 2);
+    if (hours < 0 || hours > 23)
+        return false;
+    at += 3;
+    int minutes = 0;
+    if (at < size) {
+        if (text[at] == u':')
+            ++at;
+        minutes = digitsAt(text, at, 2);
+        if (minutes < 0 || minutes > 59 || at + 2 != size)
+            return false;
+    }
+    moment.offsetSeconds = (sign == u'+' ? 1 : -1) * (hours * 3600 + minutes * 60);
+    return true;
+}
+
+// Read by hand rather than with a pattern or Qt's general parser: a long payment history or
+// calendar holds many thousands of dates, and Qt's parser is laxer than ISO 8601 ("2023/04/30",
+// "+5") and rounds a fraction of a second into the next day.
+bool readIso(QStringView text, IsoMoment &moment)
+{
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        text = text.trimmed();
+    const qsizetype size = text.size();
+    if (size < 10 || text[4] != u'-' || text[7] != u'-')
+        return false;
+    const int year = digitsAt(text, 0, 4);
+    moment.date = QDate(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (year < 1 || !moment.date.isValid())
+        return false;
+    if (size == 10)
+        return true;
+    if (text[10] != u'T' && text[10] != u't' && text[10] != u' ')
+        return false;
+    qsizetype at = 11;
+    return readTime(text, at, moment) && readZone(text, at, moment);
+}
 
 // A local time that the clock skipped (a daylight-saving change) has no QDateTime; a wall clock
 // reads it an hour later, and failing that the day itself is what matters.
@@ -22,56 +153,23 @@ QDateTime localDateTime(QDate date, QTime time)
 
 } // namespace
 
-std::optional<QDateTime> parseIsoDateTime(const QString &text)
+std::optional<QDateTime> parseIsoDateTime(QStringView text)
 {
-    // Plain "yyyy-MM-dd", what the service sends, skips the pattern: a calendar answer holds
-    // thousands of them.
-    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
-        bool digits = true;
-        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-            digits = digits && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
-        if (!digits)
-            return std::nullopt;
-        const QDate date(QStringView(text).left(4).toInt(), QStringView(text).mid(5, 2).toInt(),
-                         QStringView(text).mid(8, 2).toInt());
-        if (!date.isValid())
-            return std::nullopt;
-        return localDateTime(date, QTime(0, 0));
-    }
-
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})"
-                                                           "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?"
-                                                           "\\s?(Z|z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    IsoMoment moment;
+    if (!readIso(text, moment))
         return std::nullopt;
+    if (!moment.zoned)
+        return localDateTime(moment.date, moment.time());
+    return QDateTime(moment.date, moment.time(), Qt::UTC).addSecs(-moment.offsetSeconds);
+}
 
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    if (!date.isValid())
+std::optional<QDate> isoDay(QStringView text)
+{
+    IsoMoment moment;
+    if (!readIso(text, moment))
         return std::nullopt;
-
-    QTime time(0, 0);
-    if (match.hasCaptured(4)) {
-        const int millis =
-            match.hasCaptured(7) ? match.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt() : 0;
-        time = QTime(match.captured(4).toInt(), match.captured(5).toInt(),
-                     match.hasCaptured(6) ? match.captured(6).toInt() : 0, millis);
-        if (!time.isValid())
-            return std::nullopt;
-    }
-
-    const QString zone = match.captured(8);
-    if (zone.isEmpty())
-        return localDateTime(date, time);
-    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0)
-        return QDateTime(date, time, Qt::UTC);
-
-    const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
-    const QString digits = zone.mid(1).remove(QLatin1Char(':'));
-    const int hours = digits.left(2).toInt();
-    const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
-    if (hours > 23 || minutes > 59)
-        return std::nullopt;
-    const int offsetSeconds = sign * (hours * 3600 + minutes * 60);
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // Offsets stay within a day, so the UTC moment is at most one day either side.
+    const int utcSeconds = moment.seconds - moment.offsetSeconds;
+    const int shift = utcSeconds < 0 ? -1 : utcSeconds >= 24 * 3600 ? 1 : 0;
+    return QDate::fromJulianDay(moment.date.toJulianDay() + shift);
 }

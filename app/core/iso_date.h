@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
-#include <QString>
+#include <QStringView>
 
 #include <optional>
 
-// Reads an ISO 8601 date, with or without a time of day: "2023-04-30", "2023-04-30T10:00:00",
-// "2023-04-30 10:00:00.250", "2023-04-30T10:00:00Z", "2023-04-30T23:00:00-05:00".
-// A text with a zone (Z or an offset) gives the moment in UTC; one without gives local time, so
-// its calendar day is the one written. Anything else, or an impossible date such as 2023-02-30,
-// gives nothing.
-std::optional<QDateTime> parseIsoDateTime(const QString &text);
+// The one reader of the service's ISO 8601 dates and date-times (extended format), blanks around
+// them allowed: "2023-04-30", "2023-04-30T10", "2023-04-30T10:00", "2023-04-30 10:00:00.250",
+// "2023-04-30t10:00:00,5", "2023-04-30T24:00" (the end of the day), and any of these with a zone:
+// "Z" (or "z"), "+05", "+0530" or "-05:00", a blank before it allowed. Anything else gives nothing:
+// another separator ("2023/04/30"), an impossible date or time ("2023-02-30", "10:00:60"), an
+// offset past 23:59.
+
+// The moment `text` names: in UTC when it has a zone; in local time, as written, when it has none.
+std::optional<QDateTime> parseIsoDateTime(QStringView text);
+
+// The calendar day `text` names: the day written, or, when it has a zone, the day in UTC
+// ("2023-04-30T23:30:00-05:00" is 2023-05-01). The same day as parseIsoDateTime()'s, without
+// building a date-time, so a long list of dates is read quickly.
+std::optional<QDate> isoDay(QStringView text);

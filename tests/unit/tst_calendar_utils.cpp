@@ -192,22 +192,31 @@ private slots:
         QCOMPARE(initialFocusedDay(now), focused);
     }
 
+    // The one reader of ISO 8601 dates and date-times: the moment (UTC with a zone, local time as
+    // written without one), and its calendar day, which the payment views count by.
     void isoDates_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("read");
         QTest::newRow("date") << "2023-04-30" << local(2023, 4, 30);
+        QTest::newRow("blanks around") << " 2023-04-30 " << local(2023, 4, 30);
         QTest::newRow("time of day") << "2023-04-30T10:00:00" << local(2023, 4, 30, 10);
         QTest::newRow("space and fraction")
             << "2023-04-30 10:00:00.25" << QDateTime(QDate(2023, 4, 30), QTime(10, 0, 0, 250), Qt::LocalTime);
+        QTest::newRow("a fraction does not round into the next day")
+            << "2023-04-30T23:59:59.9999" << QDateTime(QDate(2023, 4, 30), QTime(23, 59, 59, 999), Qt::LocalTime);
         QTest::newRow("minutes only") << "2023-04-30T10:05" << local(2023, 4, 30, 10, 5);
+        QTest::newRow("hour only, in UTC") << "2023-04-30T10Z" << utc(2023, 4, 30, 10);
+        QTest::newRow("the end of the day") << "2023-04-30T24:00" << local(2023, 5, 1);
         QTest::newRow("UTC") << "2023-04-30T10:00:00Z" << utc(2023, 4, 30, 10);
         QTest::newRow("offset") << "2023-04-30T23:00:00-05:00" << utc(2023, 5, 1, 4);
+        QTest::newRow("blank before the offset") << "2023-04-30 10:00:00 -05:00" << utc(2023, 4, 30, 15);
         QTest::newRow("compact offset") << "2023-04-30T01:30+0200" << utc(2023, 4, 29, 23, 30);
         QTest::newRow("skipped by the clock") << "2023-03-12T02:30:00" << local(2023, 3, 12, 3, 30);
-        for (const char *bad :
-             {"", "soon", "2023-02-30", "2023-4-30", "30/04/2023", "2023-04-30T25:00", "2023-04-30T10:00:00+24:00",
-              "2023-04-30x", " 2023-04-30", "-023-04-30", "2023-0a-30", "2023-04-3 "})
+        for (const char *bad : {"", "soon", "2023-02-30", "2023-4-30", "30/04/2023", "2023/04/30", "2023-04-30T25:00",
+                                "2023-04-30T24:00:01", "2023-04-30T10:00:00+24:00", "2023-04-30T10:00:00+5",
+                                "2023-04-30T10:00:00+05:", "2023-04-30T10:00:00.", "2023-04-30x", "-023-04-30",
+                                "2023-0a-30", "2023-04-3 "})
             QTest::newRow(qPrintable(QStringLiteral("unreadable '%1'").arg(bad))) << QString(bad) << QDateTime();
     }
     void isoDates()
@@ -216,10 +225,56 @@ private slots:
         QFETCH(QDateTime, read);
         const std::optional<QDateTime> parsed = parseIsoDateTime(text);
         QCOMPARE(parsed.has_value(), read.isValid());
+        const std::optional<QDate> day = isoDay(text);
+        QCOMPARE(day.has_value(), read.isValid());
         if (!parsed)
             return;
         QCOMPARE(*parsed, read);
         QCOMPARE(parsed->timeSpec(), read.timeSpec());
+        QCOMPARE(*day, read.date());
+    }
+
+    // The day a payment was made: the day written, or in UTC when an offset or "Z" is written.
+    void isoDays_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("day"); // empty: not a date
+        for (const char *text : {"2026-05-07", " 2026-05-07", "2026-05-07T12:00:00"})
+            QTest::newRow(text) << QString(text) << "2026-05-07";
+        for (const char *text :
+             {"2026-02-30", "2026-5-07", "abcd-05-07", "+026-05-07", "0000-05-07", "2026/05/07", "2023-02-29",
+              "2026-06-30T23:59:60Z", "2026-06-07T1a:00:00Z", "2026-06-07T10:00:00+02:60"})
+            QTest::newRow(text) << QString(text) << "";
+        const std::pair<const char *, const char *> shifted[] = {
+            {"2024-02-29", "2024-02-29"},
+            {"2026-05-31T23:30:00-01:00", "2026-06-01"},
+            {"2026-06-01T00:30:00+01:00", "2026-05-31"},
+            {"2026-06-01 00:30:00+01:00", "2026-05-31"},
+            {"2026-06-01T00:30:00+14:00", "2026-05-31"},
+            {"2026-06-30T23:00:00.500-02:00", "2026-07-01"},
+            {"2026-06-30T22:59:59-01:00", "2026-06-30"},
+            {"2026-06-01T00:00:00-00:30", "2026-06-01"},
+            {"2026-12-31T23:59:59-12:00", "2027-01-01"},
+            {"2026-01-01T00:00:00+12:00", "2025-12-31"},
+            {"2026-06-01T24:00:00Z", "2026-06-02"},
+            {"2026-06-30T23:00:00Z", "2026-06-30"},
+            {"2026-06-30t23:00:00z", "2026-06-30"},
+            {"2026-06-07T10:00:00+0200", "2026-06-07"},
+            {"2026-06-07T01:00:00+02", "2026-06-06"},
+        };
+        for (const auto &[text, day] : shifted)
+            QTest::newRow(text) << QString(text) << QString(day);
+        QTest::newRow("full-width digits") << QStringLiteral("\uff12\uff10\uff12\uff16-05-07") << "";
+    }
+    void isoDays()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, day);
+        const std::optional<QDate> read = isoDay(text);
+        QCOMPARE(read ? read->toString(Qt::ISODate) : QString(), day);
+        // The moment read from the same text falls on that day.
+        const std::optional<QDateTime> moment = parseIsoDateTime(text);
+        QCOMPARE(moment ? moment->date().toString(Qt::ISODate) : QString(), day);
     }
 
     void calendarEntryReadsAndWrites()
