@@ -4,7 +4,8 @@
 
 std::optional<Money> Money::fromText(QStringView text)
 {
-    text = text.trimmed();
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        text = text.trimmed();
     bool negative = false;
     if (!text.isEmpty() && (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+'))) {
         negative = text.front() == QLatin1Char('-');
@@ -39,15 +40,6 @@ std::optional<Money> Money::fromText(QStringView text)
     if (cents > maxCents())
         return std::nullopt;
     return Money(negative ? -cents : cents);
-}
-
-std::optional<Money> Money::plus(Money other) const
-{
-    // Both lie within maxCents(), so the sum cannot overflow the integer before it is checked.
-    const qint64 sum = m_cents + other.m_cents;
-    if (sum > maxCents() || sum < -maxCents())
-        return std::nullopt;
-    return Money(sum);
 }
 
 QString Money::toText() const

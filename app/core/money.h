@@ -27,8 +27,15 @@ public:
     constexpr qint64 cents() const { return m_cents; }
     constexpr bool isPositive() const { return m_cents > 0; }
 
-    // The sum, or nothing when it would pass maxCents() either way.
-    std::optional<Money> plus(Money other) const;
+    // The sum, or nothing when it would pass maxCents() either way. Both lie within maxCents(), so
+    // the sum cannot overflow the integer before it is checked.
+    constexpr std::optional<Money> plus(Money other) const
+    {
+        const qint64 sum = m_cents + other.m_cents;
+        if (sum > maxCents() || sum < -maxCents())
+            return std::nullopt;
+        return Money(sum);
+    }
 
     // Two decimals, a minus sign for a negative amount, no currency sign: "4736.47", "0.00", "-3.20".
     QString toText() const;

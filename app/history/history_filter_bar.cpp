@@ -1,5 +1,6 @@
 #include "history/history_filter_bar.h"
 
+#include "history/left_out_note.h"
 #include "toolkit/buttons.h"
 #include "toolkit/drop_down_field.h"
 #include "toolkit/icons.h"
@@ -60,7 +61,7 @@ HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
       m_clear(linkButton(tr("Clear filters"), Theme::linkBlue)),
       m_export(linkButton(tr("Export CSV..."), Theme::linkBlue)),
       m_summary(styledLabel({}, TextSize::subhead, QFont::DemiBold, Theme::ink)),
-      m_leftOut(styledLabel({}, TextSize::footnote, QFont::Normal, Theme::errorDeep))
+      m_leftOut(LeftOutNote::make(QStringLiteral("leftOutNote")))
 {
     setObjectName(QStringLiteral("historyFilterBar"));
     setStyleSheet(themed(kFieldStyle));
@@ -100,9 +101,6 @@ HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
     m_export->setObjectName(QStringLiteral("exportCsv"));
     m_export->setToolTip(tr("Save the payments in the list as a CSV file for a spreadsheet"));
     m_summary->setObjectName(QStringLiteral("historySummary"));
-    m_leftOut->setObjectName(QStringLiteral("leftOutNote"));
-    m_leftOut->setWordWrap(true);
-    m_leftOut->setVisible(false);
 
     // Two rows, so the bar fits the narrowest window the history list does: what to look for, then
     // whose payments and what to do with them.
@@ -167,6 +165,11 @@ void HistoryFilterBar::setCustomPeriod(const QDate &first, const QDate &last)
     periodPicked();
 }
 
+void HistoryFilterBar::setPeriod(HistoryPeriod period)
+{
+    m_period->setCurrentIndex(m_period->findData(int(period)));
+}
+
 void HistoryFilterBar::clear()
 {
     const bool focusWasHere = m_clear->hasFocus();
@@ -219,16 +222,5 @@ void HistoryFilterBar::showMatches(const HistoryMatches &matches)
     const QString total = matches.total.withDollarSpace();
     m_summary->setText(count == 1 ? tr("1 payment, total %1").arg(total)
                                   : tr("%1 payments, total %2").arg(count).arg(total));
-    QStringList notes;
-    if (matches.unreadableAmounts == 1)
-        notes << tr("1 amount could not be read and is not in the total.");
-    else if (matches.unreadableAmounts > 1)
-        notes << tr("%1 amounts could not be read and are not in the total.").arg(matches.unreadableAmounts);
-    if (matches.amountsPastLimit == 1)
-        notes << tr("1 amount would carry the total past what can be shown and is not in it.");
-    else if (matches.amountsPastLimit > 1)
-        notes << tr("%1 amounts would carry the total past what can be shown and are not in it.")
-                     .arg(matches.amountsPastLimit);
-    m_leftOut->setText(notes.join(QLatin1Char(' ')));
-    m_leftOut->setVisible(!notes.isEmpty());
+    LeftOutNote::show(m_leftOut, matches.leftOut);
 }

@@ -22,12 +22,14 @@ public:
 
     HistoryCriteria criteria() const;
 
+    // A named period (not Custom).
+    void setPeriod(HistoryPeriod period);
     // A custom period from `first` to `last`, both included.
     void setCustomPeriod(const QDate &first, const QDate &last);
     // Every choice back to showing the whole history.
     void clear();
 
-    // The count and total of the payments the list shows, and how many amounts are not in it.
+    // The count and total of the payments the list shows, and what the total leaves out.
     void showMatches(const HistoryMatches &matches);
 
     QLineEdit *searchField() const { return m_search; }

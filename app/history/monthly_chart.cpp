@@ -1,6 +1,7 @@
 #include "history/monthly_chart.h"
 
 #include "core/on_demand.h"
+#include "history/left_out_note.h"
 #include "toolkit/bar_chart.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
@@ -44,8 +45,8 @@ double barHeight(Money amount)
 
 } // namespace
 
-MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &today, QWidget *parent)
-    : QWidget(parent), m_months(monthlyTotals(history, today)),
+MonthlyChart::MonthlyChart(const PaidFigures &figures, const QDate &today, QWidget *parent)
+    : QWidget(parent), m_paid(monthlyTotals(figures, today)),
       m_heading(styledLabel(tr("Paid per month"), TextSize::title, QFont::DemiBold, Theme::ink)),
       m_panel(new RoundedPanel(Theme::surface, 8)),
       m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Theme::ink))
@@ -65,7 +66,7 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
     qint64 lowest = 0;
     qint64 highest = 0;
     QList<qreal> heights;
-    for (const MonthTotal &month : std::as_const(m_months)) {
+    for (const MonthTotal &month : std::as_const(m_paid.months)) {
         heights << barHeight(month.total);
         lowest = std::min(lowest, month.total.cents());
         highest = std::max(highest, month.total.cents());
@@ -76,7 +77,7 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
     if (m_chart) {
         // Twelve empty months still get a scale, so the bars stand on something.
         const double top = highest > 0 ? double(highest) / 100.0 : (lowest < 0 ? 0.0 : 100.0);
-        m_chart->setBars(heights, categoryNames(m_months), double(lowest) / 100.0, top);
+        m_chart->setBars(heights, categoryNames(m_paid.months), double(lowest) / 100.0, top);
         QAbstractScrollArea *view = m_chart->view();
         inside->addWidget(view);
         view->setObjectName(QStringLiteral("monthlyChartView"));
@@ -91,6 +92,9 @@ MonthlyChart::MonthlyChart(const QList<PaymentHistory> &history, const QDate &to
     inside->addWidget(m_detail);
     m_detail->setObjectName(QStringLiteral("monthlyChartDetail"));
     m_detail->setWordWrap(true);
+    QLabel *leftOut = LeftOutNote::make(QStringLiteral("monthlyChartLeftOut"));
+    inside->addWidget(leftOut);
+    LeftOutNote::show(leftOut, m_paid.leftOut);
 
     applyTheme();
     highlight(-1);
@@ -109,18 +113,20 @@ QString MonthlyChart::monthText(const MonthTotal &month)
 
 void MonthlyChart::highlight(int month)
 {
-    m_highlighted = month >= 0 && month < m_months.size() ? month : -1;
+    m_highlighted = month >= 0 && month < m_paid.months.size() ? month : -1;
     if (m_chart)
         m_chart->selectOnly(m_highlighted);
     m_detail->setText(restingText());
 
-    // A screen reader hears the highlighted month first, then the whole year.
+    // A screen reader hears the highlighted month first, then the whole year and what it leaves out.
     QStringList all;
-    for (const MonthTotal &each : std::as_const(m_months))
+    for (const MonthTotal &each : std::as_const(m_paid.months))
         all << monthText(each);
     QString description = all.join(QStringLiteral("; ")) + QLatin1Char('.');
+    if (const QString leftOut = LeftOutNote::words(m_paid.leftOut); !leftOut.isEmpty())
+        description += QLatin1Char(' ') + leftOut;
     if (m_highlighted >= 0)
-        description = tr("Highlighted: %1. ").arg(monthText(m_months[m_highlighted])) + description;
+        description = tr("Highlighted: %1. ").arg(monthText(m_paid.months[m_highlighted])) + description;
     // The chart keeps the focus as the highlight moves; a new description is sent to readers as a
     // DescriptionChanged event of the focused chart, and the label's new text as its NameChanged.
     if (m_chart)
@@ -132,7 +138,7 @@ QString MonthlyChart::restingText() const
     if (!m_chart)
         return tr("The chart could not be shown: %1. Reinstall Orvotally to see it.").arg(m_missing);
     if (m_highlighted >= 0)
-        return monthText(m_months[m_highlighted]);
+        return monthText(m_paid.months[m_highlighted]);
     if (!m_anyPaid)
         return tr("No payments in the last 12 months");
     return tr("Point at a bar, or use the arrow keys on the chart, to see a month's total.");
@@ -140,8 +146,8 @@ QString MonthlyChart::restingText() const
 
 void MonthlyChart::showHovered(bool hovered, int month)
 {
-    if (hovered && month >= 0 && month < m_months.size()) {
-        const QString text = monthText(m_months[month]);
+    if (hovered && month >= 0 && month < m_paid.months.size()) {
+        const QString text = monthText(m_paid.months[month]);
         m_detail->setText(text);
         m_chart->view()->viewport()->setCursor(Qt::PointingHandCursor);
         QToolTip::showText(QCursor::pos(), text, m_chart->view());
@@ -154,10 +160,10 @@ void MonthlyChart::showHovered(bool hovered, int month)
 
 void MonthlyChart::choose(int month)
 {
-    if (month < 0 || month >= m_months.size())
+    if (month < 0 || month >= m_paid.months.size())
         return;
     highlight(month);
-    emit monthChosen(m_months[month].firstDay, m_months[month].lastDay());
+    emit monthChosen(m_paid.months[month].firstDay, m_paid.months[month].lastDay());
 }
 
 bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
@@ -165,12 +171,12 @@ bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
     if (!m_chart || watched != m_chart->view())
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn && m_highlighted < 0) {
-        highlight(int(m_months.size()) - 1);
+        highlight(int(m_paid.months.size()) - 1);
     } else if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
-        const int last = int(m_months.size()) - 1;
+        const int last = int(m_paid.months.size()) - 1;
         const int at = m_highlighted < 0 ? last : m_highlighted;
         switch (key->key()) {
         case Qt::Key_Left:

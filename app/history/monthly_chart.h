@@ -13,18 +13,20 @@ class RoundedPanel;
 // bar under the mouse (or highlighted from the keyboard) in words under the chart. The chart takes
 // the keyboard focus: Left and Right (Home, End) move the highlight, Enter or Space opens the
 // highlighted month, as a click on its bar does. For screen readers the chart's description lists
-// every month with its amount, and begins with the highlighted one. The bars are drawn by the
-// plug-in's BarChart; when it cannot be loaded, the words under the chart say so.
+// every month with its amount, and begins with the highlighted one. Under the words, a note says
+// what the totals leave out (an amount or a date that could not be read), as the history page
+// does. The bars are drawn by the plug-in's BarChart; when it cannot be loaded, the words under
+// the chart say so.
 class MonthlyChart : public QWidget {
     Q_OBJECT
 public:
     // `today` is the current local date; its month is the last bar.
-    MonthlyChart(const QList<PaymentHistory> &history, const QDate &today, QWidget *parent = nullptr);
+    MonthlyChart(const PaidFigures &figures, const QDate &today, QWidget *parent = nullptr);
 
     // The chart's view; nullptr when the chart could not be made.
     QAbstractScrollArea *view() const;
     QLabel *detail() const { return m_detail; }
-    const QList<MonthTotal> &months() const { return m_months; }
+    const QList<MonthTotal> &months() const { return m_paid.months; }
 
     // The bar highlighted from the keyboard, or -1 before the chart first had the focus.
     int highlighted() const { return m_highlighted; }
@@ -47,7 +49,7 @@ private:
     QString restingText() const;
     void choose(int month);
 
-    QList<MonthTotal> m_months;
+    PaidPerMonth m_paid;
     QLabel *m_heading;
     RoundedPanel *m_panel;
     BarChart *m_chart = nullptr;

@@ -1,8 +1,9 @@
 #include "history/overview_breakdown.h"
 
-#include "core/money.h"
 #include "history/history_export.h"
 #include "history/history_filter_bar.h"
+#include "models/history_columns.h"
+#include "models/paid_figures.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
@@ -25,13 +26,12 @@
 
 namespace {
 
-const QStringList kColumns{QStringLiteral("Payment Id"), QStringLiteral("Biller"), QStringLiteral("Date"),
-                           QStringLiteral("Amount")};
-
-// Amounts with two decimals; an amount that is not a number is shown as it came.
+// In the order of historyColumns(). Amounts with two decimals; an amount that is not a number is
+// shown as it came.
 QStringList cellsOf(const PaymentHistory &p)
 {
-    return {p.transaction_id, p.biller, p.date_paid, moneyText(p.paid_amount)};
+    const std::optional<Money> amount = paidAmount(p);
+    return {p.transaction_id, p.biller, p.date_paid, amount ? amount->toText() : p.paid_amount};
 }
 
 // The rows the filters leave, as places in the history: a new set of rows replaces the old at once
@@ -62,7 +62,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             QStringList spoken;
             for (int i = 0; i < cells.size(); ++i)
-                spoken << kColumns[i] + QStringLiteral(": ") + cells[i];
+                spoken << historyColumns()[i] + QStringLiteral(": ") + cells[i];
             return spoken.join(QStringLiteral(", "));
         }
         return {};
@@ -208,7 +208,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     auto *titles = new QHBoxLayout(header);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(0);
-    for (const QString &column : kColumns) {
+    for (const QString &column : historyColumns()) {
         auto *label = styledLabel(column, TextSize::subhead, QFont::DemiBold, Theme::tableHeading);
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(columnWidth);
@@ -294,4 +294,9 @@ QString OverviewBreakdown::rowText(const QStringList &cells)
 void OverviewBreakdown::showPeriod(const QDate &first, const QDate &last)
 {
     m_bar->setCustomPeriod(first, last);
+}
+
+void OverviewBreakdown::showPeriod(HistoryPeriod period)
+{
+    m_bar->setPeriod(period);
 }

@@ -40,6 +40,9 @@ public:
     // Narrows the list to the payments paid from `first` to `last`, both days included, shown as a
     // custom period in the page's period choice (the monthly chart opens the history this way).
     void showPeriod(const QDate &first, const QDate &last);
+    // Narrows the list to a named period, chosen in the page's period choice (the overview's
+    // "Last Month" opens the history this way).
+    void showPeriod(HistoryPeriod period);
 
     static constexpr int rowHeight = 50;
     static constexpr int columnWidth = 180;

@@ -1,8 +1,11 @@
 #include "history/payment_overview.h"
 
+#include "history/left_out_note.h"
 #include "history/monthly_chart.h"
 #include "history/overview_breakdown.h"
 #include "history/pending_bills.h"
+#include "models/history_filter.h"
+#include "models/paid_figures.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/info_card.h"
@@ -16,34 +19,59 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QList<PaymentHistory> &all,
-                                 const QList<PaymentHistory> &lastMonth, double windowHeight, QWidget *parent)
+PaymentOverview::PaymentOverview(const QList<PaymentHistory> &all, const QDate &today, double windowHeight,
+                                 QWidget *parent)
     : QWidget(parent)
 {
+    // Read as the history page reads them: its "All dates" and "Last month" list the same payments
+    // with the same totals and say the same about what could not be read.
+    const PaidFigures figures(all);
+    const HistoryMatches everything = figures.within(DayRange::everyDay());
+    HistoryCriteria lastMonthOnly;
+    lastMonthOnly.period = HistoryPeriod::LastMonth;
+    const HistoryMatches lastMonthPaid = figures.within(HistoryFilter::daysOf(lastMonthOnly, today));
+
     setObjectName(QStringLiteral("PaymentOverview"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
     column->addWidget(styledLabel(QStringLiteral("Overview"), TextSize::title, QFont::DemiBold, Theme::ink));
 
-    auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName) {
+    auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName,
+                    QBoxLayout *into = nullptr) {
         auto *c = new InfoCard(title, value, Icons::Kind::Launch, QStringLiteral("View"));
         c->setObjectName(QString::fromLatin1(name));
         c->action()->setAccessibleName(actionName);
-        column->addWidget(c);
+        (into ? into : column)->addWidget(c);
         return c;
     };
-    InfoCard *total =
-        card("totalPaidCard", QStringLiteral("Total Paid"), totalPaid.withDollarSpace(), tr("View all payments"));
+    // A total, and right under its card what it leaves out, which a screen reader hears with the
+    // card's View.
+    auto totalCard = [&](const char *name, const QString &title, const HistoryMatches &paid,
+                         const QString &actionName) {
+        auto *withNote = new QVBoxLayout;
+        withNote->setSpacing(4);
+        column->addLayout(withNote);
+        InfoCard *c = card(name, title, paid.total.withDollarSpace(), actionName, withNote);
+        QLabel *note = LeftOutNote::make(c->objectName() + QStringLiteral("Note"));
+        withNote->addWidget(note);
+        LeftOutNote::show(note, paid.leftOut);
+        c->action()->setAccessibleDescription(note->text());
+        return c;
+    };
+    InfoCard *total = totalCard("totalPaidCard", QStringLiteral("Total Paid"), everything, tr("View all payments"));
     total->addBadge(Icons::Kind::Check, Theme::teal);
     total->addBadge(Icons::Kind::Check, Theme::indigo);
     connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
 
-    InfoCard *month = card("lastMonthCard", QStringLiteral("Last Month"), lastMonthTotal.withDollarSpace(),
-                           tr("View last month's payments"));
+    InfoCard *month =
+        totalCard("lastMonthCard", QStringLiteral("Last Month"), lastMonthPaid, tr("View last month's payments"));
     month->addBadge(Icons::Kind::Check, Theme::teal);
-    connect(month, &InfoCard::actionTriggered, this,
-            [this, lastMonth] { openHistory(lastMonth, QStringLiteral("Last Month")); });
+    // The whole history with "Last month" chosen, so the page and this card list the same payments.
+    connect(month, &InfoCard::actionTriggered, this, [this, all] {
+        if (OverviewBreakdown *page = openHistory(all, QStringLiteral("Last Month")))
+            page->showPeriod(HistoryPeriod::LastMonth);
+    });
 
     // The bills overdue or due within a week, from the bill profile (followPendingBills).
     InfoCard *pending =
@@ -51,7 +79,7 @@ PaymentOverview::PaymentOverview(Money totalPaid, Money lastMonthTotal, const QL
     pending->addBadge(Icons::Kind::AlarmClock, Theme::amber);
 
     // A bar opens the whole history narrowed to its month.
-    auto *chart = new MonthlyChart(all, QDate::currentDate());
+    auto *chart = new MonthlyChart(figures, today);
     column->addWidget(chart);
     connect(chart, &MonthlyChart::monthChosen, this, [this, all](const QDate &first, const QDate &last) {
         if (OverviewBreakdown *page = openHistory(all, QStringLiteral("All Payments")))
@@ -90,10 +118,8 @@ PaymentOverviewTab::PaymentOverviewTab(ServiceClient *client, int windowHeight, 
     // A history that could not be fetched says so: zero totals would look like an empty account.
     m_area->follow([this] { return getPaymentHistory(m_client, this); },
                    [this](const QList<PaymentHistory> &history) -> QWidget * {
-                       const PaymentTotals totals = workOutTotals(history, QDate::currentDate());
                        // A window shorter than the cards scrolls them rather than squeezing them together.
-                       auto *overview = new PaymentOverview(totals.totalPaid, totals.lastMonthTotal, history,
-                                                            totals.lastMonth, m_windowHeight);
+                       auto *overview = new PaymentOverview(history, QDate::currentDate(), m_windowHeight);
                        overview->followPendingBills(m_client);
                        QScrollArea *scroll = pageScrollArea(overview);
                        scroll->setObjectName(QStringLiteral("overviewScroll"));

@@ -10,12 +10,15 @@ class OverviewBreakdown;
 class ServiceClient;
 
 // The overview cards: "Total Paid", "Last Month" and "Pending Bills" under the heading "Overview",
-// and under them the chart of what was paid in each of the last twelve months.
+// and under them the chart of what was paid in each of the last twelve months. Under a card whose
+// total leaves payments out, a note says how many and why. Each View opens the history page on
+// the whole history: "All dates" for Total Paid, "Last month" for Last Month.
 class PaymentOverview : public QWidget {
     Q_OBJECT
 public:
-    PaymentOverview(Money totalPaid, Money lastMonthTotal, const QList<PaymentHistory> &all,
-                    const QList<PaymentHistory> &lastMonth, double windowHeight, QWidget *parent = nullptr);
+    // `today` is the current local date: "Last Month" is the calendar month before its month.
+    PaymentOverview(const QList<PaymentHistory> &all, const QDate &today, double windowHeight,
+                    QWidget *parent = nullptr);
 
     void setWindowHeight(double windowHeight);
     // Fills the Pending Bills card from the bill profile, and lets its View open the profile.

@@ -1,5 +1,8 @@
 #include "models/history_csv.h"
 
+#include "models/history_columns.h"
+#include "models/paid_figures.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,18 +28,28 @@ QString csvField(const QString &text)
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
-QString dateCell(const QString &text)
+// A value the client could not read, as received: made safe, and marked as text with a leading
+// single quote (unless safeCell already gave it one). A blank stays blank: no spreadsheet counts it.
+QString unreadCell(const QString &text)
 {
-    if (const auto date = paidDate(text))
-        return date->toString(Qt::ISODate);
-    return HistoryCsv::safeCell(text);
+    if (text.isEmpty())
+        return text;
+    const QString safe = HistoryCsv::safeCell(text);
+    return safe.startsWith(QLatin1Char('\'')) ? safe : QLatin1Char('\'') + safe;
 }
 
-QString amountCell(const QString &text)
+QString dateCell(const PaymentHistory &payment)
 {
-    if (const auto amount = Money::fromText(text))
+    if (const auto day = paidDay(payment))
+        return day->toString(Qt::ISODate);
+    return unreadCell(payment.date_paid);
+}
+
+QString amountCell(const PaymentHistory &payment)
+{
+    if (const auto amount = paidAmount(payment))
         return amount->toText();
-    return HistoryCsv::safeCell(text);
+    return unreadCell(payment.paid_amount);
 }
 
 } // namespace
@@ -60,10 +73,11 @@ QString safeCell(const QString &text)
 
 QByteArray write(const QList<PaymentHistory> &payments)
 {
-    QString csv = QStringLiteral("Date,Biller,Amount,Transaction ID") + lineEnd;
+    QString csv = historyColumns().join(QLatin1Char(',')) + lineEnd;
     for (const PaymentHistory &payment : payments) {
-        const QString cells[] = {dateCell(payment.date_paid), safeCell(payment.biller), amountCell(payment.paid_amount),
-                                 safeCell(payment.transaction_id)};
+        // In the order of historyColumns().
+        const QString cells[] = {safeCell(payment.transaction_id), safeCell(payment.biller), dateCell(payment),
+                                 amountCell(payment)};
         QStringList fields;
         for (const QString &cell : cells)
             fields.append(csvField(cell));

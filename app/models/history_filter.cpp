@@ -4,12 +4,9 @@
 #include <QStringMatcher>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
-constexpr qint64 kNoAmount = std::numeric_limits<qint64>::min();
 // Between a payment's biller and its id in the search keys: a control character, which folding
 // takes out of every text, so a search never matches across the two.
 constexpr char16_t kKeySeparator = u'\x1f';
@@ -82,13 +79,26 @@ std::pair<QDate, QDate> HistoryFilter::periodDays(HistoryPeriod period, const QD
     return {};
 }
 
+DayRange HistoryFilter::daysOf(const HistoryCriteria &criteria, const QDate &today)
+{
+    switch (criteria.period) {
+    case HistoryPeriod::All:
+        return DayRange::everyDay();
+    case HistoryPeriod::Custom:
+        return DayRange::between(criteria.from, criteria.to);
+    default: {
+        const auto [first, last] = periodDays(criteria.period, today);
+        return DayRange::between(first, last);
+    }
+    }
+}
+
 HistoryFilter::HistoryFilter(const QList<PaymentHistory> &payments) : m_payments(payments)
 {
     const auto count = size_t(payments.size());
     m_keyStart.reserve(count + 1);
     m_billerIndex.reserve(count);
-    m_day.reserve(count);
-    m_cents.reserve(count);
+    m_figures.reserve(payments.size());
 
     QHash<QString, int> firstSeen; // name -> its place in the order met
     QStringList met;
@@ -106,11 +116,7 @@ HistoryFilter::HistoryFilter(const QList<PaymentHistory> &payments) : m_payments
         m_keys += metFolded.at(*seen);
         m_keys += QChar(kKeySeparator);
         m_keys += folded(payment.transaction_id);
-
-        const auto day = paidDate(payment.date_paid);
-        m_day.push_back(day ? day->toJulianDay() : kNoDay);
-        const auto amount = Money::fromText(payment.paid_amount);
-        m_cents.push_back(amount ? amount->cents() : kNoAmount);
+        m_figures.append(payment);
     }
     m_keyStart.push_back(m_keys.size());
 
@@ -133,55 +139,19 @@ HistoryFilter::HistoryFilter(const QList<PaymentHistory> &payments) : m_payments
 
 HistoryMatches HistoryFilter::apply(const HistoryCriteria &criteria, const QDate &today) const
 {
-    HistoryMatches matches;
-
     int biller = -1;
     if (criteria.biller) {
         biller = int(m_billers.indexOf(*criteria.biller));
         if (biller < 0)
-            return matches;
-    }
-
-    const bool anyDay = criteria.period == HistoryPeriod::All;
-    qint64 first = std::numeric_limits<qint64>::min() + 1;
-    qint64 last = std::numeric_limits<qint64>::max();
-    if (criteria.period == HistoryPeriod::Custom) {
-        QDate from = criteria.from;
-        QDate to = criteria.to;
-        if (from.isValid() && to.isValid() && from > to)
-            std::swap(from, to);
-        if (from.isValid())
-            first = from.toJulianDay();
-        if (to.isValid())
-            last = to.toJulianDay();
-    } else if (!anyDay) {
-        const auto [from, to] = periodDays(criteria.period, today);
-        first = from.toJulianDay();
-        last = to.toJulianDay();
+            return {};
     }
 
     const QString needle = folded(criteria.search);
     const QStringMatcher matcher(needle, Qt::CaseSensitive);
     const QStringView keys(m_keys);
-
-    Money total;
-    for (int i = 0; i < size(); ++i) {
+    return m_figures.within(daysOf(criteria, today), [&](int i) {
         if (biller >= 0 && m_billerIndex[i] != biller)
-            continue;
-        const qint64 day = m_day[i];
-        if (day == kNoDay ? !anyDay : (day < first || day > last))
-            continue;
-        if (!needle.isEmpty() && matcher.indexIn(keys.sliced(m_keyStart[i], m_keyStart[i + 1] - m_keyStart[i])) < 0)
-            continue;
-        matches.rows.append(i);
-        if (m_cents[i] == kNoAmount) {
-            ++matches.unreadableAmounts;
-        } else if (const auto sum = total.plus(Money::fromCents(m_cents[i]))) {
-            total = *sum;
-        } else {
-            ++matches.amountsPastLimit;
-        }
-    }
-    matches.total = total;
-    return matches;
+            return false;
+        return needle.isEmpty() || matcher.indexIn(keys.sliced(m_keyStart[i], m_keyStart[i + 1] - m_keyStart[i])) >= 0;
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/money.h"
+#include "models/paid_figures.h"
 #include "models/payment_history.h"
 
 #include <QDate>
@@ -32,21 +32,12 @@ struct HistoryCriteria {
     bool isEmpty() const;
 };
 
-// The payments that match, in the history's order, and their total.
-struct HistoryMatches {
-    QList<int> rows; // indexes into the history
-    Money total;
-    // Listed, but not in the total: amounts that do not read as Money (as on the overview), and
-    // amounts that would carry the total past what can be shown.
-    int unreadableAmounts = 0;
-    int amountsPastLimit = 0;
-};
-
 // Narrows one payment history. Everything a filter looks at is worked out once, when the filter is
-// made (the folded search text, the paid day, the amount in cents), so that each change of the
-// criteria is one plain pass over the payments: with 100,000 of them a keystroke costs a few
-// milliseconds. A payment whose paid date cannot be read shows only when every period is asked
-// for ("All"), since no period can claim it.
+// made (the folded search text, and the paid day and amount as PaidFigures reads them), so that
+// each change of the criteria is one plain pass over the payments: with 100,000 of them a
+// keystroke costs a few milliseconds. A payment whose paid date cannot be read shows only when
+// every period is asked for ("All"), since no period can claim it; the matches count it as left
+// out otherwise.
 class HistoryFilter {
 public:
     explicit HistoryFilter(const QList<PaymentHistory> &payments);
@@ -62,6 +53,9 @@ public:
 
     // The first and last day of a named period (Custom and All have none: {}).
     static std::pair<QDate, QDate> periodDays(HistoryPeriod period, const QDate &today);
+    // The days the criteria's period covers, counted from `today`'s month. The overview's cards
+    // take their periods from here, so "Last month" is one month everywhere.
+    static DayRange daysOf(const HistoryCriteria &criteria, const QDate &today);
 
     // Text as the search compares it: compatibility-decomposed (NFKD), without its combining marks
     // and control characters, case-folded. "Électricité" and "ELECTRICITE" both give "electricite".
@@ -69,12 +63,11 @@ public:
 
 private:
     QList<PaymentHistory> m_payments;
+    PaidFigures m_figures;
     QStringList m_billers;
     // One entry per payment. The folded texts of all payments lie end to end in one string, so a
-    // scan reads memory in order; a biller is its place in m_billers, a day its Julian day number.
+    // scan reads memory in order; a biller is its place in m_billers.
     QString m_keys;
     std::vector<qsizetype> m_keyStart; // size() + 1 entries
     std::vector<int> m_billerIndex;
-    std::vector<qint64> m_day;   // kNoDay when the paid date cannot be read
-    std::vector<qint64> m_cents; // kNoAmount when the amount cannot be read
 };

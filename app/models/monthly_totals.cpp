@@ -1,37 +1,32 @@
 #include "models/monthly_totals.h"
 
-namespace {
+#include <algorithm>
+#include <array>
 
-// Months counted from year 0, so that two dates' months can be subtracted.
-int monthNumber(const QDate &date)
-{
-    return date.year() * 12 + date.month() - 1;
-}
-
-} // namespace
-
-QList<MonthTotal> monthlyTotals(const QList<PaymentHistory> &history, const QDate &today)
+PaidPerMonth monthlyTotals(const PaidFigures &figures, const QDate &today)
 {
     const QDate firstShown = QDate(today.year(), today.month(), 1).addMonths(1 - chartMonths);
-    QList<MonthTotal> months;
-    months.reserve(chartMonths);
-    for (int i = 0; i < chartMonths; ++i)
-        months.append({firstShown.addMonths(i), Money()});
+    // Each month's first day, and the day after the last month: a day's month is found by
+    // comparing days, without working out its year and month.
+    std::array<QDate, chartMonths + 1> starts;
+    for (int i = 0; i <= chartMonths; ++i)
+        starts[size_t(i)] = firstShown.addMonths(i);
 
-    const int first = monthNumber(firstShown);
-    for (const PaymentHistory &payment : history) {
-        const auto date = paidDate(payment.date_paid);
-        if (!date)
+    PaidPerMonth paid;
+    std::array<PaidSum, chartMonths> sums;
+    for (int i = 0; i < figures.size(); ++i) {
+        const std::optional<QDate> day = figures.day(i);
+        if (!day) {
+            ++paid.leftOut.unreadableDates;
             continue;
-        const int index = monthNumber(*date) - first;
-        if (index < 0 || index >= chartMonths)
+        }
+        if (*day < starts.front() || *day >= starts.back())
             continue;
-        // The amount is read only for a payment in the shown months: most of a long history is older.
-        const auto amount = Money::fromText(payment.paid_amount);
-        if (!amount)
-            continue;
-        if (const auto sum = months[index].total.plus(*amount))
-            months[index].total = *sum;
+        const auto month = std::upper_bound(starts.begin(), starts.end(), *day) - starts.begin() - 1;
+        sums[size_t(month)].add(figures.amount(i), paid.leftOut);
     }
-    return months;
+    paid.months.reserve(chartMonths);
+    for (int i = 0; i < chartMonths; ++i)
+        paid.months.append({starts[size_t(i)], sums[size_t(i)].total()});
+    return paid;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/money.h"
-#include "models/payment_history.h"
+#include "models/paid_figures.h"
 
 #include <QDate>
 #include <QList>
@@ -17,8 +17,14 @@ struct MonthTotal {
 // The months the overview's chart shows: today's month and the eleven before it.
 inline constexpr int chartMonths = 12;
 
+struct PaidPerMonth {
+    QList<MonthTotal> months; // oldest first
+    // Of the payments in these months, the amounts not in their month's total; and every payment
+    // whose date cannot be read, which no month can claim.
+    LeftOut leftOut;
+};
+
 // The totals of the last chartMonths calendar months up to and including today's (today is the
-// current local date), oldest first; a month without payments is zero. A payment whose date
-// (paidDate) or amount cannot be read is left out, as is one that would carry its month's total
-// past what Money can hold, and one paid before the first of these months or after today's month.
-QList<MonthTotal> monthlyTotals(const QList<PaymentHistory> &history, const QDate &today);
+// current local date); a month without payments is zero. Payments paid before the first of these
+// months or after today's month are not counted, nor left out.
+PaidPerMonth monthlyTotals(const PaidFigures &figures, const QDate &today);

@@ -5,12 +5,7 @@
 #include "core/record_reader.h"
 #include "core/service_client.h"
 
-#include <QDateTime>
 #include <QJsonArray>
-#include <QLoggingCategory>
-#include <QTimeZone>
-
-Q_LOGGING_CATEGORY(lcHistory, "orvotally.history", QtInfoMsg)
 
 AsyncResult<PaymentHistory> PaymentHistory::fromJson(const QJsonObject &object)
 {
@@ -160,102 +155,4 @@ AsyncResult<QList<PaymentHistory>> readPaymentHistoryTree(const QByteArray &body
     if (!read.ok())
         return AsyncResult<QList<PaymentHistory>>::failed(read.error());
     return readRecords<PaymentHistory>(array);
-}
-
-namespace {
-
-// Any date or date-time that Qt reads as ISO 8601.
-std::optional<QDate> readPaidDate(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (const QDate date = QDate::fromString(trimmed, Qt::ISODate); date.isValid() && trimmed.size() == 10)
-        return date;
-    QString normalised = trimmed;
-    if (normalised.size() > 10 && normalised.at(10) == QLatin1Char(' '))
-        normalised[10] = QLatin1Char('T');
-    const QDateTime moment = QDateTime::fromString(normalised, Qt::ISODateWithMs);
-    if (!moment.isValid())
-        return std::nullopt;
-    // Only a written offset (or "Z") moves the date; a bare date-time is taken as written.
-    if (moment.timeSpec() == Qt::OffsetFromUTC || moment.timeSpec() == Qt::UTC)
-        return moment.toUTC().date();
-    return moment.date();
-}
-
-// The number written in text[from, from + length), or -1 unless it is all ASCII digits.
-int digitsAt(QStringView text, qsizetype from, qsizetype length)
-{
-    int value = 0;
-    for (qsizetype i = from; i < from + length; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-} // namespace
-
-// The shapes the service writes are read without Qt's general parser: a bare "yyyy-MM-dd", or one
-// followed by "Thh:mm:ss" (or a blank for the T) and "Z" or "+hh:mm" / "-hh:mm", taken in UTC.
-// Anything else, or a part out of its range, goes to readPaidDate(), so the two never disagree;
-// over a long history the general parser is most of the time the totals, chart and filter take.
-std::optional<QDate> paidDate(const QString &text)
-{
-    const QStringView view(text);
-    const qsizetype size = view.size();
-    if ((size != 10 && size != 20 && size != 25) || view[4] != u'-' || view[7] != u'-')
-        return readPaidDate(text);
-    const int year = digitsAt(view, 0, 4);
-    const QDate date(year, digitsAt(view, 5, 2), digitsAt(view, 8, 2));
-    if (year < 1 || !date.isValid())
-        return readPaidDate(text);
-    if (size == 10)
-        return date;
-    if ((view[10] != u'T' && view[10] != u' ') || view[13] != u':' || view[16] != u':')
-        return readPaidDate(text);
-    const int hour = digitsAt(view, 11, 2);
-    const int minute = digitsAt(view, 14, 2);
-    const int second = digitsAt(view, 17, 2);
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return readPaidDate(text);
-    if (size == 20)
-        return view[19] == u'Z' ? std::optional<QDate>(date) : readPaidDate(text);
-    const char16_t sign = view[19].unicode();
-    const int offsetHours = digitsAt(view, 20, 2);
-    const int offsetMinutes = digitsAt(view, 23, 2);
-    if ((sign != u'+' && sign != u'-') || view[22] != u':' || offsetHours < 0 || offsetHours > 12 || offsetMinutes < 0
-        || offsetMinutes > 59)
-        return readPaidDate(text);
-    const int offset = (sign == u'+' ? 1 : -1) * (offsetHours * 60 + offsetMinutes);
-    const int utcMinute = hour * 60 + minute - offset;
-    return utcMinute < 0 ? date.addDays(-1) : utcMinute >= 24 * 60 ? date.addDays(1) : date;
-}
-
-PaymentTotals workOutTotals(const QList<PaymentHistory> &history, const QDate &today)
-{
-    const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
-    PaymentTotals totals;
-    for (const PaymentHistory &payment : history) {
-        const auto amount = Money::fromText(payment.paid_amount);
-        const auto date = paidDate(payment.date_paid);
-        const bool lastMonth = date && date->year() == previous.year() && date->month() == previous.month();
-        const auto total = amount ? totals.totalPaid.plus(*amount) : std::nullopt;
-        const auto monthTotal = amount && lastMonth ? totals.lastMonthTotal.plus(*amount) : std::nullopt;
-        if (!amount || !date || !total || (lastMonth && !monthTotal)) {
-            qCDebug(lcHistory) << "payment" << payment.transaction_id << "left out of the totals:"
-                               << (!amount ? "unreadable amount"
-                                   : !date ? "unreadable date"
-                                           : "total too large");
-            totals.unreadable.append(payment);
-            continue;
-        }
-        totals.totalPaid = *total;
-        if (lastMonth) {
-            totals.lastMonth.append(payment);
-            totals.lastMonthTotal = *monthTotal;
-        }
-    }
-    return totals;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/async_result.h"
-#include "core/money.h"
 
 #include <QByteArrayView>
-#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -13,7 +11,8 @@
 
 class ServiceClient;
 
-// One payment of the user as the service reports it; every text is shown exactly as received.
+// One payment of the user as the service reports it; every text is shown exactly as received. Its
+// day and amount are read by paidDay() and paidAmount() (models/paid_figures.h) wherever they count.
 struct PaymentHistory {
     QString date_paid;
     QString paid_amount;
@@ -59,19 +58,3 @@ private:
 // The same reading through Qt's JSON tree: the rules the streamed reader keeps to the word, and
 // the reader of a body that simdjson does not take.
 AsyncResult<QList<PaymentHistory>> readPaymentHistoryTree(const QByteArray &body);
-
-// What the overview shows, worked out from one history.
-struct PaymentTotals {
-    Money totalPaid;
-    Money lastMonthTotal;
-    QList<PaymentHistory> lastMonth; // in the history's order
-    // Listed, but left out of both totals: an amount that is not a plain decimal number (or would
-    // carry a total past what can be shown), or a date that cannot be read.
-    QList<PaymentHistory> unreadable;
-};
-
-// `today` is the current local date: "last month" is the calendar month before it.
-PaymentTotals workOutTotals(const QList<PaymentHistory> &history, const QDate &today);
-
-// The year and month of a paid date "as written"; a date-time with an offset is taken in UTC.
-std::optional<QDate> paidDate(const QString &text);

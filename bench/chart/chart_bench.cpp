@@ -63,13 +63,14 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;
         clock.start();
-        const QList<MonthTotal> months = monthlyTotals(payments, today);
+        // Each payment's day and amount read, then the months totalled.
+        const QList<MonthTotal> months = monthlyTotals(PaidFigures(payments), today).months;
         totalsMs.push_back(clock.nsecsElapsed() / 1e6);
 
-        // Payments to drawn chart: the chart works out its own totals as the overview builds it.
+        // Payments to drawn chart: the payments read and totalled as the overview does, the chart built.
         clock.restart();
         const std::clock_t cpuStart = std::clock();
-        auto *chart = new MonthlyChart(payments, today);
+        auto *chart = new MonthlyChart(PaidFigures(payments), today);
         column->addWidget(chart);
         chart->show();
         // The chart lays itself out through posted events: run them, without waiting for anything else.

@@ -9,6 +9,7 @@
 #include "history/overview_breakdown.h"
 #include "history/payment_overview.h"
 #include "models/history_filter.h"
+#include "models/paid_figures.h"
 #include "models/payment_history.h"
 #include "toolkit/navigator.h"
 
@@ -147,11 +148,12 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::processEvents();
 
-    // Answer to drawn tab: read (as the client does), total, build the cards and paint them once.
+    // Answer to drawn tab: read (as the client does), build the cards (which read each payment's
+    // day and amount and total them, for the cards and the chart) and paint them once.
     // The first run is the cold one (fresh memory, as after sign-in); the others are repeats, so
     // that one slice of time lost to another process does not decide the figure.
     struct TabRun {
-        double readMs, totalsMs, tabMs, cpuMs;
+        double readMs, tabMs, cpuMs;
     };
     std::vector<TabRun> runs;
     QList<PaymentHistory> history;
@@ -161,24 +163,36 @@ int main(int argc, char *argv[])
         const std::clock_t cpuStart = std::clock();
         const auto records = readPaymentHistory(body);
         const double readMs = clock.nsecsElapsed() / 1e6;
-        const PaymentTotals totals = workOutTotals(records.value(), QDate::currentDate());
-        const double totalsMs = clock.nsecsElapsed() / 1e6;
-        auto *cards =
-            new PaymentOverview(totals.totalPaid, totals.lastMonthTotal, records.value(), totals.lastMonth, 645);
+        auto *cards = new PaymentOverview(records.value(), QDate::currentDate(), 645);
         navigator->push(cards);
         window.repaint();
         const double tabMs = clock.nsecsElapsed() / 1e6;
         // Processor time too: on a busy machine the wall time mostly measures the other processes.
-        runs.push_back({readMs, totalsMs - readMs, tabMs, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC});
+        runs.push_back({readMs, tabMs, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC});
         if (run == 0)
-            std::printf("answer to drawn overview tab, cold: %.1f ms (reading %.1f ms, totals %.1f ms)\n", tabMs,
-                        readMs, totalsMs - readMs);
+            std::printf("answer to drawn overview tab, cold: %.1f ms (reading %.1f ms)\n", tabMs, readMs);
         history = records.value();
         navigator->pop();
         QApplication::processEvents();
     }
     std::sort(runs.begin(), runs.end(), [](const TabRun &a, const TabRun &b) { return a.tabMs < b.tabMs; });
     const TabRun &median = runs[runs.size() / 2];
+
+    // The cards' totals alone, as the overview works them out: every payment's day and amount read
+    // once, then Total Paid and Last Month (median of 5).
+    std::vector<double> totals;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const PaidFigures figures(history);
+        HistoryCriteria lastMonth;
+        lastMonth.period = HistoryPeriod::LastMonth;
+        const Money all = figures.within(DayRange::everyDay()).total;
+        const Money month = figures.within(HistoryFilter::daysOf(lastMonth, QDate::currentDate())).total;
+        totals.push_back(clock.nsecsElapsed() / 1e6);
+        if (month.cents() > all.cents()) // every amount here is positive
+            std::printf("Last Month is more than Total Paid\n");
+    }
 
     // The history page, scrolled from top to bottom a page at a time. What its filter prepares
     // (each payment's search text, day and amount) is timed on its own first.
@@ -232,12 +246,12 @@ int main(int argc, char *argv[])
         periods.push_back(timedKey(filters->periodChoice(), Qt::Key_Up));
 
     std::printf("payments: %d (answer %.1f MB)\n", count, body.size() / 1e6);
-    std::printf(
-        "answer to drawn overview tab, median of %zu: %.1f ms (reading %.1f ms, totals %.1f ms), slowest %.1f ms"
-        "  target < 300 ms: %s\n",
-        runs.size(), median.tabMs, median.readMs, median.totalsMs, runs.back().tabMs,
-        median.tabMs < 300 ? "PASS" : "FAIL");
+    std::printf("answer to drawn overview tab, median of %zu: %.1f ms (reading %.1f ms), slowest %.1f ms"
+                "  target < 300 ms: %s\n",
+                runs.size(), median.tabMs, median.readMs, runs.back().tabMs, median.tabMs < 300 ? "PASS" : "FAIL");
     std::printf("  processor time for it: %.1f ms\n", median.cpuMs);
+    std::printf("  of which the cards' totals (days and amounts read, Total Paid and Last Month): %.1f ms\n",
+                percentile(totals, 0.5));
     std::printf("history page opened and drawn: %.1f ms (its filter prepared alone beforehand: %.1f ms)\n", pageMs,
                 filterMs);
     std::printf("scrolling: %zu frames, median %.2f ms, p99 %.2f ms, worst %.2f ms  (16.7 ms budget): %s\n",

@@ -55,7 +55,7 @@ private slots:
 
     void chart()
     {
-        MonthlyChart chart({}, QDate(2026, 12, 15));
+        MonthlyChart chart(PaidFigures(), QDate(2026, 12, 15));
         chart.resize(600, 340);
         saveShot(&chart, kBesideThePlugin ? QStringLiteral("chart-beside-plugin") : QStringLiteral("chart-missing"));
         if (kBesideThePlugin) {

@@ -127,7 +127,7 @@ private slots:
     }
 
     // The monthly chart opens a month this way: a custom period with both days shown; a date
-    // that cannot be read belongs to no period.
+    // that cannot be read belongs to no period, and the note says it is left out.
     void showPeriodPicksCustomDays()
     {
         HistoryPage h;
@@ -141,7 +141,8 @@ private slots:
 
         h.bar->firstDay()->setDate(QDate(2019, 2, 1)); // the first day is included
         QCOMPARE(h.ids(), (QStringList{"tx_3", "tx_4"}));
-        QCOMPARE(h.note(), QString("1 amount could not be read and is not in the total."));
+        QCOMPARE(h.note(), QString("1 amount could not be read and is not in the total. 1 date could not be read and "
+                                   "its payment is left out."));
 
         // Leaving Custom hides the days; coming back from a named period starts from its days.
         h.pickPeriod(HistoryPeriod::Last3Months);

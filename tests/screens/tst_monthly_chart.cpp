@@ -62,7 +62,7 @@ struct ChartWindow {
     QWidget window;
     MonthlyChart *chart;
 
-    explicit ChartWindow(const QStringList &rows) : chart(new MonthlyChart(paymentsOf(rows), today))
+    explicit ChartWindow(const QStringList &rows) : chart(new MonthlyChart(PaidFigures(paymentsOf(rows)), today))
     {
         auto *column = new QVBoxLayout(&window);
         // As on the overview, the focus starts on a control above the chart.
@@ -106,6 +106,12 @@ private slots:
             QVERIFY2(description.contains(figure), qPrintable(description));
         QCOMPARE(description.count(": $ "), 12);
         QVERIFY(chart->detail()->text().startsWith("Point at a bar"));
+        // Left out, in the history page's words: "ten", and "not a date", which no month can claim.
+        const QString leftOut =
+            "1 amount could not be read and is not in the total. 1 date could not be read and its payment is left out.";
+        QCOMPARE(chart->findChild<QLabel *>("monthlyChartLeftOut")->text(), leftOut);
+        QVERIFY(chart->findChild<QLabel *>("monthlyChartLeftOut")->isVisible());
+        QVERIFY2(description.endsWith(leftOut), qPrintable(description));
         saveShot(&w.window, "overview-chart");
     }
 
@@ -119,6 +125,8 @@ private slots:
         QCOMPARE(dollars->min(), 0.0);
         QVERIFY(dollars->max() > 0);
         QCOMPARE(w.chart->detail()->text(), QString("No payments in the last 12 months"));
+        QCOMPARE(w.chart->findChild<QLabel *>("monthlyChartLeftOut")->text(),
+                 QString("1 amount could not be read and is not in the total."));
         QVERIFY(accessibleText(w.chart->view(), QAccessible::Description).contains("December 2026: $ 0.00"));
         saveShot(&w.window, "overview-chart-empty");
     }
@@ -192,7 +200,7 @@ private slots:
         window.resize(855, 900);
         auto *navigator = new Navigator(&window);
         navigator->resize(window.size());
-        auto *overview = new PaymentOverview(Money::fromCents(7025), Money::fromCents(4025), all, {}, 900);
+        auto *overview = new PaymentOverview(all, now, 900);
         navigator->push(overview);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,8 +1,11 @@
 #include "biller_fixtures.h"
 #include "core/service_client.h"
 #include "fake_service.h"
+#include "history/history_filter_bar.h"
+#include "history/monthly_chart.h"
 #include "history/overview_breakdown.h"
 #include "history/payment_overview.h"
+#include "models/history_csv.h"
 #include "test_support.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/info_card.h"
@@ -12,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +41,11 @@ QByteArray historyBody()
         .toUtf8();
 }
 
+QJsonObject paymentJson(const QString &date, const QString &amount, const QString &id)
+{
+    return {{"date_paid", date}, {"paid_amount", amount}, {"biller", "Skyway Fiber"}, {"transaction_id", id}};
+}
+
 struct OverviewScreen {
     ScratchStore store;
     FakeService service;
@@ -55,6 +64,25 @@ struct OverviewScreen {
     }
     InfoCard *card(const char *name) { return tab->findChild<InfoCard *>(name); }
     QString value(const char *name) { return card(name) ? card(name)->valueLabel()->text() : QString(); }
+    // The words of a note, or "" while it is hidden (or missing).
+    QString shownText(const QString &name)
+    {
+        auto *label = tab->findChild<QLabel *>(name);
+        return label && label->isVisible() ? label->text() : QString();
+    }
+    // "total | note | ids": what the history page on top lists, its total and its note.
+    QString historyShown()
+    {
+        auto *page = qobject_cast<OverviewBreakdown *>(navigator->top());
+        if (!page)
+            return "no history page";
+        QStringList ids;
+        for (int row = 0; row < page->list()->model()->rowCount(); ++row)
+            ids << page->list()->model()->index(row, 0).data(Qt::UserRole).toStringList().first();
+        const QLabel *note = page->filterBar()->leftOutNote();
+        return page->filterBar()->summary()->text() + " | " + (note->isVisible() ? note->text() : QString()) + " | "
+               + ids.join(' ');
+    }
 };
 
 } // namespace
@@ -124,6 +152,86 @@ private slots:
         page = qobject_cast<OverviewBreakdown *>(screen.navigator->top());
         QCOMPARE(page->findChild<QLabel *>("subtitle")->text(), QString("All Payments"));
         QCOMPARE(page->list()->model()->rowCount(), 3);
+    }
+
+    // One history with a payment of each kind, read alike by every view: the cards, the history page
+    // that each card opens, the history's own "Last month", the chart and the CSV. The same
+    // payments, the same totals, the same note about what could not be read.
+    void everyViewReadsThePaymentsAlike()
+    {
+        const QDate today = QDate::currentDate();
+        const QDate thisMonth(today.year(), today.month(), 1);
+        const QDate first = thisMonth.addMonths(-1);
+        const QDate last = thisMonth.addDays(-1);
+        const auto iso = [](const QDate &day) { return day.toString(Qt::ISODate); };
+        const QJsonArray history{
+            paymentJson(iso(first), "12.50", "ch_first"),
+            paymentJson(iso(last), "7.25", "ch_last"),
+            // 22:30 UTC on the last day of last month.
+            paymentJson(iso(thisMonth) + "T01:30:00+03:00", "3.00", "ch_offset"),
+            paymentJson(iso(first.addDays(14)), "12,50", "ch_amount"),
+            paymentJson("03/15/2026", "40.00", "ch_date"),
+            paymentJson(iso(today), "5.00", "ch_today"),
+            paymentJson("2019-02-01", "100.00", "ch_old"),
+        };
+        OverviewScreen screen;
+        UserSimplePreferences::setUserToken("tok");
+        screen.service.on("GET", "/orvo-api/get-payment-history/", 200,
+                          QJsonDocument(QJsonObject{{"payment_history", history}}).toJson());
+        screen.open();
+        QTRY_VERIFY(screen.card("totalPaidCard"));
+        saveShot(&screen.window, "payment-overview-left-out");
+
+        QStringList shown;
+        shown << "Total Paid card: " + screen.value("totalPaidCard") + " | " + screen.shownText("totalPaidCardNote");
+        shown << "Last Month card: " + screen.value("lastMonthCard") + " | " + screen.shownText("lastMonthCardNote");
+        auto *chart = screen.tab->findChild<MonthlyChart *>();
+        QVERIFY(chart);
+        shown << "chart, last month: " + chart->months().at(chartMonths - 2).total.withDollarSpace() + " | "
+                     + screen.shownText("monthlyChartLeftOut");
+        shown << "chart, this month: " + chart->months().last().total.withDollarSpace();
+
+        screen.card("totalPaidCard")->action()->click();
+        shown << "history, All dates: " + screen.historyShown();
+        auto *page = qobject_cast<OverviewBreakdown *>(screen.navigator->top());
+        QVERIFY(page);
+        QComboBox *period = page->filterBar()->periodChoice();
+        period->setCurrentIndex(period->findData(int(HistoryPeriod::LastMonth)));
+        shown << "history, Last month: " + screen.historyShown();
+        const QByteArray csv = HistoryCsv::write(page->shownPayments());
+        page->backButton()->click();
+
+        screen.card("lastMonthCard")->action()->click();
+        shown << "Last Month view: " + screen.historyShown();
+
+        const QString amountNote = "1 amount could not be read and is not in the total.";
+        const QString periodNote = amountNote + " 1 date could not be read and its payment is left out.";
+        const QString lastMonthIds = "ch_first ch_last ch_offset ch_amount";
+        QCOMPARE(shown, (QStringList{
+                            "Total Paid card: $ 167.75 | " + amountNote,
+                            "Last Month card: $ 22.75 | " + periodNote,
+                            "chart, last month: $ 22.75 | " + periodNote,
+                            "chart, this month: $ 5.00",
+                            "history, All dates: 7 payments, total $ 167.75 | " + amountNote
+                                + " | ch_first ch_last ch_offset ch_amount ch_date ch_today ch_old",
+                            "history, Last month: 4 payments, total $ 22.75 | " + periodNote + " | " + lastMonthIds,
+                            "Last Month view: 4 payments, total $ 22.75 | " + periodNote + " | " + lastMonthIds,
+                        }));
+
+        // The screen's columns, and an amount that could not be read as text no spreadsheet adds up.
+        QCOMPARE(csv, ("Payment Id,Biller,Date,Amount\r\n"
+                       "ch_first,Skyway Fiber,"
+                       + iso(first)
+                       + ",12.50\r\n"
+                         "ch_last,Skyway Fiber,"
+                       + iso(last)
+                       + ",7.25\r\n"
+                         "ch_offset,Skyway Fiber,"
+                       + iso(last)
+                       + ",3.00\r\n"
+                         "ch_amount,Skyway Fiber,"
+                       + iso(first.addDays(14)) + ",\"'12,50\"\r\n")
+                          .toUtf8());
     }
 
     // Going on to another main screen lets the covered overview drop the history, which it fetches

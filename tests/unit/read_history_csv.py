@@ -3,9 +3,10 @@
 
 Usage: read_history_csv.py <history_csv_sample executable>. The payments below go to the
 executable as a service answer; every cell must come back as written (with a single quote before
-each character where a text could start a formula), and every line must end with CRLF. Read again
-with ";" and with a tab as the separator, as spreadsheets in other locales do, no cell may start a
-formula either: only numbers may start with a sign.
+each character where a text could start a formula), and every line must end with CRLF. Every
+amount cell is a plain number or text that starts with a single quote, which no spreadsheet adds
+up. Read again with ";" and with a tab as the separator, as spreadsheets in other locales do, no
+cell may start a formula either: only numbers may start with a sign.
 """
 import csv
 import io
@@ -44,7 +45,8 @@ DATES_AND_AMOUNTS = [
     ("2024-03-05", "1234.5", "2024-03-05", "1234.50"),
     ("2024-02-29T23:30:00-05:00", "-5", "2024-03-01", "-5.00"),
     ("2024-01-01 08:00:00", "0", "2024-01-01", "0.00"),
-    ("not a date", "1,234.50", "not a date", "1,234.50"),
+    ("not a date", "1,234.50", "'not a date", "'1,234.50"),
+    ("2024-03-05T10:00:00+01:00", "12,50", "2024-03-05", "'12,50"),
     ("=NOW()", "-1+1", "'=NOW()", "'-1+1"),
 ]
 
@@ -74,13 +76,13 @@ def main():
     for i, text in enumerate(HOSTILE):
         date, amount, date_cell, amount_cell = DATES_AND_AMOUNTS[i % len(DATES_AND_AMOUNTS)]
         payments.append({"date_paid": date, "paid_amount": amount, "biller": text, "transaction_id": text})
-        expected.append([date_cell, made_safe(text), amount_cell, made_safe(text)])
+        expected.append([made_safe(text), made_safe(text), date_cell, amount_cell])
 
     answer = json.dumps({"payment_history": payments}).encode("utf-8")
     raw = subprocess.run([sys.argv[1]], input=answer, stdout=subprocess.PIPE, check=True).stdout
 
     failures = []
-    if not raw.startswith(b"Date,Biller,Amount,Transaction ID\r\n"):
+    if not raw.startswith(b"Payment Id,Biller,Date,Amount\r\n"):
         failures.append("the file does not start with the header line (or starts with a byte order mark)")
     # Outside the quoted fields, every line break is CRLF and the last line has one.
     bare = re.sub(rb'"(?:[^"]|"")*"', b"", raw)
@@ -88,8 +90,12 @@ def main():
         failures.append("a line does not end with CRLF")
 
     rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline=""), strict=True))
-    if rows[:1] != [["Date", "Biller", "Amount", "Transaction ID"]]:
+    if rows[:1] != [["Payment Id", "Biller", "Date", "Amount"]]:
         failures.append(f"header read as {rows[:1]!r}")
+    for row in rows[1:]:
+        amount = row[3] if len(row) > 3 else ""
+        if amount and not NUMBER.fullmatch(amount) and not amount.startswith("'"):
+            failures.append(f"an amount a spreadsheet may read as a number, though the client could not: {amount!r}")
     if len(rows) - 1 != len(expected):
         failures.append(f"{len(rows) - 1} records read, {len(expected)} written")
     for got, want in zip(rows[1:], expected):

@@ -9,7 +9,8 @@ PaymentHistory payment(const QString &date, const QString &amount, const QString
     return PaymentHistory{date, amount, biller, id};
 }
 
-const QByteArray header = "Date,Biller,Amount,Transaction ID\r\n";
+// The history list's columns, in its order.
+const QByteArray header = "Payment Id,Biller,Date,Amount\r\n";
 
 } // namespace
 
@@ -24,8 +25,8 @@ private slots:
         const QByteArray csv = HistoryCsv::write(
             {payment("2024-03-05", "1234.5", "Water Co", "tx-1"), payment("2024-02-29", "-5", "Power, Inc.", "tx-2")});
         QCOMPARE(csv, header
-                          + "2024-03-05,Water Co,1234.50,tx-1\r\n"
-                            "2024-02-29,\"Power, Inc.\",-5.00,tx-2\r\n");
+                          + "tx-1,Water Co,2024-03-05,1234.50\r\n"
+                            "tx-2,\"Power, Inc.\",2024-02-29,-5.00\r\n");
     }
 
     // Names and ids are whatever the service stored: each is written in both text columns.
@@ -68,7 +69,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, field);
         QCOMPARE(HistoryCsv::write({payment("2024-03-05", "1.00", text, text)}),
-                 header + "2024-03-05," + field + ",1.00," + field + "\r\n");
+                 header + field + "," + field + ",2024-03-05,1.00\r\n");
     }
 
     void datesAndAmounts_data()
@@ -88,9 +89,18 @@ private slots:
                                               << "1234567.8" << QByteArray("2024-03-05") << QByteArray("1234567.80");
         QTest::newRow("blank amount") << "2024-03-05"
                                       << "" << QByteArray("2024-03-05") << QByteArray("");
+        // What the client could not read, a spreadsheet does not count either: the text as
+        // received, marked as text.
         QTest::newRow("amount with separators kept as text")
             << "2024-03-05"
-            << "1,234.50" << QByteArray("2024-03-05") << QByteArray("\"1,234.50\"");
+            << "1,234.50" << QByteArray("2024-03-05") << QByteArray("\"'1,234.50\"");
+        QTest::newRow("decimal comma kept as text") << "2024-03-05"
+                                                    << "12,50" << QByteArray("2024-03-05") << QByteArray("\"'12,50\"");
+        QTest::newRow("currency sign kept as text") << "2024-03-05"
+                                                    << "$12.50" << QByteArray("2024-03-05") << QByteArray("'$12.50");
+        QTest::newRow("fraction of a cent kept as text")
+            << "2024-03-05"
+            << "10.005" << QByteArray("2024-03-05") << QByteArray("'10.005");
         QTest::newRow("unreadable amount made safe") << "2024-03-05"
                                                      << "-1+1" << QByteArray("2024-03-05") << QByteArray("'-1+1");
         QTest::newRow("date-time") << "2024-03-05 10:00:00"
@@ -98,9 +108,11 @@ private slots:
         QTest::newRow("offset moves to the UTC day") << "2024-03-05T23:30:00-05:00"
                                                      << "1" << QByteArray("2024-03-06") << QByteArray("1.00");
         QTest::newRow("impossible date kept as text") << "2024-02-30"
-                                                      << "1" << QByteArray("2024-02-30") << QByteArray("1.00");
+                                                      << "1" << QByteArray("'2024-02-30") << QByteArray("1.00");
+        QTest::newRow("another form of date kept as text") << "03/05/2024"
+                                                           << "1" << QByteArray("'03/05/2024") << QByteArray("1.00");
         QTest::newRow("words kept as text") << "last Tuesday"
-                                            << "1" << QByteArray("last Tuesday") << QByteArray("1.00");
+                                            << "1" << QByteArray("'last Tuesday") << QByteArray("1.00");
         QTest::newRow("date text made safe") << "=NOW()"
                                              << "1" << QByteArray("'=NOW()") << QByteArray("1.00");
     }
@@ -112,7 +124,7 @@ private slots:
         QFETCH(QByteArray, dateField);
         QFETCH(QByteArray, amountField);
         QCOMPARE(HistoryCsv::write({payment(date, amount, "Biller", "tx")}),
-                 header + dateField + ",Biller," + amountField + ",tx\r\n");
+                 header + "tx,Biller," + dateField + "," + amountField + "\r\n");
     }
 };
 

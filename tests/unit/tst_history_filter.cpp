@@ -83,7 +83,10 @@ private slots:
         criteria.period = HistoryPeriod(period);
         criteria.from = from;
         criteria.to = to;
-        QCOMPARE(idsOf(filter, filter.apply(criteria, today)), ids);
+        const HistoryMatches matches = filter.apply(criteria, today);
+        QCOMPARE(idsOf(filter, matches), ids);
+        // The three that no period can claim are counted as left out of every period.
+        QCOMPARE(matches.leftOut.unreadableDates, criteria.period == HistoryPeriod::All ? 0 : 3);
     }
 
     void searchIgnoresCaseAndAccentsInBillerAndId_data()
@@ -211,8 +214,8 @@ private slots:
         const HistoryMatches matches = filter.apply(criteria, QDate(2026, 1, 3));
         QCOMPARE(matches.rows.size(), kept.size());
         QCOMPARE(matches.total.cents(), cents);
-        QCOMPARE(matches.unreadableAmounts, unreadable);
-        QCOMPARE(matches.amountsPastLimit, pastLimit);
+        QCOMPARE(matches.leftOut.unreadableAmounts, unreadable);
+        QCOMPARE(matches.leftOut.amountsPastLimit, pastLimit);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "core/money.h"
 #include "core/service_client.h"
 #include "fake_service.h"
+#include "models/history_filter.h"
+#include "models/paid_figures.h"
 #include "models/payment_history.h"
 #include "test_support.h"
 
@@ -14,12 +16,20 @@ PaymentHistory payment(const QString &date, const QString &amount, const QString
     return {date, amount, "Brightline Electric", id};
 }
 
-QStringList idsOf(const QList<PaymentHistory> &list)
+QStringList idsOf(const QList<PaymentHistory> &history, const HistoryMatches &matches)
 {
     QStringList ids;
-    for (const auto &p : list)
-        ids << p.transaction_id;
+    for (int row : matches.rows)
+        ids << history.at(row).transaction_id;
     return ids;
+}
+
+// What the overview's "Last Month" counts: the history's "Last month".
+HistoryMatches lastMonthOf(const QList<PaymentHistory> &history, const QDate &today)
+{
+    HistoryCriteria lastMonth;
+    lastMonth.period = HistoryPeriod::LastMonth;
+    return PaidFigures(history).within(HistoryFilter::daysOf(lastMonth, today));
 }
 
 } // namespace
@@ -121,58 +131,16 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QString, paid);
         QFETCH(bool, lastMonth);
-        const PaymentTotals totals = workOutTotals({payment(paid, "12.5")}, today);
-        QCOMPARE(totals.lastMonth.size(), lastMonth ? 1 : 0);
-        QCOMPARE(totals.lastMonthTotal.cents(), lastMonth ? 1250 : 0);
-        QCOMPARE(totals.totalPaid.cents(), 1250);
+        const QList<PaymentHistory> history{payment(paid, "12.5")};
+        const HistoryMatches month = lastMonthOf(history, today);
+        QCOMPARE(month.rows.size(), lastMonth ? 1 : 0);
+        QCOMPARE(month.total.cents(), lastMonth ? 1250 : 0);
+        QCOMPARE(PaidFigures(history).within(DayRange::everyDay()).total.cents(), 1250);
     }
 
-    // The day a payment was made, as Qt reads ISO 8601: a date, or a date-time (a blank may stand
-    // for the T) taken in UTC when it carries an offset or "Z". The usual shapes are read on a
-    // shorter way than Qt's parser; every row here is what Qt's parser gives.
-    void paidDatesReadAsQtReadsThem_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("day"); // empty: not a date
-        QTest::newRow("2026-05-07") << QStringLiteral("2026-05-07") << "2026-05-07";
-        QTest::newRow(" 2026-05-07") << QStringLiteral(" 2026-05-07") << "2026-05-07";
-        QTest::newRow("2026-02-30") << QStringLiteral("2026-02-30") << "";
-        QTest::newRow("2026-5-07") << QStringLiteral("2026-5-07") << "";
-        QTest::newRow("abcd-05-07") << QStringLiteral("abcd-05-07") << "";
-        QTest::newRow("+026-05-07") << QStringLiteral("+026-05-07") << "";
-        QTest::newRow("0000-05-07") << QStringLiteral("0000-05-07") << "";
-        QTest::newRow("2026/05/07") << QStringLiteral("2026/05/07") << "2026-05-07";
-        QTest::newRow("2024-02-29") << QStringLiteral("2024-02-29") << "2024-02-29";
-        QTest::newRow("2023-02-29") << QStringLiteral("2023-02-29") << "";
-        QTest::newRow("2026-05-07T12:00:00") << QStringLiteral("2026-05-07T12:00:00") << "2026-05-07";
-        QTest::newRow("2026-05-31T23:30:00-01:00") << QStringLiteral("2026-05-31T23:30:00-01:00") << "2026-06-01";
-        QTest::newRow("2026-06-01T00:30:00+01:00") << QStringLiteral("2026-06-01T00:30:00+01:00") << "2026-05-31";
-        QTest::newRow("2026-06-01 00:30:00+01:00") << QStringLiteral("2026-06-01 00:30:00+01:00") << "2026-05-31";
-        QTest::newRow("2026-06-01T00:30:00+14:00") << QStringLiteral("2026-06-01T00:30:00+14:00") << "2026-05-31";
-        QTest::newRow("2026-06-30T23:00:00.500-02:00")
-            << QStringLiteral("2026-06-30T23:00:00.500-02:00") << "2026-07-01";
-        QTest::newRow("2026-06-30T22:59:59-01:00") << QStringLiteral("2026-06-30T22:59:59-01:00") << "2026-06-30";
-        QTest::newRow("2026-06-01T00:00:00-00:30") << QStringLiteral("2026-06-01T00:00:00-00:30") << "2026-06-01";
-        QTest::newRow("2026-12-31T23:59:59-12:00") << QStringLiteral("2026-12-31T23:59:59-12:00") << "2027-01-01";
-        QTest::newRow("2026-01-01T00:00:00+12:00") << QStringLiteral("2026-01-01T00:00:00+12:00") << "2025-12-31";
-        QTest::newRow("2026-06-01T24:00:00Z") << QStringLiteral("2026-06-01T24:00:00Z") << "2026-06-02";
-        QTest::newRow("2026-06-30T23:59:60Z") << QStringLiteral("2026-06-30T23:59:60Z") << "";
-        QTest::newRow("2026-06-30T23:00:00Z") << QStringLiteral("2026-06-30T23:00:00Z") << "2026-06-30";
-        QTest::newRow("2026-06-30t23:00:00Z") << QStringLiteral("2026-06-30t23:00:00Z") << "2026-06-30";
-        QTest::newRow("2026-06-07T1a:00:00Z") << QStringLiteral("2026-06-07T1a:00:00Z") << "";
-        QTest::newRow("2026-06-07T10:00:00+0200") << QStringLiteral("2026-06-07T10:00:00+0200") << "2026-06-07";
-        QTest::newRow("2026-06-07T10:00:00+02:60") << QStringLiteral("2026-06-07T10:00:00+02:60") << "";
-        QTest::newRow("full-width digits") << QStringLiteral("\uff12\uff10\uff12\uff16-05-07") << "";
-    }
-    void paidDatesReadAsQtReadsThem()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, day);
-        const auto date = paidDate(text);
-        QCOMPARE(date ? date->toString(Qt::ISODate) : QString(), day);
-    }
-
-    void totalsKeepOrderAndSkipUnreadableRecords()
+    // Total Paid counts every payment whose amount reads, whatever its date; Last Month those of
+    // last month. Both list the payments whose amounts do not read, and count them as left out.
+    void totalsKeepOrderAndCountWhatIsLeftOut()
     {
         const QList<PaymentHistory> history{
             payment("2026-11-20", "10.5", "a"),         payment("2026-03-01", "20", "b"),
@@ -180,12 +148,20 @@ private slots:
             payment("2026-11-03", "lots", "e"),         payment("2026-11-04", "0.2", "f"),
             payment("2026-11-05", "1e3", "g"),          payment("2026-11-06", "9999999999000", "h"),
             payment("2026-11-07", "9999999999000", "i")};
-        const PaymentTotals totals = workOutTotals(history, QDate(2026, 12, 15));
+        const HistoryMatches all = PaidFigures(history).within(DayRange::everyDay());
         // "h" fits; "i" would carry both totals past the largest amount, so it is left out.
-        QCOMPARE(totals.totalPaid.toText(), QString("9999999999030.80"));
-        QCOMPARE(totals.lastMonthTotal.toText(), QString("9999999999010.80"));
-        QCOMPARE(idsOf(totals.lastMonth), (QStringList{"a", "c", "f", "h"}));
-        QCOMPARE(idsOf(totals.unreadable), (QStringList{"d", "e", "g", "i"}));
+        QCOMPARE(all.total.toText(), QString("9999999999129.80"));
+        QCOMPARE(idsOf(history, all), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
+        QCOMPARE(all.leftOut.unreadableAmounts, 2);
+        QCOMPARE(all.leftOut.amountsPastLimit, 1);
+        QCOMPARE(all.leftOut.unreadableDates, 0);
+
+        const HistoryMatches month = lastMonthOf(history, QDate(2026, 12, 15));
+        QCOMPARE(month.total.toText(), QString("9999999999010.80"));
+        QCOMPARE(idsOf(history, month), (QStringList{"a", "c", "e", "f", "g", "h", "i"}));
+        QCOMPARE(month.leftOut.unreadableAmounts, 2);
+        QCOMPARE(month.leftOut.amountsPastLimit, 1);
+        QCOMPARE(month.leftOut.unreadableDates, 1);
     }
 
     void historyCallFollowsTheTokenAndStatusRules()
