@@ -146,31 +146,53 @@ QString MonthlyChart::restingText() const
 
 void MonthlyChart::showHovered(bool hovered, int month)
 {
-    if (hovered && month >= 0 && month < m_paid.months.size()) {
+    // The chart reports a bar under the mouse even as a click on it covers the page (the scene
+    // hovers again once the button is let go): a tooltip then would stay over the history page.
+    QWidget *viewport = m_chart->view()->viewport();
+    if (hovered && month >= 0 && month < m_paid.months.size() && viewport->isVisible() && viewport->underMouse()) {
         const QString text = monthText(m_paid.months[month]);
         m_detail->setText(text);
-        m_chart->view()->viewport()->setCursor(Qt::PointingHandCursor);
+        viewport->setCursor(Qt::PointingHandCursor);
         QToolTip::showText(QCursor::pos(), text, m_chart->view());
+        m_tipShown = true;
     } else {
         m_detail->setText(restingText());
-        m_chart->view()->viewport()->unsetCursor();
-        QToolTip::hideText();
+        viewport->unsetCursor();
+        hideTip();
     }
+}
+
+void MonthlyChart::hideTip()
+{
+    if (!m_tipShown)
+        return;
+    m_tipShown = false;
+    QToolTip::hideText();
 }
 
 void MonthlyChart::choose(int month)
 {
     if (month < 0 || month >= m_paid.months.size())
         return;
+    hideTip();
     highlight(month);
     emit monthChosen(m_paid.months[month].firstDay, m_paid.months[month].lastDay());
+}
+
+void MonthlyChart::hideEvent(QHideEvent *event)
+{
+    // Covered by another page, or gone with its own.
+    hideTip();
+    QWidget::hideEvent(event);
 }
 
 bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_chart || watched != m_chart->view())
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn && m_highlighted < 0) {
+    if (event->type() == QEvent::Leave) {
+        hideTip();
+    } else if (event->type() == QEvent::FocusIn && m_highlighted < 0) {
         highlight(int(m_paid.months.size()) - 1);
     } else if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -16,7 +16,8 @@ class RoundedPanel;
 // every month with its amount, and begins with the highlighted one. Under the words, a note says
 // what the totals leave out (an amount or a date that could not be read), as the history page
 // does. The bars are drawn by the plug-in's BarChart; when it cannot be loaded, the words under
-// the chart say so.
+// the chart say so. The tooltip of a bar goes as soon as the mouse leaves the chart or the chart's
+// page is covered.
 class MonthlyChart : public QWidget {
     Q_OBJECT
 public:
@@ -42,10 +43,12 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void applyTheme();
     void showHovered(bool hovered, int month);
+    void hideTip();
     QString restingText() const;
     void choose(int month);
 
@@ -57,4 +60,5 @@ private:
     QLabel *m_detail;
     int m_highlighted = -1;
     bool m_anyPaid = false;
+    bool m_tipShown = false; // the tooltip showing is this chart's
 };

@@ -180,7 +180,8 @@ private slots:
         saveShot(&w.window, "overview-chart-highlighted");
     }
 
-    // A click on a bar, Enter or Space opens the whole history for that month.
+    // A click on a bar, Enter or Space opens the whole history for that month; the tooltip of the
+    // bar under the mouse does not stay over the history page.
     void aBarOpensItsMonthInTheHistory_data()
     {
         QTest::addColumn<QString>("how");
@@ -209,6 +210,9 @@ private slots:
         QCOMPARE(barsOf(chart)->at(10), 40.25);
         QSignalSpy chosen(chart, &MonthlyChart::monthChosen);
         saveShot(&window, "overview-with-chart");
+        QTest::mouseMove(chart->view()->viewport(), QPoint(2, 2));
+        QTest::mouseMove(chart->view()->viewport(), barPoint(chart, 10));
+        QTRY_VERIFY(QToolTip::isVisible());
 
         if (how == "click") {
             QTest::mouseClick(chart->view()->viewport(), Qt::LeftButton, {}, barPoint(chart, 10));
@@ -228,6 +232,8 @@ private slots:
         // Narrowed to the month: only last month's payment is listed.
         QTRY_COMPARE(page->list()->model()->rowCount(), 1);
         QCOMPARE(page->list()->model()->index(0, 0).data(Qt::UserRole).toStringList().first(), QString("ch_1"));
+        // Qt's own tooltip would go by itself only after some ten seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
         if (how == "click")
             saveShot(&window, "overview-chart-opened");
     }
