@@ -234,9 +234,9 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     auto *noMatchColumn = new QVBoxLayout(m_noMatch);
     noMatchColumn->setContentsMargins(0, 24, 0, 0);
     noMatchColumn->setSpacing(6);
-    for (QLabel *line : {styledLabel(tr("No payments match"), TextSize::callout, QFont::DemiBold, Theme::inkFaint),
-                         styledLabel(tr("Try other words or another period, or clear the filters."), TextSize::subhead,
-                                     QFont::Normal, Theme::inkFaint)}) {
+    m_noMatchTitle = styledLabel(QString(), TextSize::callout, QFont::DemiBold, Theme::inkFaint);
+    m_noMatchHint = styledLabel(QString(), TextSize::subhead, QFont::Normal, Theme::inkFaint);
+    for (QLabel *line : {m_noMatchTitle, m_noMatchHint}) {
         line->setAlignment(Qt::AlignHCenter);
         line->setWordWrap(true);
         noMatchColumn->addWidget(line);
@@ -271,7 +271,37 @@ void OverviewBreakdown::narrow()
     m_bar->showMatches(m_matches);
     // An empty history with nothing narrowed keeps its empty list under the titles.
     const bool nothingMatches = m_matches.rows.isEmpty() && !criteria.isEmpty();
+    if (nothingMatches)
+        showNoMatch(criteria);
     m_rowsArea->setCurrentWidget(nothingMatches ? m_noMatch : m_list);
+}
+
+void OverviewBreakdown::showNoMatch(const HistoryCriteria &criteria)
+{
+    // A named period alone is said by its name: the overview's "Last Month" opens the page so.
+    QString period;
+    if (!criteria.biller && HistoryFilter::folded(criteria.search).isEmpty()) {
+        switch (criteria.period) {
+        case HistoryPeriod::ThisMonth:
+            period = tr("No payments this month");
+            break;
+        case HistoryPeriod::LastMonth:
+            period = tr("No payments last month");
+            break;
+        case HistoryPeriod::Last3Months:
+            period = tr("No payments in the last 3 months");
+            break;
+        case HistoryPeriod::Last12Months:
+            period = tr("No payments in the last 12 months");
+            break;
+        case HistoryPeriod::All:
+        case HistoryPeriod::Custom:
+            break;
+        }
+    }
+    m_noMatchTitle->setText(period.isEmpty() ? tr("No payments match") : period);
+    m_noMatchHint->setText(period.isEmpty() ? tr("Try other words or another period, or clear the filters.")
+                                            : tr("Choose another period to see other payments."));
 }
 
 QList<PaymentHistory> OverviewBreakdown::shownPayments() const

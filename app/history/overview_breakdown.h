@@ -27,7 +27,8 @@ public:
     QListView *list() const { return m_list; }
     QAction *copyAction() const { return m_copy; }
     HistoryFilterBar *filterBar() const { return m_bar; }
-    // "No payments match", in place of the list while the filters leave nothing.
+    // In place of the list while the filters leave nothing: "No payments match", or for a named
+    // period alone its own words ("No payments last month").
     QWidget *noMatch() const { return m_noMatch; }
 
     // The payments the list shows now, in its order.
@@ -49,6 +50,7 @@ public:
 
 private:
     void narrow();
+    void showNoMatch(const HistoryCriteria &criteria);
 
     HistoryFilter m_filter;
     HistoryMatches m_matches;
@@ -56,5 +58,7 @@ private:
     QStackedWidget *m_rowsArea;
     QListView *m_list;
     QWidget *m_noMatch;
+    QLabel *m_noMatchTitle;
+    QLabel *m_noMatchHint;
     QAction *m_copy;
 };

@@ -6,6 +6,7 @@
 #include "history/overview_breakdown.h"
 #include "history/payment_overview.h"
 #include "models/history_csv.h"
+#include "screen_harness.h"
 #include "test_support.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/info_card.h"
@@ -232,6 +233,29 @@ private slots:
                          "ch_amount,Skyway Fiber,"
                        + iso(first.addDays(14)) + ",\"'12,50\"\r\n")
                           .toUtf8());
+    }
+
+    // "Last Month" without payments says so rather than showing an empty list.
+    void anEmptyLastMonthSaysSo()
+    {
+        OverviewScreen screen;
+        UserSimplePreferences::setUserToken("tok");
+        screen.service.on(
+            "GET", "/orvo-api/get-payment-history/", 200,
+            QJsonDocument(QJsonObject{{"payment_history", QJsonArray{paymentJson("2019-02-01", "20", "ch_old")}}})
+                .toJson());
+        screen.open();
+        QTRY_VERIFY(screen.card("lastMonthCard"));
+        QCOMPARE(screen.value("lastMonthCard"), QString("$ 0.00"));
+        screen.card("lastMonthCard")->action()->click();
+        auto *page = qobject_cast<OverviewBreakdown *>(screen.navigator->top());
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLabel *>("subtitle")->text(), QString("Last Month"));
+        QTRY_VERIFY(page->noMatch()->isVisible());
+        QVERIFY(!page->list()->isVisible());
+        QVERIFY(showsText(page, "No payments last month"));
+        QVERIFY(showsText(page, "Choose another period to see other payments."));
+        saveShot(&screen.window, "payment-history-last-month-empty");
     }
 
     // Going on to another main screen lets the covered overview drop the history, which it fetches
