@@ -21,6 +21,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 // The entries' texts with their colours, in list order.
@@ -34,6 +36,30 @@ QList<QPair<QString, QColor>> shownEntries(NotificationCard *card)
     }
     return entries;
 }
+
+// A messages card over a service whose inbox holds one unread message with `text` as its body.
+struct OneMessage {
+    ScratchStore store;
+    FakeService service;
+    std::unique_ptr<ServiceClient> client;
+    NotificationCard card;
+
+    explicit OneMessage(const QString &text)
+        : client(answering(service, text)), card(QStringLiteral("message"), client.get())
+    {
+        card.resize(480, 400);
+        card.show();
+    }
+
+    static std::unique_ptr<ServiceClient> answering(FakeService &service, const QString &text)
+    {
+        waitFor(UserSimplePreferences::setUserToken("tok"));
+        const QJsonObject entry{{"message_body", text}, {"message_read", "false"}};
+        service.on("POST", inboxPath("message"), 200,
+                   QJsonDocument(QJsonObject{{"my_messages", QJsonArray{entry}}}).toJson(QJsonDocument::Compact));
+        return std::make_unique<ServiceClient>(service.baseUrl());
+    }
+};
 
 } // namespace
 
@@ -95,16 +121,8 @@ private slots:
     void inboxBodiesAreShownAsPlainText()
     {
         QFETCH(QString, text);
-        ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
-        FakeService service;
-        const QJsonObject entry{{"message_body", text}, {"message_read", "false"}};
-        service.on("POST", inboxPath("message"), 200,
-                   QJsonDocument(QJsonObject{{"my_messages", QJsonArray{entry}}}).toJson(QJsonDocument::Compact));
-        ServiceClient client(service.baseUrl());
-        NotificationCard card("message", &client);
-        card.resize(480, 400);
-        card.show();
+        OneMessage shown(text);
+        NotificationCard &card = shown.card;
         QTRY_COMPARE(card.area()->showing(), FetchArea::Showing::Content);
         QCOMPARE(shownEntries(&card).size(), 1);
         QCOMPARE(shownEntries(&card).first().first, text);
@@ -125,16 +143,8 @@ private slots:
     void aLongUnbrokenBodyWrapsWithinItsCard()
     {
         QFETCH(QString, text);
-        ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
-        FakeService service;
-        const QJsonObject entry{{"message_body", text}, {"message_read", "false"}};
-        service.on("POST", inboxPath("message"), 200,
-                   QJsonDocument(QJsonObject{{"my_messages", QJsonArray{entry}}}).toJson(QJsonDocument::Compact));
-        ServiceClient client(service.baseUrl());
-        NotificationCard card("message", &client);
-        card.resize(480, 400);
-        card.show();
+        OneMessage shown(text);
+        NotificationCard &card = shown.card;
         QTRY_COMPARE(shownEntries(&card).size(), 1);
         auto *entryCard = card.findChild<QWidget *>("inboxEntry");
         auto *body = entryCard->findChild<QLabel *>();

@@ -59,6 +59,15 @@ struct Screen {
         return label ? label->text() : QString();
     }
     void pay() const { QTest::mouseClick(page->payButton(), Qt::LeftButton); }
+    // Pays once the balance shows, and keeps the service's answer back until release().
+    void payAndHoldTheAnswer()
+    {
+        QVERIFY(QTest::qWaitFor([&] { return page->balance()->text() == "$ 40.00"; }));
+        service.on("POST", kPay, 200, R"({"verdict": "payment successful"})");
+        service.hold();
+        pay();
+        QVERIFY(QTest::qWaitFor([&] { return service.requestsTo(kPay).size() == 1; }));
+    }
 };
 
 } // namespace
@@ -170,11 +179,7 @@ private slots:
     void tapsWhileAPaymentIsUnderWayAreIgnored()
     {
         Screen s;
-        QVERIFY(QTest::qWaitFor([&] { return s.page->balance()->text() == "$ 40.00"; }));
-        s.service.on("POST", kPay, 200, R"({"verdict": "payment successful"})");
-        s.service.hold();
-        s.pay();
-        QVERIFY(QTest::qWaitFor([&] { return s.service.requestsTo(kPay).size() == 1; }));
+        s.payAndHoldTheAnswer();
         QVERIFY(s.page->isPaying());
         QVERIFY(!s.page->payButton()->isEnabled());
         s.page->payButton()->click();
@@ -190,11 +195,7 @@ private slots:
     void aMoveWhileAPaymentIsUnderWaySaysWhy()
     {
         Screen s;
-        QVERIFY(QTest::qWaitFor([&] { return s.page->balance()->text() == "$ 40.00"; }));
-        s.service.on("POST", kPay, 200, R"({"verdict": "payment successful"})");
-        s.service.hold();
-        s.pay();
-        QVERIFY(QTest::qWaitFor([&] { return s.service.requestsTo(kPay).size() == 1; }));
+        s.payAndHoldTheAnswer();
         s.navigator()->push(new QWidget);
         QCOMPARE(s.navigator()->top(), s.page.data());
         auto *bar = s.navigator()->findChild<QLabel *>("snackBar");

@@ -136,31 +136,19 @@ private slots:
             << QStringList{"--window-title", "Orvotally"} << QStringList{} << QStringList{};
         QTest::newRow("benchmarks' options")
             << QStringList{"--exit-on-first-frame", "--exit-on-first-usable-screen"} << QStringList{} << QStringList{};
-        QTest::newRow("every setting") << QStringList{"--service-url=https://pay.example.test",
-                                                      "--stripe-key=pk_test_1",
-                                                      "--website-host=site.example.test",
-                                                      "--support-email=help@example.test",
-                                                      "--support-phone=+1 555 0100",
-                                                      "--plaid-link-url=https://link.example.test/page",
-                                                      "--window-title=Bills -- \"mine\"",
-                                                      "--window-size=900x700",
-                                                      "--request-timeout=5000",
-                                                      "--store-dir=/tmp/p",
-                                                      "--prevent-close",
-                                                      "--no-keychain"}
-                                       << QStringList{}
-                                       << QStringList{"--service-url=https://pay.example.test",
-                                                      "--stripe-key=pk_test_1",
-                                                      "--website-host=site.example.test",
-                                                      "--support-email=help@example.test",
-                                                      "--support-phone=+1 555 0100",
-                                                      "--plaid-link-url=https://link.example.test/page",
-                                                      "--window-title=Bills -- \"mine\"",
-                                                      "--window-size=900x700",
-                                                      "--request-timeout=5000",
-                                                      "--store-dir=/tmp/p",
-                                                      "--prevent-close",
-                                                      "--no-keychain"};
+        const QStringList everySetting{"--service-url=https://pay.example.test",
+                                       "--stripe-key=pk_test_1",
+                                       "--website-host=site.example.test",
+                                       "--support-email=help@example.test",
+                                       "--support-phone=+1 555 0100",
+                                       "--plaid-link-url=https://link.example.test/page",
+                                       "--window-title=Bills -- \"mine\"",
+                                       "--window-size=900x700",
+                                       "--request-timeout=5000",
+                                       "--store-dir=/tmp/p",
+                                       "--prevent-close",
+                                       "--no-keychain"};
+        QTest::newRow("every setting") << everySetting << QStringList{} << everySetting;
     }
     void startArgumentsCarryWhatWasGiven()
     {
