@@ -1,6 +1,7 @@
 #include "billers/edit_biller.h"
 
 #include "core/failure_words.h"
+#include "core/iso_date.h"
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/date_picker_dialog.h"
@@ -63,7 +64,7 @@ void colourCheckBox(QCheckBox *box)
 
 void NewDateHolder::showNewDate(BillerDetailsList &details, QDate date)
 {
-    details.first().next_due_date = date.toString(QStringLiteral("yyyy-MM-dd"));
+    details.first().next_due_date = isoDayText(date);
     emit changed();
 }
 
@@ -131,15 +132,8 @@ QDate EditBiller::lastSelectableDate(QDate today)
 
 QDate EditBiller::initialPickerDate(const QString &dueDate, QDate today)
 {
-    QDate date;
-    if (dueDate != notSet) {
-        date = QDate::fromString(dueDate, Qt::ISODate);
-        if (!date.isValid())
-            date = QDateTime::fromString(dueDate, Qt::ISODate).date();
-    }
-    // A date the picker cannot show opens it on today instead.
-    if (!date.isValid())
-        date = today;
+    // "Not Set", or a date the picker cannot show, opens it on today instead.
+    const QDate date = isoDay(dueDate).value_or(today);
     return qBound(firstSelectableDate(today), date, lastSelectableDate(today));
 }
 

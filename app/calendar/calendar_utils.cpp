@@ -51,8 +51,8 @@ EventTable buildEventTable(const QList<MyCalendarDataResponse> &entries)
         QList<Event> events;
         events.reserve(entry.bill_name.size());
         for (const BillerNames &name : entry.bill_name)
-            events.append(Event(name.name, entry.due_date.date()));
-        table.insert(CalendarDay{utcMidnight(entry.due_date.date())}, events);
+            events.append(Event(name.name, entry.due_date));
+        table.insert(CalendarDay{utcMidnight(entry.due_date)}, events);
     }
     return table;
 }

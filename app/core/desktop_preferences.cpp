@@ -1,5 +1,6 @@
 #include "core/desktop_preferences.h"
 
+#include "core/iso_date.h"
 #include "core/user_simple_preferences.h"
 
 #include <QSettings>
@@ -50,12 +51,12 @@ void writeValue(const QString &key, const QVariant &value)
 QDate dueDateOf(const QString &entry)
 {
     const qsizetype at = entry.lastIndexOf(QLatin1Char('@'));
-    return at < 0 ? QDate() : QDate::fromString(entry.mid(at + 1), Qt::ISODate);
+    return at < 0 ? QDate() : isoDay(QStringView(entry).mid(at + 1)).value_or(QDate());
 }
 
 QString raisedEntry(const QString &key, const QDate &dueDate)
 {
-    return key + QLatin1Char('@') + dueDate.toString(Qt::ISODate);
+    return key + QLatin1Char('@') + isoDayText(dueDate);
 }
 
 } // namespace

@@ -173,3 +173,8 @@ std::optional<QDate> isoDay(QStringView text)
     const int shift = utcSeconds < 0 ? -1 : utcSeconds >= 24 * 3600 ? 1 : 0;
     return QDate::fromJulianDay(moment.date.toJulianDay() + shift);
 }
+
+QString isoDayText(QDate day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -18,5 +19,10 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text);
 
 // The calendar day `text` names: the day written, or, when it has a zone, the day in UTC
 // ("2023-04-30T23:30:00-05:00" is 2023-05-01). The same day as parseIsoDateTime()'s, without
-// building a date-time, so a long list of dates is read quickly.
+// building a date-time, so a long list of dates is read quickly. Every date of the service is read
+// by it: payments' days, due dates (the marker "Not Set" reads as no day), the calendar's days and
+// the days remembered of raised reminders.
 std::optional<QDate> isoDay(QStringView text);
+
+// A day as the service and the stores keep it: "yyyy-MM-dd" (2025-03-05).
+QString isoDayText(QDate day);

@@ -1,12 +1,11 @@
 #include "models/billers.h"
 
+#include "core/iso_date.h"
 #include "core/json_stream.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
-
-#include <QRegularExpression>
 
 namespace {
 Q_LOGGING_CATEGORY(lcBillers, "orvotally.billers")
@@ -112,10 +111,5 @@ AsyncResult<QList<MyBillers>> readMyBillers(const QByteArray &body)
 
 std::optional<QDate> MyBillers::dueDate() const
 {
-    static const QRegularExpression isoDay(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const QRegularExpressionMatch match = isoDay.match(next_due);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    return isoDay(next_due);
 }

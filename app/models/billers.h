@@ -21,8 +21,7 @@ struct MyBillers {
     QString billing_account_number; // "" when not set
 
     static AsyncResult<MyBillers> fromJson(const QJsonObject &json);
-    // The day `next_due` names when it is exactly "yyyy-MM-dd" and a real date; none for "Not Set"
-    // or anything else.
+    // The day `next_due` names (isoDay); none for "Not Set" or a text that is not a date.
     std::optional<QDate> dueDate() const;
 
     bool operator==(const MyBillers &) const = default;

@@ -1,6 +1,5 @@
 #include "models/due_bills.h"
 
-#include "core/iso_date.h"
 #include "models/biller_details.h"
 #include "models/billers.h"
 
@@ -46,6 +45,16 @@ void askNextFrequency(const std::shared_ptr<Loading> &loading)
 
 } // namespace
 
+QList<DueBill> billsWithDueDates(const QList<MyBillers> &profile)
+{
+    QList<DueBill> bills;
+    for (const MyBillers &biller : profile) {
+        if (const std::optional<QDate> due = biller.dueDate())
+            bills.append(DueBill{biller.biller_id, biller.biller_name, *due, {}});
+    }
+    return bills;
+}
+
 Task<QList<DueBill>> getDueBills(ServiceClient *client, QObject *context)
 {
     auto loading = std::make_shared<Loading>();
@@ -56,11 +65,7 @@ Task<QList<DueBill>> getDueBills(ServiceClient *client, QObject *context)
             loading->result.fail(profile.error());
             return;
         }
-        for (const MyBillers &biller : profile.value()) {
-            const auto due = parseIsoDateTime(biller.next_due);
-            if (due)
-                loading->bills.append(DueBill{biller.biller_id, biller.biller_name, due->date(), {}});
-        }
+        loading->bills = billsWithDueDates(profile.value());
         askNextFrequency(loading);
     });
     return loading->result;

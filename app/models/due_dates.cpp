@@ -20,7 +20,7 @@ AsyncResult<MyCalendarDataResponse> MyCalendarDataResponse::fromJson(const QJson
     if (read.isFailed())
         return AsyncResult<MyCalendarDataResponse>::failed(QStringLiteral("\"bill_name\" ") + read.error());
     record.bill_name = read.value();
-    record.due_date = parseIsoDateTime(record.due_date_text).value_or(QDateTime());
+    record.due_date = isoDay(record.due_date_text).value_or(QDate());
     return AsyncResult<MyCalendarDataResponse>::done(record);
 }
 
@@ -58,7 +58,7 @@ error_code readEntry(od::object object, MyCalendarDataResponse &record, QString 
         });
     });
     if (!error && problem.isEmpty())
-        record.due_date = parseIsoDateTime(record.due_date_text).value_or(QDateTime());
+        record.due_date = isoDay(record.due_date_text).value_or(QDate());
     return error;
 }
 

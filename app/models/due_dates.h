@@ -3,16 +3,16 @@
 #include "core/async_result.h"
 #include "models/biller_names.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
 // One element of the calendar answer: a due date and the bills due on it.
 struct MyCalendarDataResponse {
-    // The date read from "due_date"; null when the text is not an ISO 8601 date. Such an entry
-    // still reads, so that one odd date does not hide every other bill from the calendar.
-    QDateTime due_date;
+    // The day read from "due_date" (isoDay); null when the text is not a date. Such an entry still
+    // reads, so that one odd date does not hide every other bill from the calendar.
+    QDate due_date;
     // "due_date" as received, which the writer gives back unchanged.
     QString due_date_text;
     QList<BillerNames> bill_name;

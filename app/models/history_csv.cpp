@@ -1,5 +1,6 @@
 #include "models/history_csv.h"
 
+#include "core/iso_date.h"
 #include "models/history_columns.h"
 #include "models/paid_figures.h"
 
@@ -41,7 +42,7 @@ QString unreadCell(const QString &text)
 QString dateCell(const PaymentHistory &payment)
 {
     if (const auto day = paidDay(payment))
-        return day->toString(Qt::ISODate);
+        return isoDayText(*day);
     return unreadCell(payment.date_paid);
 }
 

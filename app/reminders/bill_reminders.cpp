@@ -1,6 +1,7 @@
 #include "reminders/bill_reminders.h"
 
 #include "core/desktop_preferences.h"
+#include "core/iso_date.h"
 #include "destinations.h"
 #include "models/bills_due.h"
 #include "toolkit/animated_splash.h"
@@ -21,9 +22,9 @@ namespace {
 constexpr int kNoteMs = 6000;
 
 // One notification per reminder and due date.
-QString notificationKey(const BillReminder &reminder)
+QString notificationKey(const QString &key, QDate dueDate)
 {
-    return reminder.key + QLatin1Char('@') + reminder.dueDate.toString(Qt::ISODate);
+    return key + QLatin1Char('@') + isoDayText(dueDate);
 }
 
 // A token is stored: the profile can be read, whether or not the window has been signed in to.
@@ -116,13 +117,12 @@ void BillReminders::raise(const QList<MyBillers> &billers)
     withdrawLeftProfile(billers);
     const QDate today = QDate::currentDate();
     const auto raised = [this](const QString &key, const QDate &due) {
-        return DesktopPreferences::reminderRaised(key, due)
-               || m_raising.contains(key + QLatin1Char('@') + due.toString(Qt::ISODate));
+        return DesktopPreferences::reminderRaised(key, due) || m_raising.contains(notificationKey(key, due));
     };
     const QList<BillReminder> reminders =
         ReminderPlan::plan(billers, today, DesktopPreferences::reminderDaysAhead(), raised);
     for (const BillReminder &reminder : reminders) {
-        const QString key = notificationKey(reminder);
+        const QString key = notificationKey(reminder.key, reminder.dueDate);
         m_raising.insert(key, reminder);
         m_notifications->show({key, reminder.title, reminder.body});
     }

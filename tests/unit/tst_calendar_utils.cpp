@@ -1,6 +1,10 @@
+#include "billers/edit_biller.h"
 #include "calendar/calendar_utils.h"
 #include "core/iso_date.h"
+#include "models/billers.h"
+#include "models/due_bills.h"
 #include "models/due_dates.h"
+#include "reminders/reminder_plan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -277,6 +281,66 @@ private slots:
         QCOMPARE(moment ? moment->date().toString(Qt::ISODate) : QString(), day);
     }
 
+    // A due date text means the same day to everything that reads one: the bill profile (and its
+    // status), the editor's picker, the calendar, the reminders and the calendar file; or no day to
+    // all of them ("Not Set" and anything that is not a date).
+    void everyUserReadsADueDateAlike_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("day"); // null: no day
+        const QDate fifth(2026, 1, 5);
+        QTest::newRow("a date") << "2026-01-05" << fifth;
+        QTest::newRow("blanks around") << " 2026-01-05 " << fifth;
+        QTest::newRow("a line break after") << "2026-01-05\n" << fifth;
+        QTest::newRow("a time of day") << "2026-01-05T10:00:00" << fifth;
+        QTest::newRow("an offset into the next UTC day") << "2026-01-05T23:00:00-05:00" << QDate(2026, 1, 6);
+        QTest::newRow("the end of the day") << "2026-01-05T24:00" << QDate(2026, 1, 6);
+        for (const char *none : {"Not Set", "", "not set", "2026-1-5", "2026-01-05x", "2026-01-05T25:00", "2026-01-05Z",
+                                 "2026-02-30", "05/01/2026", "20260105"})
+            QTest::newRow(qPrintable(QStringLiteral("no day in '%1'").arg(none))) << QString(none) << QDate();
+    }
+    void everyUserReadsADueDateAlike()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, day);
+        const auto shown = [](QDate read) { return read.isValid() ? read.toString(Qt::ISODate) : QString("none"); };
+        const QString expected = shown(day);
+        MyBillers biller;
+        biller.biller_id = 17;
+        biller.biller_name = "City Water";
+        biller.next_due = text;
+
+        QCOMPARE(shown(biller.dueDate().value_or(QDate())), expected);
+
+        const QDate pickerToday(2026, 3, 1); // the picker opens here when there is no day
+        const QDate picked = EditBiller::initialPickerDate(text, pickerToday);
+        QCOMPARE(shown(picked == pickerToday ? QDate() : picked), expected);
+
+        const EventTable table = buildEventTable({entry(text, {"City Water"})});
+        QDate onCalendar;
+        if (!table.isEmpty()) {
+            onCalendar = table.begin().value().constFirst().due();
+            QCOMPARE(table.begin().key().date, utcMidnight(onCalendar));
+        }
+        QCOMPARE(shown(onCalendar), expected);
+
+        const QList<BillReminder> reminders = ReminderPlan::plan({biller}, QDate(2026, 1, 5), 14, {});
+        QCOMPARE(shown(reminders.isEmpty() ? QDate() : reminders.constFirst().dueDate), expected);
+
+        const QList<DueBill> exported = billsWithDueDates({biller});
+        QCOMPARE(shown(exported.isEmpty() ? QDate() : exported.constFirst().next_due), expected);
+
+        // What the editor sends and the stores keep is read back as the same day.
+        if (day.isValid())
+            QCOMPARE(isoDay(isoDayText(day)), day);
+    }
+
+    void dayIsWrittenAsTheServiceKeepsIt()
+    {
+        QCOMPARE(isoDayText(QDate(2025, 3, 5)), QString("2025-03-05"));
+        QCOMPARE(isoDayText(QDate(987, 12, 31)), QString("0987-12-31"));
+    }
+
     void calendarEntryReadsAndWrites()
     {
         const QJsonObject json{
@@ -285,7 +349,7 @@ private slots:
             {"ignored", QJsonValue()}};
         const auto read = MyCalendarDataResponse::fromJson(json);
         QVERIFY2(read.isDone(), qPrintable(read.error()));
-        QCOMPARE(read.value().due_date, local(2023, 4, 30));
+        QCOMPARE(read.value().due_date, QDate(2023, 4, 30));
         QCOMPARE(read.value().bill_name.size(), 2);
         QCOMPARE(read.value().bill_name[0].name, QString("Water Works"));
         QCOMPARE(

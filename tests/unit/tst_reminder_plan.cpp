@@ -74,8 +74,8 @@ private slots:
                                         << "";
         QTest::newRow("one-digit month") << "2026-12-7" << 3 << none << ""
                                          << "";
-        QTest::newRow("with a time of day") << "2026-12-17T00:00:00" << 3 << none << ""
-                                            << "";
+        QTest::newRow("with a time of day") << "2026-12-17T00:00:00" << 3 << none << "17/ahead"
+                                            << "City Water is due tomorrow";
     }
 
     void oneReminderPerBillAndDay()
