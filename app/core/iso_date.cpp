@@ -1,18 +1,12 @@
 #include "core/iso_date.h"
 
-#include <QTime>
-
 namespace {
 
 // A date or date-time as written.
 struct IsoMoment {
     QDate date;
-    int seconds = 0; // into the day: 0 for a date alone ("24:00" is the next day's 0)
-    int millis = 0;
-    bool zoned = false;    // "Z" or an offset was written
+    int seconds = 0;       // into the day: 0 for a date alone ("24:00" is the next day's 0)
     int offsetSeconds = 0; // east of UTC
-
-    QTime time() const { return QTime::fromMSecsSinceStartOfDay(seconds * 1000 + millis); }
 };
 
 // The number written in text[at, at + count), or -1 unless it is all ASCII digits.
@@ -56,24 +50,17 @@ bool readTime(QStringView text, qsizetype &at, IsoMoment &moment)
                 return false;
             at += 3;
             if (at < size && (text[at] == u'.' || text[at] == u',')) {
-                // Milliseconds are kept; the rest is cut, never rounded into the next second.
+                // A fraction is cut, never rounded into the next second; past "24:00:00" it is zeros.
                 const qsizetype first = ++at;
-                for (; at < size && isDigit(text[at]); ++at) {
-                    const int digit = text[at].unicode() - u'0';
-                    if (at - first < 3)
-                        moment.millis = moment.millis * 10 + digit;
-                    fractionPastZero = fractionPastZero || digit != 0;
-                }
+                for (; at < size && isDigit(text[at]); ++at)
+                    fractionPastZero = fractionPastZero || text[at] != u'0';
                 if (at == first)
                     return false;
-                for (qsizetype kept = at - first; kept < 3; ++kept)
-                    moment.millis *= 10;
             }
         }
     }
     if (hour == 24 && minute == 0 && second == 0 && !fractionPastZero) {
         moment.date = moment.date.addDays(1);
-        moment.millis = 0;
         return true;
     }
     if (hour > 23 || minute > 59 || second > 59)
@@ -91,7 +78,6 @@ bool readZone(QStringView text, qsizetype at, IsoMoment &moment)
         ++at;
     if (at == size)
         return true;
-    moment.zoned = true;
     const char16_t sign = text[at].unicode();
     if (sign == u'Z' || sign == u'z')
         return at + 1 == size;
@@ -115,7 +101,7 @@ bool readZone(QStringView text, qsizetype at, IsoMoment &moment)
 
 // Read by hand rather than with a pattern or Qt's general parser: a long payment history or
 // calendar holds many thousands of dates, and Qt's parser is laxer than ISO 8601 ("2023/04/30",
-// "+5") and rounds a fraction of a second into the next day.
+// "+5", anything after the tenth character of a date).
 bool readIso(QStringView text, IsoMoment &moment)
 {
     if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
@@ -135,33 +121,7 @@ bool readIso(QStringView text, IsoMoment &moment)
     return readTime(text, at, moment) && readZone(text, at, moment);
 }
 
-// A local time that the clock skipped (a daylight-saving change) has no QDateTime; a wall clock
-// reads it an hour later, and failing that the day itself is what matters.
-QDateTime localDateTime(QDate date, QTime time)
-{
-    QDateTime local(date, time, Qt::LocalTime);
-    if (local.isValid())
-        return local;
-    const QTime later = time.addSecs(3600);
-    if (later > time) {
-        local = QDateTime(date, later, Qt::LocalTime);
-        if (local.isValid())
-            return local;
-    }
-    return QDateTime(date, QTime(12, 0), Qt::LocalTime);
-}
-
 } // namespace
-
-std::optional<QDateTime> parseIsoDateTime(QStringView text)
-{
-    IsoMoment moment;
-    if (!readIso(text, moment))
-        return std::nullopt;
-    if (!moment.zoned)
-        return localDateTime(moment.date, moment.time());
-    return QDateTime(moment.date, moment.time(), Qt::UTC).addSecs(-moment.offsetSeconds);
-}
 
 std::optional<QDate> isoDay(QStringView text)
 {

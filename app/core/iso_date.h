@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -14,14 +13,10 @@
 // another separator ("2023/04/30"), an impossible date or time ("2023-02-30", "10:00:60"), an
 // offset past 23:59.
 
-// The moment `text` names: in UTC when it has a zone; in local time, as written, when it has none.
-std::optional<QDateTime> parseIsoDateTime(QStringView text);
-
 // The calendar day `text` names: the day written, or, when it has a zone, the day in UTC
-// ("2023-04-30T23:30:00-05:00" is 2023-05-01). The same day as parseIsoDateTime()'s, without
-// building a date-time, so a long list of dates is read quickly. Every date of the service is read
-// by it: payments' days, due dates (the marker "Not Set" reads as no day), the calendar's days and
-// the days remembered of raised reminders.
+// ("2023-04-30T23:30:00-05:00" is 2023-05-01). Every date of the service is read by it: payments'
+// days, due dates (the marker "Not Set" reads as no day), the calendar's days, and the days kept
+// with raised reminders.
 std::optional<QDate> isoDay(QStringView text);
 
 // A day as the service and the stores keep it: "yyyy-MM-dd" (2025-03-05).

@@ -196,46 +196,38 @@ private slots:
         QCOMPARE(initialFocusedDay(now), focused);
     }
 
-    // The one reader of ISO 8601 dates and date-times: the moment (UTC with a zone, local time as
-    // written without one), and its calendar day, which the payment views count by.
+    // The one reader of ISO 8601 dates and date-times: the calendar day named, in UTC when a zone
+    // is written.
     void isoDates_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QDateTime>("read");
-        QTest::newRow("date") << "2023-04-30" << local(2023, 4, 30);
-        QTest::newRow("blanks around") << " 2023-04-30 " << local(2023, 4, 30);
-        QTest::newRow("time of day") << "2023-04-30T10:00:00" << local(2023, 4, 30, 10);
-        QTest::newRow("space and fraction")
-            << "2023-04-30 10:00:00.25" << QDateTime(QDate(2023, 4, 30), QTime(10, 0, 0, 250), Qt::LocalTime);
+        QTest::addColumn<QDate>("read");
+        QTest::newRow("date") << "2023-04-30" << QDate(2023, 4, 30);
+        QTest::newRow("blanks around") << " 2023-04-30 " << QDate(2023, 4, 30);
+        QTest::newRow("time of day") << "2023-04-30T10:00:00" << QDate(2023, 4, 30);
+        QTest::newRow("space and fraction") << "2023-04-30 10:00:00.25" << QDate(2023, 4, 30);
         QTest::newRow("a fraction does not round into the next day")
-            << "2023-04-30T23:59:59.9999" << QDateTime(QDate(2023, 4, 30), QTime(23, 59, 59, 999), Qt::LocalTime);
-        QTest::newRow("minutes only") << "2023-04-30T10:05" << local(2023, 4, 30, 10, 5);
-        QTest::newRow("hour only, in UTC") << "2023-04-30T10Z" << utc(2023, 4, 30, 10);
-        QTest::newRow("the end of the day") << "2023-04-30T24:00" << local(2023, 5, 1);
-        QTest::newRow("UTC") << "2023-04-30T10:00:00Z" << utc(2023, 4, 30, 10);
-        QTest::newRow("offset") << "2023-04-30T23:00:00-05:00" << utc(2023, 5, 1, 4);
-        QTest::newRow("blank before the offset") << "2023-04-30 10:00:00 -05:00" << utc(2023, 4, 30, 15);
-        QTest::newRow("compact offset") << "2023-04-30T01:30+0200" << utc(2023, 4, 29, 23, 30);
-        QTest::newRow("skipped by the clock") << "2023-03-12T02:30:00" << local(2023, 3, 12, 3, 30);
+            << "2023-04-30T23:59:59.9999" << QDate(2023, 4, 30);
+        QTest::newRow("minutes only") << "2023-04-30T10:05" << QDate(2023, 4, 30);
+        QTest::newRow("hour only, in UTC") << "2023-04-30T10Z" << QDate(2023, 4, 30);
+        QTest::newRow("the end of the day") << "2023-04-30T24:00" << QDate(2023, 5, 1);
+        QTest::newRow("the end of the day, in zeros") << "2023-04-30T24:00:00.000" << QDate(2023, 5, 1);
+        QTest::newRow("UTC") << "2023-04-30T10:00:00Z" << QDate(2023, 4, 30);
+        QTest::newRow("offset") << "2023-04-30T23:00:00-05:00" << QDate(2023, 5, 1);
+        QTest::newRow("blank before the offset") << "2023-04-30 20:00:00 -05:00" << QDate(2023, 5, 1);
+        QTest::newRow("compact offset") << "2023-04-30T01:30+0200" << QDate(2023, 4, 29);
+        QTest::newRow("skipped by the clock") << "2023-03-12T02:30:00" << QDate(2023, 3, 12);
         for (const char *bad : {"", "soon", "2023-02-30", "2023-4-30", "30/04/2023", "2023/04/30", "2023-04-30T25:00",
                                 "2023-04-30T24:00:01", "2023-04-30T10:00:00+24:00", "2023-04-30T10:00:00+5",
                                 "2023-04-30T10:00:00+05:", "2023-04-30T10:00:00.", "2023-04-30x", "-023-04-30",
                                 "2023-0a-30", "2023-04-3 "})
-            QTest::newRow(qPrintable(QStringLiteral("unreadable '%1'").arg(bad))) << QString(bad) << QDateTime();
+            QTest::newRow(qPrintable(QStringLiteral("unreadable '%1'").arg(bad))) << QString(bad) << QDate();
     }
     void isoDates()
     {
         QFETCH(QString, text);
-        QFETCH(QDateTime, read);
-        const std::optional<QDateTime> parsed = parseIsoDateTime(text);
-        QCOMPARE(parsed.has_value(), read.isValid());
-        const std::optional<QDate> day = isoDay(text);
-        QCOMPARE(day.has_value(), read.isValid());
-        if (!parsed)
-            return;
-        QCOMPARE(*parsed, read);
-        QCOMPARE(parsed->timeSpec(), read.timeSpec());
-        QCOMPARE(*day, read.date());
+        QFETCH(QDate, read);
+        QCOMPARE(isoDay(text).value_or(QDate()), read);
     }
 
     // The day a payment was made: the day written, or in UTC when an offset or "Z" is written.
@@ -276,9 +268,6 @@ private slots:
         QFETCH(QString, day);
         const std::optional<QDate> read = isoDay(text);
         QCOMPARE(read ? read->toString(Qt::ISODate) : QString(), day);
-        // The moment read from the same text falls on that day.
-        const std::optional<QDateTime> moment = parseIsoDateTime(text);
-        QCOMPARE(moment ? moment->date().toString(Qt::ISODate) : QString(), day);
     }
 
     // A due date text means the same day to everything that reads one: the bill profile (and its
