@@ -36,7 +36,6 @@ QLabel *fieldLabel(const QString &text)
 
 ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
     : SecondaryPage(QStringLiteral("Manage Your Profile"), parent), m_client(client),
-      m_phoneWarning(new PhoneNumberWarning(this)), m_zipWarning(new ZipCodeWarning(this)),
       m_area(new FetchArea(QStringLiteral("Unable to load your profile!")))
 {
     setObjectName(QStringLiteral("ManageProfile"));
@@ -96,17 +95,22 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     m_phone->setObjectName(QStringLiteral("phoneField"));
     m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_phone->setText(m_mobileNumber);
+    // Only the lengths are checked; the service judges the characters.
+    m_phone->setCheck([](const QString &text) {
+        return text.size() == phoneLength ? QString() : QStringLiteral("Enter a valid mobile number!");
+    });
     phoneRow->addWidget(m_phone, 1);
     layout->addLayout(phoneRow);
-    layout->addWidget(warningLine(QStringLiteral("Enter a valid mobile number!"), m_phoneWarning));
 
     layout->addWidget(fieldLabel(QStringLiteral("Zip Code:")));
     m_zip = new CountedField(zipLength, QStringLiteral("Zip Code"));
     m_zip->setObjectName(QStringLiteral("zipField"));
     m_zip->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_zip->setText(profile ? profile->zip_code : QString());
+    m_zip->setCheck([](const QString &text) {
+        return text.size() == zipLength ? QString() : QStringLiteral("Enter a valid Zip Code!");
+    });
     layout->addWidget(m_zip);
-    layout->addWidget(warningLine(QStringLiteral("Enter a valid Zip Code!"), m_zipWarning));
 
     layout->addWidget(fieldLabel(QStringLiteral("Time Zone:")));
     m_timeZone = new QComboBox;
@@ -163,11 +167,8 @@ void ManageProfile::save()
 {
     if (m_saving)
         return;
-    // Only the lengths are checked; the service judges the characters.
-    const bool phoneValid = m_phone->text().size() == phoneLength;
-    m_phoneWarning->updateWarningStatus(!phoneValid);
-    const bool zipValid = m_zip->text().size() == zipLength;
-    m_zipWarning->updateWarningStatus(!zipValid);
+    const bool phoneValid = m_phone->validate();
+    const bool zipValid = m_zip->validate();
     if (!phoneValid || !zipValid || !m_profile)
         return;
     setSaving(true);

@@ -2,7 +2,6 @@
 
 #include "models/profile_records.h"
 #include "toolkit/secondary_page.h"
-#include "toolkit/warning_status.h"
 
 #include <optional>
 
@@ -11,18 +10,6 @@ class FetchArea;
 class QComboBox;
 class QPushButton;
 class ServiceClient;
-
-// The warning of the mobile number field ("Enter a valid mobile number!").
-class PhoneNumberWarning : public WarningStatus {
-public:
-    using WarningStatus::WarningStatus;
-};
-
-// The warning of the zip code field ("Enter a valid Zip Code!").
-class ZipCodeWarning : public WarningStatus {
-public:
-    using WarningStatus::WarningStatus;
-};
 
 // The profile page: the user's mobile number, zip code and time zone, loaded from the service
 // and saved back with "Save" once the two typed values have the right lengths. "Save" is busy
@@ -37,8 +24,6 @@ public:
     CountedField *zipField() const { return m_zip; }
     QComboBox *timeZoneList() const { return m_timeZone; }
     QPushButton *saveButton() const { return m_save; }
-    PhoneNumberWarning *phoneWarning() const { return m_phoneWarning; }
-    ZipCodeWarning *zipWarning() const { return m_zipWarning; }
     const std::optional<ProfileData> &profile() const { return m_profile; }
 
     // The ten characters the mobile number field starts with, from the stored phone: every "+"
@@ -56,8 +41,6 @@ private:
     void setSaving(bool saving);
 
     ServiceClient *m_client;
-    PhoneNumberWarning *m_phoneWarning;
-    ZipCodeWarning *m_zipWarning;
     std::optional<ProfileData> m_profile;
     QString m_mobileNumber;
     FetchArea *m_area;

@@ -1,7 +1,7 @@
 #include "accounts/token_not_kept_warning.h"
 
 #include "core/user_simple_preferences.h"
-#include "toolkit/counted_field.h"
+#include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
 
@@ -37,7 +37,12 @@ QString reasonFor(const TokenNotKept &notKept)
 // A warning line the keyboard reaches and whose text can be selected and copied.
 QLabel *selectableLine(WarningStatus *status)
 {
-    QLabel *line = warningLine(QString(), status);
+    QLabel *line = styledLabel(QString(), TextSize::footnote, QFont::Normal, Theme::error);
+    // Explicitly hidden, so that adding it to a layout does not show it.
+    if (!status->warningStatus())
+        line->hide();
+    QObject::connect(status, &ValueNotifier::changed, line,
+                     [line, status] { line->setVisible(status->warningStatus()); });
     line->setWordWrap(true);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     line->setFocusPolicy(Qt::StrongFocus);

@@ -4,9 +4,11 @@
 #include "core/iso_date.h"
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/counted_field.h"
 #include "toolkit/date_picker_dialog.h"
 #include "toolkit/enter_submits.h"
 #include "toolkit/fetch_area.h"
+#include "toolkit/field_message.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
@@ -16,7 +18,6 @@
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,23 +35,6 @@ const QString notSet = QStringLiteral("Not Set");
 QLabel *fieldLabel(const QString &text)
 {
     return styledLabel(text, TextSize::body, QFont::DemiBold, Theme::ink);
-}
-
-// A red line shown only while `flag` is on; screen readers hear it as it appears.
-QLabel *warningLine(const QString &text, ValueHolder<bool> *flag, QWidget *context)
-{
-    QLabel *label = styledLabel(text, TextSize::footnote, QFont::Normal, Theme::error);
-    label->setAccessibleName(text);
-    label->setVisible(flag->value());
-    QObject::connect(flag, &ValueNotifier::changed, context, [label, flag] {
-        const bool appears = flag->value() && label->isHidden();
-        label->setVisible(flag->value());
-        if (appears) {
-            QAccessibleEvent alert(label, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    });
-    return label;
 }
 
 // A ticked box is filled in blue with a white mark.
@@ -140,7 +124,6 @@ QDate EditBiller::initialPickerDate(const QString &dueDate, QDate today)
 QWidget *EditBiller::buildForm(const BillerDetailsList &details)
 {
     m_details = details;
-    m_accountText = record().billing_account_number;
     auto *card = new RoundedPanel(Theme::surface, 12);
     card->setObjectName(QStringLiteral("detailsForm"));
     auto *form = new QVBoxLayout(card);
@@ -148,11 +131,10 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
     form->setSpacing(8);
     form->addWidget(fieldLabel(tr("Bill Due On: ")));
     form->addWidget(buildDueDate());
-    form->addWidget(validateBillerCalendar());
+    form->addWidget(m_dateMessage);
     form->addSpacing(8);
     form->addWidget(fieldLabel(tr("Billing Account Number:")));
     form->addWidget(buildAccountField());
-    form->addWidget(validateBillerAccnt());
     form->addSpacing(8);
     form->addWidget(fieldLabel(tr("Billing Frequency:")));
     form->addWidget(buildFrequency());
@@ -206,6 +188,10 @@ QWidget *EditBiller::buildDueDate()
     };
     showDate();
     connect(&m_updateNewDate, &ValueNotifier::changed, date, showDate);
+    m_dateMessage = new FieldMessage(date, TextSize::footnote, Theme::error);
+    m_dateMessage->setObjectName(QStringLiteral("dateWarning"));
+    m_dateMessage->setCheck(
+        [this] { return record().next_due_date == notSet ? tr("You have not selected a date!") : QString(); });
     auto *icon = new QToolButton;
     icon->setObjectName(QStringLiteral("calendarIcon"));
     icon->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
@@ -233,63 +219,31 @@ void EditBiller::myCalendar(const QString &dueDate)
                                if (!self)
                                    return;
                                self->m_updateNewDate.showNewDate(self->m_details, picked);
-                               self->m_controlCalendarWarning.set(false);
+                               self->m_dateMessage->dismiss();
                            });
-}
-
-QLabel *EditBiller::validateBillerCalendar()
-{
-    QLabel *warning = warningLine(tr("You have not selected a date!"), &m_controlCalendarWarning, this);
-    warning->setObjectName(QStringLiteral("dateWarning"));
-    return warning;
-}
-
-QLabel *EditBiller::validateBillerAccnt()
-{
-    QLabel *warning = warningLine(tr("Enter Billing Account Number for this Bill!"), &m_controlAccntWarning, this);
-    warning->setObjectName(QStringLiteral("accountWarning"));
-    return warning;
 }
 
 QWidget *EditBiller::buildAccountField()
 {
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    auto *field = new QLineEdit(record().billing_account_number);
+    m_account = new CountedField(accountMaxLength, tr("Billing Account Number"));
+    m_account->setMaximumWidth(420);
+    m_account->setText(record().billing_account_number);
+    m_account->setCheck([this](const QString &text) {
+        return text.isEmpty() ? tr("Enter Billing Account Number for this Bill!") : QString();
+    });
+    QLineEdit *field = m_account->edit();
     field->setObjectName(QStringLiteral("accountField"));
-    field->setAccessibleName(tr("Billing Account Number"));
-    field->setMaximumWidth(420);
+    m_account->counter()->setObjectName(QStringLiteral("accountCounter"));
+    m_account->messageLine()->setObjectName(QStringLiteral("accountWarning"));
     setThemedStyleSheet(field, u"QLineEdit { font-size: @body; padding: 6px 4px; border: none;"
                                " border-bottom: 1px solid @fieldEdge; background: transparent; }"
                                "QLineEdit:focus { border-bottom: 2px solid @linkBlue; }");
-    auto *counter = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::inkFaint);
-    counter->setObjectName(QStringLiteral("accountCounter"));
-    counter->setMaximumWidth(420);
-    counter->setAlignment(Qt::AlignRight);
-    auto count = [counter](const QString &text) {
-        counter->setText(QStringLiteral("%1/%2").arg(text.size()).arg(accountMaxLength));
-    };
-    count(field->text());
-    // Typing stops at the limit. A longer number that came from the service is shown whole, not
-    // cut behind the user's back; it can only be shortened.
-    connect(field, &QLineEdit::textEdited, this, [this, field, count](const QString &typed) {
-        QString text = typed;
-        if (text.size() > accountMaxLength && text.size() > m_accountText.size()) {
-            text = m_accountText.size() >= accountMaxLength ? m_accountText : text.left(accountMaxLength);
-            const int cursor = field->cursorPosition();
-            field->setText(text);
-            field->setCursorPosition(qMin(cursor, int(text.size())));
-        }
-        m_accountText = text;
+    // The warning goes as soon as a number is typed.
+    connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
         record().billing_account_number = text;
-        m_controlAccntWarning.set(false);
-        count(text);
+        m_account->dismissMessage();
     });
-    layout->addWidget(field);
-    layout->addWidget(counter);
-    return box;
+    return m_account;
 }
 
 QWidget *EditBiller::buildFrequency()
@@ -342,11 +296,9 @@ void EditBiller::save()
 {
     if (m_details.isEmpty())
         return;
-    const bool dateMissing = record().next_due_date == notSet;
-    const bool accountMissing = record().billing_account_number.isEmpty();
-    m_controlCalendarWarning.set(dateMissing);
-    m_controlAccntWarning.set(accountMissing);
-    if (dateMissing || accountMissing)
+    const bool dateGiven = m_dateMessage->validate();
+    const bool accountGiven = m_account->validate();
+    if (!dateGiven || !accountGiven)
         return;
     auto *button = findChild<QPushButton *>(QStringLiteral("saveButton"));
     ActionFeedback::setBusy(button, true, tr("Saving..."));

@@ -12,7 +12,9 @@
 #include <functional>
 #include <optional>
 
+class CountedField;
 class FetchArea;
+class FieldMessage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -66,8 +68,6 @@ private:
     QWidget *buildFrequency();
     QWidget *buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field, std::function<void(bool)> toggle,
                            ValueNotifier *holder);
-    QLabel *validateBillerCalendar();
-    QLabel *validateBillerAccnt();
     void myCalendar(const QString &dueDate);
     void save();
 
@@ -79,8 +79,7 @@ private:
     NewDateHolder m_updateNewDate;
     AutoPayHolder m_updateAutoPayCheckbox;
     ReminderHolder m_updateReminderCheckbox;
-    ValueHolder<bool> m_controlCalendarWarning{false};
-    ValueHolder<bool> m_controlAccntWarning{false};
     FetchArea *m_area = nullptr;
-    QString m_accountText;
+    FieldMessage *m_dateMessage = nullptr;
+    CountedField *m_account = nullptr;
 };

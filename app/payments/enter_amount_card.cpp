@@ -4,6 +4,7 @@
 #include "payments/pay_via_orvo_wallet.h"
 #include "payments/stripe_checkout.h"
 #include "payments/wallet_stripe_checkout.h"
+#include "toolkit/field_message.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EnterAmountCard::EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, const QString &paymentMethod,
+EnterAmountCard::EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, PaymentMethod paymentMethod,
                                  QWidget *parent)
     : RoundedPanel(Theme::surface, 12, parent), m_client(client), m_billPayment(true), m_bill(bill),
       m_paymentMethod(paymentMethod)
@@ -57,9 +58,9 @@ void EnterAmountCard::build(const QString &buttonText)
     row->addWidget(m_field, 1);
     column->addWidget(box);
 
-    m_amountMessage = styledLabel(QString(), TextSize::footnote, QFont::Normal, Theme::errorDeep);
+    m_amountMessage = new FieldMessage(m_field, TextSize::footnote, Theme::errorDeep);
     m_amountMessage->setObjectName(QStringLiteral("amountMessage"));
-    m_amountMessage->hide();
+    m_amountMessage->setCheck([this] { return PaymentRules::readTypedAmount(m_field->text()).problem; });
     column->addWidget(m_amountMessage);
 
     m_note = styledLabel(bankNote(), TextSize::subhead, QFont::Normal, Theme::errorDeep);
@@ -95,26 +96,21 @@ QSize EnterAmountCard::sizeHint() const
 }
 
 // Takes the amount in the field now (as the service gets it: "12.50") and says under the field
-// what is wrong when it cannot be paid; the screen reader hears it through the field's
-// description.
+// what is wrong when it cannot be paid.
 bool EnterAmountCard::takePayableAmount()
 {
-    const PaymentRules::TypedAmount typed = PaymentRules::readTypedAmount(m_field->text());
-    m_amount = typed.amount ? typed.amount->toText() : QString();
-    m_amountMessage->setText(typed.problem);
-    m_amountMessage->setVisible(!typed.problem.isEmpty());
-    m_field->setAccessibleDescription(typed.problem);
-    if (!typed.amount)
+    const bool payable = m_amountMessage->validate();
+    const std::optional<Money> amount = PaymentRules::readTypedAmount(m_field->text()).amount;
+    m_amount = amount ? amount->toText() : QString();
+    if (!payable)
         m_field->setFocus();
     updateGeometry();
-    return typed.amount.has_value();
+    return payable;
 }
 
 void EnterAmountCard::proceedToCheckout()
 {
-    const bool card = m_paymentMethod == QLatin1String("Card");
-    const bool wallet = m_paymentMethod == QLatin1String("Orvo Wallet");
-    if (!card && !wallet) {
+    if (m_paymentMethod == PaymentMethod::Bank) {
         m_note->show();
         updateGeometry();
         return;
@@ -123,7 +119,7 @@ void EnterAmountCard::proceedToCheckout()
         return;
     BillBeingPaid bill = m_bill;
     bill.amount = m_amount;
-    if (card)
+    if (m_paymentMethod == PaymentMethod::Card)
         leadOn(new StripeCheckout(m_client, bill));
     else
         leadOn(new PayViaOrvoWallet(m_client, bill));

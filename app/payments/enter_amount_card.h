@@ -1,6 +1,8 @@
 #pragma once
 
 #include "models/bill_being_paid.h"
+#include "payments/payment_method.h"
+#include "toolkit/field_message.h"
 #include "toolkit/rounded_panel.h"
 
 class HeroDialogRoute;
@@ -18,7 +20,7 @@ class EnterAmountCard : public RoundedPanel {
 public:
     // The bill payment card, given the bill from the make payment screen (its amount is the one
     // typed here) and the payment method chosen there.
-    EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, const QString &paymentMethod,
+    EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, PaymentMethod paymentMethod,
                     QWidget *parent = nullptr);
     // The wallet top-up card.
     explicit EnterAmountCard(ServiceClient *client, QWidget *parent = nullptr);
@@ -50,10 +52,10 @@ private:
     ServiceClient *m_client;
     bool m_billPayment;
     BillBeingPaid m_bill;
-    QString m_paymentMethod;
+    PaymentMethod m_paymentMethod = PaymentMethod::Bank;
     QString m_amount;
     QLineEdit *m_field = nullptr;
     QPushButton *m_button = nullptr;
     QLabel *m_note = nullptr;
-    QLabel *m_amountMessage = nullptr;
+    FieldMessage *m_amountMessage = nullptr;
 };

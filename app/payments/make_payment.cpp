@@ -4,9 +4,11 @@
 #include "destinations.h"
 #include "models/bill_being_paid.h"
 #include "payments/enter_amount_card.h"
+#include "toolkit/counted_field.h"
 #include "toolkit/drop_down_field.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/enter_submits.h"
+#include "toolkit/field_message.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
@@ -17,7 +19,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,14 +42,6 @@ RoundedPanel *whiteCard()
     return card;
 }
 
-// Shows the message under its field, or hides the line when the field passes.
-bool judge(QLabel *message, const QString &error)
-{
-    message->setText(error);
-    message->setVisible(!error.isEmpty());
-    return error.isEmpty();
-}
-
 } // namespace
 
 MakePayment::MakePayment(ServiceClient *client, const QString &billerName, qint64 billerId, const QString &logoUrl,
@@ -66,10 +59,27 @@ MakePayment::MakePayment(ServiceClient *client, const QString &billerName, qint6
     body()->addStretch(1);
 }
 
-QStringList MakePayment::paymentMethods()
+QLineEdit *MakePayment::accountField() const
 {
-    return {QStringLiteral("Choose preferred payment method"), QStringLiteral("Bank"), QStringLiteral("Card"),
-            QStringLiteral("Orvo Wallet")};
+    return m_account->edit();
+}
+
+QLineEdit *MakePayment::firstNameField() const
+{
+    return m_firstName->edit();
+}
+
+QLineEdit *MakePayment::lastNameField() const
+{
+    return m_lastName->edit();
+}
+
+std::optional<PaymentMethod> MakePayment::paymentMethod() const
+{
+    const QVariant chosen = m_method->currentData();
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen.value<PaymentMethod>();
 }
 
 QWidget *MakePayment::buildBillerCard(const QString &logoUrl, const QString &serviceIndustry)
@@ -115,24 +125,31 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     column->setSpacing(6);
     column->addWidget(styledLabel(QStringLiteral("Payment Details"), TextSize::title, QFont::DemiBold, Theme::ink));
 
-    m_account = addTextField(column, QStringLiteral("Billing Account Number:"), billingAccountNumber);
-    m_account.field->setObjectName(QStringLiteral("accountField"));
-    m_firstName = addTextField(column, QStringLiteral("First Name:"), QString());
-    m_firstName.field->setObjectName(QStringLiteral("firstNameField"));
-    m_lastName = addTextField(column, QStringLiteral("Last Name:"), QString());
-    m_lastName.field->setObjectName(QStringLiteral("lastNameField"));
+    m_account = addTextField(column, QStringLiteral("Billing Account Number:"), billingAccountNumber,
+                             &PaymentRules::billingAccountError);
+    m_account->edit()->setObjectName(QStringLiteral("accountField"));
+    m_firstName = addTextField(column, QStringLiteral("First Name:"), QString(), &PaymentRules::firstNameError);
+    m_firstName->edit()->setObjectName(QStringLiteral("firstNameField"));
+    m_lastName = addTextField(column, QStringLiteral("Last Name:"), QString(), &PaymentRules::lastNameError);
+    m_lastName->edit()->setObjectName(QStringLiteral("lastNameField"));
 
     auto *methodLabel = styledLabel(QStringLiteral("Payment Method:"), TextSize::body, QFont::Medium, Theme::inkLabel);
     m_method = new DropDownField;
     m_method->setObjectName(QStringLiteral("methodField"));
-    m_method->addItems(paymentMethods());
+    m_method->addItem(QStringLiteral("Choose preferred payment method"));
+    m_method->addItem(QStringLiteral("Bank"), QVariant::fromValue(PaymentMethod::Bank));
+    m_method->addItem(QStringLiteral("Card"), QVariant::fromValue(PaymentMethod::Card));
+    m_method->addItem(QStringLiteral("Orvo Wallet"), QVariant::fromValue(PaymentMethod::Wallet));
     m_method->setAccessibleName(QStringLiteral("Payment Method"));
     m_method->setMinimumHeight(38);
     methodLabel->setBuddy(m_method);
     column->addSpacing(6);
     column->addWidget(methodLabel);
     column->addWidget(m_method);
-    m_methodMessage = addMessage(column);
+    m_methodMessage = new FieldMessage(m_method, TextSize::footnote, Theme::error);
+    m_methodMessage->setCheck(
+        [this] { return paymentMethod() ? QString() : QStringLiteral("Payment method not selected!"); });
+    column->addWidget(m_methodMessage);
 
     m_pay = new QPushButton(QStringLiteral("Pay this Bill"));
     m_pay->setObjectName(QStringLiteral("payThisBill"));
@@ -146,62 +163,41 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);
     connect(m_pay, &QPushButton::clicked, this, &MakePayment::payThisBill);
-    submitOnEnter({m_account.field, m_firstName.field, m_lastName.field, m_method}, this, [this] { m_pay->click(); });
+    submitOnEnter({accountField(), firstNameField(), lastNameField(), m_method}, this, [this] { m_pay->click(); });
     return card;
 }
 
-MakePayment::Field MakePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &text)
+CountedField *MakePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &text,
+                                        QString (*check)(const QString &))
 {
     auto *caption = styledLabel(label, TextSize::body, QFont::Medium, Theme::inkLabel);
-    Field made;
-    made.field = new QLineEdit(text);
-    made.field->setMaxLength(fieldLimit);
-    made.field->setAccessibleName(label.chopped(1));
-    made.field->setMinimumHeight(38);
-    caption->setBuddy(made.field);
-    // The counter tells how much of the limit is used, as typing stops at it.
-    auto *counter = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::inkFaint);
-    counter->setAlignment(Qt::AlignRight);
-    const auto count = [counter, field = made.field] {
-        counter->setText(QStringLiteral("%1/%2").arg(field->text().size()).arg(fieldLimit));
-    };
-    connect(made.field, &QLineEdit::textChanged, counter, count);
-    count();
+    auto *field = new CountedField(fieldLimit, label.chopped(1));
+    // A longer number handed in is cut to what the service takes.
+    field->edit()->setMaxLength(fieldLimit);
+    field->setText(text);
+    field->edit()->setMinimumHeight(38);
+    field->setCheck(check);
+    caption->setBuddy(field->edit());
     column->addSpacing(6);
     column->addWidget(caption);
-    column->addWidget(made.field);
-    auto *under = new QHBoxLayout;
-    made.message = addMessage(under);
-    under->addWidget(counter, 0, Qt::AlignTop);
-    column->addLayout(under);
-    return made;
-}
-
-QLabel *MakePayment::addMessage(QBoxLayout *column)
-{
-    auto *message = styledLabel(QString(), TextSize::footnote, QFont::Normal, Theme::error);
-    message->setObjectName(QStringLiteral("fieldMessage"));
-    message->hide();
-    column->addWidget(message);
-    return message;
+    column->addWidget(field);
+    return field;
 }
 
 bool MakePayment::validate()
 {
-    bool valid = judge(m_account.message, PaymentRules::billingAccountError(m_account.field->text()));
-    valid &= judge(m_firstName.message, PaymentRules::firstNameError(m_firstName.field->text()));
-    valid &= judge(m_lastName.message, PaymentRules::lastNameError(m_lastName.field->text()));
-    const QString method = m_method->currentIndex() > 0 ? m_method->currentText() : QString();
-    if (!method.isEmpty())
-        m_paymentMethod = method;
-    valid &= judge(m_methodMessage, method.isEmpty() ? QStringLiteral("Payment method not selected!") : QString());
+    bool valid = m_account->validate();
+    valid &= m_firstName->validate();
+    valid &= m_lastName->validate();
+    valid &= m_methodMessage->validate();
     return valid;
 }
 
 // The account number handed on is the field's validated text: the user may have corrected it.
 void MakePayment::payThisBill()
 {
-    if (!validate())
+    const std::optional<PaymentMethod> method = paymentMethod();
+    if (!validate() || !method)
         return;
     Navigator *navigator = Navigator::of(this);
     if (!navigator)
@@ -209,11 +205,11 @@ void MakePayment::payThisBill()
     // The amount is typed in the popup.
     const BillBeingPaid bill{.billerId = QString::number(m_billerId),
                              .billerName = m_billerName,
-                             .billingAccountNumber = m_account.field->text(),
-                             .firstName = m_firstName.field->text(),
-                             .lastName = m_lastName.field->text(),
+                             .billingAccountNumber = m_account->text(),
+                             .firstName = m_firstName->text(),
+                             .lastName = m_lastName->text(),
                              .amount = QString()};
-    const auto build = [client = m_client, bill, method = m_paymentMethod] {
+    const auto build = [client = m_client, bill, method = *method] {
         return new EnterAmountCard(client, bill, method);
     };
     navigator->push(new HeroDialogRoute(build, QVariant::fromValue(m_billerId)));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "payments/payment_method.h"
 #include "toolkit/secondary_page.h"
 
-class HeroDialogRoute;
-class QBoxLayout;
+#include <optional>
+
+class CountedField;
+class FieldMessage;
 class QComboBox;
 class QVBoxLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class ServiceClient;
@@ -20,37 +22,30 @@ public:
     MakePayment(ServiceClient *client, const QString &billerName, qint64 billerId, const QString &logoUrl,
                 const QString &serviceIndustry, const QString &billingAccountNumber, QWidget *parent = nullptr);
 
-    static QStringList paymentMethods();
-
-    QLineEdit *accountField() const { return m_account.field; }
-    QLineEdit *firstNameField() const { return m_firstName.field; }
-    QLineEdit *lastNameField() const { return m_lastName.field; }
+    QLineEdit *accountField() const;
+    QLineEdit *firstNameField() const;
+    QLineEdit *lastNameField() const;
+    // Its items carry their PaymentMethod as item data; the first, which asks for a choice, none.
     QComboBox *methodField() const { return m_method; }
     QPushButton *payButton() const { return m_pay; }
-    // The method stored by the last validation that found a real one; "" until then.
-    const QString &paymentMethod() const { return m_paymentMethod; }
+    // The method chosen in the list now, if any.
+    std::optional<PaymentMethod> paymentMethod() const;
 
 private:
-    struct Field {
-        QLineEdit *field = nullptr;
-        QLabel *message = nullptr;
-    };
-
     QWidget *buildBillerCard(const QString &logoUrl, const QString &serviceIndustry);
     QWidget *buildPayerCard(const QString &billingAccountNumber);
-    Field addTextField(QVBoxLayout *column, const QString &label, const QString &text);
-    QLabel *addMessage(QBoxLayout *column);
+    CountedField *addTextField(QVBoxLayout *column, const QString &label, const QString &text,
+                               QString (*check)(const QString &));
     bool validate();
     void payThisBill();
 
     ServiceClient *m_client;
     QString m_billerName;
     qint64 m_billerId;
-    QString m_paymentMethod;
-    Field m_account;
-    Field m_firstName;
-    Field m_lastName;
+    CountedField *m_account = nullptr;
+    CountedField *m_firstName = nullptr;
+    CountedField *m_lastName = nullptr;
     QComboBox *m_method = nullptr;
-    QLabel *m_methodMessage = nullptr;
+    FieldMessage *m_methodMessage = nullptr;
     QPushButton *m_pay = nullptr;
 };

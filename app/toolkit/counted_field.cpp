@@ -1,10 +1,11 @@
 #include "toolkit/counted_field.h"
 
+#include "toolkit/field_message.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
-#include "toolkit/warning_status.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -30,7 +31,8 @@ private:
 };
 
 CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget *parent)
-    : QWidget(parent), m_maxLength(maxLength), m_edit(new QLineEdit), m_counter(new QLabel)
+    : QWidget(parent), m_maxLength(maxLength), m_edit(new QLineEdit), m_counter(new QLabel),
+      m_message(new FieldMessage(nullptr, TextSize::footnote, Theme::error))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,7 +47,11 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
     m_counter->setFont(pixelFont(TextSize::caption));
     m_counter->setAlignment(Qt::AlignRight);
     setThemedStyleSheet(m_counter, u"color: @inkSoft;");
-    layout->addWidget(m_counter);
+    auto *under = new QHBoxLayout;
+    under->setSpacing(8);
+    under->addWidget(m_message, 1);
+    under->addWidget(m_counter, 0, Qt::AlignTop | Qt::AlignRight);
+    layout->addLayout(under);
     connect(m_edit, &QLineEdit::textChanged, this, &CountedField::updateCounter);
     updateCounter();
 }
@@ -66,20 +72,33 @@ QString CountedField::counterText() const
     return m_counter->text();
 }
 
-void CountedField::updateCounter()
+void CountedField::setCheck(const Check &check)
 {
-    m_counter->setText(QStringLiteral("%1/%2").arg(m_edit->text().size()).arg(m_maxLength));
-    m_edit->setAccessibleDescription(tr("%1 of %2 characters").arg(m_edit->text().size()).arg(m_maxLength));
+    m_message->setCheck([this, check] { return check ? check(m_edit->text()) : QString(); });
 }
 
-QLabel *warningLine(const QString &text, WarningStatus *status, QWidget *parent)
+bool CountedField::validate()
 {
-    auto *line = styledLabel(text, TextSize::footnote, QFont::Normal, Theme::error, parent);
-    line->setAccessibleName(text);
-    // Explicitly hidden, so that adding it to a layout does not show it.
-    if (!status->warningStatus())
-        line->hide();
-    QObject::connect(status, &ValueNotifier::changed, line,
-                     [line, status] { line->setVisible(status->warningStatus()); });
-    return line;
+    const bool accepted = m_message->validate();
+    updateCounter();
+    return accepted;
+}
+
+void CountedField::dismissMessage()
+{
+    m_message->dismiss();
+    updateCounter();
+}
+
+QString CountedField::message() const
+{
+    return m_message->text();
+}
+
+// Screen readers hear the message of the check, if any, and how much of the limit is used.
+void CountedField::updateCounter()
+{
+    const QString used = tr("%1 of %2 characters").arg(m_edit->text().size()).arg(m_maxLength);
+    m_counter->setText(QStringLiteral("%1/%2").arg(m_edit->text().size()).arg(m_maxLength));
+    m_edit->setAccessibleDescription(m_message->text().isEmpty() ? used : m_message->text() + QLatin1Char(' ') + used);
 }

@@ -2,16 +2,23 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class FieldMessage;
 class QLabel;
 class QLineEdit;
-class WarningStatus;
 
 // A line edit whose typing stops at a number of characters, with a counter of the characters used
-// ("3/10") under it. A longer text set from outside is shown whole, not cut, so that nothing
-// the user did not type is lost unseen; typing then only shortens it.
+// ("3/10") under it and, beside the counter, the message of the field's check. A longer text set
+// from outside is shown whole, not cut, so that nothing the user did not type is lost unseen;
+// typing then only shortens it. The check runs only when validate() is called (the form's action
+// button), and its message stays until the next validate() or dismissMessage().
 class CountedField : public QWidget {
     Q_OBJECT
 public:
+    // Returns the message to show, or an empty text when the value is accepted.
+    using Check = std::function<QString(const QString &)>;
+
     CountedField(int maxLength, const QString &accessibleName, QWidget *parent = nullptr);
 
     QLineEdit *edit() const { return m_edit; }
@@ -20,6 +27,14 @@ public:
     void setText(const QString &text);
     int maxLength() const { return m_maxLength; }
     QString counterText() const;
+    QLabel *counter() const { return m_counter; }
+
+    void setCheck(const Check &check);
+    // Runs the check and shows its message; true when the value is accepted.
+    bool validate();
+    void dismissMessage();
+    QString message() const;
+    FieldMessage *messageLine() const { return m_message; }
 
 private:
     class LengthLimit;
@@ -29,7 +44,5 @@ private:
     int m_maxLength;
     QLineEdit *m_edit;
     QLabel *m_counter;
+    FieldMessage *m_message;
 };
-
-// A red warning line that shows `text` while `status` is on and takes no room otherwise.
-QLabel *warningLine(const QString &text, WarningStatus *status, QWidget *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "toolkit/credit_card_form.h"
 
 #include "core/card_rules.h"
+#include "toolkit/field_message.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
@@ -39,11 +40,6 @@ int cursorAfterDigits(const QString &text, int digits)
     return int(text.size());
 }
 
-void showMessage(QLabel *label, bool invalid)
-{
-    label->setVisible(invalid);
-}
-
 } // namespace
 
 CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) : QWidget(parent), m_model(initial)
@@ -56,17 +52,26 @@ CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) 
     auto *numberBox = new QWidget;
     m_number =
         addField(numberBox, QStringLiteral("Card Number"), QStringLiteral("XXXX XXXX XXXX XXXX"), &m_numberMessage);
-    m_numberMessage->setText(QStringLiteral("Please input a valid number"));
+    m_numberMessage->setCheck([this] {
+        return CardRules::isValidCardNumber(m_number->text()) ? QString()
+                                                              : QStringLiteral("Please input a valid number");
+    });
     column->addWidget(numberBox);
 
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
     auto *expiryBox = new QWidget;
     m_expiry = addField(expiryBox, QStringLiteral("Expired Date"), QStringLiteral("XX/XX"), &m_expiryMessage);
-    m_expiryMessage->setText(QStringLiteral("Please input a valid date"));
+    m_expiryMessage->setCheck([this] {
+        return CardRules::isValidExpiry(m_expiry->text(), QDateTime::currentDateTime())
+                   ? QString()
+                   : QStringLiteral("Please input a valid date");
+    });
     auto *cvvBox = new QWidget;
     m_cvv = addField(cvvBox, QStringLiteral("CVV"), QStringLiteral("XXX"), &m_cvvMessage);
-    m_cvvMessage->setText(QStringLiteral("Please input a valid CVV"));
+    m_cvvMessage->setCheck([this] {
+        return CardRules::isValidCvv(m_cvv->text()) ? QString() : QStringLiteral("Please input a valid CVV");
+    });
     row->addWidget(expiryBox, 1);
     row->addWidget(cvvBox, 1);
     column->addLayout(row);
@@ -98,7 +103,7 @@ CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) 
     m_cvv->installEventFilter(this);
 }
 
-QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QString &hint, QLabel **message)
+QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QString &hint, FieldMessage **message)
 {
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,9 +121,7 @@ QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QS
     layout->addWidget(caption);
     layout->addWidget(field);
     if (message) {
-        *message = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::error);
-        (*message)->setObjectName(QStringLiteral("fieldMessage"));
-        (*message)->hide();
+        *message = new FieldMessage(field, TextSize::caption, Theme::error);
         layout->addWidget(*message);
     }
     return field;
@@ -173,11 +176,8 @@ void CreditCardForm::clear()
 
 bool CreditCardForm::validate()
 {
-    const bool number = CardRules::isValidCardNumber(m_number->text());
-    const bool expiry = CardRules::isValidExpiry(m_expiry->text(), QDateTime::currentDateTime());
-    const bool cvv = CardRules::isValidCvv(m_cvv->text());
-    showMessage(m_numberMessage, !number);
-    showMessage(m_expiryMessage, !expiry);
-    showMessage(m_cvvMessage, !cvv);
+    const bool number = m_numberMessage->validate();
+    const bool expiry = m_expiryMessage->validate();
+    const bool cvv = m_cvvMessage->validate();
     return number && expiry && cvv;
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class FieldMessage;
 class QLineEdit;
 
 // What the card form reports after every change: the four texts as shown (the number grouped in
@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *addField(QWidget *column, const QString &label, const QString &hint, QLabel **message);
+    QLineEdit *addField(QWidget *column, const QString &label, const QString &hint, FieldMessage **message);
     void shapeAsTyped(QLineEdit *field, QString (*shape)(const QString &));
     void report();
 
@@ -56,7 +56,7 @@ private:
     QLineEdit *m_expiry;
     QLineEdit *m_cvv;
     QLineEdit *m_holder;
-    QLabel *m_numberMessage = nullptr;
-    QLabel *m_expiryMessage = nullptr;
-    QLabel *m_cvvMessage = nullptr;
+    FieldMessage *m_numberMessage = nullptr;
+    FieldMessage *m_expiryMessage = nullptr;
+    FieldMessage *m_cvvMessage = nullptr;
 };

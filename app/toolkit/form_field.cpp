@@ -1,5 +1,6 @@
 #include "toolkit/form_field.h"
 
+#include "toolkit/field_message.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
@@ -56,10 +57,7 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_row->addWidget(m_edit, 1);
     column->addWidget(rowHolder);
 
-    m_message = styledLabel(QString(), TextSize::caption, QFont::Normal, colors.error);
-    m_message->setObjectName(QStringLiteral("fieldMessage"));
-    m_message->setWordWrap(true);
-    m_message->hide();
+    m_message = new FieldMessage(m_edit, TextSize::caption, colors.error);
     column->addWidget(m_message);
 }
 
@@ -68,15 +66,16 @@ QString FormField::text() const
     return m_edit->text();
 }
 
+void FormField::setCheck(const Check &check)
+{
+    m_message->setCheck([this, check] { return check ? check(m_edit->text()) : QString(); });
+}
+
 bool FormField::validate()
 {
-    const QString problem = m_check ? m_check(m_edit->text()) : QString();
-    m_message->setText(problem);
-    m_message->setVisible(!problem.isEmpty());
-    // Screen readers hear the message with the field.
-    m_edit->setAccessibleDescription(problem);
-    update();
-    return problem.isEmpty();
+    const bool accepted = m_message->validate();
+    update(); // the underline takes the colour of the message
+    return accepted;
 }
 
 QString FormField::message() const

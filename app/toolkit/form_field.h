@@ -8,8 +8,8 @@
 
 #include <functional>
 
+class FieldMessage;
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 
 // One text field of a form: a leading icon, the line edit with its hint, an underline, and
@@ -36,7 +36,7 @@ public:
 
     QLineEdit *edit() const { return m_edit; }
     QString text() const;
-    void setCheck(Check check) { m_check = std::move(check); }
+    void setCheck(const Check &check);
     // Runs the check and shows its message; true when the value is accepted.
     bool validate();
     QString message() const;
@@ -52,6 +52,5 @@ private:
     Colors m_colors;
     QHBoxLayout *m_row;
     QLineEdit *m_edit;
-    QLabel *m_message;
-    Check m_check;
+    FieldMessage *m_message;
 };

@@ -2,10 +2,10 @@
 #include "toolkit/counted_field.h"
 #include "toolkit/dot_indicator.h"
 #include "toolkit/error_banner.h"
+#include "toolkit/field_message.h"
 #include "toolkit/form_field.h"
 #include "toolkit/navigator.h"
 #include "toolkit/pager.h"
-#include "toolkit/warning_status.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -116,17 +116,27 @@ private slots:
         QCOMPARE(field.message(), QString());
     }
 
-    void warningLineFollowsItsStatus()
+    // The counted field checks as the form field does, its message beside the counter, and the
+    // screen reader hears both.
+    void countedFieldMessageStaysUntilTheNextCheck()
     {
-        QWidget window;
-        WarningStatus status;
-        QLabel *line = warningLine("Enter a valid Zip Code!", &status, &window);
-        window.show();
-        QVERIFY(!line->isVisible());
-        status.updateWarningStatus(true);
-        QVERIFY(line->isVisible());
-        status.updateWarningStatus(false);
-        QVERIFY(!line->isVisible());
+        CountedField field(5, "Zip Code");
+        field.setCheck([](const QString &text) { return text.size() == 5 ? QString() : QString("Five!"); });
+        field.show();
+        QTest::keyClicks(field.edit(), "123");
+        QCOMPARE(field.message(), QString());
+        QVERIFY(!field.messageLine()->isVisible());
+        QVERIFY(!field.validate());
+        QCOMPARE(field.message(), QString("Five!"));
+        QVERIFY(field.messageLine()->isVisible());
+        QCOMPARE(field.counterText(), QString("3/5"));
+        QCOMPARE(field.edit()->accessibleDescription(), QString("Five! 3 of 5 characters"));
+        QTest::keyClicks(field.edit(), "45"); // typing alone does not check again
+        QCOMPARE(field.message(), QString("Five!"));
+        QVERIFY(field.validate());
+        QCOMPARE(field.message(), QString());
+        QVERIFY(!field.messageLine()->isVisible());
+        QCOMPARE(field.edit()->accessibleDescription(), QString("5 of 5 characters"));
     }
 
     void countedFieldStopsTypingAtItsLimit()

@@ -9,6 +9,7 @@
 #include "payments/wallet_stripe_checkout.h"
 #include "platform/main_window.h"
 #include "test_support.h"
+#include "toolkit/counted_field.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
@@ -275,6 +276,62 @@ private slots:
             QCOMPARE(card->note()->text(), EnterAmountCard::bankNote());
             saveShot(&s.window, "amount_popup_bank");
         }
+    }
+
+    // The checkout is the one of the item chosen, whatever words the list shows for it.
+    void theChosenItemNotItsWordsPicksTheCheckout_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("bank, shown as Card") << 1 << "note";
+        QTest::newRow("card, shown as Orvo Wallet") << 2 << "card";
+        QTest::newRow("wallet, shown as Bank") << 3 << "wallet";
+    }
+    void theChosenItemNotItsWordsPicksTheCheckout()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, opens);
+        Screen s;
+        QComboBox *methods = s.page->methodField();
+        methods->setItemText(1, "Card");
+        methods->setItemText(2, "Orvo Wallet");
+        methods->setItemText(3, "Bank");
+        s.fill("Jane", "Doe", QString());
+        methods->setCurrentIndex(item);
+        HeroDialogRoute *route = s.payThisBill();
+        EnterAmountCard *card = cardOf(route);
+        QVERIFY(card);
+        QTRY_VERIFY(!route->isFlying());
+        QTest::keyClicks(card->amountField(), "25");
+        QTest::mouseClick(card->actionButton(), Qt::LeftButton);
+        QCOMPARE(card->note()->isVisibleTo(card), opens == "note");
+        QCOMPARE(qobject_cast<StripeCheckout *>(s.navigator()->top()) != nullptr, opens == "card");
+        QCOMPARE(qobject_cast<PayViaOrvoWallet *>(s.navigator()->top()) != nullptr, opens == "wallet");
+    }
+
+    // Each field counts what is typed against its limit of 20, which typing does not pass.
+    void eachFieldCountsTowardsItsLimit_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("account") << 0;
+        QTest::newRow("first name") << 1;
+        QTest::newRow("last name") << 2;
+    }
+    void eachFieldCountsTowardsItsLimit()
+    {
+        QFETCH(int, field);
+        Screen s;
+        QLineEdit *edit =
+            QList<QLineEdit *>{s.page->accountField(), s.page->firstNameField(), s.page->lastNameField()}[field];
+        auto *counted = qobject_cast<CountedField *>(edit->parentWidget());
+        QVERIFY(counted);
+        edit->clear();
+        QCOMPARE(counted->counterText(), QString("0/20"));
+        QTest::keyClicks(edit, "Ann");
+        QCOMPARE(counted->counterText(), QString("3/20"));
+        QTest::keyClicks(edit, "abcdefghijklmnopqrstuvwxyz");
+        QCOMPARE(edit->text().size(), 20);
+        QCOMPARE(counted->counterText(), QString("20/20"));
     }
 
     // An amount that cannot be paid is refused under the field, in words that fit what was typed,

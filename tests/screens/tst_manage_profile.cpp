@@ -67,8 +67,8 @@ private slots:
         QCOMPARE(p.page->zipField()->counterText(), QString("5/5"));
         QCOMPARE(p.page->timeZoneList()->currentText(), QString("(GMT-06:00) Central Time (US & Canada)"));
         QCOMPARE(p.page->timeZoneList()->count(), 8);
-        QVERIFY(!p.page->phoneWarning()->warningStatus());
-        QVERIFY(!p.page->zipWarning()->warningStatus());
+        QVERIFY(p.page->phoneField()->message().isEmpty());
+        QVERIFY(p.page->zipField()->message().isEmpty());
     }
 
     void formIsEmptyOnHawaiiWithoutAProfile_data()
@@ -94,11 +94,11 @@ private slots:
         // Save updates the warnings and sends nothing, even with values of the right lengths.
         p.fill("123", "12345");
         p.tapSave();
-        QVERIFY(p.page->phoneWarning()->warningStatus());
-        QVERIFY(!p.page->zipWarning()->warningStatus());
+        QVERIFY(!p.page->phoneField()->message().isEmpty());
+        QVERIFY(p.page->zipField()->message().isEmpty());
         p.fill("1234567890", "12345");
         p.tapSave();
-        QVERIFY(!p.page->phoneWarning()->warningStatus());
+        QVERIFY(p.page->phoneField()->message().isEmpty());
         QTest::qWait(50);
         QVERIFY(p.saves().isEmpty());
     }
@@ -162,12 +162,12 @@ private slots:
         QVERIFY(p.open("tok-5"));
         p.fill("555123456", "60601"); // nine characters
         p.tapSave();
-        QVERIFY(p.page->phoneWarning()->warningStatus());
-        QVERIFY(!p.page->zipWarning()->warningStatus());
+        QVERIFY(!p.page->phoneField()->message().isEmpty());
+        QVERIFY(p.page->zipField()->message().isEmpty());
         QVERIFY(showsText(p.page, "Enter a valid mobile number!"));
         p.fill("555123456", "606");
         p.tapSave();
-        QVERIFY(p.page->zipWarning()->warningStatus());
+        QVERIFY(!p.page->zipField()->message().isEmpty());
         saveShot(&p.root, "profile-warnings");
         QTest::qWait(50);
         QVERIFY(p.saves().isEmpty());
@@ -176,8 +176,8 @@ private slots:
         p.fill("(555)12-34", "6O6O1");
         p.page->timeZoneList()->setCurrentIndex(p.page->timeZoneList()->findData("Alaska"));
         p.tapSave();
-        QVERIFY(!p.page->phoneWarning()->warningStatus());
-        QVERIFY(!p.page->zipWarning()->warningStatus());
+        QVERIFY(p.page->phoneField()->message().isEmpty());
+        QVERIFY(p.page->zipField()->message().isEmpty());
         QVERIFY(p.service.waitForRequests(2));
         const auto sent = p.saves().value(0);
         QCOMPARE(sent.header("authorization"), QByteArray("Token tok-5"));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(p.page->zipField()->counterText(), QString("5/5"));
         // Saving it as it came would need a number of the right length.
         p.tapSave();
-        QVERIFY(p.page->phoneWarning()->warningStatus());
+        QVERIFY(!p.page->phoneField()->message().isEmpty());
     }
 
     void successClosesTheScreenAfterItsDialog()

@@ -1,0 +1,43 @@
+#include "toolkit/field_message.h"
+
+#include "toolkit/text.h"
+
+#include <QAccessible>
+
+FieldMessage::FieldMessage(QWidget *field, int pixelSize, const ThemedColour &colour, QWidget *parent)
+    : QLabel(parent), m_field(field)
+{
+    setObjectName(QStringLiteral("fieldMessage"));
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setFont(pixelFont(pixelSize));
+    setThemedColour(this, QPalette::WindowText, colour);
+    // Explicitly hidden, so that adding it to a layout does not show it.
+    hide();
+}
+
+bool FieldMessage::validate()
+{
+    const QString message = m_check ? m_check() : QString();
+    showMessage(message);
+    return message.isEmpty();
+}
+
+void FieldMessage::dismiss()
+{
+    showMessage(QString());
+}
+
+void FieldMessage::showMessage(const QString &message)
+{
+    const bool appears = !message.isEmpty() && isHidden();
+    setText(message);
+    setAccessibleName(message);
+    setVisible(!message.isEmpty());
+    if (m_field)
+        m_field->setAccessibleDescription(message);
+    if (appears) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
