@@ -36,7 +36,7 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(4);
     m_edit->setAccessibleName(accessibleName);
     m_lengthLimit = new LengthLimit(maxLength, m_edit);
     m_edit->setValidator(m_lengthLimit);

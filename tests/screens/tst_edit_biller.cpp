@@ -137,6 +137,7 @@ private slots:
         QVERIFY(f.warns("accountWarning"));
         QCOMPARE(f.get<QLabel>("dateWarning")->text(), QString("You have not selected a date!"));
         QCOMPARE(f.get<QLabel>("accountWarning")->text(), QString("Enter Billing Account Number for this Bill!"));
+        saveShot(f.screen, "edit_biller-warnings");
 
         QTest::mouseClick(f.get<QToolButton>("calendarIcon"), Qt::LeftButton);
         QVERIFY(f.picker());

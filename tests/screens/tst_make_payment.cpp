@@ -143,6 +143,7 @@ private slots:
         QCOMPARE(s.payThisBill(), nullptr);
         QCOMPARE(s.shownMessages(), messages);
         QCOMPARE(s.navigator()->top(), s.page.data());
+        saveShot(&s.window, QStringLiteral("make_payment-") + QTest::currentDataTag());
     }
 
     // Enter in any field of the form sends it as "Pay this Bill" does: refused with the messages
