@@ -374,6 +374,8 @@ private slots:
             QVERIFY(card->amountMessage()->isVisibleTo(card));
             QCOMPARE(card->amountMessage()->text(), problem);
             QCOMPARE(card->amountField()->accessibleDescription(), problem);
+            QTRY_VERIFY2(card->amountField()->height() >= 40,
+                         qPrintable(QString::number(card->amountField()->height())));
             saveShot(&s.window, "amount_popup_refused");
             // A payable amount then goes through.
             card->amountField()->setText("5");
