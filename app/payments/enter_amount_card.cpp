@@ -151,7 +151,7 @@ HeroDialogRoute *EnterAmountCard::openWalletTopUp(QWidget *from, ServiceClient *
     Navigator *navigator = Navigator::of(from);
     if (!navigator)
         return nullptr;
-    auto *route = new HeroDialogRoute([client] { return new EnterAmountCard(client); }, QStringLiteral("orvo-wallet"));
+    auto *route = new HeroDialogRoute([client] { return new EnterAmountCard(client); });
     navigator->push(route);
     return route;
 }

@@ -25,7 +25,7 @@ public:
     // The wallet top-up card.
     explicit EnterAmountCard(ServiceClient *client, QWidget *parent = nullptr);
 
-    // Opens the wallet top-up card over `from`'s page, with "orvo-wallet" as the route's arguments.
+    // Opens the wallet top-up card over `from`'s page.
     static HeroDialogRoute *openWalletTopUp(QWidget *from, ServiceClient *client);
 
     // The amount taken by the last tap on the button, as it is sent ("12.50"); "" until a payable

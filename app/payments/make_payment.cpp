@@ -212,5 +212,5 @@ void MakePayment::payThisBill()
     const auto build = [client = m_client, bill, method = *method] {
         return new EnterAmountCard(client, bill, method);
     };
-    navigator->push(new HeroDialogRoute(build, QVariant::fromValue(m_billerId)));
+    navigator->push(new HeroDialogRoute(build));
 }

@@ -143,7 +143,7 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
 
 HeroDialogRoute *NotificationCard::open(QWidget *from, const QString &kind, ServiceClient *client)
 {
-    auto *route = new HeroDialogRoute([kind, client] { return new NotificationCard(kind, client); }, kind);
+    auto *route = new HeroDialogRoute([kind, client] { return new NotificationCard(kind, client); });
     route->setCardFraction(0.9, 0.7);
     Navigator *navigator = Navigator::of(from);
     if (!navigator) {

@@ -2,8 +2,7 @@
 
 #include "toolkit/custom_rect_tween.h"
 
-HeroDialogRoute::HeroDialogRoute(const Builder &builder, QVariant arguments, QWidget *parent)
-    : PopupRoute(builder(), std::move(arguments), parent)
+HeroDialogRoute::HeroDialogRoute(const Builder &builder, QWidget *parent) : PopupRoute(builder(), parent)
 {
     setRectTween([](const QRectF &begin, const QRectF &end, qreal t) { return CustomRectTween(begin, end).lerp(t); });
 }

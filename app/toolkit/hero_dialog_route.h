@@ -14,7 +14,7 @@ public:
     // Builds the card; the route takes it as it is and becomes its parent.
     using Builder = std::function<QWidget *()>;
 
-    HeroDialogRoute(const Builder &builder, QVariant arguments, QWidget *parent = nullptr);
+    explicit HeroDialogRoute(const Builder &builder, QWidget *parent = nullptr);
 
     static constexpr const char *heroTag = "Payment PopUp";
     // Gives `widget` the tag that links a card to the element it grows out of.

@@ -4,8 +4,7 @@
 
 #include <QVariantAnimation>
 
-PopupRoute::PopupRoute(QWidget *card, QVariant arguments, QWidget *parent)
-    : ModalLayer(parent), m_arguments(std::move(arguments))
+PopupRoute::PopupRoute(QWidget *card, QWidget *parent) : ModalLayer(parent)
 {
     setObjectName(QStringLiteral("popupRoute"));
     setAccessibleName(QStringLiteral("Popup dialog open"));

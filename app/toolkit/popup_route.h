@@ -4,22 +4,18 @@
 
 #include <QPointer>
 #include <QRectF>
-#include <QVariant>
 
 #include <functional>
 
 class QVariantAnimation;
 
-// A route that shows a card over the visible page beneath it, behind a modal barrier. Its
-// arguments say what the popup is for. When the card carries a "heroTag" property and the page
-// beneath holds a visible widget with the same tag, the card flies from that widget into place
-// when the route is first shown; otherwise it simply appears at its place.
+// A route that shows a card over the visible page beneath it, behind a modal barrier. When the
+// card carries a "heroTag" property and the page beneath holds a visible widget with the same tag, the card flies from
+// that widget into place when the route is first shown; otherwise it simply appears at its place.
 class PopupRoute : public ModalLayer {
     Q_OBJECT
 public:
-    PopupRoute(QWidget *card, QVariant arguments, QWidget *parent = nullptr);
-
-    const QVariant &arguments() const { return m_arguments; }
+    explicit PopupRoute(QWidget *card, QWidget *parent = nullptr);
 
     static constexpr const char *heroTagProperty = "heroTag";
 
@@ -48,7 +44,6 @@ private:
     void startFlight(const QRect &begin);
     void flyTo(qreal t);
 
-    QVariant m_arguments;
     RectTween m_tween;
     int m_flightMs = 300;
     QVariantAnimation *m_flight = nullptr;

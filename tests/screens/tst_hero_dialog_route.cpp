@@ -59,9 +59,8 @@ private slots:
         QWidget *page = pageWithButton(false);
         w.navigator()->push(page);
         QWidget *built = nullptr;
-        QPointer<HeroDialogRoute> route = new HeroDialogRoute([&built] { return built = taggedCard(); }, 42);
+        QPointer<HeroDialogRoute> route = new HeroDialogRoute([&built] { return built = taggedCard(); });
         QCOMPARE(route->card(), built);
-        QCOMPARE(route->arguments().toInt(), 42);
         QCOMPARE(route->accessibleName(), QString("Popup dialog open"));
         route->setCardFraction(0.5, 0.5);
         w.navigator()->push(route);
@@ -92,7 +91,7 @@ private slots:
         auto *source = page->findChild<QWidget *>("source");
         const QRect from(source->mapTo(&w.window, QPoint(0, 0)) - w.navigator()->mapTo(&w.window, QPoint(0, 0)),
                          source->size());
-        auto *route = new HeroDialogRoute(taggedCard, QString("orvo-wallet"));
+        auto *route = new HeroDialogRoute(taggedCard);
         route->setCardFraction(0.6, 0.4);
         route->setFlightDuration(400);
         w.navigator()->push(route);
@@ -140,8 +139,7 @@ private slots:
         QFETCH(bool, cardTagged);
         Window w;
         w.navigator()->push(pageWithButton(tagged, visible));
-        auto *route =
-            new HeroDialogRoute([cardTagged] { return cardTagged ? taggedCard() : new RoundedPanel; }, QVariant());
+        auto *route = new HeroDialogRoute([cardTagged] { return cardTagged ? taggedCard() : new RoundedPanel; });
         route->setCardFraction(0.5, 0.5);
         w.navigator()->push(route);
         QVERIFY(!route->isFlying());
@@ -153,7 +151,7 @@ private slots:
     {
         Window w;
         w.navigator()->push(pageWithButton(true));
-        auto *route = new HeroDialogRoute(taggedCard, QVariant());
+        auto *route = new HeroDialogRoute(taggedCard);
         route->setCardFraction(0.5, 0.5);
         route->setFlightDuration(250);
         w.navigator()->push(route);

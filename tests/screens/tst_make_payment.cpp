@@ -182,7 +182,6 @@ private slots:
         s.fill("Jane", "Doe", "Card");
         HeroDialogRoute *route = s.payThisBill();
         QVERIFY(route);
-        QCOMPARE(route->arguments(), QVariant::fromValue<qint64>(7));
         QCOMPARE(route->heroSource(), s.page->payButton());
         EnterAmountCard *card = cardOf(route);
         QVERIFY(card);
@@ -475,7 +474,6 @@ private slots:
         s.navigator()->push(wallet);
         QPointer<HeroDialogRoute> route = EnterAmountCard::openWalletTopUp(wallet, &s.client);
         QVERIFY(route);
-        QCOMPARE(route->arguments(), QVariant(QString("orvo-wallet")));
         QCOMPARE(route->heroSource(), nullptr);
         EnterAmountCard *card = cardOf(route);
         QCOMPARE(card->actionButton()->text(), QString("Top Up Orvo Wallet"));

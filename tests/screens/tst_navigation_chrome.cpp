@@ -208,7 +208,6 @@ private slots:
         QTest::mouseClick(kind == "message" ? bar->messagesBadge() : bar->notificationsBadge(), Qt::LeftButton);
         auto *route = qobject_cast<HeroDialogRoute *>(host.navigator()->top());
         QVERIFY(route);
-        QCOMPARE(route->arguments().toString(), kind);
         auto *card = qobject_cast<NotificationCard *>(route->card());
         QVERIFY(card);
         QCOMPARE(card->kind(), kind);

@@ -1,6 +1,7 @@
 #include "core/app_settings.h"
 #include "core/service_client.h"
 #include "fake_service.h"
+#include "payments/enter_amount_card.h"
 #include "payments/orvo_wallet.h"
 #include "payments/wallet_balance.h"
 #include "platform/main_window.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -159,7 +161,7 @@ private slots:
                  QString("Balance unavailable. Can't reach Orvotally. Check your connection and try again."));
     }
 
-    // Both controls open the same popup, with the top-up's argument, and neither is its hero.
+    // Both controls open the same popup, the top-up's card, and neither is its hero.
     void bothAddFundsOpenTheTopUpPopup()
     {
         Screen s;
@@ -168,7 +170,9 @@ private slots:
             QTest::mouseClick(control, Qt::LeftButton);
             auto *route = qobject_cast<HeroDialogRoute *>(s.window.navigator()->top());
             QVERIFY(route);
-            QCOMPARE(route->arguments().toString(), QString("orvo-wallet"));
+            auto *card = qobject_cast<EnterAmountCard *>(route->card());
+            QVERIFY(card);
+            QCOMPARE(card->actionButton()->text(), QString("Top Up Orvo Wallet"));
             QVERIFY(route->heroSource() == nullptr);
             s.window.navigator()->pop();
             QCOMPARE(s.window.navigator()->top(), s.wallet);

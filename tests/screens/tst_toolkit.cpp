@@ -143,7 +143,7 @@ private slots:
         QVERIFY(woken->findChild<QPushButton *>("aButton")->hasFocus());
 
         // A popup above a sleeping screen wakes it, beneath the popup.
-        auto *popup = new PopupRoute(page("card"), {});
+        auto *popup = new PopupRoute(page("card"));
         w.navigator->push(popup);
         for (const QString name : {"e", "f", "g"})
             restorable(name);
@@ -226,12 +226,11 @@ private slots:
         QWidget *base = page("base");
         w.navigator->push(base);
         auto *card = page("card");
-        QPointer<PopupRoute> popup = new PopupRoute(card, QString("notification"));
+        QPointer<PopupRoute> popup = new PopupRoute(card);
         w.navigator->push(popup);
         QVERIFY(base->isVisible());
         QVERIFY(card->isVisible());
         QCOMPARE(popup->accessibleName(), QString("Popup dialog open"));
-        QCOMPARE(popup->arguments().toString(), QString("notification"));
 
         // The keyboard stays inside the popup.
         base->findChild<QPushButton *>()->setFocus();
@@ -248,7 +247,7 @@ private slots:
         Window w;
         w.navigator->push(page("base"));
         QWidget *card = page("card");
-        QPointer<PopupRoute> popup = new PopupRoute(card, 7);
+        QPointer<PopupRoute> popup = new PopupRoute(card);
         popup->setCardFraction(0.5, 0.5);
         w.navigator->push(popup);
         QTest::mouseClick(popup, Qt::LeftButton, {}, card->geometry().center());
