@@ -75,12 +75,8 @@ CalendarBills::CalendarBills(ServiceClient *client, QWidget *parent)
     // Due dates change on the pages opened from here (a biller's details, a payment): Back shows
     // them as they are now.
     m_area->fetchAgainWhenUncovered();
-    m_area->follow(
-        [this] {
-            _getCalendarDataAsync = getCalendarData();
-            return _getCalendarDataAsync;
-        },
-        [this](const QList<MyCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
+    m_area->follow([this] { return getCalendarData(); },
+                   [this](const QList<MyCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
 }
 
 Task<QList<MyCalendarDataResponse>> CalendarBills::getCalendarData()

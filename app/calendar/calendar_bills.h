@@ -61,7 +61,6 @@ private:
     QDateTime _rangeEnd;    // null: none
     EventTable kEvents;
     ValueHolder<QList<Event>> *_selectedEvents;
-    Task<QList<MyCalendarDataResponse>> _getCalendarDataAsync;
 
     FetchArea *m_area = nullptr;
     QPointer<MonthCalendar> m_calendar;
