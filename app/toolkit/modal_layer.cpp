@@ -1,5 +1,7 @@
 #include "toolkit/modal_layer.h"
 
+#include "toolkit/theme.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,7 +59,7 @@ bool ModalLayer::event(QEvent *event)
 void ModalLayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_barrier.value());
+    painter.fillRect(rect(), Theme::scrim);
 }
 
 void ModalLayer::mousePressEvent(QMouseEvent *event)

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
-
-#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,11 +21,6 @@ public:
     // A dismissible layer closes on a tap on the barrier and on Escape / the back action.
     void setDismissible(bool dismissible) { m_dismissible = dismissible; }
     bool isDismissible() const { return m_dismissible; }
-    void setBarrierColor(const QColor &color)
-    {
-        m_barrier = color;
-        update();
-    }
 
 public slots:
     // Closes the layer as a tap outside would: emits dismissed(), then removes the layer.
@@ -51,5 +42,4 @@ private:
     qreal m_widthFraction = 0;
     qreal m_heightFraction = 0;
     bool m_dismissible = true;
-    ThemedColour m_barrier = Theme::scrim;
 };
