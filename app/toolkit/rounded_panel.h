@@ -17,11 +17,6 @@ public:
         m_color = color;
         update();
     }
-    void setRadius(int radius)
-    {
-        m_radius = radius;
-        update();
-    }
     // A hairline round the panel, for a white card on a white ground; none by default.
     void setBorder(const QColor &color)
     {
@@ -34,6 +29,6 @@ protected:
 
 private:
     ThemedColour m_color;
-    int m_radius;
+    const int m_radius;
     ThemedColour m_border;
 };
