@@ -29,7 +29,6 @@ public:
     // Sets title, size and minimum size, centres on the primary screen's available area, shows.
     void present();
 
-    void setPreventClose(bool on) { m_preventClose = on; }
     bool isPreventClose() const { return m_preventClose; }
     void addListener(WindowListener *listener);
     void removeListener(WindowListener *listener);
@@ -49,7 +48,7 @@ protected:
 private:
     Navigator *m_navigator;
     QSize m_size;
-    bool m_preventClose = false;
+    const bool m_preventClose;
     bool m_destroying = false;
     QList<WindowListener *> m_listeners;
     std::function<bool()> m_keepRunningOnClose;
