@@ -14,9 +14,5 @@ void setPublishableKey(const QString &key)
 {
     storedKey() = key;
 }
-QString publishableKey()
-{
-    return storedKey();
-}
 
 } // namespace Stripe
