@@ -2,7 +2,6 @@
 # Renders the packaged pictures in assets/images from the drawings in assets/src.
 #
 #   assets/src/NAME.svg        -> assets/images/NAME.png (size from the table below)
-#   assets/src/app-icon.svg    -> also copied as assets/images/app-icon.svg
 #   assets/src/payments.svg.in -> assets/images/payments.gif (frame template, animated)
 #   assets/src/app-icon.svg    -> assets/icons/app-icon-N.png (the installed desktop icon sizes)
 #
@@ -57,8 +56,6 @@ for svg in "$src"/*.svg; do
   render "$svg" "${geom%x*}" "${geom#*x}" "$out/$name.png"
   echo "  $name.png ($geom)"
 done
-cp "$src/app-icon.svg" "$out/app-icon.svg"
-echo "  app-icon.svg"
 
 # The desktop icon in the fixed sizes that launchers and task bars ask for; the installed icon
 # theme also gets the SVG itself, so any other size is drawn from the drawing, not scaled pixels.
