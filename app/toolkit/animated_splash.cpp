@@ -30,7 +30,6 @@ AnimatedSplash::AnimatedSplash(QWidget *content, Entrance entrance, int entrance
         placeContent();
         m_content->show();
         update();
-        emit entranceFinished();
         QTimer::singleShot(m_waitMs, this, &AnimatedSplash::replaceWithNext);
     });
     if (m_entrance == Entrance::Grow)

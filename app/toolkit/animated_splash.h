@@ -35,7 +35,6 @@ public:
     qreal progress() const;
 
 signals:
-    void entranceFinished();
     // The next screen has taken this page's place (it may still be sliding in).
     void replaced(QWidget *next);
 

@@ -35,7 +35,6 @@ public:
     // Stretched pictures fill the whole widget, whatever their proportions; by default a picture
     // keeps its proportions and is centred.
     void setStretched(bool stretched);
-    bool isStretched() const { return m_stretched; }
     QSize sizeHint() const override { return m_size; }
 
 protected:

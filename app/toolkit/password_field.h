@@ -12,7 +12,6 @@ public:
     PasswordField(const QString &hint, const Colors &colors, QWidget *parent = nullptr);
     ~PasswordField() override;
 
-    bool isShown() const { return m_shown; }
     void setShown(bool shown);
     QToolButton *eyeButton() const { return m_eye; }
 

@@ -25,7 +25,6 @@ public:
     void setRectTween(RectTween tween) { m_tween = std::move(tween); }
     const RectTween &rectTween() const { return m_tween; }
     void setFlightDuration(int ms) { m_flightMs = ms; }
-    int flightDuration() const { return m_flightMs; }
 
     bool isFlying() const;
     // The tagged widget the card flew from, or nullptr when it simply appeared.

@@ -30,9 +30,6 @@ public:
         m_value = std::move(value);
         emit changed();
     }
-    // For holders whose value is changed in place (a list the screen edits).
-    T &edit() { return m_value; }
-    void notify() { emit changed(); }
 
 private:
     T m_value;
