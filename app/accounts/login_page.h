@@ -25,7 +25,6 @@ public:
     QPushButton *createAccountLink() const { return m_createAccount; }
     QPushButton *backControl() const { return m_back; }
     ErrorBanner *errorBanner() const { return m_banner; }
-    TokenNotKeptWarning *tokenNotKeptWarning() const { return m_tokenNotKept; }
 
     // The page after the service stopped accepting the session's token: the banner says so and
     // the e-mail address of the session is filled in.

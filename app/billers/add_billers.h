@@ -48,7 +48,6 @@ public:
 
     static constexpr int columns = 6;
 
-    int openPosition() const { return m_changeDisplayBillers.value(); }
     const QList<Category> &catalogue() const { return m_catalogue; }
 
 private:

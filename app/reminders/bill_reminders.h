@@ -44,7 +44,6 @@ public:
     DesktopNotifications *notifications() const { return m_notifications; }
 
     void setCheckInterval(int ms);
-    int checkInterval() const { return m_timer.interval(); }
 
 public slots:
     // Reads the bill profile now (after the read under way, if any).
