@@ -1,7 +1,7 @@
 #include "core/json_stream.h"
 
+#include "core/reply_body.h"
 #include "core/service_text.h"
-#include "core/service_transport.h"
 
 #include <QLoggingCategory>
 #include <QThreadPool>

@@ -2,7 +2,6 @@
 
 #include "core/app_settings.h"
 #include "core/failure_words.h"
-#include "core/on_demand.h"
 #include "core/user_simple_preferences.h"
 
 Q_LOGGING_CATEGORY(lcService, "orvotally.service", QtInfoMsg)
@@ -12,15 +11,10 @@ ServiceClient::ServiceClient(QUrl baseUrl, int requestTimeoutMs, QObject *parent
 {
 }
 
-ServiceTransport *ServiceClient::transport()
+NetworkTransport *ServiceClient::transport()
 {
-    if (!m_transport) {
-        QString error;
-        if (auto *maker = OnDemand::part<ServiceTransportMaker>(&error))
-            m_transport = maker->makeTransport(this);
-        else
-            qCWarning(lcService) << "no transport:" << error;
-    }
+    if (!m_transport)
+        m_transport = new NetworkTransport(this);
     return m_transport;
 }
 
@@ -94,9 +88,6 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
         skipped.skipped = true;
         return Task<ServiceReply>::resolved(skipped);
     }
-    ServiceTransport *sender = transport();
-    if (!sender)
-        return Task<ServiceReply>::rejected(FailureWords::partMissing());
     TransportRequest request;
     request.url = endpointUrl(endpoint, id);
     request.authorization = *authorization;
@@ -107,7 +98,7 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
     request.onArrival = std::move(onArrival);
     const QString what = method + QLatin1Char(' ') + endpoint;
     Task<ServiceReply> task;
-    sender->exchange(request, [this, task, what, storedToken](const TransportAnswer &answer) {
+    transport()->exchange(request, [this, task, what, storedToken](const TransportAnswer &answer) {
         if (!answer.refusal.isEmpty()) {
             qCDebug(lcService) << what << "failed:" << answer.refusal;
             task.fail(FailureWords::unreadable());
@@ -176,18 +167,13 @@ Task<QByteArray> ServiceClient::download(const QUrl &url)
 // user-verified following also sends the request of a second hop several times over.)
 void ServiceClient::fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task)
 {
-    ServiceTransport *sender = transport();
-    if (!sender) {
-        task.fail(FailureWords::partMissing());
-        return;
-    }
     TransportRequest request;
     request.url = url;
     request.timeoutMs = m_requestTimeoutMs;
     request.limit = m_limits.logoBytes;
     // No credentials Qt may have cached for a host are offered to it unasked.
     request.offerKnownCredentials = false;
-    sender->exchange(request, [this, task, url, redirectsLeft](const TransportAnswer &answer) {
+    transport()->exchange(request, [this, task, url, redirectsLeft](const TransportAnswer &answer) {
         if (!answer.refusal.isEmpty()) {
             task.fail(answer.refusal);
             return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async_result.h"
-#include "core/service_transport.h"
+#include "core/network_transport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -51,8 +51,7 @@ enum class TokenRule {
 // the task fails and nothing is sent again. Logo downloads follow a few redirects to https (or
 // loopback http) addresses.
 //
-// The requests themselves go through a ServiceTransport, made by the plug-in (OnDemand) on the
-// first request; when the plug-in cannot be loaded, every task fails with words that say so.
+// The requests themselves go through a NetworkTransport, made on the first request.
 class ServiceClient : public QObject {
     Q_OBJECT
 public:
@@ -81,8 +80,8 @@ public:
 
     static QByteArray encodeForm(const FormFields &fields);
 
-    // The transport, made on first use; nullptr when the plug-in cannot be loaded.
-    ServiceTransport *transport();
+    // The transport, made on first use.
+    NetworkTransport *transport();
     const QUrl &baseUrl() const { return m_baseUrl; }
 
 signals:
@@ -101,5 +100,5 @@ private:
     QUrl m_baseUrl;
     int m_requestTimeoutMs;
     TransferLimits m_limits;
-    ServiceTransport *m_transport = nullptr;
+    NetworkTransport *m_transport = nullptr;
 };

@@ -2,13 +2,7 @@
 
 #include "on_demand/ical_calendar.h"
 #include "on_demand/link_redirect_receiver.h"
-#include "on_demand/network_transport.h"
 #include "on_demand/qt_bar_chart.h"
-
-ServiceTransport *OnDemandPlugin::makeTransport(QObject *parent)
-{
-    return new NetworkTransport(parent);
-}
 
 BarChart *OnDemandPlugin::makeBarChart(QWidget *parent)
 {

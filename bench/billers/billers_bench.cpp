@@ -10,10 +10,10 @@
 
 #include "billers/add_billers.h"
 #include "billers/bills_profile.h"
+#include "core/network_transport.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
-#include "on_demand/network_transport.h"
 #include "process_memory.h"
 #include "test_support.h"
 #include "toolkit/fetch_area.h"
@@ -104,8 +104,8 @@ struct Bench {
     void answer(const QString &path, const QByteArray &body)
     {
         service.on(QStringLiteral("GET"), path, 200, body);
-        QObject::disconnect(networkOf(&client), &QNetworkAccessManager::finished, nullptr, nullptr);
-        QObject::connect(networkOf(&client), &QNetworkAccessManager::finished, networkOf(&client),
+        QObject::disconnect(client.transport()->manager(), &QNetworkAccessManager::finished, nullptr, nullptr);
+        QObject::connect(client.transport()->manager(), &QNetworkAccessManager::finished, client.transport()->manager(),
                          [this, path](QNetworkReply *reply) {
                              if (reply->url().path() == path)
                                  answeredAt = clock.nsecsElapsed();

@@ -14,10 +14,10 @@
 
 #include "billers/add_billers.h"
 #include "billers/catalogue_widgets.h"
+#include "core/network_transport.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
-#include "on_demand/network_transport.h"
 #include "process_memory.h"
 #include "test_support.h"
 #include "toolkit/fetch_area.h"
@@ -137,8 +137,8 @@ struct Bench {
     void watch(ServiceClient &client, const QString &path)
     {
         answeredAt = -1;
-        QObject::disconnect(networkOf(&client), &QNetworkAccessManager::finished, nullptr, nullptr);
-        QObject::connect(networkOf(&client), &QNetworkAccessManager::finished, networkOf(&client),
+        QObject::disconnect(client.transport()->manager(), &QNetworkAccessManager::finished, nullptr, nullptr);
+        QObject::connect(client.transport()->manager(), &QNetworkAccessManager::finished, client.transport()->manager(),
                          [this, path](QNetworkReply *reply) {
                              if (reply->url().path() == path)
                                  answeredAt = clock.nsecsElapsed();

@@ -8,10 +8,10 @@
 
 #include "accounts/login_page.h"
 #include "core/allocator_tuning.h"
+#include "core/network_transport.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "e2e_harness.h"
-#include "on_demand/network_transport.h"
 #include "screen_clock.h"
 #include "seeded_sandbox.h"
 #include "test_support.h"
@@ -212,7 +212,7 @@ QString Journey::signIn()
     auto *client = m_run->window()->findChild<ServiceClient *>();
     if (!client)
         return QStringLiteral("the client has no service client");
-    m_clock.watch(networkOf(client));
+    m_clock.watch(client->transport()->manager());
     typeInto(findField(login, QStringLiteral("Enter Email")), m_options.email);
     typeInto(findField(login, QStringLiteral("Enter Password")), m_options.password);
     QAbstractButton *button = findButton(login, QStringLiteral("Login"));

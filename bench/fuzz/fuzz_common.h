@@ -1,8 +1,8 @@
 #pragma once
 
 // What every fuzzer shares: the input as a service answer, read the way the screens read one.
+#include "core/reply_body.h"
 #include "core/reply_reading.h"
-#include "core/service_transport.h"
 #include "models/service_answer.h"
 
 #include <QJsonDocument>

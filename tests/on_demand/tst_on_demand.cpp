@@ -1,10 +1,7 @@
 // The parts the client loads on first use, as the client meets them: this program is built twice,
 // once beside the plug-in (the parts load and work) and once where there is none (every part
 // says in words that it is missing, and nothing crashes). Neither links the parts in.
-#include "core/failure_words.h"
 #include "core/on_demand.h"
-#include "core/service_client.h"
-#include "fake_service.h"
 #include "history/monthly_chart.h"
 #include "platform/calendar_file.h"
 #include "platform/link_receiver.h"
@@ -19,24 +16,6 @@ class tst_on_demand : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { m_store.emplace(); }
-
-    void serviceCalls()
-    {
-        FakeService service;
-        service.on("GET", "/orvo-api/ping/", 200, R"({"ok":true})");
-        ServiceClient client(service.baseUrl());
-        const Task<ServiceReply> reply = client.get(QStringLiteral("ping/"), TokenRule::None);
-        QVERIFY(waitFor(reply));
-        if (kBesideThePlugin) {
-            QVERIFY2(reply.result().isDone(), qPrintable(reply.result().error()));
-            QCOMPARE(reply.result().value().status, 200);
-            QCOMPARE(reply.result().value().body, QByteArray(R"({"ok":true})"));
-        } else {
-            QVERIFY(reply.result().isFailed());
-            QCOMPARE(FailureWords::of(reply.result().error()), FailureWords::partMissing());
-            QVERIFY(service.requests().isEmpty());
-        }
-    }
 
     void calendarFile()
     {

@@ -1,8 +1,8 @@
 #include "core/app_settings.h"
+#include "core/network_transport.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "inbox_answers.h"
-#include "on_demand/network_transport.h"
 #include "platform/main_window.h"
 #include "shell/main_scaffold.h"
 #include "shell/my_app_bar.h"
@@ -283,7 +283,7 @@ private slots:
         waitFor(UserSimplePreferences::setUserToken("tok"));
         host.scriptChangingCounts({{"false", "false"}, {"false"}, {"false", "false", "false", "false"}, {}},
                                   {false, false, false, true});
-        QSignalSpy replies(networkOf(&host.client), &QNetworkAccessManager::finished);
+        QSignalSpy replies(host.client.transport()->manager(), &QNetworkAccessManager::finished);
         MyAppBar *bar = host.open()->appBar();
         QTRY_COMPARE(bar->messagesBadge()->count(), QString("2"));
         QTRY_COMPARE(bar->notificationsBadge()->count(), QString("2"));

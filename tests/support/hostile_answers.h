@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/network_transport.h"
 #include "core/service_client.h"
 #include "core/user_simple_preferences.h"
 #include "fake_service.h"
-#include "on_demand/network_transport.h"
 #include "screen_harness.h"
 #include "toolkit/fetch_area.h"
 
@@ -213,7 +213,7 @@ class ReplyWatch : public QObject {
 public:
     explicit ReplyWatch(ServiceClient *client)
     {
-        connect(networkOf(client), &QNetworkAccessManager::finished, this,
+        connect(client->transport()->manager(), &QNetworkAccessManager::finished, this,
                 [this](QNetworkReply *reply) { m_paths << reply->url().path(); });
     }
     // Waits for `count` replies to `path`, then lets the screen handle them: the listeners of a

@@ -1,7 +1,7 @@
+#include "core/network_transport.h"
+#include "core/reply_body.h"
 #include "core/service_client.h"
 #include "fake_service.h"
-#include "on_demand/network_transport.h"
-#include "on_demand/reply_body.h"
 #include "test_support.h"
 
 #include <QNetworkAccessManager>
@@ -431,7 +431,8 @@ private slots:
         proxy.on("GET", start, redirectTo(302, QUrl(elsewhere)));
         proxy.on("GET", elsewhere, {200, "png-bytes", "image/png"});
         ServiceClient client(proxy.baseUrl());
-        networkOf(&client)->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.baseUrl().port()));
+        client.transport()->manager()->setProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.baseUrl().port()));
         Task<QByteArray> task = client.download(QUrl(start));
         QVERIFY(waitFor(task));
         QVERIFY(task.result().isFailed());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/reply_body.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -9,14 +10,7 @@
 #include <functional>
 #include <optional>
 
-// Told of a body as it arrives: the body so far, and its announced length (or -1). A reader that
-// reads a large answer while it is still arriving (JsonStream::ListFeed) leaves little to do
-// after its last byte.
-using ArrivalListener = std::function<void(QByteArrayView soFar, qint64 announced)>;
-
-// Bytes after a body that a reader may look at (simdjson's SIMDJSON_PADDING): every body a
-// transport hands back has that room after it, zeroed.
-inline constexpr qsizetype kBodyPadding = 64;
+class QNetworkAccessManager;
 
 // One HTTP request as the service client sends it. Redirects are never followed by the
 // transport: the client decides what a 3xx means.
@@ -41,24 +35,23 @@ struct TransportAnswer {
     QUrl redirectTarget;         // the Location of a 3xx, as sent
 };
 
-// Sends requests for the service client. The one real transport (the plug-in's, over Qt Network)
-// is made on the client's first request.
-class ServiceTransport {
+// The service client's requests over Qt Network: one QNetworkAccessManager, redirects never
+// followed, each body read as it arrives into one buffer with its limit (ReplyBody). It only
+// sends and reports; what a status or a redirect means is the client's to decide.
+class NetworkTransport : public QObject {
+    Q_OBJECT
 public:
     using Answered = std::function<void(const TransportAnswer &answer)>;
 
-    virtual ~ServiceTransport() = default;
+    explicit NetworkTransport(QObject *parent = nullptr);
+
     // Sends `request`; `answered` hears what came of it, once, as the reply finishes (not if the
     // transport goes first, with the client that owns it).
-    virtual void exchange(const TransportRequest &request, Answered answered) = 0;
-};
+    void exchange(const TransportRequest &request, Answered answered);
 
-// The plug-in's maker of transports (OnDemand). The transport is a child of `parent`.
-class ServiceTransportMaker {
-public:
-    virtual ~ServiceTransportMaker() = default;
-    virtual ServiceTransport *makeTransport(QObject *parent) = 0;
-};
+    // Where the tests and the benchmarks watch the replies.
+    QNetworkAccessManager *manager() const { return m_network; }
 
-#define ServiceTransportMaker_iid "org.orvotally.ServiceTransportMaker/1"
-Q_DECLARE_INTERFACE(ServiceTransportMaker, ServiceTransportMaker_iid)
+private:
+    QNetworkAccessManager *m_network;
+};

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "core/service_transport.h"
-
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QNetworkReply;
+
+// Told of a body as it arrives: the body so far, and its announced length (or -1). A reader that
+// reads a large answer while it is still arriving (JsonStream::ListFeed) leaves little to do
+// after its last byte.
+using ArrivalListener = std::function<void(QByteArrayView soFar, qint64 announced)>;
+
+// Bytes after a body that a reader may look at (simdjson's SIMDJSON_PADDING): every body the
+// transport hands back has that room after it, zeroed.
+inline constexpr qsizetype kBodyPadding = 64;
 
 // A reply's body, read as it arrives into one buffer. Qt would otherwise keep every piece until
 // the reply finishes, and then copy them all into one more buffer: for an answer of many

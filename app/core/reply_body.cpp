@@ -1,4 +1,4 @@
-#include "on_demand/reply_body.h"
+#include "core/reply_body.h"
 
 #include <QNetworkReply>
 

@@ -1,6 +1,6 @@
-#include "on_demand/network_transport.h"
+#include "core/network_transport.h"
 
-#include "on_demand/reply_body.h"
+#include "core/reply_body.h"
 
 #include <QIODevice>
 #include <QNetworkAccessManager>
