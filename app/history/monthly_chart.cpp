@@ -1,8 +1,7 @@
 #include "history/monthly_chart.h"
 
-#include "core/on_demand.h"
+#include "history/bar_chart.h"
 #include "history/left_out_note.h"
-#include "toolkit/bar_chart.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -48,7 +47,7 @@ double barHeight(Money amount)
 MonthlyChart::MonthlyChart(const PaidFigures &figures, const QDate &today, QWidget *parent)
     : QWidget(parent), m_paid(monthlyTotals(figures, today)),
       m_heading(styledLabel(tr("Paid per month"), TextSize::title, QFont::DemiBold, Theme::ink)),
-      m_panel(new RoundedPanel(Theme::surface, 8)),
+      m_panel(new RoundedPanel(Theme::surface, 8)), m_chart(new BarChart(m_panel)),
       m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Theme::ink))
 {
     setObjectName(QStringLiteral("monthlyChart"));
@@ -72,23 +71,18 @@ MonthlyChart::MonthlyChart(const PaidFigures &figures, const QDate &today, QWidg
         highest = std::max(highest, month.total.cents());
         m_anyPaid = m_anyPaid || month.total.cents() != 0;
     }
-    if (auto *maker = OnDemand::part<BarChartMaker>(&m_missing))
-        m_chart = maker->makeBarChart(m_panel);
-    if (m_chart) {
-        // Twelve empty months still get a scale, so the bars stand on something.
-        const double top = highest > 0 ? double(highest) / 100.0 : (lowest < 0 ? 0.0 : 100.0);
-        m_chart->setBars(heights, categoryNames(m_paid.months), double(lowest) / 100.0, top);
-        QAbstractScrollArea *view = m_chart->view();
-        inside->addWidget(view);
-        view->setObjectName(QStringLiteral("monthlyChartView"));
-        view->setFixedHeight(240);
-        view->setMinimumWidth(0);
-        view->setFocusPolicy(Qt::StrongFocus);
-        view->setAccessibleName(tr("Amount paid per month, last 12 months"));
-        view->installEventFilter(this);
-        m_chart->onHovered([this](bool hovered, int month) { showHovered(hovered, month); });
-        m_chart->onClicked([this](int month) { choose(month); });
-    }
+    // Twelve empty months still get a scale, so the bars stand on something.
+    const double top = highest > 0 ? double(highest) / 100.0 : (lowest < 0 ? 0.0 : 100.0);
+    m_chart->setBars(heights, categoryNames(m_paid.months), double(lowest) / 100.0, top);
+    inside->addWidget(m_chart);
+    m_chart->setObjectName(QStringLiteral("monthlyChartView"));
+    m_chart->setFixedHeight(240);
+    m_chart->setMinimumWidth(0);
+    m_chart->setFocusPolicy(Qt::StrongFocus);
+    m_chart->setAccessibleName(tr("Amount paid per month, last 12 months"));
+    m_chart->installEventFilter(this);
+    connect(m_chart, &BarChart::barHovered, this, &MonthlyChart::showHovered);
+    connect(m_chart, &BarChart::barClicked, this, &MonthlyChart::choose);
     inside->addWidget(m_detail);
     m_detail->setObjectName(QStringLiteral("monthlyChartDetail"));
     m_detail->setWordWrap(true);
@@ -102,7 +96,7 @@ MonthlyChart::MonthlyChart(const PaidFigures &figures, const QDate &today, QWidg
 
 QAbstractScrollArea *MonthlyChart::view() const
 {
-    return m_chart ? m_chart->view() : nullptr;
+    return m_chart;
 }
 
 QString MonthlyChart::monthText(const MonthTotal &month)
@@ -114,8 +108,7 @@ QString MonthlyChart::monthText(const MonthTotal &month)
 void MonthlyChart::highlight(int month)
 {
     m_highlighted = month >= 0 && month < m_paid.months.size() ? month : -1;
-    if (m_chart)
-        m_chart->selectOnly(m_highlighted);
+    m_chart->selectOnly(m_highlighted);
     m_detail->setText(restingText());
 
     // A screen reader hears the highlighted month first, then the whole year and what it leaves out.
@@ -129,14 +122,11 @@ void MonthlyChart::highlight(int month)
         description = tr("Highlighted: %1. ").arg(monthText(m_paid.months[m_highlighted])) + description;
     // The chart keeps the focus as the highlight moves; a new description is sent to readers as a
     // DescriptionChanged event of the focused chart, and the label's new text as its NameChanged.
-    if (m_chart)
-        m_chart->view()->setAccessibleDescription(description);
+    m_chart->setAccessibleDescription(description);
 }
 
 QString MonthlyChart::restingText() const
 {
-    if (!m_chart)
-        return tr("The chart could not be shown: %1. Reinstall Orvotally to see it.").arg(m_missing);
     if (m_highlighted >= 0)
         return monthText(m_paid.months[m_highlighted]);
     if (!m_anyPaid)
@@ -148,12 +138,12 @@ void MonthlyChart::showHovered(bool hovered, int month)
 {
     // The chart reports a bar under the mouse even as a click on it covers the page (the scene
     // hovers again once the button is let go): a tooltip then would stay over the history page.
-    QWidget *viewport = m_chart->view()->viewport();
+    QWidget *viewport = m_chart->viewport();
     if (hovered && month >= 0 && month < m_paid.months.size() && viewport->isVisible() && viewport->underMouse()) {
         const QString text = monthText(m_paid.months[month]);
         m_detail->setText(text);
         viewport->setCursor(Qt::PointingHandCursor);
-        QToolTip::showText(QCursor::pos(), text, m_chart->view());
+        QToolTip::showText(QCursor::pos(), text, m_chart);
         m_tipShown = true;
     } else {
         m_detail->setText(restingText());
@@ -188,7 +178,7 @@ void MonthlyChart::hideEvent(QHideEvent *event)
 
 bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_chart || watched != m_chart->view())
+    if (watched != m_chart)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::Leave) {
         hideTip();
@@ -236,14 +226,12 @@ void MonthlyChart::changeEvent(QEvent *event)
 void MonthlyChart::applyTheme()
 {
     m_panel->setColor(Theme::surface);
-    if (m_chart) {
-        m_chart->setLook({Theme::surface, Theme::cardFigure, Theme::teal, Theme::inkSoft, Theme::divider,
-                          Theme::rowDivider, pixelFont(TextSize::caption)});
-        // The ring shows which part of the overview the arrow keys move in.
-        m_chart->view()->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
-                                              u" border-radius: 6px; }"
-                                              u" QChartView:focus { border-color: @focusRing; }"));
-    }
+    m_chart->setLook({Theme::surface, Theme::cardFigure, Theme::teal, Theme::inkSoft, Theme::divider, Theme::rowDivider,
+                      pixelFont(TextSize::caption)});
+    // The ring shows which part of the overview the arrow keys move in.
+    m_chart->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
+                                  u" border-radius: 6px; }"
+                                  u" QChartView:focus { border-color: @focusRing; }"));
     const auto tint = [](QLabel *label, const QColor &colour) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);

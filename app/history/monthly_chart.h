@@ -15,16 +15,15 @@ class RoundedPanel;
 // highlighted month, as a click on its bar does. For screen readers the chart's description lists
 // every month with its amount, and begins with the highlighted one. Under the words, a note says
 // what the totals leave out (an amount or a date that could not be read), as the history page
-// does. The bars are drawn by the plug-in's BarChart; when it cannot be loaded, the words under
-// the chart say so. The tooltip of a bar goes as soon as the mouse leaves the chart or the chart's
-// page is covered.
+// does. The bars are drawn by BarChart (Qt Charts). The tooltip of a bar goes as soon as the
+// mouse leaves the chart or the chart's page is covered.
 class MonthlyChart : public QWidget {
     Q_OBJECT
 public:
     // `today` is the current local date; its month is the last bar.
     MonthlyChart(const PaidFigures &figures, const QDate &today, QWidget *parent = nullptr);
 
-    // The chart's view; nullptr when the chart could not be made.
+    // The chart's view.
     QAbstractScrollArea *view() const;
     QLabel *detail() const { return m_detail; }
     const QList<MonthTotal> &months() const { return m_paid.months; }
@@ -55,8 +54,7 @@ private:
     PaidPerMonth m_paid;
     QLabel *m_heading;
     RoundedPanel *m_panel;
-    BarChart *m_chart = nullptr;
-    QString m_missing; // why there is no chart
+    BarChart *m_chart;
     QLabel *m_detail;
     int m_highlighted = -1;
     bool m_anyPaid = false;

@@ -2,12 +2,6 @@
 
 #include "on_demand/ical_calendar.h"
 #include "on_demand/link_redirect_receiver.h"
-#include "on_demand/qt_bar_chart.h"
-
-BarChart *OnDemandPlugin::makeBarChart(QWidget *parent)
-{
-    return new QtBarChart(parent);
-}
 
 CalendarFile::Written OnDemandPlugin::write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead,
                                             const QDateTime &stamp)

@@ -2,11 +2,9 @@
 // once beside the plug-in (the parts load and work) and once where there is none (every part
 // says in words that it is missing, and nothing crashes). Neither links the parts in.
 #include "core/on_demand.h"
-#include "history/monthly_chart.h"
 #include "platform/calendar_file.h"
 #include "platform/link_receiver.h"
 #include "test_support.h"
-#include "toolkit/bar_chart.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -29,21 +27,6 @@ private slots:
             QCOMPARE(file.events, 0);
             QVERIFY(file.bytes.isEmpty());
             QVERIFY2(file.error.contains(QLatin1String("Reinstall Orvotally")), qPrintable(file.error));
-        }
-    }
-
-    void chart()
-    {
-        MonthlyChart chart(PaidFigures(), QDate(2026, 12, 15));
-        chart.resize(600, 340);
-        saveShot(&chart, kBesideThePlugin ? QStringLiteral("chart-beside-plugin") : QStringLiteral("chart-missing"));
-        if (kBesideThePlugin) {
-            QVERIFY(chart.view());
-            QVERIFY(chart.view()->inherits("QChartView"));
-        } else {
-            QVERIFY(!chart.view());
-            QVERIFY2(chart.detail()->text().contains(QLatin1String("could not be shown")),
-                     qPrintable(chart.detail()->text()));
         }
     }
 

@@ -1,7 +1,7 @@
+#include "history/bar_chart.h"
 #include "history/monthly_chart.h"
 #include "history/overview_breakdown.h"
 #include "history/payment_overview.h"
-#include "on_demand/qt_bar_chart.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
 
@@ -28,7 +28,7 @@ QChartView *viewOf(MonthlyChart *chart)
 }
 QBarSet *barsOf(MonthlyChart *chart)
 {
-    auto *bars = dynamic_cast<QtBarChart *>(chart->view());
+    auto *bars = qobject_cast<BarChart *>(chart->view());
     return bars ? bars->bars() : nullptr;
 }
 

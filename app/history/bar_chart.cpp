@@ -1,4 +1,4 @@
-#include "on_demand/qt_bar_chart.h"
+#include "history/bar_chart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-QtBarChart::QtBarChart(QWidget *parent) : QChartView(new QChart, parent), m_bars(new QBarSet(tr("Paid")))
+BarChart::BarChart(QWidget *parent) : QChartView(new QChart, parent), m_bars(new QBarSet(tr("Paid")))
 {
     auto *series = new QBarSeries;
     series->append(m_bars);
@@ -22,9 +22,11 @@ QtBarChart::QtBarChart(QWidget *parent) : QChartView(new QChart, parent), m_bars
     chart()->setBackgroundRoundness(0);
     chart()->layout()->setContentsMargins(0, 0, 0, 0);
     setRenderHint(QPainter::Antialiasing);
+    connect(m_bars, &QBarSet::hovered, this, &BarChart::barHovered);
+    connect(m_bars, &QBarSet::clicked, this, &BarChart::barClicked);
 }
 
-void QtBarChart::setBars(const QList<qreal> &heights, const QStringList &categories, double lowest, double highest)
+void BarChart::setBars(const QList<qreal> &heights, const QStringList &categories, double lowest, double highest)
 {
     m_bars->remove(0, m_bars->count());
     m_bars->append(heights);
@@ -51,13 +53,13 @@ void QtBarChart::setBars(const QList<qreal> &heights, const QStringList &categor
     applyLook();
 }
 
-void QtBarChart::setLook(const BarChartLook &look)
+void BarChart::setLook(const BarChartLook &look)
 {
     m_look = look;
     applyLook();
 }
 
-void QtBarChart::applyLook()
+void BarChart::applyLook()
 {
     const BarChartLook &look = m_look;
     chart()->setBackgroundBrush(look.background);
@@ -74,19 +76,9 @@ void QtBarChart::applyLook()
     }
 }
 
-void QtBarChart::selectOnly(int bar)
+void BarChart::selectOnly(int bar)
 {
     m_bars->deselectAllBars();
     if (bar >= 0 && bar < m_bars->count())
         m_bars->selectBar(bar);
-}
-
-void QtBarChart::onHovered(std::function<void(bool hovered, int bar)> handler)
-{
-    connect(m_bars, &QBarSet::hovered, this, std::move(handler));
-}
-
-void QtBarChart::onClicked(std::function<void(int bar)> handler)
-{
-    connect(m_bars, &QBarSet::clicked, this, std::move(handler));
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QStringList>
+
+class QBarSet;
+
+// The colours and the font of a bar chart's parts.
+struct BarChartLook {
+    QColor background;
+    QColor bar;
+    QColor selectedBar;
+    QColor labels;
+    QColor axisLine;
+    QColor grid;
+    QFont labelFont;
+};
+
+// A chart of one bar per category over a value axis in dollars, drawn with Qt Charts: a
+// QChartView of one QBarSeries with a category axis below and a value axis on the left. The
+// screen that shows it says what the bars mean.
+class BarChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit BarChart(QWidget *parent = nullptr);
+
+    // The bars, and the value axis from `lowest` to `highest` dollars in a few round steps.
+    void setBars(const QList<qreal> &heights, const QStringList &categories, double lowest, double highest);
+    void setLook(const BarChartLook &look);
+    // Shows `bar` as selected, and no other; -1 for none.
+    void selectOnly(int bar);
+
+    QBarSet *bars() const { return m_bars; }
+
+signals:
+    void barHovered(bool hovered, int bar);
+    void barClicked(int bar);
+
+private:
+    void applyLook();
+
+    QBarSet *m_bars;
+    BarChartLook m_look;
+};
