@@ -68,12 +68,6 @@ void CalendarExport::load(const QString &path)
         const std::optional<int> alarmDaysAhead =
             DesktopPreferences::remindersOn() ? std::optional(DesktopPreferences::reminderDaysAhead()) : std::nullopt;
         const CalendarFile::Written file = CalendarFile::write(fileEntries(bills.value()), alarmDaysAhead);
-        if (!file.error.isEmpty()) {
-            end();
-            ActionFeedback::showFailure(m_button, what, file.error);
-            emit finished();
-            return;
-        }
         if (file.events == 0) {
             end();
             SnackBar::show(m_button, tr("No due dates to export. Set a due date on a biller first."), kSnackBarMs);

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -19,14 +18,13 @@ struct CalendarDueDate {
     QString frequency; // the editor's words ("Monthly", "Every 2 Months", ...); others repeat nothing
 };
 
-// iCalendar files (RFC 5545) of the user's due dates, written with libical by the plug-in
-// (OnDemand) so that the escaping of texts and the folding of long lines are the library's.
+// iCalendar files (RFC 5545) of the user's due dates, written with libical so that the escaping
+// of texts and the folding of long lines are the library's.
 namespace CalendarFile {
 
 struct Written {
     QByteArray bytes; // UTF-8, lines ended by CRLF
     int events = 0;   // the due dates written
-    QString error;    // why nothing was written (the plug-in could not be loaded); empty when it was
 };
 
 // A VCALENDAR with one all-day VEVENT for each biller that has a due date, in the order given:
@@ -43,14 +41,3 @@ Written write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDa
 AsyncResult<Unit> save(const QString &path, const QByteArray &bytes);
 
 } // namespace CalendarFile
-
-// The plug-in's writer of calendar files (CalendarFile::write uses it).
-class CalendarWriter {
-public:
-    virtual ~CalendarWriter() = default;
-    virtual CalendarFile::Written write(const QList<CalendarDueDate> &dueDates, std::optional<int> alarmDaysAhead,
-                                        const QDateTime &stamp) = 0;
-};
-
-#define CalendarWriter_iid "org.orvotally.CalendarWriter/2"
-Q_DECLARE_INTERFACE(CalendarWriter, CalendarWriter_iid)

@@ -2,7 +2,6 @@
 // once beside the plug-in (the parts load and work) and once where there is none (every part
 // says in words that it is missing, and nothing crashes). Neither links the parts in.
 #include "core/on_demand.h"
-#include "platform/calendar_file.h"
 #include "platform/link_receiver.h"
 #include "test_support.h"
 
@@ -14,21 +13,6 @@ class tst_on_demand : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { m_store.emplace(); }
-
-    void calendarFile()
-    {
-        const CalendarFile::Written file =
-            CalendarFile::write({{7, QStringLiteral("Water"), QDate(2026, 12, 20), QStringLiteral("Monthly")}}, 3);
-        if (kBesideThePlugin) {
-            QVERIFY(file.error.isEmpty());
-            QCOMPARE(file.events, 1);
-            QVERIFY(file.bytes.startsWith("BEGIN:VCALENDAR"));
-        } else {
-            QCOMPARE(file.events, 0);
-            QVERIFY(file.bytes.isEmpty());
-            QVERIFY2(file.error.contains(QLatin1String("Reinstall Orvotally")), qPrintable(file.error));
-        }
-    }
 
     void bankLinkListener()
     {
