@@ -6,9 +6,6 @@ file(GLOB programs "${staged}/bin/*")
 if(NOT programs)
   message(FATAL_ERROR "no programs staged under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()
-# The client's plug-in (lib/<triplet>/orvotally) is stripped the same way.
-file(GLOB_RECURSE plugins "${staged}/lib/*.so")
-list(APPEND programs ${plugins})
 foreach(program IN LISTS programs)
   execute_process(COMMAND ${CPACK_ORVO_STRIP} --remove-section=.comment --remove-section=.note
                           --strip-unneeded ${program}

@@ -22,8 +22,6 @@ LAYERS = {
     'models': {'core', 'models'},
     'toolkit': {'core', 'toolkit'},
     'platform': {'core', 'toolkit', 'platform'},
-    # The plug-in loaded on first use: the interfaces it implements, from the layers beneath.
-    'on_demand': {'core', 'toolkit', 'platform', 'on_demand'},
 }
 FEATURES = ['shell', 'intro', 'accounts', 'billers', 'calendar', 'payments', 'history', 'help', 'reminders', 'settings']
 ROOT_FOR_FEATURES = {'destinations'}  # the only root module a feature may include

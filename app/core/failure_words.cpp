@@ -32,19 +32,13 @@ QString unreadable()
     return QStringLiteral("The service's answer could not be read. Try again later.");
 }
 
-QString partMissing()
-{
-    return QStringLiteral("Part of Orvotally could not be loaded. Reinstall Orvotally, then start it again.");
-}
-
 QString of(const QString &error)
 {
     static const QRegularExpression statusText(
         QRegularExpression::anchoredPattern(serviceError(0)
                                                 .replace(QLatin1String("(0)"), QLatin1String("\\(\\d+\\)"))
                                                 .replace(QLatin1Char('.'), QLatin1String("\\."))));
-    if (error == unreachable() || error == signedOut() || error == sessionEnded() || error == partMissing()
-        || statusText.match(error).hasMatch())
+    if (error == unreachable() || error == signedOut() || error == sessionEnded() || statusText.match(error).hasMatch())
         return error;
     return unreadable();
 }

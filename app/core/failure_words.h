@@ -17,8 +17,6 @@ QString signedOut();
 QString sessionEnded();
 // An answer that was not what the call promises (not JSON, a bad record, a redirect, too large).
 QString unreadable();
-// Not sent: the part of the client that talks to the service could not be loaded (OnDemand).
-QString partMissing();
 
 // The words for a task's error: the error itself when it is one of the texts above, otherwise
 // (a record reader's or decoder's message) unreadable().

@@ -1,10 +1,8 @@
 #include "platform/browser_plaid_link.h"
 
 #include "core/app_settings.h"
-#include "core/failure_words.h"
-#include "core/on_demand.h"
 #include "core/record_reader.h"
-#include "platform/link_receiver.h"
+#include "platform/link_redirect_receiver.h"
 #include "platform/url_launcher.h"
 
 #include <QApplication>
@@ -26,7 +24,11 @@ QJsonObject failure(const QString &code, const QString &message)
 
 } // namespace
 
-BrowserPlaidLink::BrowserPlaidLink(QUrl linkPage, QObject *parent) : QObject(parent), m_linkPage(std::move(linkPage)) {}
+BrowserPlaidLink::BrowserPlaidLink(QUrl linkPage, QObject *parent)
+    : QObject(parent), m_linkPage(std::move(linkPage)), m_receiver(new LinkRedirectReceiver(this))
+{
+    connect(m_receiver, &LinkRedirectReceiver::reported, this, &BrowserPlaidLink::takeReport);
+}
 
 QUrl BrowserPlaidLink::pageFor(const QUrl &linkPage, const LinkTokenConfiguration &configuration, const QUrl &redirect)
 {
@@ -41,18 +43,6 @@ QUrl BrowserPlaidLink::pageFor(const QUrl &linkPage, const LinkTokenConfiguratio
 
 void BrowserPlaidLink::open(const LinkTokenConfiguration &configuration)
 {
-    if (!m_receiver) {
-        QString error;
-        if (auto *maker = OnDemand::part<LinkReceiverMaker>(&error)) {
-            m_receiver = maker->makeLinkReceiver(this);
-            m_receiver->onReport(
-                [this](const QString &kind, const QHash<QString, QString> &fields) { takeReport(kind, fields); });
-        } else {
-            qCWarning(lcPlaid) << "bank linking has no listener:" << error;
-            reportExit(failure(QStringLiteral("LINK_NOT_OPENED"), FailureWords::partMissing()), {});
-            return;
-        }
-    }
     const QUrl redirect = m_receiver->beginAttempt();
     if (redirect.isEmpty() || !UrlLauncher::launch(pageFor(m_linkPage, configuration, redirect))) {
         m_receiver->endAttempt();

@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QUrl>
 
-class LinkReceiver;
+class LinkRedirectReceiver;
 
 // Plaid Link on the desktop: the Link page for the token opens in the system's browser, and the
-// page reports back to a loopback address of this application (see LinkReceiver):
+// page reports back to a loopback address of this application (see LinkRedirectReceiver):
 //
 //   <link page>?token=<link token>&redirect_uri=http://127.0.0.1:<port>/<secret>/
 //   <redirect_uri>event?event_name=<name>&metadata=<JSON object>       any number of times
@@ -32,5 +32,5 @@ private:
     void takeReport(const QString &kind, const QHash<QString, QString> &fields);
 
     QUrl m_linkPage;
-    LinkReceiver *m_receiver = nullptr; // made by the plug-in on the first opening
+    LinkRedirectReceiver *m_receiver;
 };

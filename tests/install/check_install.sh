@@ -17,7 +17,7 @@ share=$usr/share
 desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
 
-stray=$(cd "$root" && find . -type f | grep -Ev "^\./usr/(bin/[^/]+|lib/([^/]+/)?orvotally/liborvotally-parts\.so|share/(applications|metainfo|man/man1|doc/orvotally)/[^/]+|share/lintian/overrides/orvotally|share/icons/hicolor/[^/]+/apps/[^/]+)$" || true)
+stray=$(cd "$root" && find . -type f | grep -Ev "^\./usr/(bin/[^/]+|share/(applications|metainfo|man/man1|doc/orvotally)/[^/]+|share/lintian/overrides/orvotally|share/icons/hicolor/[^/]+/apps/[^/]+)$" || true)
 [ -z "$stray" ] || fail "installed outside the standard places: $stray"
 for exe in orvotally orvotally-sandbox; do
   [ -x "$usr/bin/$exe" ] || fail "bin/$exe missing or not executable"
@@ -38,14 +38,6 @@ esac
 # Answering --version needs no display, only the program's libraries outside the build tree.
 [ "$("$program" --version)" = "orvotally $version" ] || fail "installed client does not answer --version"
 "$usr/bin/orvotally-sandbox" --version >/dev/null || fail "installed sandbox does not start"
-
-# The plug-in of the parts loaded on first use, where the installed program looks for it, with
-# every symbol it needs found in its libraries (it may need nothing of the program itself).
-parts_dir=$(sed -n 's/^#define ORVO_PLUGIN_DIR_FROM_PROGRAM "\(.*\)"$/\1/p' "$build/app/generated/core/build_settings.h")
-parts=$usr/bin/$parts_dir/liborvotally-parts.so
-[ -f "$parts" ] || fail "the plug-in is not at bin/$parts_dir/liborvotally-parts.so"
-python3 -c 'import ctypes, os, sys; ctypes.CDLL(sys.argv[1], mode=os.RTLD_NOW)' "$parts" \
-  || fail "the installed plug-in does not load"
 
 icon=$(entry Icon)
 [ "$icon" = "$app_id" ] || fail "Icon=$icon, expected the application id $app_id"

@@ -1,5 +1,5 @@
-#include "on_demand/link_redirect_receiver.h"
 #include "platform/browser_plaid_link.h"
+#include "platform/link_redirect_receiver.h"
 #include "platform/url_launcher.h"
 #include "test_support.h"
 

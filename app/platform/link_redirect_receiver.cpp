@@ -1,4 +1,4 @@
-#include "on_demand/link_redirect_receiver.h"
+#include "platform/link_redirect_receiver.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -40,12 +40,6 @@ QUrl LinkRedirectReceiver::beginAttempt()
     QRandomGenerator::system()->fillRange(words);
     m_secret = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
     return QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(m_server.serverPort()).arg(m_secret));
-}
-
-void LinkRedirectReceiver::onReport(Report report)
-{
-    disconnect(this, &LinkRedirectReceiver::reported, this, nullptr);
-    connect(this, &LinkRedirectReceiver::reported, this, std::move(report));
 }
 
 QHash<QString, QString> LinkRedirectReceiver::formFields(const QByteArray &query)

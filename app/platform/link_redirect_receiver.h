@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/link_receiver.h"
-
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -15,17 +13,20 @@ class QTcpSocket;
 // read as a browser writes a form, "+" for a space. Its address
 // carries a fresh secret for each attempt, so another program or web page on this machine cannot
 // make up an outcome, and a report for an earlier attempt is refused.
-class LinkRedirectReceiver : public QObject, public LinkReceiver {
+class LinkRedirectReceiver : public QObject {
     Q_OBJECT
 public:
     explicit LinkRedirectReceiver(QObject *parent = nullptr);
 
-    QUrl beginAttempt() override;
-    void endAttempt() override { m_secret.clear(); }
-    void onReport(Report report) override;
+    // Starts listening if need be and returns the address of a new attempt (ending in "/"); the
+    // address of the attempt before stops working. Empty when no loopback port could be had.
+    QUrl beginAttempt();
+    // Refuses every report until the next attempt.
+    void endAttempt() { m_secret.clear(); }
     bool isListening() const { return m_server.isListening(); }
 
 signals:
+    // A report of the current attempt.
     void reported(const QString &kind, const QHash<QString, QString> &fields);
 
 public:
