@@ -9,6 +9,7 @@
 #include "toolkit/action_feedback.h"
 #include "toolkit/back_control.h"
 #include "toolkit/buttons.h"
+#include "toolkit/centred_scroll_page.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
@@ -72,15 +73,9 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 16, 16, 16);
-    // Centred by stretches rather than by alignment, so the card's height is worked out for its
-    // own width, and the wrapped message shows every line.
-    auto *centred = new QHBoxLayout;
-    centred->addStretch();
-    centred->addWidget(card);
-    centred->addStretch();
-    outer->addStretch();
-    outer->addLayout(centred);
-    outer->addStretch();
+    // Centred so that the card's height is worked out for its own width: the wrapped message shows
+    // every line.
+    addCentred(outer, card);
     m_back = addBackControl(this, Theme::onAccent);
 
     connect(m_gotIt, &QPushButton::clicked, this, &RegistrationSuccessful::gotIt);
