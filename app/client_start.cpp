@@ -2,16 +2,16 @@
 
 #include "core/app_settings.h"
 #include "core/desktop_preferences.h"
+#include "core/session_store.h"
 #include "core/sign_in_state.h"
-#include "core/user_simple_preferences.h"
 #include "platform/colour_scheme_follower.h"
 #include "platform/main_window.h"
 #include "platform/stripe.h"
 #include "reminders/bill_reminders.h"
 #include "screen_table.h"
 #include "session_end.h"
-#include "shell/my_animated_screen.h"
 #include "shell/tray_icon.h"
+#include "shell/welcome_screen.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
 
@@ -32,7 +32,7 @@ void keepUpWithDueBills(MainWindow *window, ServiceClient *client)
     if (tray->show())
         reminders->notifications()->setTrayIcon(tray->icon());
     QObject::connect(reminders, &BillReminders::dueSoon, tray,
-                     [tray](const QList<MyBillers> &bills) { tray->showDueSoon(bills, QDate::currentDate()); });
+                     [tray](const QList<BillerRecord> &bills) { tray->showDueSoon(bills, QDate::currentDate()); });
     QObject::connect(tray, &TrayIcon::payRequested, reminders, &BillReminders::openPayment);
     QObject::connect(tray, &TrayIcon::openRequested, window, &MainWindow::bringToFront);
     // A window hidden in the tray ends no application by closing: quit outright.
@@ -70,23 +70,23 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
     store.useKeychain = settings.useKeychain;
     QPointer<MainWindow> shown = window.get();
     // No screen exists before the store is open, so every screen may read it at once.
-    UserSimplePreferences::init(store).onFinished(
-        window.get(), [shown, started = std::move(started)](const AsyncResult<Unit> &opened) {
-            if (!shown)
-                return;
-            if (opened.isFailed()) {
-                refuseToStart(shown, opened.error());
-                return;
-            }
-            // The first screen is drawn in the chosen colours.
-            new ColourSchemeFollower(shown);
-            SignInState::start();
-            auto *start = new MyAnimatedScreen(shown);
-            keepUpWithDueBills(shown, start->client());
-            followSessionEnd(shown, start->client());
-            if (started)
-                started(start);
-            shown->navigator()->push(start);
-        });
+    SessionStore::init(store).onFinished(window.get(),
+                                         [shown, started = std::move(started)](const AsyncResult<Unit> &opened) {
+                                             if (!shown)
+                                                 return;
+                                             if (opened.isFailed()) {
+                                                 refuseToStart(shown, opened.error());
+                                                 return;
+                                             }
+                                             // The first screen is drawn in the chosen colours.
+                                             new ColourSchemeFollower(shown);
+                                             SignInState::start();
+                                             auto *start = new WelcomeScreen(shown);
+                                             keepUpWithDueBills(shown, start->client());
+                                             followSessionEnd(shown, start->client());
+                                             if (started)
+                                                 started(start);
+                                             shown->navigator()->push(start);
+                                         });
     return window;
 }

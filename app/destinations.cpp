@@ -17,7 +17,7 @@ QHash<Destination, Destinations::Builder> &table()
 
 } // namespace
 
-DestinationDetails DestinationDetails::ofBiller(const MyBillers &biller)
+DestinationDetails DestinationDetails::ofBiller(const BillerRecord &biller)
 {
     DestinationDetails details;
     details.billerId = biller.biller_id;

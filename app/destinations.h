@@ -47,7 +47,7 @@ struct DestinationDetails {
     QString email;
 
     // The biller of a bill profile row (its category is the service industry).
-    static DestinationDetails ofBiller(const MyBillers &biller);
+    static DestinationDetails ofBiller(const BillerRecord &biller);
     static DestinationDetails ofEmail(const QString &email);
 };
 

@@ -18,14 +18,14 @@
 #include "payments/proceed_to_plaid.h"
 #include "settings/settings_page.h"
 #include "shell/coming_soon.h"
+#include "shell/introduction_pager.h"
 #include "shell/log_out_splash.h"
-#include "shell/splash_page.h"
 
 void fillDestinations()
 {
     using D = Destination;
     using Details = DestinationDetails;
-    Destinations::add(D::Introduction, [](ServiceClient *c, const Details &) { return new SplashPage(c); });
+    Destinations::add(D::Introduction, [](ServiceClient *c, const Details &) { return new IntroductionPager(c); });
     Destinations::add(D::SignIn, [](ServiceClient *c, const Details &) { return new LoginPage(c); });
     Destinations::add(D::Registration, [](ServiceClient *c, const Details &) { return new RegisterPage(c); });
     Destinations::add(D::VerificationWait,

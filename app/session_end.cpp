@@ -2,8 +2,8 @@
 
 #include "accounts/login_page.h"
 #include "core/service_client.h"
+#include "core/session_store.h"
 #include "core/sign_in_state.h"
-#include "core/user_simple_preferences.h"
 #include "platform/main_window.h"
 #include "toolkit/navigator.h"
 
@@ -26,7 +26,7 @@ void followSessionEnd(MainWindow *window, ServiceClient *client)
 {
     QObject::connect(client, &ServiceClient::sessionEnded, window, [window, client] {
         // Several calls may be refused at once; the first one ends the session.
-        if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
+        if (SessionStore::getUserToken().value_or(QString()).isEmpty())
             return;
         SignInState::signOut();
         QPointer<Navigator> navigator = window->navigator();

@@ -4,8 +4,8 @@
 #include "core/email_validator.h"
 #include "core/failure_words.h"
 #include "core/password_validator.h"
+#include "core/session_store.h"
 #include "core/sign_in_state.h"
-#include "core/user_simple_preferences.h"
 #include "destinations.h"
 #include "models/account_records.h"
 #include "toolkit/action_feedback.h"
@@ -85,7 +85,7 @@ void LoginPage::showSessionEnded()
     // Said once the page has its layout, as a failed sign-in is, so the banner takes the lines
     // its text needs.
     QTimer::singleShot(0, m_banner, [banner = m_banner] { banner->setText(FailureWords::sessionEnded()); });
-    m_email->edit()->setText(UserSimplePreferences::getUserEmail().value_or(QString()));
+    m_email->edit()->setText(SessionStore::getUserEmail().value_or(QString()));
     m_password->edit()->setFocus();
 }
 
@@ -223,8 +223,8 @@ void LoginPage::checkVerification(const QString &token)
             return;
         }
         SignInState::askToSignIn();
-        openSignedIn(Destinations::build(
-            Destination::VerificationWait, m_client,
-            DestinationDetails::ofEmail(UserSimplePreferences::getUserEmail().value_or(QString()))));
+        openSignedIn(
+            Destinations::build(Destination::VerificationWait, m_client,
+                                DestinationDetails::ofEmail(SessionStore::getUserEmail().value_or(QString()))));
     });
 }

@@ -2,7 +2,7 @@
 
 #include "core/failure_words.h"
 #include "core/reply_reading.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/buttons.h"
 #include "toolkit/counted_field.h"
@@ -43,8 +43,8 @@ ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
     setThemedIcon(account, Icons::icon(Icons::Kind::Account, Theme::cardAction), 96);
     account->setAlignment(Qt::AlignCenter);
     body()->addWidget(account);
-    auto *email = styledLabel(UserSimplePreferences::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal,
-                              Theme::ink);
+    auto *email =
+        styledLabel(SessionStore::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal, Theme::ink);
     email->setObjectName(QStringLiteral("profileEmail"));
     email->setAlignment(Qt::AlignCenter);
     body()->addWidget(email);

@@ -1,9 +1,9 @@
 #include "accounts/registration_successful.h"
 
 #include "accounts/register_page.h"
+#include "core/session_store.h"
 #include "core/sign_in_state.h"
 #include "core/task_chain.h"
-#include "core/user_simple_preferences.h"
 #include "destinations.h"
 #include "models/account_records.h"
 #include "toolkit/action_feedback.h"
@@ -124,8 +124,7 @@ void RegistrationSuccessful::openSignIn()
 void RegistrationSuccessful::registerAnotherAddress()
 {
     m_anotherAddress->setEnabled(false); // one form, however often it is clicked meanwhile
-    runInOrder(this,
-               {[] { return SignInState::signOut(); }, [] { return UserSimplePreferences::forgetRegistration(); }},
+    runInOrder(this, {[] { return SignInState::signOut(); }, [] { return SessionStore::forgetRegistration(); }},
                [this] {
                    Navigator *navigator = Navigator::of(this);
                    if (!navigator)
@@ -150,7 +149,7 @@ void RegistrationSuccessful::gotIt()
 {
     if (m_checking)
         return;
-    const QString token = UserSimplePreferences::getUserToken().value_or(QString());
+    const QString token = SessionStore::getUserToken().value_or(QString());
     // Without a token the status cannot be asked; sign-in asks it and stores the answer, so it
     // is the way on (otherwise this screen, the first of every start, would be a dead end).
     if (token.isEmpty()) {

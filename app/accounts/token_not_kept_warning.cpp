@@ -1,6 +1,6 @@
 #include "accounts/token_not_kept_warning.h"
 
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
@@ -41,7 +41,7 @@ QLabel *selectableLine(WarningStatus *status)
     // Explicitly hidden, so that adding it to a layout does not show it.
     if (!status->warningStatus())
         line->hide();
-    QObject::connect(status, &ValueNotifier::changed, line,
+    QObject::connect(status, &ObservableValue::changed, line,
                      [line, status] { line->setVisible(status->warningStatus()); });
     line->setWordWrap(true);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -72,15 +72,15 @@ TokenNotKeptWarning::TokenNotKeptWarning(QWidget *parent) : QWidget(parent)
     m_command->setAccessibleDescription(QStringLiteral("The command that makes the folder yours only"));
     layout->addWidget(m_command);
 
-    connect(&m_status, &ValueNotifier::changed, this, [this] { setVisible(m_status.warningStatus()); });
-    connect(UserSimplePreferences::tokenKeeping(), &TokenKeeping::changed, this, &TokenNotKeptWarning::refresh);
+    connect(&m_status, &ObservableValue::changed, this, [this] { setVisible(m_status.warningStatus()); });
+    connect(SessionStore::tokenKeeping(), &TokenKeeping::changed, this, &TokenNotKeptWarning::refresh);
     hide();
     refresh();
 }
 
 void TokenNotKeptWarning::refresh()
 {
-    const std::optional<TokenNotKept> notKept = UserSimplePreferences::tokenNotKept();
+    const std::optional<TokenNotKept> notKept = SessionStore::tokenNotKept();
     if (notKept) {
         const QString reason = reasonFor(*notKept);
         const QString command = QStringLiteral("chmod 700 ") + shellQuoted(QDir::toNativeSeparators(notKept->folder));

@@ -2,7 +2,7 @@
 
 #include "billers/catalogue_widgets.h"
 #include "core/failure_words.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/fetch_area.h"
@@ -67,16 +67,16 @@ AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent)
     m_area->setObjectName(QStringLiteral("catalogueArea"));
     page->body()->addWidget(m_area, 1);
 
-    connect(&m_changeDisplayBillers, &ValueNotifier::changed, this, &AddBillers::redrawCatalogue);
-    connect(&m_addBillers, &ValueNotifier::changed, this, [this] { m_total->setText(billersTotal()); });
-    connect(&m_showSearchedBillers, &ValueNotifier::changed, this, &AddBillers::redrawBillersArea);
-    m_area->follow([client] { return getAllMyBillers(client); },
+    connect(&m_changeDisplayBillers, &ObservableValue::changed, this, &AddBillers::redrawCatalogue);
+    connect(&m_addBillers, &ObservableValue::changed, this, [this] { m_total->setText(billersTotal()); });
+    connect(&m_showSearchedBillers, &ObservableValue::changed, this, &AddBillers::redrawBillersArea);
+    m_area->follow([client] { return getBillerCatalogue(client); },
                    [this](const QList<Category> &catalogue) { return buildAllBillers(catalogue); });
 }
 
 QString AddBillers::billersTotal()
 {
-    return billersTotal(UserSimplePreferences::getNumberOfBillers().value_or(0));
+    return billersTotal(SessionStore::getNumberOfBillers().value_or(0));
 }
 
 QString AddBillers::billersTotal(int count)

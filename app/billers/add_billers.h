@@ -2,7 +2,7 @@
 
 #include "core/async_result.h"
 #include "models/category.h"
-#include "toolkit/value_holder.h"
+#include "toolkit/observable_value.h"
 
 #include <QHash>
 #include <QList>
@@ -19,18 +19,18 @@ class QVBoxLayout;
 class ServiceClient;
 
 // Tells the billers total to read the stored number again after an add.
-class BillerCountNotifier : public ValueNotifier {
+class BillerCountNotifier : public ObservableValue {
     Q_OBJECT
 public:
-    using ValueNotifier::ValueNotifier;
+    using ObservableValue::ObservableValue;
     void updateNumber() { emit changed(); }
 };
 
 // Tells the open category's billers area to redraw after a search.
-class SearchResultsNotifier : public ValueNotifier {
+class SearchResultsNotifier : public ObservableValue {
     Q_OBJECT
 public:
-    using ValueNotifier::ValueNotifier;
+    using ObservableValue::ObservableValue;
     void showBillers() { emit changed(); }
 };
 

@@ -1,11 +1,11 @@
 #include "billers/biller_deletion.h"
 
 #include "core/failure_words.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "models/biller_details.h"
 
-Task<Unit> BillerDeletion::billDelete(ServiceClient *client, const QString &billerId, QList<MyBillers> *shown,
-                                      const MyBillers &entry)
+Task<Unit> BillerDeletion::billDelete(ServiceClient *client, const QString &billerId, QList<BillerRecord> *shown,
+                                      const BillerRecord &entry)
 {
     Task<Unit> done;
     deleteBiller(client, this, billerId).onFinished(this, [this, shown, entry, done](const AsyncResult<bool> &deleted) {
@@ -17,7 +17,7 @@ Task<Unit> BillerDeletion::billDelete(ServiceClient *client, const QString &bill
         // ever built from a list shorter than the one the view was last told of.
         if (const qsizetype index = shown->indexOf(entry); index >= 0) {
             shown->removeAt(index);
-            UserSimplePreferences::setNumberOfBillers(int(shown->size()));
+            SessionStore::setNumberOfBillers(int(shown->size()));
             emit changed();
         }
         done.succeed({});

@@ -4,7 +4,7 @@
 #include "billers/biller_deletion.h"
 #include "core/due_status.h"
 #include "destinations.h"
-#include "shell/main_scaffold.h"
+#include "shell/main_screen_frame.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/due_words.h"
@@ -59,17 +59,17 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     // The list scrolls its billers; a window too short even for the list's least height scrolls
     // the whole body instead of squeezing the header onto the list.
-    layout->addWidget(new MainScaffold(client, QStringLiteral("bill"), pageScrollArea(buildBody())));
+    layout->addWidget(new MainScreenFrame(client, QStringLiteral("bill"), pageScrollArea(buildBody())));
 
-    connect(m_deleteBillers, &ValueNotifier::changed, this, [this] {
+    connect(m_deleteBillers, &ObservableValue::changed, this, [this] {
         refreshTotal();
         if (m_list)
             m_list->reset(int(m_shown.size()));
     });
     // Due dates and billers change on the pages opened from here: Back shows them as they are now.
     m_area->fetchAgainWhenUncovered();
-    m_area->follow([client] { return getMyBillers(client); },
-                   [this](const QList<MyBillers> &billers) {
+    m_area->follow([client] { return getBillerProfile(client); },
+                   [this](const QList<BillerRecord> &billers) {
                        // The fetch has just stored how many billers there are; the total shows it at once
                        // rather than the number left from an earlier visit.
                        refreshTotal();
@@ -168,7 +168,7 @@ QWidget *BillsProfile::buildPanel()
     return panel;
 }
 
-QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
+QWidget *BillsProfile::buildList(const QList<BillerRecord> &billers)
 {
     m_shown = billers;
     m_list->setObjectName(QStringLiteral("billersList"));
@@ -190,7 +190,7 @@ QWidget *BillsProfile::buildList(const QList<MyBillers> &billers)
 
 QWidget *BillsProfile::buildRow(int index)
 {
-    const MyBillers &entry = m_shown.at(index);
+    const BillerRecord &entry = m_shown.at(index);
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("billerRow"));
     row->setAttribute(Qt::WA_StyledBackground);
@@ -268,7 +268,7 @@ QWidget *BillsProfile::buildRow(int index)
 
 // The bin asks before it removes. While a biller's delete is under way its bin takes no clicks,
 // in this row or in the row rebuilt for it.
-QToolButton *BillsProfile::buildBin(const MyBillers &entry)
+QToolButton *BillsProfile::buildBin(const BillerRecord &entry)
 {
     auto *bin = new QToolButton;
     bin->setObjectName(QStringLiteral("deleteButton"));
@@ -285,7 +285,7 @@ QToolButton *BillsProfile::buildBin(const MyBillers &entry)
     return bin;
 }
 
-void BillsProfile::askToRemove(const MyBillers &entry)
+void BillsProfile::askToRemove(const BillerRecord &entry)
 {
     if (m_removing.contains(entry.biller_id))
         return;
@@ -299,7 +299,7 @@ void BillsProfile::askToRemove(const MyBillers &entry)
         1);
 }
 
-void BillsProfile::removeBiller(const MyBillers &entry)
+void BillsProfile::removeBiller(const BillerRecord &entry)
 {
     if (m_removing.contains(entry.biller_id))
         return;
@@ -322,7 +322,7 @@ void BillsProfile::refreshTotal()
     m_total->setText(AddBillers::billersTotal());
 }
 
-void BillsProfile::openEditor(const MyBillers &entry)
+void BillsProfile::openEditor(const BillerRecord &entry)
 {
     Navigator::of(this)->push(
         Destinations::build(Destination::BillerDetails, m_client, DestinationDetails::ofBiller(entry)));

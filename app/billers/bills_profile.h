@@ -30,23 +30,23 @@ public:
     static constexpr int deleteWidth = 20;
     static constexpr int rowHeight = 96;
 
-    const QList<MyBillers> &shownList() const { return m_shown; }
+    const QList<BillerRecord> &shownList() const { return m_shown; }
 
 private:
     QWidget *buildBody();
     QWidget *buildHeader();
     QWidget *buildPanel();
-    QWidget *buildList(const QList<MyBillers> &billers);
+    QWidget *buildList(const QList<BillerRecord> &billers);
     QWidget *buildRow(int index);
     void refreshTotal();
-    void openEditor(const MyBillers &entry);
-    void askToRemove(const MyBillers &entry);
-    void removeBiller(const MyBillers &entry);
-    QToolButton *buildBin(const MyBillers &entry);
+    void openEditor(const BillerRecord &entry);
+    void askToRemove(const BillerRecord &entry);
+    void removeBiller(const BillerRecord &entry);
+    QToolButton *buildBin(const BillerRecord &entry);
 
     ServiceClient *m_client;
     BillerDeletion *m_deleteBillers;
-    QList<MyBillers> m_shown;
+    QList<BillerRecord> m_shown;
     QSet<qint64> m_removing; // billers whose delete is sent and not yet answered
     QLabel *m_total = nullptr;
     FetchArea *m_area = nullptr;

@@ -13,10 +13,10 @@
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/secondary_page.h"
-#include "toolkit/snack_bar.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
+#include "toolkit/toast.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +187,7 @@ QWidget *EditBiller::buildDueDate()
         date->setAccessibleName(tr("Bill Due On: %1").arg(record().next_due_date));
     };
     showDate();
-    connect(&m_updateNewDate, &ValueNotifier::changed, date, showDate);
+    connect(&m_updateNewDate, &ObservableValue::changed, date, showDate);
     m_dateMessage = new FieldMessage(date, TextSize::footnote, Theme::error);
     m_dateMessage->setObjectName(QStringLiteral("dateWarning"));
     m_dateMessage->setCheck(
@@ -267,7 +267,7 @@ QWidget *EditBiller::buildFrequency()
 }
 
 QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field,
-                                   std::function<void(bool)> toggle, ValueNotifier *holder)
+                                   std::function<void(bool)> toggle, ObservableValue *holder)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -285,7 +285,7 @@ QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDeta
     };
     redraw();
     connect(box, &QCheckBox::toggled, this, [toggle](bool on) { toggle(on); });
-    connect(holder, &ValueNotifier::changed, box, redraw);
+    connect(holder, &ObservableValue::changed, box, redraw);
     layout->addWidget(label);
     layout->addWidget(box);
     layout->addStretch();
@@ -313,7 +313,7 @@ void EditBiller::save()
                 ActionFeedback::showFailure(this, tr("Could not save. Try again."), reason);
                 return;
             }
-            SnackBar::show(this, tr("Saved"), 2500); // long enough to be read over the profile
+            Toast::show(this, tr("Saved"), 2500); // long enough to be read over the profile
             Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client));
         });
 }

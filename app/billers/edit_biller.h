@@ -2,7 +2,7 @@
 
 #include "core/async_result.h"
 #include "models/biller_details.h"
-#include "toolkit/value_holder.h"
+#include "toolkit/observable_value.h"
 
 #include <QDate>
 #include <QList>
@@ -24,24 +24,24 @@ class ServiceClient;
 
 // The holders of the editor. Each writes into the one record of the details list and tells its
 // listener to redraw.
-class NewDateHolder : public ValueNotifier {
+class NewDateHolder : public ObservableValue {
     Q_OBJECT
 public:
-    using ValueNotifier::ValueNotifier;
+    using ObservableValue::ObservableValue;
     void showNewDate(BillerDetailsList &details, QDate date);
 };
 
-class AutoPayHolder : public ValueNotifier {
+class AutoPayHolder : public ObservableValue {
     Q_OBJECT
 public:
-    using ValueNotifier::ValueNotifier;
+    using ObservableValue::ObservableValue;
     void updateCheckBox(BillerDetailsList &details, bool on);
 };
 
-class ReminderHolder : public ValueNotifier {
+class ReminderHolder : public ObservableValue {
     Q_OBJECT
 public:
-    using ValueNotifier::ValueNotifier;
+    using ObservableValue::ObservableValue;
     void updateCheckBox(BillerDetailsList &details, bool on);
 };
 
@@ -67,7 +67,7 @@ private:
     QWidget *buildAccountField();
     QWidget *buildFrequency();
     QWidget *buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field, std::function<void(bool)> toggle,
-                           ValueNotifier *holder);
+                           ObservableValue *holder);
     void myCalendar(const QString &dueDate);
     void save();
 

@@ -8,7 +8,7 @@
 #include "core/service_client.h"
 #include "destinations.h"
 #include "models/billers.h"
-#include "shell/main_scaffold.h"
+#include "shell/main_screen_frame.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/buttons.h"
 #include "toolkit/dialogs.h"
@@ -45,10 +45,10 @@ QWidget *headerStrip()
 
 // The biller of the profile that a bill on the calendar stands for: of those of its name, the one
 // due on its day, else the first.
-std::optional<MyBillers> billerOf(const QList<MyBillers> &profile, const Event &event)
+std::optional<BillerRecord> billerOf(const QList<BillerRecord> &profile, const Event &event)
 {
-    std::optional<MyBillers> named;
-    for (const MyBillers &biller : profile) {
+    std::optional<BillerRecord> named;
+    for (const BillerRecord &biller : profile) {
         if (biller.biller_name != event.title())
             continue;
         if (biller.dueDate() == event.due())
@@ -62,26 +62,26 @@ std::optional<MyBillers> billerOf(const QList<MyBillers> &profile, const Event &
 } // namespace
 
 CalendarBills::CalendarBills(ServiceClient *client, QWidget *parent)
-    : QWidget(parent), m_client(client), _selectedEvents(new ValueHolder<QList<Event>>({}, this))
+    : QWidget(parent), m_client(client), m_selectedEvents(new ValueHolder<QList<Event>>({}, this))
 {
     setObjectName(QStringLiteral("CalendarBills"));
-    _focusedDay = initialFocusedDay(QDateTime::currentDateTime());
-    _selectedDay = _focusedDay;
+    m_focusedDay = initialFocusedDay(QDateTime::currentDateTime());
+    m_selectedDay = m_focusedDay;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new MainScaffold(client, QStringLiteral("calendar"), buildBody()));
+    layout->addWidget(new MainScreenFrame(client, QStringLiteral("calendar"), buildBody()));
 
     // Due dates change on the pages opened from here (a biller's details, a payment): Back shows
     // them as they are now.
     m_area->fetchAgainWhenUncovered();
     m_area->follow([this] { return getCalendarData(); },
-                   [this](const QList<MyCalendarDataResponse> &entries) { return buildCalendarArea(entries); });
+                   [this](const QList<DueDay> &entries) { return buildCalendarArea(entries); });
 }
 
-Task<QList<MyCalendarDataResponse>> CalendarBills::getCalendarData()
+Task<QList<DueDay>> CalendarBills::getCalendarData()
 {
-    using Entries = QList<MyCalendarDataResponse>;
+    using Entries = QList<DueDay>;
     Task<Entries> result;
     m_client->get(QStringLiteral("get-biller-calendar/"), TokenRule::Stored)
         .onFinished(this, [result](const AsyncResult<ServiceReply> &answer) {
@@ -145,10 +145,10 @@ QWidget *CalendarBills::buildBody()
     return scroll;
 }
 
-QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &entries)
+QWidget *CalendarBills::buildCalendarArea(const QList<DueDay> &entries)
 {
     // The answer never changes while the screen lives, so the table is built once for all redraws.
-    kEvents = buildEventTable(entries);
+    m_events = buildEventTable(entries);
 
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
@@ -158,14 +158,13 @@ QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &e
     m_calendar = new MonthCalendar;
     m_calendar->setObjectName(QStringLiteral("billsCalendar"));
     m_calendar->setBounds(calendarFirstDay().date(), calendarLastDay().date());
-    m_calendar->setSelectedDayPredicate([this](QDate day) { return isSameDay(_selectedDay, utcMidnight(day)); });
-    m_calendar->setEventCounter(
-        [this](QDate day) { return static_cast<int>(_getEventsForDay(utcMidnight(day)).size()); });
+    m_calendar->setSelectedDayPredicate([this](QDate day) { return isSameDay(m_selectedDay, utcMidnight(day)); });
+    m_calendar->setEventCounter([this](QDate day) { return static_cast<int>(eventsOn(utcMidnight(day)).size()); });
     connect(m_calendar, &MonthCalendar::daySelected, this,
-            [this](QDate selected, QDate focused) { _onDaySelected(utcMidnight(selected), utcMidnight(focused)); });
+            [this](QDate selected, QDate focused) { selectDay(utcMidnight(selected), utcMidnight(focused)); });
     connect(m_calendar, &MonthCalendar::rangeSelected, this, [this](QDate start, QDate end, QDate focused) {
-        _onRangeSelected(start.isValid() ? utcMidnight(start) : QDateTime(),
-                         end.isValid() ? utcMidnight(end) : QDateTime(), utcMidnight(focused));
+        selectRange(start.isValid() ? utcMidnight(start) : QDateTime(), end.isValid() ? utcMidnight(end) : QDateTime(),
+                    utcMidnight(focused));
     });
     connect(m_calendar, &MonthCalendar::formatChanged, this, &CalendarBills::onFormatChanged);
     connect(m_calendar, &MonthCalendar::pageChanged, this,
@@ -178,16 +177,16 @@ QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &e
     list->setMinimumHeight(60);
     list->setRowsOpen(tr("Opens the payment details"));
     connect(list, &OutlinedList::rowActivated, this, [this](int row) {
-        if (row < _selectedEvents->value().size())
-            openPaymentDetails(_selectedEvents->value().at(row));
+        if (row < m_selectedEvents->value().size())
+            openPaymentDetails(m_selectedEvents->value().at(row));
     });
     layout->addWidget(list, 1);
-    connect(_selectedEvents, &ValueNotifier::changed, list, [this, list] {
+    connect(m_selectedEvents, &ObservableValue::changed, list, [this, list] {
         QStringList texts;
         QStringList dueWords;
         QList<QColor> dueColours;
         const QDate today = QDate::currentDate();
-        for (const Event &event : _selectedEvents->value()) {
+        for (const Event &event : m_selectedEvents->value()) {
             texts.append(event.toString());
             const DueStatus status = DueStatus::of(event.due(), today);
             dueWords.append(event.due().isValid() ? status.words : QString());
@@ -198,7 +197,7 @@ QWidget *CalendarBills::buildCalendarArea(const QList<MyCalendarDataResponse> &e
     });
 
     redraw();
-    _selectedEvents->set(_getEventsForDay(_selectedDay));
+    m_selectedEvents->set(eventsOn(m_selectedDay));
     return area;
 }
 
@@ -206,62 +205,62 @@ void CalendarBills::redraw()
 {
     if (!m_calendar)
         return;
-    m_calendar->setFormat(_calendarFormat);
-    m_calendar->setFocusedDay(_focusedDay.date());
-    m_calendar->setRangeSelectionMode(_rangeSelectionMode);
-    m_calendar->setRange(_rangeStart.date(), _rangeEnd.date());
+    m_calendar->setFormat(m_format);
+    m_calendar->setFocusedDay(m_focusedDay.date());
+    m_calendar->setRangeSelectionMode(m_rangeSelectionMode);
+    m_calendar->setRange(m_rangeStart.date(), m_rangeEnd.date());
 }
 
-QList<Event> CalendarBills::_getEventsForDay(const QDateTime &day) const
+QList<Event> CalendarBills::eventsOn(const QDateTime &day) const
 {
-    return eventsForDay(kEvents, day);
+    return eventsForDay(m_events, day);
 }
 
-QList<Event> CalendarBills::_getEventsForRange(const QDateTime &start, const QDateTime &end) const
+QList<Event> CalendarBills::eventsBetween(const QDateTime &start, const QDateTime &end) const
 {
-    return eventsForRange(kEvents, start, end);
+    return eventsForRange(m_events, start, end);
 }
 
-void CalendarBills::_onDaySelected(const QDateTime &selectedDay, const QDateTime &focusedDay)
+void CalendarBills::selectDay(const QDateTime &selectedDay, const QDateTime &focusedDay)
 {
-    if (isSameDay(selectedDay, _selectedDay))
+    if (isSameDay(selectedDay, m_selectedDay))
         return;
-    _selectedDay = selectedDay;
-    _focusedDay = focusedDay;
-    _rangeStart = QDateTime();
-    _rangeEnd = QDateTime();
-    _rangeSelectionMode = RangeSelectionMode::toggledOff;
+    m_selectedDay = selectedDay;
+    m_focusedDay = focusedDay;
+    m_rangeStart = QDateTime();
+    m_rangeEnd = QDateTime();
+    m_rangeSelectionMode = RangeSelectionMode::ToggledOff;
     redraw();
-    _selectedEvents->set(_getEventsForDay(selectedDay));
+    m_selectedEvents->set(eventsOn(selectedDay));
 }
 
-void CalendarBills::_onRangeSelected(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay)
+void CalendarBills::selectRange(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay)
 {
-    _selectedDay = QDateTime();
-    _focusedDay = focusedDay;
-    _rangeStart = start;
-    _rangeEnd = end;
-    _rangeSelectionMode = RangeSelectionMode::toggledOn;
+    m_selectedDay = QDateTime();
+    m_focusedDay = focusedDay;
+    m_rangeStart = start;
+    m_rangeEnd = end;
+    m_rangeSelectionMode = RangeSelectionMode::ToggledOn;
     redraw();
     if (start.isValid() && end.isValid())
-        _selectedEvents->set(_getEventsForRange(start, end));
+        m_selectedEvents->set(eventsBetween(start, end));
     else if (start.isValid())
-        _selectedEvents->set(_getEventsForDay(start));
+        m_selectedEvents->set(eventsOn(start));
     else if (end.isValid())
-        _selectedEvents->set(_getEventsForDay(end));
+        m_selectedEvents->set(eventsOn(end));
 }
 
 void CalendarBills::onFormatChanged(CalendarFormat format)
 {
-    if (format == _calendarFormat)
+    if (format == m_format)
         return;
-    _calendarFormat = format;
+    m_format = format;
     redraw();
 }
 
 void CalendarBills::onPageChanged(const QDateTime &focusedDay)
 {
-    _focusedDay = focusedDay;
+    m_focusedDay = focusedDay;
 }
 
 void CalendarBills::openPaymentDetails(const Event &event)
@@ -270,7 +269,7 @@ void CalendarBills::openPaymentDetails(const Event &event)
         return;
     m_opening = true;
     QPointer<ModalLayer> waiting = Dialogs::showProgress(this, tr("Opening %1...").arg(event.title()));
-    getMyBillers(m_client).onFinished(this, [this, event, waiting](const AsyncResult<QList<MyBillers>> &answer) {
+    getBillerProfile(m_client).onFinished(this, [this, event, waiting](const AsyncResult<QList<BillerRecord>> &answer) {
         m_opening = false;
         if (waiting) {
             waiting->hide();
@@ -281,7 +280,7 @@ void CalendarBills::openPaymentDetails(const Event &event)
             ActionFeedback::showFailure(this, what, FailureWords::of(answer.error()));
             return;
         }
-        const std::optional<MyBillers> biller = billerOf(answer.value(), event);
+        const std::optional<BillerRecord> biller = billerOf(answer.value(), event);
         if (!biller) {
             ActionFeedback::showFailure(this, what, tr("It is no longer in your bill profile."));
             return;

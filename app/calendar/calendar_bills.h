@@ -4,7 +4,7 @@
 #include "core/async_result.h"
 #include "core/calendar_rules.h"
 #include "models/due_dates.h"
-#include "toolkit/value_holder.h"
+#include "toolkit/observable_value.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -25,26 +25,26 @@ public:
 
     // The due dates of the user's bills. No token: an empty list without a request; a status other
     // than 200: an empty list; unreachable service or an unreadable answer: a failure.
-    Task<QList<MyCalendarDataResponse>> getCalendarData();
+    Task<QList<DueDay>> getCalendarData();
 
-    const ValueHolder<QList<Event>> &selectedEvents() const { return *_selectedEvents; }
-    CalendarFormat calendarFormat() const { return _calendarFormat; }
-    RangeSelectionMode rangeSelectionMode() const { return _rangeSelectionMode; }
-    const QDateTime &focusedDay() const { return _focusedDay; }
-    const QDateTime &selectedDay() const { return _selectedDay; }
-    const QDateTime &rangeStart() const { return _rangeStart; }
-    const QDateTime &rangeEnd() const { return _rangeEnd; }
+    const ValueHolder<QList<Event>> &selectedEvents() const { return *m_selectedEvents; }
+    CalendarFormat calendarFormat() const { return m_format; }
+    RangeSelectionMode rangeSelectionMode() const { return m_rangeSelectionMode; }
+    const QDateTime &focusedDay() const { return m_focusedDay; }
+    const QDateTime &selectedDay() const { return m_selectedDay; }
+    const QDateTime &rangeStart() const { return m_rangeStart; }
+    const QDateTime &rangeEnd() const { return m_rangeEnd; }
 
 private:
     QWidget *buildBody();
-    QWidget *buildCalendarArea(const QList<MyCalendarDataResponse> &entries);
+    QWidget *buildCalendarArea(const QList<DueDay> &entries);
     // Hands the state to the calendar, which then draws itself anew.
     void redraw();
 
-    QList<Event> _getEventsForDay(const QDateTime &day) const;
-    QList<Event> _getEventsForRange(const QDateTime &start, const QDateTime &end) const;
-    void _onDaySelected(const QDateTime &selectedDay, const QDateTime &focusedDay);
-    void _onRangeSelected(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay);
+    QList<Event> eventsOn(const QDateTime &day) const;
+    QList<Event> eventsBetween(const QDateTime &start, const QDateTime &end) const;
+    void selectDay(const QDateTime &selectedDay, const QDateTime &focusedDay);
+    void selectRange(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay);
     void onFormatChanged(CalendarFormat format);
     void onPageChanged(const QDateTime &focusedDay);
     // The biller editor of the bill on a row of the list: the calendar's answer names the bill
@@ -53,14 +53,14 @@ private:
 
     ServiceClient *m_client;
 
-    CalendarFormat _calendarFormat = CalendarFormat::month;
-    RangeSelectionMode _rangeSelectionMode = RangeSelectionMode::toggledOff;
-    QDateTime _focusedDay;
-    QDateTime _selectedDay; // null: none
-    QDateTime _rangeStart;  // null: none
-    QDateTime _rangeEnd;    // null: none
-    EventTable kEvents;
-    ValueHolder<QList<Event>> *_selectedEvents;
+    CalendarFormat m_format = CalendarFormat::Month;
+    RangeSelectionMode m_rangeSelectionMode = RangeSelectionMode::ToggledOff;
+    QDateTime m_focusedDay;
+    QDateTime m_selectedDay; // null: none
+    QDateTime m_rangeStart;  // null: none
+    QDateTime m_rangeEnd;    // null: none
+    EventTable m_events;
+    ValueHolder<QList<Event>> *m_selectedEvents;
 
     FetchArea *m_area = nullptr;
     QPointer<MonthCalendar> m_calendar;

@@ -6,14 +6,14 @@
 #include "platform/calendar_file.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/save_file_dialog.h"
-#include "toolkit/snack_bar.h"
+#include "toolkit/toast.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
 
 namespace {
 
-constexpr int kSnackBarMs = 4000;
+constexpr int kToastMs = 4000;
 
 QList<CalendarDueDate> fileEntries(const QList<DueBill> &bills)
 {
@@ -70,7 +70,7 @@ void CalendarExport::load(const QString &path)
         const CalendarFile::Written file = CalendarFile::write(fileEntries(bills.value()), alarmDaysAhead);
         if (file.events == 0) {
             end();
-            SnackBar::show(m_button, tr("No due dates to export. Set a due date on a biller first."), kSnackBarMs);
+            Toast::show(m_button, tr("No due dates to export. Set a due date on a biller first."), kToastMs);
             emit finished();
             return;
         }
@@ -81,10 +81,10 @@ void CalendarExport::load(const QString &path)
         } else {
             SaveFileDialog::remember(path);
             const QString name = QFileInfo(path).fileName();
-            SnackBar::show(m_button,
-                           file.events == 1 ? tr("Saved 1 due date to %1").arg(name)
-                                            : tr("Saved %1 due dates to %2").arg(file.events).arg(name),
-                           kSnackBarMs);
+            Toast::show(m_button,
+                        file.events == 1 ? tr("Saved 1 due date to %1").arg(name)
+                                         : tr("Saved %1 due dates to %2").arg(file.events).arg(name),
+                        kToastMs);
         }
         emit finished();
     });

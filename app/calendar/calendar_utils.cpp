@@ -9,7 +9,7 @@ bool isSameDay(const QDateTime &a, const QDateTime &b)
     return a.isValid() && b.isValid() && a.date() == b.date();
 }
 
-int getHashCode(const QDateTime &day)
+int dayHash(const QDateTime &day)
 {
     const QDate date = day.date();
     return date.day() * 1000000 + date.month() * 10000 + date.year();
@@ -39,11 +39,11 @@ QDateTime initialFocusedDay(const QDateTime &now)
     return now;
 }
 
-EventTable buildEventTable(const QList<MyCalendarDataResponse> &entries)
+EventTable buildEventTable(const QList<DueDay> &entries)
 {
     EventTable table;
     table.reserve(entries.size());
-    for (const MyCalendarDataResponse &entry : entries) {
+    for (const DueDay &entry : entries) {
         if (!entry.due_date.isValid()) {
             qCDebug(lcCalendar) << "due date left off the calendar, not a date:" << entry.due_date_text;
             continue;

@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
-struct MyCalendarDataResponse;
+struct DueDay;
 
 Q_DECLARE_LOGGING_CATEGORY(lcCalendar)
 
@@ -32,16 +32,16 @@ bool isSameDay(const QDateTime &a, const QDateTime &b);
 
 // day * 1000000 + month * 10000 + year, from the date's own day, month and year, so equal days
 // hash alike whatever their time of day.
-int getHashCode(const QDateTime &day);
+int dayHash(const QDateTime &day);
 
-// A key of the event table: equal when the same day, hashed with getHashCode.
+// A key of the event table: equal when the same day, hashed with dayHash.
 struct CalendarDay {
     QDateTime date;
     bool operator==(const CalendarDay &other) const { return isSameDay(date, other.date); }
 };
 inline size_t qHash(const CalendarDay &day, size_t seed = 0) noexcept
 {
-    return qHash(getHashCode(day.date), seed);
+    return qHash(dayHash(day.date), seed);
 }
 
 using EventTable = QHash<CalendarDay, QList<Event>>;
@@ -58,7 +58,7 @@ QDateTime initialFocusedDay(const QDateTime &now);
 // One entry per due date (its UTC midnight), holding one Event per bill name in the order
 // received; a later entry for the same day replaces an earlier one. An entry whose date could not
 // be read is left out, with a debug line.
-EventTable buildEventTable(const QList<MyCalendarDataResponse> &entries);
+EventTable buildEventTable(const QList<DueDay> &entries);
 
 // The events of a day, or none when the day is not in the table.
 QList<Event> eventsForDay(const EventTable &table, const QDateTime &day);

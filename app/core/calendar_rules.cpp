@@ -18,14 +18,14 @@ QDate weekStart(QDate day)
 CalendarPage pageAround(QDate anchor, CalendarFormat format)
 {
     CalendarPage page;
-    if (format == CalendarFormat::month) {
+    if (format == CalendarFormat::Month) {
         page.firstDay = QDate(anchor.year(), anchor.month(), 1);
         page.lastDay = page.firstDay.addMonths(1).addDays(-1);
         page.gridStart = weekStart(page.firstDay);
         page.rows = static_cast<int>(page.gridStart.daysTo(page.lastDay) / 7) + 1;
         return page;
     }
-    page.rows = format == CalendarFormat::twoWeeks ? 2 : 1;
+    page.rows = format == CalendarFormat::TwoWeeks ? 2 : 1;
     page.gridStart = weekStart(anchor);
     page.firstDay = page.gridStart;
     page.lastDay = page.gridStart.addDays(page.rows * 7 - 1);
@@ -36,7 +36,7 @@ std::optional<CalendarPage> neighbourPage(const CalendarPage &page, CalendarForm
                                           const CalendarBounds &bounds)
 {
     const int step = direction < 0 ? -1 : 1;
-    const CalendarPage next = format == CalendarFormat::month
+    const CalendarPage next = format == CalendarFormat::Month
                                   ? pageAround(page.firstDay.addMonths(step), format)
                                   : pageAround(page.gridStart.addDays(step * 7 * page.rows), format);
     if (next.lastDay < bounds.first || next.firstDay > bounds.last)
@@ -57,20 +57,20 @@ DayTap tapDay(QDate day, RangeSelectionMode mode, QDate rangeStart, QDate rangeE
 {
     DayTap tap;
     tap.mode = mode;
-    if (mode != RangeSelectionMode::toggledOn) {
-        tap.report = DayTap::Report::day;
+    if (mode != RangeSelectionMode::ToggledOn) {
+        tap.report = DayTap::Report::Day;
         tap.day = day;
         return tap;
     }
     if (rangeStart.isValid() && !rangeEnd.isValid()) {
         if (day == rangeStart)
             return tap;
-        tap.report = DayTap::Report::range;
+        tap.report = DayTap::Report::Range;
         tap.start = std::min(day, rangeStart);
         tap.end = std::max(day, rangeStart);
         return tap;
     }
-    tap.report = DayTap::Report::range;
+    tap.report = DayTap::Report::Range;
     tap.start = day;
     return tap;
 }
@@ -78,21 +78,21 @@ DayTap tapDay(QDate day, RangeSelectionMode mode, QDate rangeStart, QDate rangeE
 DayTap longPressDay(QDate day, RangeSelectionMode mode, QDate rangeStart, QDate rangeEnd)
 {
     switch (mode) {
-    case RangeSelectionMode::disabled:
+    case RangeSelectionMode::Disabled:
         return tapDay(day, mode, rangeStart, rangeEnd);
-    case RangeSelectionMode::toggledOff: {
+    case RangeSelectionMode::ToggledOff: {
         DayTap tap;
-        tap.report = DayTap::Report::range;
+        tap.report = DayTap::Report::Range;
         tap.start = day;
-        tap.mode = RangeSelectionMode::toggledOn;
+        tap.mode = RangeSelectionMode::ToggledOn;
         return tap;
     }
-    case RangeSelectionMode::toggledOn:
+    case RangeSelectionMode::ToggledOn:
         break;
     }
     DayTap tap;
-    tap.report = DayTap::Report::day;
+    tap.report = DayTap::Report::Day;
     tap.day = day;
-    tap.mode = RangeSelectionMode::toggledOff;
+    tap.mode = RangeSelectionMode::ToggledOff;
     return tap;
 }

@@ -7,10 +7,10 @@
 // The rules of a month calendar that need no widget: which days a page shows, where paging may go,
 // and what a tap or a long press on a day reports. Days are calendar dates; weeks start on Sunday.
 
-enum class CalendarFormat { month, twoWeeks, week };
+enum class CalendarFormat { Month, TwoWeeks, Week };
 
 // Range selection is switched by a long press unless it is disabled.
-enum class RangeSelectionMode { disabled, toggledOff, toggledOn };
+enum class RangeSelectionMode { Disabled, ToggledOff, ToggledOn };
 
 struct CalendarBounds {
     QDate first;
@@ -49,12 +49,12 @@ QDate dayOnPage(QDate wanted, const CalendarPage &page, const CalendarBounds &bo
 
 // What a tap or a long press on a day reports, and the range mode it leaves behind.
 struct DayTap {
-    enum class Report { nothing, day, range };
-    Report report = Report::nothing;
-    QDate day;   // the selected day (Report::day)
-    QDate start; // the range (Report::range); `end` is null for a range with only a start
+    enum class Report { Nothing, Day, Range };
+    Report report = Report::Nothing;
+    QDate day;   // the selected day (Report::Day)
+    QDate start; // the range (Report::Range); `end` is null for a range with only a start
     QDate end;
-    RangeSelectionMode mode = RangeSelectionMode::toggledOff;
+    RangeSelectionMode mode = RangeSelectionMode::ToggledOff;
 };
 
 // While range mode is on, a tap starts a range, the next tap on another day closes it (earlier day

@@ -1,7 +1,7 @@
 #include "core/desktop_preferences.h"
 
 #include "core/iso_date.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 #include <QSettings>
 
@@ -24,7 +24,7 @@ constexpr int kRememberDaysPastDue = 90;
 // earlier write.
 QSettings storeFile()
 {
-    return QSettings(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+    return QSettings(SessionStore::storeFilePath(), QSettings::IniFormat);
 }
 
 bool readBool(const QString &key, bool fallback)

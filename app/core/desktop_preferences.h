@@ -6,7 +6,7 @@
 
 // The desktop client's own choices (reminders, the tray, start at login, the colour scheme), kept
 // in the preference store's file beside the six values, under the group "desktop/": none of those
-// six keys is read or written here. UserSimplePreferences::init() must have finished first.
+// six keys is read or written here. SessionStore::init() must have finished first.
 class DesktopPreferences : public QObject {
     Q_OBJECT
 public:

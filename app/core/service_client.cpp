@@ -2,7 +2,7 @@
 
 #include "core/app_settings.h"
 #include "core/failure_words.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 Q_LOGGING_CATEGORY(lcService, "orvotally.service", QtInfoMsg)
 
@@ -43,7 +43,7 @@ std::optional<QByteArray> ServiceClient::authorizationFor(TokenRule rule) const
 {
     if (rule == TokenRule::None)
         return QByteArray();
-    const QString token = UserSimplePreferences::getUserToken().value_or(QString());
+    const QString token = SessionStore::getUserToken().value_or(QString());
     if (token.isEmpty() && rule == TokenRule::Stored)
         return std::nullopt;
     return QByteArray("Token ") + token.toUtf8();
@@ -51,7 +51,7 @@ std::optional<QByteArray> ServiceClient::authorizationFor(TokenRule rule) const
 
 bool ServiceClient::carriesStoredToken(TokenRule rule)
 {
-    return rule != TokenRule::None && !UserSimplePreferences::getUserToken().value_or(QString()).isEmpty();
+    return rule != TokenRule::None && !SessionStore::getUserToken().value_or(QString()).isEmpty();
 }
 
 Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, std::optional<qint64> id)

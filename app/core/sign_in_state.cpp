@@ -1,6 +1,6 @@
 #include "core/sign_in_state.h"
 
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 SignInState *SignInState::instance()
 {
@@ -24,7 +24,7 @@ void SignInState::set(State state)
 
 void SignInState::start()
 {
-    const bool tokenStored = !UserSimplePreferences::getUserToken().value_or(QString()).isEmpty();
+    const bool tokenStored = !SessionStore::getUserToken().value_or(QString()).isEmpty();
     set(tokenStored ? State::AskingToSignIn : State::SignedOut);
 }
 
@@ -41,5 +41,5 @@ void SignInState::askToSignIn()
 Task<Unit> SignInState::signOut()
 {
     set(State::SignedOut);
-    return UserSimplePreferences::removeUserToken();
+    return SessionStore::removeUserToken();
 }

@@ -4,7 +4,7 @@
 #include "models/history_csv.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/save_file_dialog.h"
-#include "toolkit/snack_bar.h"
+#include "toolkit/toast.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSnackBarMs = 4000;
+constexpr int kToastMs = 4000;
 
 } // namespace
 
@@ -38,7 +38,7 @@ void HistoryExport::start()
         return;
     const QList<PaymentHistory> payments = m_shown();
     if (payments.isEmpty()) {
-        SnackBar::show(m_button, tr("There are no payments in the list to export."), kSnackBarMs);
+        Toast::show(m_button, tr("There are no payments in the list to export."), kToastMs);
         return;
     }
     m_running = true;
@@ -69,10 +69,10 @@ void HistoryExport::save(const QList<PaymentHistory> &payments, const QString &p
         } else {
             SaveFileDialog::remember(path);
             const QString name = QFileInfo(path).fileName();
-            SnackBar::show(m_button,
-                           count == 1 ? tr("Saved 1 payment to %1").arg(name)
-                                      : tr("Saved %1 payments to %2").arg(count).arg(name),
-                           kSnackBarMs);
+            Toast::show(m_button,
+                        count == 1 ? tr("Saved 1 payment to %1").arg(name)
+                                   : tr("Saved %1 payments to %2").arg(count).arg(name),
+                        kToastMs);
         }
         emit finished();
     });

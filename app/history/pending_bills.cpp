@@ -21,7 +21,7 @@ void PendingBills::follow(InfoCard *card, ServiceClient *client)
         if (Navigator *navigator = Navigator::of(card))
             navigator->push(Destinations::build(Destination::BillProfile, client));
     });
-    getMyBillers(client).onFinished(card, [card](const AsyncResult<QList<MyBillers>> &billers) {
+    getBillerProfile(client).onFinished(card, [card](const AsyncResult<QList<BillerRecord>> &billers) {
         card->valueLabel()->setText(billers.isFailed()
                                         ? QStringLiteral("Not available")
                                         : words(BillsDue::count(billers.value(), QDate::currentDate()).all()));

@@ -2,8 +2,8 @@
 
 #include "core/failure_words.h"
 #include "core/reply_reading.h"
+#include "core/session_store.h"
 #include "core/task_chain.h"
-#include "core/user_simple_preferences.h"
 #include "models/service_answer.h"
 
 AsyncResult<UserLoggedIn> UserLoggedIn::fromJson(const QJsonObject &object)
@@ -34,7 +34,7 @@ AsyncResult<UserRegistrationResponse> UserRegistrationResponse::fromJson(const Q
 Task<UserVerificationandPkResponse> fetchVerificationStatus(ServiceClient *client, const QString &token,
                                                             QObject *context)
 {
-    const QString email = UserSimplePreferences::getUserEmail().value_or(QString());
+    const QString email = SessionStore::getUserEmail().value_or(QString());
     Task<UserVerificationandPkResponse> status;
     client->postWithToken(QStringLiteral("get-verification-status/"), {{QStringLiteral("email"), email}}, token)
         .onFinished(context, [status](const AsyncResult<ServiceReply> &reply) {
@@ -74,9 +74,9 @@ Task<std::optional<QString>> logIn(ServiceClient *client, QObject *context, cons
                 return;
             }
             runInOrder(context,
-                       {[email] { return UserSimplePreferences::setUserEmail(email); },
-                        [] { return UserSimplePreferences::setUserRegistered(); },
-                        [token] { return UserSimplePreferences::setUserToken(token); }},
+                       {[email] { return SessionStore::setUserEmail(email); },
+                        [] { return SessionStore::setUserRegistered(); },
+                        [token] { return SessionStore::setUserToken(token); }},
                        [signedIn, token] { signedIn.succeed(token); });
         });
     return signedIn;
@@ -106,9 +106,9 @@ Task<UserRegistrationResponse> registerAccount(ServiceClient *client, QObject *c
                 return;
             }
             runInOrder(context,
-                       {[email] { return UserSimplePreferences::setUserEmail(email); },
-                        [] { return UserSimplePreferences::setUserRegistered(); },
-                        [userId = response.user_id] { return UserSimplePreferences::setUserPk(userId); }},
+                       {[email] { return SessionStore::setUserEmail(email); },
+                        [] { return SessionStore::setUserRegistered(); },
+                        [userId = response.user_id] { return SessionStore::setUserPk(userId); }},
                        [registration, response] { registration.succeed(response); });
         });
     return registration;
@@ -133,8 +133,8 @@ Task<bool> checkEmailVerified(ServiceClient *client, const QString &token, QObje
                 return;
             }
             runInOrder(context,
-                       {[] { return UserSimplePreferences::setUserEmailVerified(); },
-                        [pk = status.userPK] { return UserSimplePreferences::setUserPk(pk); }},
+                       {[] { return SessionStore::setUserEmailVerified(); },
+                        [pk = status.userPK] { return SessionStore::setUserPk(pk); }},
                        [verified] { verified.succeed(true); });
         });
     return verified;

@@ -5,16 +5,16 @@
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 namespace {
 Q_LOGGING_CATEGORY(lcBillers, "orvotally.billers")
 }
 
-AsyncResult<MyBillers> MyBillers::fromJson(const QJsonObject &json)
+AsyncResult<BillerRecord> BillerRecord::fromJson(const QJsonObject &json)
 {
     RecordReader reader(json);
-    MyBillers record;
+    BillerRecord record;
     record.biller_id = reader.integer("biller_id");
     record.biller_name = reader.string("biller_name");
     record.biller_logo_url = reader.string("biller_logo_url");
@@ -43,12 +43,12 @@ QJsonObject Billers::toJson() const
                        {QStringLiteral("logo_url"), logo_url}};
 }
 
-Task<QList<MyBillers>> getMyBillers(ServiceClient *client)
+Task<QList<BillerRecord>> getBillerProfile(ServiceClient *client)
 {
-    Task<QList<MyBillers>> result;
+    Task<QList<BillerRecord>> result;
     client->get(QStringLiteral("bill-profile/"), TokenRule::Stored)
         .onFinished(client, [client, result](const AsyncResult<ServiceReply> &reply) {
-            const auto read = readRecordList<MyBillers>(shownAnswer(reply), &readMyBillers);
+            const auto read = readRecordList<BillerRecord>(shownAnswer(reply), &readBillerProfile);
             if (read.isFailed()) {
                 qCDebug(lcBillers) << "bill profile not loaded:" << read.error();
                 result.fail(read.error());
@@ -58,8 +58,8 @@ Task<QList<MyBillers>> getMyBillers(ServiceClient *client)
                 result.succeed({});
                 return;
             }
-            const QList<MyBillers> billers = read.value();
-            UserSimplePreferences::setNumberOfBillers(int(billers.size()))
+            const QList<BillerRecord> billers = read.value();
+            SessionStore::setNumberOfBillers(int(billers.size()))
                 .onFinished(client, [result, billers](const AsyncResult<Unit> &) { result.succeed(billers); });
         });
     return result;
@@ -75,7 +75,7 @@ constexpr Key kProfileKeys[] = {{"biller_id", Type::Integer},      {"biller_name
                                 {"due_date_set", Type::Boolean}};
 
 // A profile names each biller once; its categories and due dates repeat, and are shared.
-error_code readProfileEntry(od::object object, MyBillers &record, QString &problem, TextPool &pool)
+error_code readProfileEntry(od::object object, BillerRecord &record, QString &problem, TextPool &pool)
 {
     bool dueDateSet = false; // never used, but an element without it is not a bill-profile entry
     return readObject(object, kProfileKeys, problem, [&](Fields &fields, int slot, od::value value) {
@@ -100,16 +100,16 @@ error_code readProfileEntry(od::object object, MyBillers &record, QString &probl
 
 } // namespace
 
-AsyncResult<QList<MyBillers>> readMyBillers(const QByteArray &body)
+AsyncResult<QList<BillerRecord>> readBillerProfile(const QByteArray &body)
 {
     TextPool pool;
-    const auto readOne = [&pool](od::object element, MyBillers &record, QString &problem) {
+    const auto readOne = [&pool](od::object element, BillerRecord &record, QString &problem) {
         return readProfileEntry(element, record, problem, pool);
     };
-    return readArrayAnswer<MyBillers>(body, readOne, &readRecordArray<MyBillers>);
+    return readArrayAnswer<BillerRecord>(body, readOne, &readRecordArray<BillerRecord>);
 }
 
-std::optional<QDate> MyBillers::dueDate() const
+std::optional<QDate> BillerRecord::dueDate() const
 {
     return isoDay(next_due);
 }

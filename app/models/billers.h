@@ -12,7 +12,7 @@
 class ServiceClient;
 
 // One biller in the user's bill profile.
-struct MyBillers {
+struct BillerRecord {
     qint64 biller_id = 0;
     QString biller_name;
     QString biller_logo_url; // an absolute address, or "no_media"
@@ -20,11 +20,11 @@ struct MyBillers {
     QString next_due;               // "Not Set" or "yyyy-MM-dd"
     QString billing_account_number; // "" when not set
 
-    static AsyncResult<MyBillers> fromJson(const QJsonObject &json);
+    static AsyncResult<BillerRecord> fromJson(const QJsonObject &json);
     // The day `next_due` names (isoDay); none for "Not Set" or a text that is not a date.
     std::optional<QDate> dueDate() const;
 
-    bool operator==(const MyBillers &) const = default;
+    bool operator==(const BillerRecord &) const = default;
 };
 
 // One biller of the catalogue. Its identifier is a text here, unlike in the bill profile.
@@ -43,7 +43,7 @@ struct Billers {
 // were read, and the task finishes only once that is stored. A call not sent for want of a token
 // gives an empty list and keeps the stored number; another status fails with the words for it, as
 // do a transport failure and an answer that cannot be read.
-Task<QList<MyBillers>> getMyBillers(ServiceClient *client);
+Task<QList<BillerRecord>> getBillerProfile(ServiceClient *client);
 // Reads a 200 answer's body, a JSON array of bill-profile entries, as it streams past; a body that
-// simdjson does not take is read by readRecordArray<MyBillers>, whose rules the streamed reader keeps.
-AsyncResult<QList<MyBillers>> readMyBillers(const QByteArray &body);
+// simdjson does not take is read by readRecordArray<BillerRecord>, whose rules the streamed reader keeps.
+AsyncResult<QList<BillerRecord>> readBillerProfile(const QByteArray &body);

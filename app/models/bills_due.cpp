@@ -12,26 +12,26 @@ bool isPending(const std::optional<QDate> &due, const QDate &today)
 
 } // namespace
 
-QList<MyBillers> BillsDue::pending(const QList<MyBillers> &billers, const QDate &today)
+QList<BillerRecord> BillsDue::pending(const QList<BillerRecord> &billers, const QDate &today)
 {
-    QList<std::pair<QDate, MyBillers>> soon;
-    for (const MyBillers &biller : billers) {
+    QList<std::pair<QDate, BillerRecord>> soon;
+    for (const BillerRecord &biller : billers) {
         const std::optional<QDate> due = biller.dueDate();
         if (isPending(due, today))
             soon.append({*due, biller});
     }
     std::stable_sort(soon.begin(), soon.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<MyBillers> bills;
+    QList<BillerRecord> bills;
     bills.reserve(soon.size());
     for (const auto &entry : std::as_const(soon))
         bills.append(entry.second);
     return bills;
 }
 
-BillsDue::Count BillsDue::count(const QList<MyBillers> &billers, const QDate &today)
+BillsDue::Count BillsDue::count(const QList<BillerRecord> &billers, const QDate &today)
 {
     Count count;
-    for (const MyBillers &biller : billers) {
+    for (const BillerRecord &biller : billers) {
         const std::optional<QDate> due = biller.dueDate();
         if (!isPending(due, today))
             continue;

@@ -21,7 +21,7 @@ struct Count {
 
 // The bills overdue or due within kDaysAhead days of `today`, soonest first (the profile's order
 // among bills of the same day).
-QList<MyBillers> pending(const QList<MyBillers> &billers, const QDate &today);
-Count count(const QList<MyBillers> &billers, const QDate &today);
+QList<BillerRecord> pending(const QList<BillerRecord> &billers, const QDate &today);
+Count count(const QList<BillerRecord> &billers, const QDate &today);
 
 } // namespace BillsDue

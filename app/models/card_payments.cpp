@@ -2,16 +2,16 @@
 
 #include "core/record_reader.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "models/payment_outcome.h"
 
-AsyncResult<StripeCard> StripeCard::fromJson(const QJsonObject &object)
+AsyncResult<ChargeVerdict> ChargeVerdict::fromJson(const QJsonObject &object)
 {
     RecordReader read(object);
-    StripeCard record{read.string("verdict"), read.optionalString("reason"), read.optionalString("transaction_id")};
+    ChargeVerdict record{read.string("verdict"), read.optionalString("reason"), read.optionalString("transaction_id")};
     if (!read.ok())
-        return AsyncResult<StripeCard>::failed(read.error());
-    return AsyncResult<StripeCard>::done(record);
+        return AsyncResult<ChargeVerdict>::failed(read.error());
+    return AsyncResult<ChargeVerdict>::done(record);
 }
 
 namespace {
@@ -26,24 +26,24 @@ FormFields cardFields(const QString &paidAmount, const CardDetails &card)
 }
 
 // The answer is never logged beyond its endpoint and status: the request carried the card.
-Task<StripeCard> charge(ServiceClient *client, QObject *context, const QString &endpoint, const FormFields &fields,
-                        const ChargeSending &sending)
+Task<ChargeVerdict> charge(ServiceClient *client, QObject *context, const QString &endpoint, const FormFields &fields,
+                           const ChargeSending &sending)
 {
-    if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
-        return Task<StripeCard>::resolved({cardChargeFailed, {}, {}});
+    if (SessionStore::getUserToken().value_or(QString()).isEmpty())
+        return Task<ChargeVerdict>::resolved({cardChargeFailed, {}, {}});
     if (sending)
         sending();
-    Task<StripeCard> verdict;
+    Task<ChargeVerdict> verdict;
     client->post(endpoint, fields, TokenRule::Stored)
         .onFinished(context, [verdict, endpoint](const AsyncResult<ServiceReply> &reply) {
-            settlePayment<StripeCard>(reply, verdict, endpoint, [&reply](const QByteArray &body) {
+            settlePayment<ChargeVerdict>(reply, verdict, endpoint, [&reply](const QByteArray &body) {
                 // A refusal may still say why ("card_declined"); nothing else of its body is used.
                 const AsyncResult<QJsonObject> refusal = decodeJsonObject(body);
                 QString reason =
                     refusal.isFailed() ? QString() : RecordReader(refusal.value()).optionalString("reason");
                 if (reply.value().status == 401)
                     reason = sessionEndedReason;
-                return StripeCard{cardChargeFailed, reason, {}};
+                return ChargeVerdict{cardChargeFailed, reason, {}};
             });
         });
     return verdict;
@@ -51,9 +51,9 @@ Task<StripeCard> charge(ServiceClient *client, QObject *context, const QString &
 
 } // namespace
 
-Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
-                                   const QString &lastName, const QString &firstName, const QString &billingAccnt,
-                                   const QString &paidAmount, const CardDetails &card, const ChargeSending &sending)
+Task<ChargeVerdict> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
+                                      const QString &lastName, const QString &firstName, const QString &billingAccnt,
+                                      const QString &paidAmount, const CardDetails &card, const ChargeSending &sending)
 {
     FormFields fields{{QStringLiteral("billId"), billId},
                       {QStringLiteral("lastName"), lastName},
@@ -63,8 +63,8 @@ Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, cons
     return charge(client, context, QStringLiteral("pay-via-card-desktop/"), fields, sending);
 }
 
-Task<StripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
-                                           const CardDetails &card, const ChargeSending &sending)
+Task<ChargeVerdict> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
+                                              const CardDetails &card, const ChargeSending &sending)
 {
     return charge(client, context, QStringLiteral("top-up-wallet-via-card-desktop/"), cardFields(paidAmount, card),
                   sending);

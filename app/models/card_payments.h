@@ -12,12 +12,12 @@ class ServiceClient;
 // The verdict of a card charge (a bill payment or a wallet top-up), the reason the service gave
 // for a refusal, where it gave one ("card_declined"; "" otherwise), and the id of the charge where
 // the answer names one (for the receipt; "" otherwise).
-struct StripeCard {
+struct ChargeVerdict {
     QString verdict;
     QString reason;
     QString transactionId;
 
-    static AsyncResult<StripeCard> fromJson(const QJsonObject &object);
+    static AsyncResult<ChargeVerdict> fromJson(const QJsonObject &object);
 };
 
 // The one success verdict of a card charge; any other text, in any letter case, is a failure.
@@ -42,10 +42,10 @@ using ChargeSending = std::function<void()>;
 // one; `sessionEndedReason` for a 401). A charge that got no answer, a 5xx or another status, or
 // an answer that cannot be read (a broken body, a redirect) fails the task: whether the card was
 // charged is then unknown.
-Task<StripeCard> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
-                                   const QString &lastName, const QString &firstName, const QString &billingAccnt,
-                                   const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);
+Task<ChargeVerdict> payViaCardDesktop(ServiceClient *client, QObject *context, const QString &billId,
+                                      const QString &lastName, const QString &firstName, const QString &billingAccnt,
+                                      const QString &paidAmount, const CardDetails &card, const ChargeSending &sending);
 
 // POST top-up-wallet-via-card-desktop/, by the same rules.
-Task<StripeCard> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
-                                           const CardDetails &card, const ChargeSending &sending);
+Task<ChargeVerdict> topUpWalletViaCardDesktop(ServiceClient *client, QObject *context, const QString &paidAmount,
+                                              const CardDetails &card, const ChargeSending &sending);

@@ -4,7 +4,7 @@
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,7 +102,7 @@ void replaceBillers(QList<Category> &catalogue, int position, const QList<Catego
     catalogue[position].category_billers = answer.first().category_billers;
 }
 
-Task<QList<Category>> getAllMyBillers(ServiceClient *client)
+Task<QList<Category>> getBillerCatalogue(ServiceClient *client)
 {
     Task<QList<Category>> result;
     client->get(QStringLiteral("add-biller/"), TokenRule::Stored)
@@ -132,8 +132,8 @@ Task<QList<Category>> getCategoryBillers(ServiceClient *client, QObject *context
                 return done.fail(decoded.error());
             const QJsonDocument &document = decoded.value();
             // The service has taken the biller: it counts, whatever else the answer holds.
-            const int stored = UserSimplePreferences::getNumberOfBillers().value_or(0);
-            UserSimplePreferences::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);
+            const int stored = SessionStore::getNumberOfBillers().value_or(0);
+            SessionStore::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);
             const auto read = document.isArray()
                                   ? readRecords<Category>(document.array())
                                   : AsyncResult<QList<Category>>::failed(QStringLiteral("expected a JSON array"));

@@ -32,7 +32,7 @@ void replaceBillers(QList<Category> &catalogue, int position, const QList<Catego
 
 // GET add-biller/: the catalogue. A call not sent for want of a token gives an empty list; another
 // status fails with the words for it, as do a transport failure and an answer that cannot be read.
-Task<QList<Category>> getAllMyBillers(ServiceClient *client);
+Task<QList<Category>> getBillerCatalogue(ServiceClient *client);
 
 // POST add-single-biller/ with the category and the biller, bound to `context`. A 200 answer that
 // is JSON means the service took the biller: the stored number of billers goes up by one, whatever

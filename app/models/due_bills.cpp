@@ -45,10 +45,10 @@ void askNextFrequency(const std::shared_ptr<Loading> &loading)
 
 } // namespace
 
-QList<DueBill> billsWithDueDates(const QList<MyBillers> &profile)
+QList<DueBill> billsWithDueDates(const QList<BillerRecord> &profile)
 {
     QList<DueBill> bills;
-    for (const MyBillers &biller : profile) {
+    for (const BillerRecord &biller : profile) {
         if (const std::optional<QDate> due = biller.dueDate())
             bills.append(DueBill{biller.biller_id, biller.biller_name, *due, {}});
     }
@@ -60,7 +60,7 @@ Task<QList<DueBill>> getDueBills(ServiceClient *client, QObject *context)
     auto loading = std::make_shared<Loading>();
     loading->client = client;
     loading->context = context;
-    getMyBillers(client).onFinished(context, [loading](const AsyncResult<QList<MyBillers>> &profile) {
+    getBillerProfile(client).onFinished(context, [loading](const AsyncResult<QList<BillerRecord>> &profile) {
         if (profile.isFailed()) {
             loading->result.fail(profile.error());
             return;

@@ -8,7 +8,7 @@
 
 class QObject;
 class ServiceClient;
-struct MyBillers;
+struct BillerRecord;
 
 // A biller of the bill profile that has a due date, with how often its bill comes.
 struct DueBill {
@@ -26,8 +26,8 @@ struct DueBill {
 // billers without one are left out and cost no call. The first call that fails fails the whole
 // load with its words and no further call is made: a file silently missing some repeat rules
 // would look complete. Listeners are bound to `context`, so nothing more is asked once it is gone.
-// The billers of `profile` whose next due date is a date (MyBillers::dueDate), in order, without
+// The billers of `profile` whose next due date is a date (BillerRecord::dueDate), in order, without
 // their frequencies.
-QList<DueBill> billsWithDueDates(const QList<MyBillers> &profile);
+QList<DueBill> billsWithDueDates(const QList<BillerRecord> &profile);
 
 Task<QList<DueBill>> getDueBills(ServiceClient *client, QObject *context);

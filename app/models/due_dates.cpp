@@ -7,24 +7,24 @@
 
 #include <QJsonArray>
 
-AsyncResult<MyCalendarDataResponse> MyCalendarDataResponse::fromJson(const QJsonObject &json)
+AsyncResult<DueDay> DueDay::fromJson(const QJsonObject &json)
 {
     RecordReader reader(json);
-    MyCalendarDataResponse record;
+    DueDay record;
     record.due_date_text = reader.string("due_date");
     const QJsonArray names = reader.array("bill_name");
     if (!reader.ok())
-        return AsyncResult<MyCalendarDataResponse>::failed(reader.error());
+        return AsyncResult<DueDay>::failed(reader.error());
 
     const AsyncResult<QList<BillerNames>> read = readRecords<BillerNames>(names);
     if (read.isFailed())
-        return AsyncResult<MyCalendarDataResponse>::failed(QStringLiteral("\"bill_name\" ") + read.error());
+        return AsyncResult<DueDay>::failed(QStringLiteral("\"bill_name\" ") + read.error());
     record.bill_name = read.value();
     record.due_date = isoDay(record.due_date_text).value_or(QDate());
-    return AsyncResult<MyCalendarDataResponse>::done(record);
+    return AsyncResult<DueDay>::done(record);
 }
 
-QJsonObject MyCalendarDataResponse::toJson() const
+QJsonObject DueDay::toJson() const
 {
     QJsonArray names;
     for (const BillerNames &name : bill_name)
@@ -47,7 +47,7 @@ error_code readName(od::object object, BillerNames &record, QString &problem)
                       [&](Fields &fields, int slot, od::value value) { return fields.take(slot, value, record.name); });
 }
 
-error_code readEntry(od::object object, MyCalendarDataResponse &record, QString &problem)
+error_code readEntry(od::object object, DueDay &record, QString &problem)
 {
     const error_code error = readObject(object, kEntryKeys, problem, [&](Fields &fields, int slot, od::value value) {
         if (slot == 0)
@@ -64,7 +64,7 @@ error_code readEntry(od::object object, MyCalendarDataResponse &record, QString 
 
 } // namespace
 
-AsyncResult<QList<MyCalendarDataResponse>> readCalendarEntries(const QByteArray &body)
+AsyncResult<QList<DueDay>> readCalendarEntries(const QByteArray &body)
 {
-    return readArrayAnswer<MyCalendarDataResponse>(body, readEntry, &readRecordArray<MyCalendarDataResponse>);
+    return readArrayAnswer<DueDay>(body, readEntry, &readRecordArray<DueDay>);
 }

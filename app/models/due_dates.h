@@ -9,7 +9,7 @@
 #include <QString>
 
 // One element of the calendar answer: a due date and the bills due on it.
-struct MyCalendarDataResponse {
+struct DueDay {
     // The day read from "due_date" (isoDay); null when the text is not a date. Such an entry still
     // reads, so that one odd date does not hide every other bill from the calendar.
     QDate due_date;
@@ -17,13 +17,13 @@ struct MyCalendarDataResponse {
     QString due_date_text;
     QList<BillerNames> bill_name;
 
-    static AsyncResult<MyCalendarDataResponse> fromJson(const QJsonObject &json);
+    static AsyncResult<DueDay> fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 
-    bool operator==(const MyCalendarDataResponse &) const = default;
+    bool operator==(const DueDay &) const = default;
 };
 
 // Reads a 200 answer's body, a JSON array of calendar entries, as it streams past; a body that
-// simdjson does not take is read by readRecordArray<MyCalendarDataResponse>, whose rules the
+// simdjson does not take is read by readRecordArray<DueDay>, whose rules the
 // streamed reader keeps.
-AsyncResult<QList<MyCalendarDataResponse>> readCalendarEntries(const QByteArray &body);
+AsyncResult<QList<DueDay>> readCalendarEntries(const QByteArray &body);

@@ -3,7 +3,7 @@
 #include "core/failure_words.h"
 #include "core/record_reader.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "models/payment_outcome.h"
 
 namespace {
@@ -63,9 +63,9 @@ AsyncResult<PlaidToken> PlaidToken::fromJson(const QJsonObject &object)
     return readText<PlaidToken>(object, "link_token");
 }
 
-AsyncResult<MyWalletBalance> MyWalletBalance::fromJson(const QJsonObject &object)
+AsyncResult<WalletBalanceAnswer> WalletBalanceAnswer::fromJson(const QJsonObject &object)
 {
-    return readText<MyWalletBalance>(object, "wallet_balance");
+    return readText<WalletBalanceAnswer>(object, "wallet_balance");
 }
 
 Task<PayViaWalletResponse> payViaWallet(ServiceClient *client, const WalletPayment &payment)
@@ -107,9 +107,9 @@ Task<QString> getLinkToken(ServiceClient *client)
 
 Task<QString> getWalletBalance(ServiceClient *client)
 {
-    if (UserSimplePreferences::getUserToken().value_or(QString()).isEmpty())
+    if (SessionStore::getUserToken().value_or(QString()).isEmpty())
         return Task<QString>::resolved(QStringLiteral("0.00"));
     const QString endpoint = QStringLiteral("get-orvo-wallet-balance/");
-    return readAnswer<MyWalletBalance>(client, client->get(endpoint, TokenRule::Stored), endpoint)
-        .map(client, [](const MyWalletBalance &balance) { return balance.wallet_balance; });
+    return readAnswer<WalletBalanceAnswer>(client, client->get(endpoint, TokenRule::Stored), endpoint)
+        .map(client, [](const WalletBalanceAnswer &balance) { return balance.wallet_balance; });
 }

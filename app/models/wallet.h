@@ -27,10 +27,10 @@ struct PlaidToken {
 };
 
 // The wallet balance as display text ("25.00"); never read as a number.
-struct MyWalletBalance {
+struct WalletBalanceAnswer {
     QString wallet_balance;
 
-    static AsyncResult<MyWalletBalance> fromJson(const QJsonObject &object);
+    static AsyncResult<WalletBalanceAnswer> fromJson(const QJsonObject &object);
 };
 
 // What the payer and the bill of a wallet payment are.

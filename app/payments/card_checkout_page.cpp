@@ -81,7 +81,7 @@ void CardCheckoutPage::pay()
         m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ..."));
         m_hold = new PaymentHold(this);
     };
-    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<StripeCard> &verdict) {
+    m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<ChargeVerdict> &verdict) {
         showVerdict(verdict);
     });
     details = {};
@@ -90,7 +90,7 @@ void CardCheckoutPage::pay()
     m_preview->setModel(m_card);
 }
 
-void CardCheckoutPage::showVerdict(const AsyncResult<StripeCard> &verdict)
+void CardCheckoutPage::showVerdict(const AsyncResult<ChargeVerdict> &verdict)
 {
     delete m_hold;
     closeProgress();

@@ -22,7 +22,7 @@ struct CheckoutSetup {
     QString title;
     QString payButtonText;
     // Sends the charge for the card as typed (spaces out of the number, the expiry split at "/").
-    std::function<Task<StripeCard>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
+    std::function<Task<ChargeVerdict>(QObject *context, const CardDetails &card, const ChargeSending &sending)> charge;
     // What the receipt shows: the amount charged and who it went to ("Orvo Wallet" for a top-up).
     QString amount;
     QString payee;
@@ -64,7 +64,7 @@ protected:
 
 private:
     void pay();
-    void showVerdict(const AsyncResult<StripeCard> &verdict);
+    void showVerdict(const AsyncResult<ChargeVerdict> &verdict);
     void closeProgress();
     void wipeCard();
     void leaveFor(QWidget *screen);

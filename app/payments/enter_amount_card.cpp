@@ -5,8 +5,8 @@
 #include "payments/stripe_checkout.h"
 #include "payments/wallet_stripe_checkout.h"
 #include "toolkit/field_message.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
@@ -35,7 +35,7 @@ void EnterAmountCard::build(const QString &buttonText)
 {
     setObjectName(QStringLiteral("EnterAmountCard"));
     setAccessibleName(QStringLiteral("Please Enter Amount to Pay"));
-    HeroDialogRoute::tagHero(this);
+    PopupCardRoute::tagHero(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
@@ -146,12 +146,12 @@ void EnterAmountCard::topUp()
         navigator->push(new WalletStripeCheckout(m_client, m_amount));
 }
 
-HeroDialogRoute *EnterAmountCard::openWalletTopUp(QWidget *from, ServiceClient *client)
+PopupCardRoute *EnterAmountCard::openWalletTopUp(QWidget *from, ServiceClient *client)
 {
     Navigator *navigator = Navigator::of(from);
     if (!navigator)
         return nullptr;
-    auto *route = new HeroDialogRoute([client] { return new EnterAmountCard(client); });
+    auto *route = new PopupCardRoute([client] { return new EnterAmountCard(client); });
     navigator->push(route);
     return route;
 }

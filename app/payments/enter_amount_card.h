@@ -5,13 +5,13 @@
 #include "toolkit/field_message.h"
 #include "toolkit/rounded_panel.h"
 
-class HeroDialogRoute;
+class PopupCardRoute;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class ServiceClient;
 
-// The small card in which the user types an amount before paying, shown in a HeroDialogRoute.
+// The small card in which the user types an amount before paying, shown in a PopupCardRoute.
 // The bill payment card ("Proceed to Checkout") closes itself and opens the checkout of the
 // payment method chosen on the make payment screen; the wallet top-up card ("Top Up Orvo
 // Wallet") opens the top-up checkout on top of itself for an amount above 0.
@@ -26,7 +26,7 @@ public:
     explicit EnterAmountCard(ServiceClient *client, QWidget *parent = nullptr);
 
     // Opens the wallet top-up card over `from`'s page.
-    static HeroDialogRoute *openWalletTopUp(QWidget *from, ServiceClient *client);
+    static PopupCardRoute *openWalletTopUp(QWidget *from, ServiceClient *client);
 
     // The amount taken by the last tap on the button, as it is sent ("12.50"); "" until a payable
     // one was taken.

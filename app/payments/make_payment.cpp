@@ -9,9 +9,9 @@
 #include "toolkit/elided_label.h"
 #include "toolkit/enter_submits.h"
 #include "toolkit/field_message.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -159,7 +159,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
                         u"QPushButton { background: @headerStrip; color: @onAccent; border: none; border-radius: 6px;"
                         " font-size: @body; font-weight: 600; padding: 8px 24px; }"
                         "QPushButton:focus { border: 2px solid @payButtonFocus; }");
-    HeroDialogRoute::tagHero(m_pay);
+    PopupCardRoute::tagHero(m_pay);
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);
     connect(m_pay, &QPushButton::clicked, this, &MakePayment::payThisBill);
@@ -212,5 +212,5 @@ void MakePayment::payThisBill()
     const auto build = [client = m_client, bill, method = *method] {
         return new EnterAmountCard(client, bill, method);
     };
-    navigator->push(new HeroDialogRoute(build));
+    navigator->push(new PopupCardRoute(build));
 }

@@ -2,11 +2,11 @@
 
 #include "payments/enter_amount_card.h"
 #include "payments/wallet_balance.h"
-#include "shell/main_scaffold.h"
-#include "toolkit/hero_dialog_route.h"
+#include "shell/main_screen_frame.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/page_scroll.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -45,7 +45,7 @@ OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
 
     column->addWidget(pageScrollArea(light), 1);
 
-    m_scaffold = new MainScaffold(client, QStringLiteral("wallet"), body);
+    m_scaffold = new MainScreenFrame(client, QStringLiteral("wallet"), body);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scaffold);

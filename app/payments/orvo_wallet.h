@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class MainScaffold;
+class MainScreenFrame;
 class QAbstractButton;
 class ServiceClient;
 class WalletBalance;
@@ -15,7 +15,7 @@ class OrvoWallet : public QWidget {
 public:
     explicit OrvoWallet(ServiceClient *client, QWidget *parent = nullptr);
 
-    MainScaffold *scaffold() const { return m_scaffold; }
+    MainScreenFrame *scaffold() const { return m_scaffold; }
     WalletBalance *headerBalance() const { return m_headerBalance; }
     WalletBalance *cardBalance() const { return m_cardBalance; }
     QAbstractButton *headerAddFunds() const { return m_headerAddFunds; }
@@ -34,5 +34,5 @@ private:
     WalletBalance *m_cardBalance = nullptr;
     QAbstractButton *m_headerAddFunds = nullptr;
     QAbstractButton *m_cardAddFunds = nullptr;
-    MainScaffold *m_scaffold;
+    MainScreenFrame *m_scaffold;
 };

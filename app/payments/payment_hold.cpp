@@ -1,7 +1,7 @@
 #include "payments/payment_hold.h"
 
 #include "toolkit/navigator.h"
-#include "toolkit/snack_bar.h"
+#include "toolkit/toast.h"
 
 PaymentHold::PaymentHold(QWidget *page) : QObject(page), m_navigator(Navigator::of(page))
 {
@@ -9,8 +9,7 @@ PaymentHold::PaymentHold(QWidget *page) : QObject(page), m_navigator(Navigator::
         return;
     m_navigator->hold(this, text());
     // The snack bar is shown from the held page: it finds its navigator among the page's parents.
-    connect(m_navigator, &Navigator::moveRefused, this,
-            [page](const QString &why) { SnackBar::show(page, why, 4000); });
+    connect(m_navigator, &Navigator::moveRefused, this, [page](const QString &why) { Toast::show(page, why, 4000); });
     // Once the hold has ended (here, or as the navigator goes), there is nothing to release.
     connect(m_navigator, &Navigator::released, this, [this] { m_navigator = nullptr; });
 }

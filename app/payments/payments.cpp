@@ -3,7 +3,7 @@
 #include "core/app_settings.h"
 #include "destinations.h"
 #include "history/payment_overview.h"
-#include "shell/main_scaffold.h"
+#include "shell/main_screen_frame.h"
 #include "toolkit/info_card.h"
 #include "toolkit/navigator.h"
 #include "toolkit/page_scroll.h"
@@ -38,7 +38,7 @@ Payments::Payments(ServiceClient *client, QWidget *parent)
     m_pages->addWidget(buildMethods());
     column->addWidget(m_pages, 1);
 
-    m_scaffold = new MainScaffold(client, QStringLiteral("pay"), body);
+    m_scaffold = new MainScreenFrame(client, QStringLiteral("pay"), body);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scaffold);

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class MainScaffold;
+class MainScreenFrame;
 class QTabBar;
 class QStackedWidget;
 class QVBoxLayout;
@@ -22,7 +22,7 @@ class Payments : public QWidget {
 public:
     explicit Payments(ServiceClient *client, QWidget *parent = nullptr);
 
-    MainScaffold *scaffold() const { return m_scaffold; }
+    MainScreenFrame *scaffold() const { return m_scaffold; }
     QTabBar *tabs() const { return m_tabs; }
     PaymentOverviewTab *overview() const { return m_overview; }
     QWidget *methods() const { return m_methods; }
@@ -48,5 +48,5 @@ private:
     PaymentOverviewTab *m_overview;
     QWidget *m_methods = nullptr;
     QVBoxLayout *m_methodsColumn = nullptr;
-    MainScaffold *m_scaffold;
+    MainScreenFrame *m_scaffold;
 };

@@ -79,27 +79,26 @@ void ProceedToPlaid::proceed()
             ActionFeedback::showFailure(this, tr("Could not open bank linking."), reason);
             return;
         }
-        _linkTokenConfiguration = LinkTokenConfiguration{token.value(), false};
+        m_linkConfiguration = LinkTokenConfiguration{token.value(), false};
         PlaidLink *link = PlaidLink::instance();
         link->onSuccess(this, [this](const QString &publicToken, const QJsonObject &metadata) {
-            _onSuccessCallback(publicToken, metadata);
+            linkSucceeded(publicToken, metadata);
         });
-        link->onEvent(this, [this](const QString &eventName, const QJsonObject &metadata) {
-            _onEventCallback(eventName, metadata);
-        });
-        link->onExit(
-            this, [this](const QJsonObject &error, const QJsonObject &metadata) { _onExitCallback(error, metadata); });
-        link->open(_linkTokenConfiguration);
+        link->onEvent(
+            this, [this](const QString &eventName, const QJsonObject &metadata) { linkEvent(eventName, metadata); });
+        link->onExit(this,
+                     [this](const QJsonObject &error, const QJsonObject &metadata) { linkExited(error, metadata); });
+        link->open(m_linkConfiguration);
     });
 }
 
 // The public token is not used: no service call takes it.
-void ProceedToPlaid::_onSuccessCallback(const QString &, const QJsonObject &metadata)
+void ProceedToPlaid::linkSucceeded(const QString &, const QJsonObject &metadata)
 {
     qCDebug(lcPlaid).noquote() << QStringLiteral("This is: ")
                                       + QString::fromUtf8(QJsonDocument(metadata).toJson(QJsonDocument::Compact));
 }
 
-void ProceedToPlaid::_onEventCallback(const QString &, const QJsonObject &) {}
+void ProceedToPlaid::linkEvent(const QString &, const QJsonObject &) {}
 
-void ProceedToPlaid::_onExitCallback(const QJsonObject &, const QJsonObject &) {}
+void ProceedToPlaid::linkExited(const QJsonObject &, const QJsonObject &) {}

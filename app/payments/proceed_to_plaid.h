@@ -14,15 +14,15 @@ public:
     explicit ProceedToPlaid(ServiceClient *client, QWidget *parent = nullptr);
 
     QPushButton *proceedButton() const { return m_proceed; }
-    const LinkTokenConfiguration &linkTokenConfiguration() const { return _linkTokenConfiguration; }
+    const LinkTokenConfiguration &linkTokenConfiguration() const { return m_linkConfiguration; }
 
 private:
     void proceed();
-    void _onSuccessCallback(const QString &publicToken, const QJsonObject &metadata);
-    void _onEventCallback(const QString &eventName, const QJsonObject &metadata);
-    void _onExitCallback(const QJsonObject &error, const QJsonObject &metadata);
+    void linkSucceeded(const QString &publicToken, const QJsonObject &metadata);
+    void linkEvent(const QString &eventName, const QJsonObject &metadata);
+    void linkExited(const QJsonObject &error, const QJsonObject &metadata);
 
     ServiceClient *m_client;
     QPushButton *m_proceed = nullptr;
-    LinkTokenConfiguration _linkTokenConfiguration;
+    LinkTokenConfiguration m_linkConfiguration;
 };

@@ -6,7 +6,7 @@
 #include "models/bills_due.h"
 #include "toolkit/animated_splash.h"
 #include "toolkit/navigator.h"
-#include "toolkit/snack_bar.h"
+#include "toolkit/toast.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -99,7 +99,7 @@ void BillReminders::read()
 {
     m_reading = true;
     const int session = m_session;
-    getMyBillers(m_client).onFinished(this, [this, session](const AsyncResult<QList<MyBillers>> &billers) {
+    getBillerProfile(m_client).onFinished(this, [this, session](const AsyncResult<QList<BillerRecord>> &billers) {
         m_reading = false;
         if (session != m_session)
             qCDebug(lcReminders) << "bill profile read for an earlier session, dropped";
@@ -112,7 +112,7 @@ void BillReminders::read()
     });
 }
 
-void BillReminders::raise(const QList<MyBillers> &billers)
+void BillReminders::raise(const QList<BillerRecord> &billers)
 {
     withdrawLeftProfile(billers);
     const QDate today = QDate::currentDate();
@@ -130,10 +130,10 @@ void BillReminders::raise(const QList<MyBillers> &billers)
 }
 
 // A reminder whose biller the profile no longer holds tells of a bill that is gone.
-void BillReminders::withdrawLeftProfile(const QList<MyBillers> &billers)
+void BillReminders::withdrawLeftProfile(const QList<BillerRecord> &billers)
 {
     QSet<qint64> inProfile;
-    for (const MyBillers &biller : billers)
+    for (const BillerRecord &biller : billers)
         inProfile.insert(biller.biller_id);
     withdrawIf([&inProfile](const BillReminder &reminder) { return !inProfile.contains(reminder.biller.biller_id); },
                Withdrawn::LeftProfile);
@@ -201,12 +201,12 @@ void BillReminders::actedOnWithdrawn(const Withdrawal &withdrawal)
         return;
     if (!Destinations::isFor(m_navigator->top(), Destination::BillProfile))
         m_navigator->push(Destinations::build(Destination::BillProfile, m_client));
-    SnackBar::show(m_navigator->top(),
-                   tr("%1 is no longer in your bill profile.").arg(ReminderPlan::shownName(withdrawal.billerName)),
-                   kNoteMs);
+    Toast::show(m_navigator->top(),
+                tr("%1 is no longer in your bill profile.").arg(ReminderPlan::shownName(withdrawal.billerName)),
+                kNoteMs);
 }
 
-void BillReminders::openPayment(const MyBillers &biller)
+void BillReminders::openPayment(const BillerRecord &biller)
 {
     if (!m_navigator)
         return;
@@ -250,7 +250,7 @@ void BillReminders::bringWindowUp()
     window->activateWindow();
 }
 
-void BillReminders::pushPayment(const MyBillers &biller)
+void BillReminders::pushPayment(const BillerRecord &biller)
 {
     m_navigator->push(Destinations::build(Destination::MakePayment, m_client, DestinationDetails::ofBiller(biller)));
 }

@@ -34,7 +34,7 @@ class BillReminders : public QObject {
 public:
     static constexpr int kDefaultIntervalMs = 4 * 60 * 60 * 1000;
 
-    // UserSimplePreferences::init() must have finished. Reminders go to the session bus's
+    // SessionStore::init() must have finished. Reminders go to the session bus's
     // notification service, or to the tray given to notifications()->setTrayIcon.
     BillReminders(ServiceClient *client, Navigator *navigator, QObject *parent = nullptr);
     // With notifications of the caller's (a test's private bus), taken over as a child.
@@ -50,12 +50,12 @@ public slots:
     void check();
     // Raises the window and opens the payment screen of `biller`, after the sign-in screen when
     // the window is not signed in.
-    void openPayment(const MyBillers &biller);
+    void openPayment(const BillerRecord &biller);
 
 signals:
     // After each read of the bill profile: its bills overdue or due within the week
     // (BillsDue::pending), soonest first. Empty after a sign-out.
-    void dueSoon(const QList<MyBillers> &bills);
+    void dueSoon(const QList<BillerRecord> &bills);
 
 private:
     enum class Withdrawn { SignedOut, LeftProfile };
@@ -65,17 +65,17 @@ private:
     };
 
     void read();
-    void raise(const QList<MyBillers> &billers);
+    void raise(const QList<BillerRecord> &billers);
     void choicesChanged();
     void signInChanged(SignInState::State state);
-    void withdrawLeftProfile(const QList<MyBillers> &billers);
+    void withdrawLeftProfile(const QList<BillerRecord> &billers);
     // Takes back the reminders raised or on show that `gone` picks.
     void withdrawIf(const std::function<bool(const BillReminder &)> &gone, Withdrawn why);
     void acted(const QString &key, DesktopNotifications::Action action);
     void actedOnWithdrawn(const Withdrawal &withdrawal);
     void bringWindowUp();
     void askToSignIn();
-    void pushPayment(const MyBillers &biller);
+    void pushPayment(const BillerRecord &biller);
     void followSignIn();
 
     ServiceClient *m_client;
@@ -96,5 +96,5 @@ private:
     // one of them opens no payment.
     QHash<QString, Withdrawal> m_withdrawn;
     // "Pay now" while the window is not signed in: the bill to open once the sign-in has led on.
-    std::optional<MyBillers> m_payAfterSignIn;
+    std::optional<BillerRecord> m_payAfterSignIn;
 };

@@ -24,7 +24,7 @@ QString kindName(BillReminder::Kind kind)
 
 // "City Water is due in 2 days", "City Water is overdue by 1 day": the due status's words, in a
 // sentence.
-QString titleOf(const MyBillers &biller, const QDate &due, const QDate &today)
+QString titleOf(const BillerRecord &biller, const QDate &due, const QDate &today)
 {
     QString words = DueStatus::of(due, today).words;
     if (!words.isEmpty())
@@ -32,7 +32,7 @@ QString titleOf(const MyBillers &biller, const QDate &due, const QDate &today)
     return ReminderPlan::shownName(biller.biller_name) + QStringLiteral(" is ") + words;
 }
 
-QString bodyOf(const MyBillers &biller, const QDate &due)
+QString bodyOf(const BillerRecord &biller, const QDate &due)
 {
     QString body = QStringLiteral("Due on ") + QLocale(QLocale::English).toString(due, QStringLiteral("d MMMM yyyy"));
     const QString ending = ReminderPlan::accountEnding(biller.billing_account_number);
@@ -67,11 +67,11 @@ QString ReminderPlan::accountEnding(const QString &accountNumber)
     return kept.size() >= kLeastAccountLength ? kept.right(4) : QString();
 }
 
-QList<BillReminder> ReminderPlan::plan(const QList<MyBillers> &billers, const QDate &today, int daysAhead,
+QList<BillReminder> ReminderPlan::plan(const QList<BillerRecord> &billers, const QDate &today, int daysAhead,
                                        const Raised &raised)
 {
     QList<BillReminder> reminders;
-    for (const MyBillers &biller : billers) {
+    for (const BillerRecord &biller : billers) {
         const std::optional<QDate> due = biller.dueDate();
         if (!due)
             continue;

@@ -14,7 +14,7 @@ struct BillReminder {
     enum class Kind { Ahead, Due, Overdue };
 
     Kind kind = Kind::Ahead;
-    MyBillers biller;
+    BillerRecord biller;
     QDate dueDate;
     QString key;   // the biller and the kind ("17/due"); remembered with the due date once raised
     QString title; // "City Water is due in 2 days"
@@ -37,7 +37,7 @@ public:
 
     static constexpr int kOverdueReminderDays = 30;
 
-    static QList<BillReminder> plan(const QList<MyBillers> &billers, const QDate &today, int daysAhead,
+    static QList<BillReminder> plan(const QList<BillerRecord> &billers, const QDate &today, int daysAhead,
                                     const Raised &raised);
 
     // A biller's name as a reminder says it: on one line, cut at 80 characters, "A bill" for none.

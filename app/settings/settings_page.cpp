@@ -63,7 +63,7 @@ QWidget *SettingsPage::buildSignInCard()
     auto *warning = new TokenNotKeptWarning;
     column->addWidget(warning);
     card->setVisible(warning->status().warningStatus());
-    connect(&warning->status(), &ValueNotifier::changed, card,
+    connect(&warning->status(), &ObservableValue::changed, card,
             [card, warning] { card->setVisible(warning->status().warningStatus()); });
     return card;
 }

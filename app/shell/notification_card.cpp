@@ -2,10 +2,10 @@
 
 #include "models/inbox.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/icons.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
@@ -23,7 +23,7 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
 {
     setObjectName(QStringLiteral("NotificationCard"));
     setAccessibleName(showsMessages() ? tr("Messages") : tr("Notifications"));
-    HeroDialogRoute::tagHero(this);
+    PopupCardRoute::tagHero(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 10);
     layout->setSpacing(2);
@@ -141,9 +141,9 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
     return scroll;
 }
 
-HeroDialogRoute *NotificationCard::open(QWidget *from, const QString &kind, ServiceClient *client)
+PopupCardRoute *NotificationCard::open(QWidget *from, const QString &kind, ServiceClient *client)
 {
-    auto *route = new HeroDialogRoute([kind, client] { return new NotificationCard(kind, client); });
+    auto *route = new PopupCardRoute([kind, client] { return new NotificationCard(kind, client); });
     route->setCardFraction(0.9, 0.7);
     Navigator *navigator = Navigator::of(from);
     if (!navigator) {

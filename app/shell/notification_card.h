@@ -4,7 +4,7 @@
 #include "toolkit/theme.h"
 
 class FetchArea;
-class HeroDialogRoute;
+class PopupCardRoute;
 class QToolButton;
 class ServiceClient;
 
@@ -27,7 +27,7 @@ public:
 
     // Opens the card for `kind` in a popup route over the page that holds `from`, taking 90 % of
     // the window's width and 70 % of its height.
-    static HeroDialogRoute *open(QWidget *from, const QString &kind, ServiceClient *client);
+    static PopupCardRoute *open(QWidget *from, const QString &kind, ServiceClient *client);
 
     static inline const QColor &unreadNotificationColor = Theme::unreadNotification;
     static inline const QColor &unreadMessageColor = Theme::unreadMessage;

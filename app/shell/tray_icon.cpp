@@ -60,7 +60,7 @@ QString TrayIcon::dueSoonSummary(BillsDue::Count count)
     return QStringLiteral("No bills due this week");
 }
 
-void TrayIcon::showDueSoon(const QList<MyBillers> &bills, const QDate &today)
+void TrayIcon::showDueSoon(const QList<BillerRecord> &bills, const QDate &today)
 {
     if (!SignInState::signedIn()) {
         showNothingOfTheUser();
@@ -82,7 +82,7 @@ void TrayIcon::showNothingOfTheUser()
 void TrayIcon::rebuildMenu()
 {
     m_menu->clear();
-    for (const MyBillers &bill : std::as_const(m_bills)) {
+    for (const BillerRecord &bill : std::as_const(m_bills)) {
         const std::optional<QDate> due = bill.dueDate();
         QString text = bill.biller_name;
         // A name from the service is shown as it is: an ampersand would otherwise mark a shortcut.

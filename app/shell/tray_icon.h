@@ -27,14 +27,14 @@ public:
 
     // The bills overdue or due soon (BillsDue::pending), as of `today`; not kept while the window
     // is not signed in.
-    void showDueSoon(const QList<MyBillers> &bills, const QDate &today);
+    void showDueSoon(const QList<BillerRecord> &bills, const QDate &today);
 
     // "No bills due this week", "1 bill due this week", "2 bills overdue", "1 overdue, 2 due this
     // week".
     static QString dueSoonSummary(BillsDue::Count count);
 
 signals:
-    void payRequested(const MyBillers &biller);
+    void payRequested(const BillerRecord &biller);
     void openRequested();
     void quitRequested();
 
@@ -44,6 +44,6 @@ private:
 
     QSystemTrayIcon *m_icon;
     QMenu *m_menu;
-    QList<MyBillers> m_bills;
+    QList<BillerRecord> m_bills;
     QDate m_today;
 };

@@ -58,7 +58,7 @@ QSize CalendarGrid::minimumSizeHint() const
 
 bool CalendarGrid::hidesDay(QDate day) const
 {
-    return m_view->format == CalendarFormat::month && !m_view->page.standsFor(day);
+    return m_view->format == CalendarFormat::Month && !m_view->page.standsFor(day);
 }
 
 QRect CalendarGrid::cellRect(QDate day) const

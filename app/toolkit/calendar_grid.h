@@ -14,7 +14,7 @@ class QPainter;
 // What the day grid draws; owned by the month calendar, read by the grid.
 struct CalendarView {
     CalendarBounds bounds;
-    CalendarFormat format = CalendarFormat::month;
+    CalendarFormat format = CalendarFormat::Month;
     CalendarPage page;
     QDate cursor; // the day the keyboard is on
     QDate today;

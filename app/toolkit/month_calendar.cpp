@@ -41,11 +41,11 @@ QIcon chevronIcon(bool pointsLeft)
 QString pageNoun(CalendarFormat format)
 {
     switch (format) {
-    case CalendarFormat::month:
+    case CalendarFormat::Month:
         return QObject::tr("month");
-    case CalendarFormat::twoWeeks:
+    case CalendarFormat::TwoWeeks:
         return QObject::tr("two weeks");
-    case CalendarFormat::week:
+    case CalendarFormat::Week:
         return QObject::tr("week");
     }
     return {};
@@ -124,24 +124,24 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
 CalendarFormat MonthCalendar::nextFormat(CalendarFormat format)
 {
     switch (format) {
-    case CalendarFormat::month:
-        return CalendarFormat::twoWeeks;
-    case CalendarFormat::twoWeeks:
-        return CalendarFormat::week;
-    case CalendarFormat::week:
-        return CalendarFormat::month;
+    case CalendarFormat::Month:
+        return CalendarFormat::TwoWeeks;
+    case CalendarFormat::TwoWeeks:
+        return CalendarFormat::Week;
+    case CalendarFormat::Week:
+        return CalendarFormat::Month;
     }
-    return CalendarFormat::month;
+    return CalendarFormat::Month;
 }
 
 QString MonthCalendar::formatName(CalendarFormat format)
 {
     switch (format) {
-    case CalendarFormat::month:
+    case CalendarFormat::Month:
         return tr("Month");
-    case CalendarFormat::twoWeeks:
+    case CalendarFormat::TwoWeeks:
         return tr("2 weeks");
-    case CalendarFormat::week:
+    case CalendarFormat::Week:
         return tr("Week");
     }
     return {};
@@ -228,7 +228,7 @@ void MonthCalendar::stepPage(int direction)
     if (!next)
         return;
     QDate wanted;
-    if (m_view.format == CalendarFormat::month) {
+    if (m_view.format == CalendarFormat::Month) {
         const QDate first = next->firstDay;
         wanted = QDate(first.year(), first.month(), std::min(m_focused.day(), first.daysInMonth()));
     } else {
@@ -264,24 +264,24 @@ void MonthCalendar::moveCursor(QDate wanted)
 
 void MonthCalendar::act(QDate day, bool longPress)
 {
-    if (!m_view.bounds.contains(day) || (m_view.format == CalendarFormat::month && !m_view.page.standsFor(day)))
+    if (!m_view.bounds.contains(day) || (m_view.format == CalendarFormat::Month && !m_view.page.standsFor(day)))
         return;
     const DayTap tap = longPress ? longPressDay(day, m_mode, m_view.rangeStart, m_view.rangeEnd)
                                  : tapDay(day, m_mode, m_view.rangeStart, m_view.rangeEnd);
     m_view.cursor = day;
     m_mode = tap.mode;
     switch (tap.report) {
-    case DayTap::Report::nothing:
+    case DayTap::Report::Nothing:
         refresh();
         return;
-    case DayTap::Report::day:
+    case DayTap::Report::Day:
         m_view.rangeStart = QDate();
         m_view.rangeEnd = QDate();
         m_focused = day;
         refresh();
         emit daySelected(day, day);
         return;
-    case DayTap::Report::range:
+    case DayTap::Report::Range:
         m_view.rangeStart = tap.start;
         m_view.rangeEnd = tap.end;
         m_focused = day;

@@ -67,7 +67,7 @@ private:
 
     CalendarView m_view;
     QDate m_focused;
-    RangeSelectionMode m_mode = RangeSelectionMode::toggledOff;
+    RangeSelectionMode m_mode = RangeSelectionMode::ToggledOff;
     QLabel *m_title;
     QToolButton *m_previous;
     QToolButton *m_next;

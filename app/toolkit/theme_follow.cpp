@@ -128,7 +128,7 @@ QPalette applicationPalette(Theme::Scheme scheme)
     palette.setColor(QPalette::Highlight, c.selection);
     palette.setColor(QPalette::HighlightedText, c.inkStrong);
     palette.setColor(QPalette::AlternateBase, c.fieldFill);
-    palette.setColor(QPalette::ToolTipBase, c.snackBar);
+    palette.setColor(QPalette::ToolTipBase, c.toast);
     palette.setColor(QPalette::ToolTipText, c.onAccent);
     palette.setColor(QPalette::PlaceholderText, c.placeholder);
     palette.setColor(QPalette::Link, c.linkBlue);

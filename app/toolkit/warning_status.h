@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/value_holder.h"
+#include "toolkit/observable_value.h"
 
 // The on/off status of one warning line of a form (off at first). Only the warning line listens,
 // so switching it redraws that line alone.

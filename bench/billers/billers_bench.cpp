@@ -12,7 +12,7 @@
 #include "billers/bills_profile.h"
 #include "core/network_transport.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "fake_service.h"
 #include "process_memory.h"
 #include "test_support.h"
@@ -193,7 +193,7 @@ int main(int argc, char **argv)
     const int perCategory = parser.value("per-category").toInt();
 
     const ScratchStore store;
-    waitFor(UserSimplePreferences::setUserToken(QStringLiteral("bench")));
+    waitFor(SessionStore::setUserToken(QStringLiteral("bench")));
 
     const QByteArray profile = profileBody(billers);
     const QByteArray catalogue = catalogueBody(categories, perCategory);

@@ -5,7 +5,7 @@
 #include "calendar/calendar_utils.h"
 #include "core/record_reader.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "fake_service.h"
 #include "toolkit/calendar_grid.h"
 #include "toolkit/fetch_area.h"
@@ -91,10 +91,9 @@ int main(int argc, char *argv[])
     std::printf("calendar answer: %d due dates, %lld bytes\n", dates, static_cast<long long>(body.size()));
 
     Figures reading, building;
-    QList<MyCalendarDataResponse> entries;
+    QList<DueDay> entries;
     for (int run = 0; run < 20; ++run) {
-        reading.add(
-            timeMs([&] { entries = readRecords<MyCalendarDataResponse>(decodeJsonArray(body).value()).value(); }));
+        reading.add(timeMs([&] { entries = readRecords<DueDay>(decodeJsonArray(body).value()).value(); }));
         building.add(timeMs([&] { buildEventTable(entries); }));
     }
     reading.print("read the answer");
@@ -104,8 +103,8 @@ int main(int argc, char *argv[])
     PreferencesOptions options;
     options.storeDir = storeDir.path();
     options.useKeychain = false;
-    const Task<Unit> opened = UserSimplePreferences::init(options);
-    const Task<Unit> stored = UserSimplePreferences::setUserToken(QStringLiteral("bench"));
+    const Task<Unit> opened = SessionStore::init(options);
+    const Task<Unit> stored = SessionStore::setUserToken(QStringLiteral("bench"));
     if (!QTest::qWaitFor([&] { return opened.isFinished() && stored.isFinished(); }, 10000)) {
         std::fprintf(stderr, "calendar_bench: the preference store did not open\n");
         return 1;
@@ -144,7 +143,7 @@ int main(int argc, char *argv[])
     };
 
     int changes = 0;
-    QObject::connect(&screen->selectedEvents(), &ValueNotifier::changed, [&] { ++changes; });
+    QObject::connect(&screen->selectedEvents(), &ObservableValue::changed, [&] { ++changes; });
     Figures daySelections;
     for (int i = 0; i < selections; ++i)
         daySelections.add(click(Qt::LeftButton, page.firstDay.addDays(i % page.firstDay.daysInMonth())));

@@ -16,7 +16,7 @@
 #include "billers/catalogue_widgets.h"
 #include "core/network_transport.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "fake_service.h"
 #include "process_memory.h"
 #include "test_support.h"
@@ -199,7 +199,7 @@ int main(int argc, char **argv)
     const int keystrokes = qMax(0, parser.value("keystrokes").toInt());
 
     const ScratchStore store;
-    waitFor(UserSimplePreferences::setUserToken(QStringLiteral("bench")));
+    waitFor(SessionStore::setUserToken(QStringLiteral("bench")));
 
     Bench bench;
     const QString base = bench.service.baseUrl().toString();

@@ -10,7 +10,7 @@
 #include "core/allocator_tuning.h"
 #include "core/network_transport.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "e2e_harness.h"
 #include "screen_clock.h"
 #include "seeded_sandbox.h"
@@ -201,9 +201,8 @@ QString Journey::signIn()
     PreferencesOptions store;
     store.storeDir = m_run->storeDir();
     store.useKeychain = false;
-    if (!waitFor(UserSimplePreferences::init(store)) || !waitFor(UserSimplePreferences::setUserEmail(m_options.email))
-        || !waitFor(UserSimplePreferences::setUserRegistered())
-        || !waitFor(UserSimplePreferences::setUserEmailVerified()))
+    if (!waitFor(SessionStore::init(store)) || !waitFor(SessionStore::setUserEmail(m_options.email))
+        || !waitFor(SessionStore::setUserRegistered()) || !waitFor(SessionStore::setUserEmailVerified()))
         return QStringLiteral("the client's store could not be prepared in ") + m_run->storeDir();
     m_run->start();
     auto *login = m_run->waitForTop<LoginPage>(30000);

@@ -6,8 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    readEveryWay<MyBillers>(body);
-    checkSameReading(&readMyBillers, body, readRecordArray<MyBillers>(body));
+    readEveryWay<BillerRecord>(body);
+    checkSameReading(&readBillerProfile, body, readRecordArray<BillerRecord>(body));
     checkSameReading(&readCategories, body, readRecordArray<Category>(body));
     const auto catalogue = readRecordList<Category>(answered(body));
     if (catalogue.isDone()) {

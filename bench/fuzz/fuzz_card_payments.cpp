@@ -4,6 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    readEveryWay<StripeCard>(inputBytes(data, size));
+    readEveryWay<ChargeVerdict>(inputBytes(data, size));
     return 0;
 }

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    readEveryWay<MyWalletBalance>(body);
+    readEveryWay<WalletBalanceAnswer>(body);
     readEveryWay<PlaidToken>(body);
     if (const auto paid = readOneRecord<PayViaWalletResponse>(answered(body)); paid.isDone() && paid.value())
         (void)paid.value()->succeeded();

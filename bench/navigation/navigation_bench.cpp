@@ -5,11 +5,11 @@
 
 #include "core/app_settings.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "payments/payments.h"
 #include "platform/main_window.h"
 #include "sandbox_harness.h"
-#include "shell/my_bottom_bar.h"
+#include "shell/bottom_bar.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
 
@@ -58,7 +58,7 @@ void settle(int ms)
 // The bottom bar of the top screen, and its button for a destination.
 QAbstractButton *destinationButton(Navigator *navigator, const char *key)
 {
-    auto *bar = navigator->top() ? navigator->top()->findChild<MyBottomBar *>() : nullptr;
+    auto *bar = navigator->top() ? navigator->top()->findChild<BottomBar *>() : nullptr;
     return bar ? bar->button(QString::fromLatin1(key)) : nullptr;
 }
 
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
 
     SandboxHarness sandbox;
     ScratchStore store;
-    waitFor(UserSimplePreferences::setUserToken(QString::fromLatin1(sandbox.demoToken())));
+    waitFor(SessionStore::setUserToken(QString::fromLatin1(sandbox.demoToken())));
     ServiceClient client{QUrl(sandbox.base())};
     MainWindow window(AppSettings::current());
     window.present();

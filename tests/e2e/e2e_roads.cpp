@@ -1,10 +1,10 @@
 #include "e2e_roads.h"
 
 #include "accounts/login_page.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "payments/payments.h"
 #include "platform/main_window.h"
-#include "shell/my_bottom_bar.h"
+#include "shell/bottom_bar.h"
 #include "test_support.h"
 #include "toolkit/count_badge.h"
 #include "toolkit/modal_layer.h"
@@ -33,9 +33,8 @@ Payments *startSignedIn(ClientRun &run, const QString &email, const QString &pas
     PreferencesOptions store;
     store.storeDir = run.storeDir();
     store.useKeychain = false;
-    if (!waitFor(UserSimplePreferences::init(store)) || !waitFor(UserSimplePreferences::setUserEmail(email))
-        || !waitFor(UserSimplePreferences::setUserRegistered())
-        || !waitFor(UserSimplePreferences::setUserEmailVerified())) {
+    if (!waitFor(SessionStore::init(store)) || !waitFor(SessionStore::setUserEmail(email))
+        || !waitFor(SessionStore::setUserRegistered()) || !waitFor(SessionStore::setUserEmailVerified())) {
         qWarning() << "the store could not be prepared";
         return nullptr;
     }
@@ -66,7 +65,7 @@ QWidget *backToMainScreen(ClientRun &run)
         QWidget *page = run.top();
         if (!page)
             return nullptr;
-        if (page->findChild<MyBottomBar *>())
+        if (page->findChild<BottomBar *>())
             return page;
         QAbstractButton *back = findButton(page, QStringLiteral("Back"));
         if (!back)

@@ -5,13 +5,13 @@
 #include "accounts/manage_profile.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "e2e_roads.h"
 #include "payments/payments.h"
+#include "shell/introduction_pager.h"
 #include "shell/log_out_splash.h"
-#include "shell/my_animated_screen.h"
 #include "shell/notification_card.h"
-#include "shell/splash_page.h"
+#include "shell/welcome_screen.h"
 #include "test_support.h"
 #include "toolkit/count_badge.h"
 #include "toolkit/error_banner.h"
@@ -38,7 +38,7 @@ const QString kDemoPassword = QStringLiteral("Demo-pass1");
 
 QString storedToken()
 {
-    return UserSimplePreferences::getUserToken().value_or(QString());
+    return SessionStore::getUserToken().value_or(QString());
 }
 
 } // namespace
@@ -62,8 +62,8 @@ private slots:
     {
         ClientRun &run = *m_run;
         run.start();
-        QVERIFY(run.waitForTop<MyAnimatedScreen>(5000));
-        auto *intro = run.waitForTop<SplashPage>(15000);
+        QVERIFY(run.waitForTop<WelcomeScreen>(5000));
+        auto *intro = run.waitForTop<IntroductionPager>(15000);
         E2E_REACHED(intro);
 
         // Through the three pages with "next", then "start".
@@ -92,8 +92,8 @@ private slots:
         fill(kEmail);
         auto *waiting = run.waitForTop<RegistrationSuccessful>();
         E2E_REACHED(waiting);
-        QCOMPARE(UserSimplePreferences::getUserEmail().value_or(QString()), kEmail);
-        QCOMPARE(UserSimplePreferences::getUserRegistered().value_or(false), true);
+        QCOMPARE(SessionStore::getUserEmail().value_or(QString()), kEmail);
+        QCOMPARE(SessionStore::getUserRegistered().value_or(false), true);
         QVERIFY(storedToken().isEmpty());
         const QUrl link = m_sandbox.verificationLink(kEmail);
         QVERIFY2(link.isValid(), "the sandbox printed no verification link");
@@ -108,14 +108,14 @@ private slots:
         waiting = run.waitForTop<RegistrationSuccessful>();
         E2E_REACHED(waiting);
         QVERIFY(!storedToken().isEmpty());
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified().value_or(false), false);
+        QCOMPARE(SessionStore::getUserEmailVerified().value_or(false), false);
         QCOMPARE(m_sandbox.get("bill-profile/", storedToken()).status, 403);
 
         // The link opened (as the e-mail's reader would), "Got It" finds the address verified.
         QCOMPARE(m_sandbox.open(link).status, 200);
         click(findButton(waiting, QStringLiteral("Got It")));
         QVERIFY(run.waitForTop<LoginPage>());
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified().value_or(false), true);
+        QCOMPARE(SessionStore::getUserEmailVerified().value_or(false), true);
 
         auto *payments = signIn(run, kEmail, kPassword);
         E2E_REACHED(payments);
@@ -130,9 +130,9 @@ private slots:
     {
         ClientRun &run = *m_run;
         run.restart();
-        QVERIFY(run.waitForTop<MyAnimatedScreen>(5000));
+        QVERIFY(run.waitForTop<WelcomeScreen>(5000));
         QVERIFY(run.waitForTop<LoginPage>(15000));
-        QCOMPARE(run.topsSeen(), QStringList({"MyAnimatedScreen", "LoginPage"}));
+        QCOMPARE(run.topsSeen(), QStringList({"WelcomeScreen", "LoginPage"}));
         E2E_REACHED(signIn(run, kEmail, kPassword));
     }
 
@@ -142,7 +142,7 @@ private slots:
     {
         ClientRun &run = *m_run;
         QVERIFY(run.waitForTop<Payments>());
-        waitFor(UserSimplePreferences::setUserToken(QStringLiteral("no-longer-accepted")));
+        waitFor(SessionStore::setUserToken(QStringLiteral("no-longer-accepted")));
         click(findButton(run.top(), QStringLiteral("Orvo Wallet")));
         auto *login = run.waitForTop<LoginPage>(15000);
         E2E_REACHED(login);
@@ -221,15 +221,15 @@ private slots:
         // Nothing signed-in is left to go back to, and the token is gone from memory and disk.
         QCOMPARE(run.navigator()->depth(), 1);
         QVERIFY(storedToken().isEmpty());
-        QFile file(UserSimplePreferences::storeFilePath());
+        QFile file(SessionStore::storeFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains(token.toUtf8()));
-        QCOMPARE(UserSimplePreferences::getUserEmail().value_or(QString()), kEmail);
+        QCOMPARE(SessionStore::getUserEmail().value_or(QString()), kEmail);
 
         // The next start still knows the account: sign-in, not the introduction.
         run.restart();
         QVERIFY(run.waitForTop<LoginPage>(15000));
-        QVERIFY(!run.topsSeen().contains(QStringLiteral("SplashPage")));
+        QVERIFY(!run.topsSeen().contains(QStringLiteral("IntroductionPager")));
         QVERIFY(storedToken().isEmpty());
     }
 

@@ -4,7 +4,7 @@
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
 #include "calendar/calendar_bills.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "e2e_roads.h"
 #include "test_support.h"
 #include "toolkit/calendar_grid.h"
@@ -109,7 +109,7 @@ private slots:
         m_run = std::make_unique<ClientRun>(m_sandbox.baseUrl());
         ClientRun &run = *m_run;
         E2E_REACHED(startSignedIn(run, kEmail, kPassword));
-        m_token = UserSimplePreferences::getUserToken().value_or(QString());
+        m_token = SessionStore::getUserToken().value_or(QString());
     }
     void cleanupTestCase() { m_run.reset(); }
 

@@ -2,7 +2,7 @@
 // from the wallet (short of money, topped up by card, then paid), and both payments in the
 // overview and history.
 #include "billers/bills_profile.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "e2e_roads.h"
 #include "history/overview_breakdown.h"
 #include "payments/card_checkout_page.h"
@@ -131,7 +131,7 @@ private slots:
         m_run = std::make_unique<ClientRun>(m_sandbox.baseUrl());
         ClientRun &run = *m_run;
         E2E_REACHED(startSignedIn(run, kEmail, kPassword));
-        m_token = UserSimplePreferences::getUserToken().value_or(QString());
+        m_token = SessionStore::getUserToken().value_or(QString());
     }
     void cleanupTestCase() { m_run.reset(); }
 

@@ -14,7 +14,7 @@
 //   log CATEGORY TYPE MESSAGE         a message of the run (tabs between the fields)
 //   done
 
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ void relayMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 
 QString where()
 {
-    return QString::fromLatin1(UserSimplePreferences::tokenInKeychain() ? "keychain" : "file");
+    return QString::fromLatin1(SessionStore::tokenInKeychain() ? "keychain" : "file");
 }
 
 } // namespace
@@ -73,13 +73,12 @@ int main(int argc, char **argv)
         if (step == QLatin1String("save") && !steps.isEmpty()) {
             QElapsedTimer clock;
             clock.start();
-            UserSimplePreferences::setUserToken(steps.takeFirst())
-                .onFinished(&app, [&next, clock](const AsyncResult<Unit> &) {
-                    say(QStringLiteral("saved %1 %2").arg(clock.elapsed()).arg(where()));
-                    next();
-                });
+            SessionStore::setUserToken(steps.takeFirst()).onFinished(&app, [&next, clock](const AsyncResult<Unit> &) {
+                say(QStringLiteral("saved %1 %2").arg(clock.elapsed()).arg(where()));
+                next();
+            });
         } else if (step == QLatin1String("logout")) {
-            UserSimplePreferences::removeUserToken().onFinished(&app, [&next](const AsyncResult<Unit> &) {
+            SessionStore::removeUserToken().onFinished(&app, [&next](const AsyncResult<Unit> &) {
                 say(QStringLiteral("logged-out"));
                 next();
             });
@@ -94,12 +93,12 @@ int main(int argc, char **argv)
         }
     };
 
-    QObject::connect(UserSimplePreferences::tokenKeeping(), &TokenKeeping::changed, &app, [] {
-        if (const auto notKept = UserSimplePreferences::tokenNotKept())
+    QObject::connect(SessionStore::tokenKeeping(), &TokenKeeping::changed, &app, [] {
+        if (const auto notKept = SessionStore::tokenNotKept())
             say(QStringLiteral("not-kept ") + notKept->folder);
     });
-    UserSimplePreferences::init(options).onFinished(&app, [&next](const AsyncResult<Unit> &) {
-        say(QStringLiteral("opened %1 %2").arg(where(), UserSimplePreferences::getUserToken().value_or("-")));
+    SessionStore::init(options).onFinished(&app, [&next](const AsyncResult<Unit> &) {
+        say(QStringLiteral("opened %1 %2").arg(where(), SessionStore::getUserToken().value_or("-")));
         next();
     });
     return app.exec();

@@ -185,7 +185,7 @@ private slots:
     void opensOnTheFirstCategoryInAGridOfSix()
     {
         Catalogue f;
-        waitFor(UserSimplePreferences::setNumberOfBillers(1));
+        waitFor(SessionStore::setNumberOfBillers(1));
         f.open();
         QCOMPARE(f.total(), QString("1 Biller"));
         QVERIFY(f.waitUntilShown());
@@ -321,7 +321,7 @@ private slots:
         QFETCH(int, cardsAfter);
         Catalogue f;
         if (stored >= 0)
-            waitFor(UserSimplePreferences::setNumberOfBillers(stored));
+            waitFor(SessionStore::setNumberOfBillers(stored));
         f.open();
         f.service.on("POST", "/orvo-api/add-single-biller/", status, body);
         QVERIFY(f.waitUntilShown());
@@ -411,7 +411,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, total);
         Catalogue f;
-        waitFor(UserSimplePreferences::setNumberOfBillers(2));
+        waitFor(SessionStore::setNumberOfBillers(2));
         f.open();
         f.service.on("POST", "/orvo-api/add-single-biller/", status, body);
         QVERIFY(f.waitUntilShown());
@@ -447,18 +447,18 @@ private slots:
     void withoutATokenSearchesAndAddsAreNotSent()
     {
         Catalogue f;
-        waitFor(UserSimplePreferences::setNumberOfBillers(2));
+        waitFor(SessionStore::setNumberOfBillers(2));
         f.open();
         f.service.on("POST", "/orvo-api/add-single-biller/", 200, "[]");
         QVERIFY(f.waitUntilShown());
-        waitFor(UserSimplePreferences::setUserToken(""));
+        waitFor(SessionStore::setUserToken(""));
         QTest::keyClicks(f.search(), "W");
         QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
         QTest::qWait(150);
         QVERIFY(f.service.requestsTo("/orvo-api/search-biller/").isEmpty());
         QVERIFY(f.service.requestsTo("/orvo-api/add-single-biller/").isEmpty());
         QCOMPARE(f.cards().size(), 7);
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(2));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(2));
     }
 
     // A name wraps onto a second line under its logo; one that needs more ends in an ellipsis,

@@ -159,7 +159,7 @@ struct Reminders : BillerScreenFixture {
     {
         return QTest::qWaitFor([&] { return dueSoon->size() > reads; });
     }
-    QList<MyBillers> lastDueSoon() const { return dueSoon->last().at(0).value<QList<MyBillers>>(); }
+    QList<BillerRecord> lastDueSoon() const { return dueSoon->last().at(0).value<QList<BillerRecord>>(); }
     int profileReads() const { return int(service.requestsTo(kProfilePath).size()); }
     bool paymentOnTop() const { return Destinations::isFor(navigator->top(), Destination::MakePayment); }
     // Heard by the reminders once this has counted `count` actions.
@@ -188,9 +188,9 @@ struct StartedClient {
         service.on("GET", kProfilePath, 200, profile());
         service.on("POST", "/orvo-api/login/", 200, R"({"token":"tok-789"})");
         service.on("POST", "/orvo-api/get-verification-status/", 200, R"({"verified":"true","userPK":"7"})");
-        waitFor(UserSimplePreferences::setUserRegistered());
-        waitFor(UserSimplePreferences::setUserEmailVerified());
-        waitFor(UserSimplePreferences::setUserToken("tok-kept"));
+        waitFor(SessionStore::setUserRegistered());
+        waitFor(SessionStore::setUserEmailVerified());
+        waitFor(SessionStore::setUserToken("tok-kept"));
         AppSettings settings = AppSettings::buildDefaults();
         settings.serviceBaseUrl = service.baseUrl();
         settings.storeDir = store.dir.path();
@@ -234,19 +234,19 @@ struct StartedClient {
 
 const QStringList kTrayOfNobody{"Open Orvotally", "Quit"};
 
-QString snackBarText(Navigator *navigator)
+QString toastText(Navigator *navigator)
 {
     for (QWidget *overlay : navigator->overlays()) {
-        if (overlay->objectName() == QLatin1String("snackBar"))
+        if (overlay->objectName() == QLatin1String("toast"))
             return static_cast<QLabel *>(overlay)->text();
     }
     return {};
 }
 
-QList<qint64> idsOf(const QList<MyBillers> &billers)
+QList<qint64> idsOf(const QList<BillerRecord> &billers)
 {
     QList<qint64> ids;
-    for (const MyBillers &b : billers)
+    for (const BillerRecord &b : billers)
         ids << b.biller_id;
     return ids;
 }
@@ -359,7 +359,7 @@ private slots:
         f.start();
         f.reminders->check(); // not signed in: nothing read
 
-        waitFor(UserSimplePreferences::setUserToken("tok-456"));
+        waitFor(SessionStore::setUserToken("tok-456"));
         SignInState::signIn();
         QVERIFY(f.readDone());
         QCOMPARE(f.profileReads(), 1);
@@ -487,7 +487,7 @@ private slots:
         waitFor(SignInState::signOut());
         f.navigator->push(new QWidget);
         f.start();
-        MyBillers bill;
+        BillerRecord bill;
         bill.biller_id = 17;
         bill.biller_name = "City Water";
         f.reminders->openPayment(bill);
@@ -495,7 +495,7 @@ private slots:
         QPointer<QWidget> signIn = f.navigator->top();
         f.navigator->pop();
         QTRY_VERIFY(signIn.isNull());
-        waitFor(UserSimplePreferences::setUserToken("tok-later"));
+        waitFor(SessionStore::setUserToken("tok-later"));
         SignInState::signIn();
         QVERIFY(f.readDone());
         QCOMPARE(f.navigator->depth(), 1);
@@ -525,7 +525,7 @@ private slots:
         QTRY_COMPARE(heard->size(), 1);
         QVERIFY(!f.paymentOnTop());
         QVERIFY(Destinations::isFor(f.navigator->top(), Destination::BillProfile));
-        QCOMPARE(snackBarText(f.navigator), QString("City Water is no longer in your bill profile."));
+        QCOMPARE(toastText(f.navigator), QString("City Water is no longer in your bill profile."));
         QCOMPARE(f.navigator->depth(), 1);
         QVERIFY(serviceCaughtUp());
     }

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(f.area()->showing(), FetchArea::Showing::Content);
         QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").first().header("authorization"),
                  QByteArray("Token tok-123"));
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(3));
         QCOMPARE(f.total(), QString("3 Billers"));
 
         QCOMPARE(f.list()->count(), 3);
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, reason);
         Profile f;
-        waitFor(UserSimplePreferences::setNumberOfBillers(4));
+        waitFor(SessionStore::setNumberOfBillers(4));
         f.service.on("GET", "/orvo-api/bill-profile/", status, body);
         f.open();
         QVERIFY(f.waitUntilShown());
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(findWidget<QLabel>(f.area(), "fetchFailure")->text(),
                  QString("Unable to load biller profile. Try Again!"));
         QCOMPARE(f.area()->failureReason()->text(), reason);
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(4));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(4));
         QCOMPARE(f.total(), QString("4 Billers"));
 
         // "Try again" fetches again, and a good answer shows the list.
@@ -244,11 +244,11 @@ private slots:
     void emptyListStoresZeroAndNoTokenSendsNothing()
     {
         Profile f;
-        waitFor(UserSimplePreferences::setNumberOfBillers(2));
+        waitFor(SessionStore::setNumberOfBillers(2));
         f.service.on("GET", "/orvo-api/bill-profile/", 200, "[]");
         f.open();
         QVERIFY(f.waitUntilShown());
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(0));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(0));
         QCOMPARE(f.total(), QString("0 Billers"));
 
         Profile signedOut("");
@@ -271,13 +271,13 @@ private slots:
         QCOMPARE(deletes.first().header("authorization"), QByteArray("Token tok-123"));
         QCOMPARE(f.screen->shownList().first().biller_name, QString("Volt Power"));
         QTRY_COMPARE(f.inRow<QLabel>(0, "billerName")->text(), QString("Volt Power"));
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(1));
         QCOMPARE(f.total(), QString("1 Biller"));
 
         // The last one leaves an empty list.
         f.remove(0);
         QTRY_COMPARE(f.list()->count(), 0);
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(0));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(0));
         QCOMPARE(f.total(), QString("0 Billers"));
         QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").size(), 1);
     }
@@ -286,7 +286,7 @@ private slots:
     {
         Profile f;
         QVERIFY(f.openTwoBillersThatDelete());
-        waitFor(UserSimplePreferences::setUserToken(""));
+        waitFor(SessionStore::setUserToken(""));
         f.remove(0);
         QTest::qWait(150);
         QVERIFY(f.service.requestsTo("/orvo-api/delete-biller/").isEmpty());
@@ -325,7 +325,7 @@ private slots:
         QTRY_COMPARE(failureShown(topDialog(f.navigator)),
                      QStringList({"Could not remove Volt Power. Try again.", reason}));
         QCOMPARE(f.list()->count(), 2);
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(2));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(2));
         QCOMPARE(f.total(), QString("2 Billers"));
         QVERIFY(f.inRow<QToolButton>(1, "deleteButton")->isEnabled());
         saveShot(f.navigator, "bills_profile_delete_failed");
@@ -380,7 +380,7 @@ private slots:
         QTest::mouseDClick(slid, Qt::LeftButton);
         QCOMPARE(f.service.requestsTo("/orvo-api/delete-biller/").size(), 1);
         QCOMPARE(f.screen->shownList().first().biller_id, 18);
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(1));
     }
 
     void eachActionOpensItsScreen()

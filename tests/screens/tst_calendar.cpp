@@ -52,7 +52,7 @@ struct Screen {
     explicit Screen(bool withToken = true)
     {
         if (withToken)
-            waitFor(UserSimplePreferences::setUserToken(QStringLiteral("t0k")));
+            waitFor(SessionStore::setUserToken(QStringLiteral("t0k")));
         window.resize(855, 645);
         new QVBoxLayout(&window);
         window.layout()->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +139,7 @@ private slots:
         ScratchStore store;
         FakeService service;
         ServiceClient client(service.baseUrl());
-        waitFor(UserSimplePreferences::setUserToken(QStringLiteral("t0k")));
+        waitFor(SessionStore::setUserToken(QStringLiteral("t0k")));
         QWidget root;
         root.resize(855, 645);
         auto *navigator = new Navigator(&root);
@@ -249,7 +249,7 @@ private slots:
         s.tap(QDate(2023, 4, 30));
         QCOMPARE(s.shown(), QStringList({"Bravo", "Charlie"}));
 
-        QSignalSpy changes(&s.screen->selectedEvents(), &ValueNotifier::changed);
+        QSignalSpy changes(&s.screen->selectedEvents(), &ObservableValue::changed);
         s.tap(QDate(2023, 4, 30));
         QCOMPARE(changes.count(), 0);
         QCOMPARE(s.shown(), QStringList({"Bravo", "Charlie"}));
@@ -272,13 +272,13 @@ private slots:
 
         // A long press starts a range with only a start: its own day's bills are listed.
         s.hold(QDate(2023, 4, 28));
-        QCOMPARE(s.screen->rangeSelectionMode(), RangeSelectionMode::toggledOn);
+        QCOMPARE(s.screen->rangeSelectionMode(), RangeSelectionMode::ToggledOn);
         QVERIFY(!s.screen->selectedDay().isValid());
         QCOMPARE(s.shown(), QStringList({"Alpha"}));
 
         // Two weeks from 23 April show the end of April and the start of May on one page.
         s.switchFormat();
-        QCOMPARE(s.screen->calendarFormat(), CalendarFormat::twoWeeks);
+        QCOMPARE(s.screen->calendarFormat(), CalendarFormat::TwoWeeks);
         QCOMPARE(s.calendar()->page().firstDay, QDate(2023, 4, 23));
         s.tap(QDate(2023, 5, 2));
         QCOMPARE(s.shown(), QStringList({"Alpha", "Bravo", "Charlie", "Echo", "Foxtrot"}));
@@ -291,7 +291,7 @@ private slots:
         // closes it with the earlier day first.
         s.tap(QDate(2023, 5, 1));
         QCOMPARE(s.shown(), QStringList({"Echo"}));
-        QSignalSpy changes(&s.screen->selectedEvents(), &ValueNotifier::changed);
+        QSignalSpy changes(&s.screen->selectedEvents(), &ObservableValue::changed);
         s.tap(QDate(2023, 5, 1));
         QCOMPARE(changes.count(), 0);
         s.tap(QDate(2023, 4, 30));
@@ -301,7 +301,7 @@ private slots:
 
         // A long press while ranges are on selects the day and clears the range.
         s.hold(QDate(2023, 5, 3));
-        QCOMPARE(s.screen->rangeSelectionMode(), RangeSelectionMode::toggledOff);
+        QCOMPARE(s.screen->rangeSelectionMode(), RangeSelectionMode::ToggledOff);
         QVERIFY(!s.screen->rangeStart().isValid());
         QVERIFY(!s.calendar()->rangeStart().isValid());
         QCOMPARE(s.shown(), QStringList({"Golf"}));
@@ -320,7 +320,7 @@ private slots:
             QCOMPARE(s.calendar()->page().rows, rows);
             s.switchFormat();
         }
-        QCOMPARE(s.screen->calendarFormat(), CalendarFormat::month);
+        QCOMPARE(s.screen->calendarFormat(), CalendarFormat::Month);
         QCOMPARE(s.calendar()->page().firstDay, QDate(2024, 1, 1));
         saveShot(&s.window, "calendar_january_2024");
     }

@@ -51,7 +51,7 @@ struct Export : ScreenHarness {
 
     Export()
     {
-        waitFor(UserSimplePreferences::setUserToken("tok-9"));
+        waitFor(SessionStore::setUserToken("tok-9"));
         auto *page = new QWidget;
         (new QVBoxLayout(page))->addWidget(button);
         push(page);
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(f.asked.size(), 2);
         f.service.release();
 
-        QTRY_COMPARE(f.snackBarText(), QString("Saved 2 due dates to orvotally-due-dates.ics"));
+        QTRY_COMPARE(f.toastText(), QString("Saved 2 due dates to orvotally-due-dates.ics"));
         QVERIFY(f.ended());
         // One after the other, and nothing asked about the biller without a date.
         QCOMPARE(f.calls(), (QStringList{kProfilePath, detailsPath(17), detailsPath(19)}));
@@ -160,7 +160,7 @@ private slots:
         f.service.on("GET", detailsPath(17), 200, details("2024-01-31", "Monthly"));
         f.service.on("GET", detailsPath(19), 200, details("2024-03-05", "Monthly"));
         f.click();
-        QTRY_COMPARE(f.snackBarText(), QString("Saved 2 due dates to orvotally-due-dates.ics"));
+        QTRY_COMPARE(f.toastText(), QString("Saved 2 due dates to orvotally-due-dates.ics"));
         const Component calendar(icalparser_parse_string(f.saved().constData()));
         QVERIFY(calendar);
         QCOMPARE(uids(calendar.get()).size(), 2);
@@ -240,14 +240,14 @@ private slots:
         QVERIFY(f.ended());
         QCOMPARE(QApplication::focusWidget(), f.button); // the keyboard is back where it was
         if (replaced) {
-            QTRY_COMPARE(f.snackBarText(), QString("Saved 1 due date to bills.ics"));
+            QTRY_COMPARE(f.toastText(), QString("Saved 1 due date to bills.ics"));
             QFile file(existing);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             QVERIFY2(bytes.contains("UID:biller-17@orvotally"), bytes.constData());
         } else {
             QVERIFY(f.calls().isEmpty());
-            QCOMPARE(f.snackBarText(), QString());
+            QCOMPARE(f.toastText(), QString());
             QFile file(existing);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), oldBytes);
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(f.ended());
         QCOMPARE(f.calls(), calls);
         QVERIFY(!QFile::exists(f.answer));
-        QCOMPARE(f.snackBarText(), QString());
+        QCOMPARE(f.toastText(), QString());
     }
 
     void withoutDueDatesThereIsNothingToSave_data()
@@ -331,7 +331,7 @@ private slots:
         Export f;
         f.serveProfile(profile);
         f.click();
-        QTRY_COMPARE(f.snackBarText(), QString("No due dates to export. Set a due date on a biller first."));
+        QTRY_COMPARE(f.toastText(), QString("No due dates to export. Set a due date on a biller first."));
         QVERIFY(f.ended());
         QCOMPARE(f.calls(), QStringList{kProfilePath});
         QVERIFY(!QFile::exists(f.answer));
@@ -348,14 +348,14 @@ private slots:
         QVERIFY(f.button->isEnabled());
         QCOMPARE(f.button->text(), QString("Export to calendar..."));
         QVERIFY(QDir(f.dir.path()).isEmpty());
-        QCOMPARE(f.snackBarText(), QString());
+        QCOMPARE(f.toastText(), QString());
         QVERIFY(!f.dialog());
 
         // The cancelled click left nothing under way: the next export makes its calls once.
         f.service.on("GET", detailsPath(17), 200, details("2024-01-31", "Monthly"));
         f.answer = f.dir.filePath("orvotally-due-dates.ics");
         f.click();
-        QTRY_COMPARE(f.snackBarText(), QString("Saved 1 due date to orvotally-due-dates.ics"));
+        QTRY_COMPARE(f.toastText(), QString("Saved 1 due date to orvotally-due-dates.ics"));
         QCOMPARE(f.calls(), (QStringList{kProfilePath, detailsPath(17)}));
     }
 
@@ -382,7 +382,7 @@ private slots:
         f.answer = f.dir.filePath("bills"); // a name without a suffix gets ".ics"
         f.click();
         QVERIFY(!f.asked.at(2).contains("taken"));
-        QTRY_COMPARE(f.snackBarText(), QString("Saved 1 due date to bills.ics"));
+        QTRY_COMPARE(f.toastText(), QString("Saved 1 due date to bills.ics"));
         QVERIFY(QFile(f.dir.filePath("bills.ics")).size() > 0);
         // The next export offers the folder saved to last.
         f.answer.clear();

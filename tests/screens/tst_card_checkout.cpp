@@ -35,7 +35,7 @@ struct Checkout {
         : client(url.isEmpty() ? service.baseUrl() : url)
     {
         if (!token.isEmpty())
-            waitFor(UserSimplePreferences::setUserToken(token));
+            waitFor(SessionStore::setUserToken(token));
         window.present();
         window.navigator()->push(new QLabel("opener"));
         open(new StripeCheckout(&client, {.billerId = "7",

@@ -12,9 +12,9 @@
 #include "platform/main_window.h"
 #include "sandbox_process.h"
 #include "test_support.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
+#include "toolkit/popup_card_route.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -58,7 +58,7 @@ bool signIn(ServiceClient &client)
         client.post("login/", {{"username", "demo@orvotally.test"}, {"password", "Demo-pass1"}}, TokenRule::None);
     if (!waitFor(login) || login.result().isFailed() || login.result().value().status != 200)
         return false;
-    return waitFor(UserSimplePreferences::setUserToken(
+    return waitFor(SessionStore::setUserToken(
         QJsonDocument::fromJson(login.result().value().body).object().value("token").toString()));
 }
 
@@ -84,7 +84,7 @@ OpenCheckout openCheckout(ServiceClient &reading, ServiceClient &payingThrough)
     QTest::keyClicks(page->lastNameField(), "Doe");
     page->methodField()->setCurrentText("Card");
     QTest::mouseClick(page->payButton(), Qt::LeftButton);
-    auto *route = qobject_cast<HeroDialogRoute *>(open.navigator->top());
+    auto *route = qobject_cast<PopupCardRoute *>(open.navigator->top());
     if (!route)
         return open;
     auto *card = qobject_cast<EnterAmountCard *>(route->card());

@@ -62,10 +62,10 @@ struct Editor : BillerScreenFixture {
         }
         return nullptr;
     }
-    QLabel *snackBar() const
+    QLabel *toast() const
     {
         for (QWidget *overlay : navigator->overlays()) {
-            if (overlay->objectName() == "snackBar")
+            if (overlay->objectName() == "toast")
                 return qobject_cast<QLabel *>(overlay);
         }
         return nullptr;
@@ -204,7 +204,7 @@ private slots:
                                                             {"next_due", picked},
                                                             {"billing_accnt_number", " "}}));
         QTRY_VERIFY(f.top<BillsProfile>());
-        QCOMPARE(f.snackBar()->text(), QString("Saved"));
+        QCOMPARE(f.toast()->text(), QString("Saved"));
         QCOMPARE(f.navigator->routes().first(), f.screen); // the editor stays beneath
     }
 
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(what->text(), QString("Could not save. Try again."));
         QCOMPARE(f.navigator->findChild<QLabel *>("failureReason")->text(), reason);
         saveShot(&f.root, "edit_biller_not_saved");
-        QVERIFY(!f.snackBar());
+        QVERIFY(!f.toast());
         QCOMPARE(f.navigator->top(), f.screen);
         QCOMPARE(button->text(), QString("Save"));
         QCOMPARE(f.get<QLineEdit>("accountField")->text(), QString("EL-4"));
@@ -314,7 +314,7 @@ private slots:
         Editor f;
         f.service.on("POST", savePath, 200, R"({"actionStatus": "Ok"})");
         f.open(details("2023-04-30", "EL-4", "Weekly", true, true));
-        waitFor(UserSimplePreferences::setUserToken(""));
+        waitFor(SessionStore::setUserToken(""));
         f.save();
         QVERIFY(f.waitForCalls(savePath, 1));
         const auto post = f.service.requestsTo(savePath).first();

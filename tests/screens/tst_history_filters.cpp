@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(asked.size(), 2);
         QVERIFY(asked.at(0).endsWith("/orvotally-payments.csv"));
         QCOMPARE(asked.at(1), QString("CSV files (*.csv)"));
-        QTRY_COMPARE(h.snackBarText(), QString("Saved 3 payments to orvotally-payments.csv"));
+        QTRY_COMPARE(h.toastText(), QString("Saved 3 payments to orvotally-payments.csv"));
         QTRY_VERIFY(button->isEnabled() && button->text() == "Export CSV...");
         QFile saved(answer);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -217,7 +217,7 @@ private slots:
         QTest::keyClicks(h.bar->searchField(), "zzz");
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(asked.size(), 6);
-        QTRY_COMPARE(h.snackBarText(), QString("There are no payments in the list to export."));
+        QTRY_COMPARE(h.toastText(), QString("There are no payments in the list to export."));
     }
 
     // A name typed without ".csv" gets it; a file of that name is replaced only once the user
@@ -250,13 +250,13 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY(!h.dialog());
         QVERIFY(button->isEnabled() && button->text() == "Export CSV...");
-        QCOMPARE(h.snackBarText(), QString());
+        QCOMPARE(h.toastText(), QString());
         QCOMPARE(fileBytes(), oldBytes);
 
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(h.dialog());
         QTest::mouseClick(buttonReading(h.dialog(), "Replace"), Qt::LeftButton);
-        QTRY_COMPARE(h.snackBarText(), QString("Saved 5 payments to payments.csv"));
+        QTRY_COMPARE(h.toastText(), QString("Saved 5 payments to payments.csv"));
         QCOMPARE(fileBytes(), HistoryCsv::write(kHistory));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"payments.csv"});
     }

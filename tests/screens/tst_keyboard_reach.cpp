@@ -14,9 +14,9 @@
 #include "payments/payments.h"
 #include "platform/main_window.h"
 #include "screen_harness.h"
-#include "shell/main_scaffold.h"
-#include "shell/my_app_bar.h"
-#include "shell/my_bottom_bar.h"
+#include "shell/app_bar.h"
+#include "shell/bottom_bar.h"
+#include "shell/main_screen_frame.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
 #include "toolkit/theme.h"
@@ -45,7 +45,7 @@ struct Window {
 
     Window()
     {
-        waitFor(UserSimplePreferences::setUserToken(QStringLiteral("tok")));
+        waitFor(SessionStore::setUserToken(QStringLiteral("tok")));
         service.on("GET", "/orvo-api/bill-profile/", 200,
                    jsonBody(QJsonArray{profileEntry(1, "Metro Power", "2026-12-20", "no_media", "1234567890")}));
         service.on("GET", "/orvo-api/get-orvo-wallet-balance/", 200, R"({"wallet_balance": "12.50"})");
@@ -90,7 +90,7 @@ using ControlFinder = std::function<QWidget *(QWidget *screen)>;
 
 QWidget *bottomBarButton(QWidget *screen, const QString &key)
 {
-    auto *scaffold = screen->findChild<MainScaffold *>();
+    auto *scaffold = screen->findChild<MainScreenFrame *>();
     return scaffold ? scaffold->bottomBar()->button(key) : nullptr;
 }
 
@@ -192,7 +192,7 @@ private slots:
         QWidget *screen = make(&w.client);
         w.window.navigator()->push(screen);
         QTRY_VERIFY(screenSettled(screen));
-        auto *scaffold = screen->findChild<MainScaffold *>();
+        auto *scaffold = screen->findChild<MainScreenFrame *>();
         QVERIFY(scaffold);
 
         QList<QWidget *> stops = tabStops();

@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(s.page->passwordField()->message(), passwordMessage);
         QTest::qWait(50);
         QVERIFY(s.service.requests().isEmpty());
-        QCOMPARE(s.snackBarText(), QString());
-        QVERIFY(!UserSimplePreferences::getUserEmail());
+        QCOMPARE(s.toastText(), QString());
+        QVERIFY(!SessionStore::getUserEmail());
     }
 
     void verifiedUserLandsOnPayments()
@@ -103,9 +103,9 @@ private slots:
         std::optional<QString> tokenWhenAsked, emailWhenAsked;
         std::optional<bool> registeredWhenAsked;
         s.service.on("POST", kStatusPath, [&](const FakeService::Request &) {
-            tokenWhenAsked = UserSimplePreferences::getUserToken();
-            emailWhenAsked = UserSimplePreferences::getUserEmail();
-            registeredWhenAsked = UserSimplePreferences::getUserRegistered();
+            tokenWhenAsked = SessionStore::getUserToken();
+            emailWhenAsked = SessionStore::getUserEmail();
+            registeredWhenAsked = SessionStore::getUserRegistered();
             return FakeService::Response{200, R"({"verified":"true","userPK":"77"})"};
         });
         s.type("Ada@Orvo.test", "pa ss+&word");
@@ -113,7 +113,7 @@ private slots:
         // The button, not a snack bar, says that the sign-in is under way, for as long as it is.
         QCOMPARE(s.page->loginButton()->text(), QString("Logging in..."));
         QVERIFY(!s.page->loginButton()->isEnabled());
-        QCOMPARE(s.snackBarText(), QString());
+        QCOMPARE(s.toastText(), QString());
         QPointer<QLineEdit> password = s.page->passwordField()->edit();
         QPointer<LoginPage> page = s.page;
         QTRY_VERIFY(s.top<Payments>());
@@ -135,11 +135,11 @@ private slots:
         QCOMPARE(tokenWhenAsked, std::optional<QString>("tok-9f"));
         QCOMPARE(emailWhenAsked, std::optional<QString>("Ada@Orvo.test"));
         QCOMPARE(registeredWhenAsked, std::optional<bool>(true));
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(true));
+        QCOMPARE(SessionStore::getUserEmailVerified(), std::optional<bool>(true));
         s.store.reopen(); // and they reached the disk
-        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("tok-9f"));
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(true));
-        QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+        QCOMPARE(SessionStore::getUserToken(), std::optional<QString>("tok-9f"));
+        QCOMPARE(SessionStore::getUserEmailVerified(), std::optional<bool>(true));
+        QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
         QCOMPARE(file.value("userPK").toString(), QString("77"));
     }
 
@@ -153,9 +153,9 @@ private slots:
         QTRY_VERIFY(s.top<RegistrationSuccessful>());
         QCOMPARE(s.top<RegistrationSuccessful>()->email(), QString("new@orvo.test"));
         // The token stays, so the wait screen can ask again; nothing verified is stored.
-        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("tok-1"));
-        QVERIFY(!UserSimplePreferences::getUserEmailVerified());
-        QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+        QCOMPARE(SessionStore::getUserToken(), std::optional<QString>("tok-1"));
+        QVERIFY(!SessionStore::getUserEmailVerified());
+        QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
         QVERIFY(!file.contains("userPK"));
     }
 
@@ -212,8 +212,8 @@ private slots:
         if (QTest::currentDataTag() == QByteArray("connection refused"))
             saveShot(&s.root, "login-service-down");
         QCOMPARE(s.navigator->top(), s.page);
-        QCOMPARE(bool(UserSimplePreferences::getUserToken()), tokenStored);
-        QVERIFY(!UserSimplePreferences::getUserEmailVerified());
+        QCOMPARE(bool(SessionStore::getUserToken()), tokenStored);
+        QVERIFY(!SessionStore::getUserEmailVerified());
         if (!reason.isEmpty())
             QCOMPARE(s.page->errorBanner()->text(), QString());
         QCOMPARE(s.page->passwordField()->text(), QString("secret"));
@@ -274,7 +274,7 @@ private slots:
         // Fields keep what was typed; nothing is stored.
         QCOMPARE(s.page->emailField()->text(), QString("ada@orvo.test"));
         QCOMPARE(s.page->passwordField()->text(), QString("wrong"));
-        QVERIFY(!UserSimplePreferences::getUserEmail());
+        QVERIFY(!SessionStore::getUserEmail());
 
         QTest::mouseClick(s.page->errorBanner()->closeButton(), Qt::LeftButton);
         QCOMPARE(s.page->errorBanner()->text(), QString());

@@ -11,9 +11,9 @@
 #include "test_support.h"
 #include "toolkit/counted_field.h"
 #include "toolkit/elided_label.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
+#include "toolkit/popup_card_route.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,14 +58,14 @@ struct Screen {
         return shown;
     }
     // Taps "Pay this Bill" and answers the popup that opens (or nullptr).
-    HeroDialogRoute *payThisBill()
+    PopupCardRoute *payThisBill()
     {
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
-        return qobject_cast<HeroDialogRoute *>(navigator()->top());
+        return qobject_cast<PopupCardRoute *>(navigator()->top());
     }
 };
 
-EnterAmountCard *cardOf(HeroDialogRoute *route)
+EnterAmountCard *cardOf(PopupCardRoute *route)
 {
     return route ? qobject_cast<EnterAmountCard *>(route->card()) : nullptr;
 }
@@ -170,7 +170,7 @@ private slots:
         s.fill("Jane", "Doe", "Card");
         fields[field]->setFocus();
         QTest::keyClick(fields[field], Qt::Key_Enter);
-        QVERIFY(qobject_cast<HeroDialogRoute *>(s.navigator()->top()));
+        QVERIFY(qobject_cast<PopupCardRoute *>(s.navigator()->top()));
     }
 
     // The popup grows out of the button, and "Proceed to Checkout" replaces it with the card
@@ -180,7 +180,7 @@ private slots:
         Screen s;
         s.page->accountField()->setText("EL-999");
         s.fill("Jane", "Doe", "Card");
-        HeroDialogRoute *route = s.payThisBill();
+        PopupCardRoute *route = s.payThisBill();
         QVERIFY(route);
         QCOMPARE(route->heroSource(), s.page->payButton());
         EnterAmountCard *card = cardOf(route);
@@ -197,7 +197,7 @@ private slots:
         const auto routes = s.navigator()->routes();
         QCOMPARE(routes.at(routes.size() - 2), s.page.data());
 
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         s.service.on("POST", "/orvo-api/pay-via-card-desktop/", 200, R"({"verdict": "succeeded"})");
         QTest::keyClicks(checkout->form()->numberField(), "4242424242424242");
         QTest::keyClicks(checkout->form()->expiryField(),
@@ -222,7 +222,7 @@ private slots:
         Screen s;
         s.page->accountField()->setText("EL-999");
         s.fill("Jane", "Doe", "Orvo Wallet");
-        HeroDialogRoute *route = s.payThisBill();
+        PopupCardRoute *route = s.payThisBill();
         EnterAmountCard *card = cardOf(route);
         QVERIFY(card);
         QTRY_VERIFY(!route->isFlying());
@@ -260,7 +260,7 @@ private slots:
         QFETCH(bool, wallet);
         Screen s;
         s.fill("Jane", "Doe", method);
-        HeroDialogRoute *route = s.payThisBill();
+        PopupCardRoute *route = s.payThisBill();
         EnterAmountCard *card = cardOf(route);
         QVERIFY(card);
         QTRY_VERIFY(!route->isFlying());
@@ -298,7 +298,7 @@ private slots:
         methods->setItemText(3, "Bank");
         s.fill("Jane", "Doe", QString());
         methods->setCurrentIndex(item);
-        HeroDialogRoute *route = s.payThisBill();
+        PopupCardRoute *route = s.payThisBill();
         EnterAmountCard *card = cardOf(route);
         QVERIFY(card);
         QTRY_VERIFY(!route->isFlying());
@@ -362,7 +362,7 @@ private slots:
         for (const QString method : {"Card", "Orvo Wallet"}) {
             Screen s;
             s.fill("Jane", "Doe", method);
-            QPointer<HeroDialogRoute> route = s.payThisBill();
+            QPointer<PopupCardRoute> route = s.payThisBill();
             EnterAmountCard *card = cardOf(route);
             QTRY_VERIFY(!route->isFlying());
             QTest::keyClicks(card->amountField(), typed);
@@ -398,7 +398,7 @@ private slots:
         QFETCH(QString, checkout);
         Screen s;
         s.fill("Jane", "Doe", method);
-        QPointer<HeroDialogRoute> route = s.payThisBill();
+        QPointer<PopupCardRoute> route = s.payThisBill();
         EnterAmountCard *card = cardOf(route);
         QTRY_VERIFY(!route->isFlying());
         QTest::keyClicks(card->amountField(), "12.50");
@@ -414,7 +414,7 @@ private slots:
     {
         Screen s;
         s.fill("Jane", "Doe", "Card");
-        QPointer<HeroDialogRoute> route = s.payThisBill();
+        QPointer<PopupCardRoute> route = s.payThisBill();
         EnterAmountCard *card = cardOf(route);
         QTest::keyClicks(card->amountField(), ".5");
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
@@ -472,7 +472,7 @@ private slots:
         Screen s;
         auto *wallet = new QLabel("wallet"); // holds no tagged element
         s.navigator()->push(wallet);
-        QPointer<HeroDialogRoute> route = EnterAmountCard::openWalletTopUp(wallet, &s.client);
+        QPointer<PopupCardRoute> route = EnterAmountCard::openWalletTopUp(wallet, &s.client);
         QVERIFY(route);
         QCOMPARE(route->heroSource(), nullptr);
         EnterAmountCard *card = cardOf(route);

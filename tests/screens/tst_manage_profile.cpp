@@ -30,7 +30,7 @@ struct Profile : ScreenHarness {
     bool open(const QString &token, int status = 200, const QByteArray &body = kProfile)
     {
         if (!token.isEmpty())
-            UserSimplePreferences::setUserToken(token);
+            SessionStore::setUserToken(token);
         service.on("GET", kLoadPath, status, body);
         page = push(new ManageProfile(client));
         return QTest::qWaitFor([&] { return page->formArea()->showing() != FetchArea::Showing::Pending; }, 3000);
@@ -52,7 +52,7 @@ private slots:
     void loadedProfileFillsTheForm()
     {
         Profile p;
-        UserSimplePreferences::setUserEmail("ada@orvo.test");
+        SessionStore::setUserEmail("ada@orvo.test");
         QVERIFY(p.open("tok-5"));
         saveShot(&p.root, "profile");
         const auto load = p.service.requestsTo(kLoadPath).value(0);
@@ -261,7 +261,7 @@ private slots:
         else
             QVERIFY(showsText(p.dialog(), reason));
         saveShot(&p.root, QStringLiteral("profile-error-") + QTest::currentDataTag());
-        QCOMPARE(p.snackBarText(), QString());
+        QCOMPARE(p.toastText(), QString());
         QTest::mouseClick(p.dialog(), Qt::LeftButton, {}, QPoint(3, 3));
         QTRY_VERIFY(!p.dialog());
         QCOMPARE(p.navigator->top(), p.page.data());
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(p.open("tok"));
         p.service.on("POST", kSavePath, 200, R"({"verdict":"ok"})");
         // A logout in another window of time: the token is gone by the time of the save.
-        QVERIFY(waitFor(UserSimplePreferences::removeUserToken()));
+        QVERIFY(waitFor(SessionStore::removeUserToken()));
         p.tapSave();
         QVERIFY(p.service.waitForRequests(2));
         QCOMPARE(p.saves().value(0).header("authorization"), QByteArray("Token "));

@@ -148,7 +148,7 @@ private slots:
         QTest::mouseRelease(c.grid(), Qt::LeftButton, {}, at);
         QVERIFY(c.days.isEmpty());
         QCOMPARE(c.ranges.last(), QVariantList({QDate(2023, 4, 20), QDate(), QDate(2023, 4, 20)}));
-        QCOMPARE(c.calendar->rangeSelectionMode(), RangeSelectionMode::toggledOn);
+        QCOMPARE(c.calendar->rangeSelectionMode(), RangeSelectionMode::ToggledOn);
 
         c.tap(QDate(2023, 4, 20));
         QCOMPARE(c.ranges.size(), 1);
@@ -159,7 +159,7 @@ private slots:
         // The secondary button is a long press: ranges off, the day selected.
         QTest::mouseClick(c.grid(), Qt::RightButton, {}, c.at(QDate(2023, 4, 25)));
         QCOMPARE(c.days.last().first().toDate(), QDate(2023, 4, 25));
-        QCOMPARE(c.calendar->rangeSelectionMode(), RangeSelectionMode::toggledOff);
+        QCOMPARE(c.calendar->rangeSelectionMode(), RangeSelectionMode::ToggledOff);
         QVERIFY(!c.calendar->rangeStart().isValid());
     }
 
@@ -170,10 +170,10 @@ private slots:
         auto *format = findWidget<QPushButton>(c.calendar, "formatButton");
         QTest::mouseClick(format, Qt::LeftButton);
         QCOMPARE(formats.size(), 1);
-        QCOMPARE(formats.first().first().value<CalendarFormat>(), CalendarFormat::twoWeeks);
-        QCOMPARE(c.calendar->format(), CalendarFormat::month); // the host decides
+        QCOMPARE(formats.first().first().value<CalendarFormat>(), CalendarFormat::TwoWeeks);
+        QCOMPARE(c.calendar->format(), CalendarFormat::Month); // the host decides
 
-        c.calendar->setFormat(CalendarFormat::twoWeeks);
+        c.calendar->setFormat(CalendarFormat::TwoWeeks);
         QCOMPARE(format->text(), QString("Week"));
         QCOMPARE(c.calendar->page().firstDay, QDate(2023, 4, 23));
         c.tap(QDate(2023, 5, 3)); // a day of the next month, shown in this format

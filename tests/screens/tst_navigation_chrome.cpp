@@ -4,16 +4,16 @@
 #include "fake_service.h"
 #include "inbox_answers.h"
 #include "platform/main_window.h"
-#include "shell/main_scaffold.h"
-#include "shell/my_app_bar.h"
-#include "shell/my_bottom_bar.h"
-#include "shell/my_drawer.h"
+#include "shell/app_bar.h"
+#include "shell/bottom_bar.h"
+#include "shell/main_screen_frame.h"
+#include "shell/navigation_drawer.h"
 #include "shell/notification_card.h"
 #include "test_support.h"
 #include "toolkit/count_badge.h"
 #include "toolkit/elided_label.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/side_sheet.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -45,16 +45,16 @@ struct Host {
     Navigator *navigator() const { return window.navigator(); }
     QString topClass() const { return QString::fromLatin1(navigator()->top()->metaObject()->className()); }
 
-    MainScaffold *open(const QString &current = QStringLiteral("calendar"))
+    MainScreenFrame *open(const QString &current = QStringLiteral("calendar"))
     {
-        auto *scaffold = new MainScaffold(&client, current, new QLabel("body"));
+        auto *scaffold = new MainScreenFrame(&client, current, new QLabel("body"));
         navigator()->push(scaffold);
         return scaffold;
     }
-    MyDrawer *openDrawer(MainScaffold *scaffold)
+    NavigationDrawer *openDrawer(MainScreenFrame *scaffold)
     {
         QTest::mouseClick(scaffold->appBar()->menuButton(), Qt::LeftButton);
-        auto *drawer = navigator()->findChild<MyDrawer *>();
+        auto *drawer = navigator()->findChild<NavigationDrawer *>();
         if (drawer && !QTest::qWaitFor([drawer] { return drawer->x() == 0; }, 1000)) // slid in
             return nullptr;
         return drawer;
@@ -135,10 +135,10 @@ private slots:
         QFETCH(QString, blue);
         QFETCH(QString, amber);
         Host host;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         host.scriptInboxes(states(messages), states(notifications), messagesStatus);
         host.service.hold();
-        MyAppBar *bar = host.open()->appBar();
+        AppBar *bar = host.open()->appBar();
         QVERIFY(host.service.waitForRequests(2));
         QCOMPARE(bar->messagesBadge()->count(), QString("0")); // while the answers are awaited
         QCOMPARE(bar->notificationsBadge()->count(), QString("0"));
@@ -155,7 +155,7 @@ private slots:
     {
         Host host;
         host.scriptInboxes({"false"}, {"false"});
-        MyAppBar *bar = host.open()->appBar();
+        AppBar *bar = host.open()->appBar();
         QTest::qWait(100);
         QVERIFY(host.service.requests().isEmpty());
         QCOMPARE(bar->messagesBadge()->count(), QString("0"));
@@ -165,9 +165,9 @@ private slots:
     void aRefusedConnectionShowsZero()
     {
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         ServiceClient refused(refusingServiceUrl());
-        MyAppBar bar(&refused);
+        AppBar bar(&refused);
         bar.messagesBadge()->setCount("9"); // so that the failure must set it back
         QTest::qWait(200);
         QCOMPARE(bar.messagesBadge()->count(), QString("0"));
@@ -178,9 +178,9 @@ private slots:
     void countsAreFetchedPerHostAndNotOnResize()
     {
         Host host;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         host.scriptInboxes({"false"}, {});
-        MainScaffold *first = host.open("bill");
+        MainScreenFrame *first = host.open("bill");
         QVERIFY(host.service.waitForRequests(2));
         QTRY_COMPARE(first->appBar()->messagesBadge()->count(), QString("1"));
         host.window.resize(1000, 800);
@@ -188,7 +188,7 @@ private slots:
         host.window.resize(900, 700);
         QTest::qWait(150);
         QCOMPARE(host.service.requests().size(), 2);
-        QCOMPARE(first->appBar()->height(), MyAppBar::preferredHeight);
+        QCOMPARE(first->appBar()->height(), AppBar::preferredHeight);
 
         QTest::mouseClick(first->bottomBar()->button("pay"), Qt::LeftButton);
         QVERIFY(host.service.waitForRequests(4));
@@ -204,9 +204,9 @@ private slots:
     {
         QFETCH(QString, kind);
         Host host;
-        MyAppBar *bar = host.open()->appBar();
+        AppBar *bar = host.open()->appBar();
         QTest::mouseClick(kind == "message" ? bar->messagesBadge() : bar->notificationsBadge(), Qt::LeftButton);
-        auto *route = qobject_cast<HeroDialogRoute *>(host.navigator()->top());
+        auto *route = qobject_cast<PopupCardRoute *>(host.navigator()->top());
         QVERIFY(route);
         auto *card = qobject_cast<NotificationCard *>(route->card());
         QVERIFY(card);
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(place.height(), qRound(route->height() * 0.7));
         QVERIFY((place.center() - route->rect().center()).manhattanLength() <= 2);
         QVERIFY(host.navigator()->escape());
-        QTRY_COMPARE(host.topClass(), QString("MainScaffold"));
+        QTRY_COMPARE(host.topClass(), QString("MainScreenFrame"));
     }
 
     // What the user read in the popup is no longer unread: however the popup closes, both counts
@@ -240,14 +240,14 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, how);
         Host host;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         host.scriptChangingCounts({{"false", "false", "false"}, {"true", "false", "true"}});
-        MyAppBar *bar = host.open()->appBar();
+        AppBar *bar = host.open()->appBar();
         QTRY_COMPARE(bar->messagesBadge()->count(), QString("3"));
         QTRY_COMPARE(bar->notificationsBadge()->count(), QString("3"));
 
         QTest::mouseClick(kind == "message" ? bar->messagesBadge() : bar->notificationsBadge(), Qt::LeftButton);
-        auto *route = qobject_cast<HeroDialogRoute *>(host.navigator()->top());
+        auto *route = qobject_cast<PopupCardRoute *>(host.navigator()->top());
         QVERIFY(route);
         auto *card = qobject_cast<NotificationCard *>(route->card());
         QTRY_COMPARE(card->findChildren<QWidget *>("inboxEntry").size(), 2);
@@ -262,7 +262,7 @@ private slots:
             QVERIFY(host.navigator()->back());
         else
             QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(3, 3));
-        QTRY_COMPARE(host.topClass(), QString("MainScaffold"));
+        QTRY_COMPARE(host.topClass(), QString("MainScreenFrame"));
         QTRY_COMPARE(bar->messagesBadge()->count(), QString("1"));
         QTRY_COMPARE(bar->notificationsBadge()->count(), QString("1"));
         QCOMPARE(host.countRequests(), 4);
@@ -280,16 +280,16 @@ private slots:
     void laterCountsKeepTheLastGoodAnswer()
     {
         Host host;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         host.scriptChangingCounts({{"false", "false"}, {"false"}, {"false", "false", "false", "false"}, {}},
                                   {false, false, false, true});
         QSignalSpy replies(host.client.transport()->manager(), &QNetworkAccessManager::finished);
-        MyAppBar *bar = host.open()->appBar();
+        AppBar *bar = host.open()->appBar();
         QTRY_COMPARE(bar->messagesBadge()->count(), QString("2"));
         QTRY_COMPARE(bar->notificationsBadge()->count(), QString("2"));
         const auto openAndClose = [&] {
             QTest::mouseClick(bar->messagesBadge(), Qt::LeftButton);
-            QVERIFY(qobject_cast<HeroDialogRoute *>(host.navigator()->top()));
+            QVERIFY(qobject_cast<PopupCardRoute *>(host.navigator()->top()));
             QVERIFY(host.navigator()->escape());
         };
         const auto settle = [&](int requests) {
@@ -322,22 +322,22 @@ private slots:
     void drawerShowsTheStoredEmail()
     {
         Host host;
-        MyDrawer *drawer = host.openDrawer(host.open());
+        NavigationDrawer *drawer = host.openDrawer(host.open());
         QVERIFY(drawer);
         QCOMPARE(drawer->emailLabel()->text(), QString(""));
         QVERIFY(drawer->isAncestorOf(QApplication::focusWidget())); // the keyboard goes into the drawer
         QVERIFY(host.navigator()->escape());                        // Escape closes the drawer, never the screen
-        QTRY_VERIFY(!host.navigator()->findChild<MyDrawer *>());
+        QTRY_VERIFY(!host.navigator()->findChild<NavigationDrawer *>());
 
-        waitFor(UserSimplePreferences::setUserEmail("ann@example.test"));
-        drawer = host.openDrawer(qobject_cast<MainScaffold *>(host.navigator()->top()));
+        waitFor(SessionStore::setUserEmail("ann@example.test"));
+        drawer = host.openDrawer(qobject_cast<MainScreenFrame *>(host.navigator()->top()));
         QCOMPARE(drawer->emailLabel()->text(), QString("ann@example.test"));
         // The header takes a fixed band; the entries fill the rest of the window's height.
         auto *sheet = qobject_cast<SideSheet *>(drawer->parentWidget());
         QCOMPARE(drawer->height(), host.navigator()->height());
         QVERIFY(drawer->entry("Logout")->geometry().bottom() > drawer->height() - 60);
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(sheet->width() - 5, 100)); // the barrier
-        QTRY_VERIFY(!host.navigator()->findChild<MyDrawer *>());
+        QTRY_VERIFY(!host.navigator()->findChild<NavigationDrawer *>());
         QCOMPARE(host.navigator()->depth(), 1);
     }
 
@@ -347,8 +347,8 @@ private slots:
     {
         Host host;
         const QString email = "maximilian.alexander.featherstonehaugh-worthington@accounts.example-utilities.test";
-        waitFor(UserSimplePreferences::setUserEmail(email));
-        MyDrawer *drawer = host.openDrawer(host.open());
+        waitFor(SessionStore::setUserEmail(email));
+        NavigationDrawer *drawer = host.openDrawer(host.open());
         QVERIFY(drawer);
         auto *label = qobject_cast<ElidedLabel *>(drawer->emailLabel());
         QVERIFY(label);
@@ -388,8 +388,8 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(bool, keepsBeneath);
         Host host;
-        MainScaffold *scaffold = host.open();
-        MyDrawer *drawer = host.openDrawer(scaffold);
+        MainScreenFrame *scaffold = host.open();
+        NavigationDrawer *drawer = host.openDrawer(scaffold);
         QPointer<QWidget> sheet = drawer->parentWidget();
         QAbstractButton *button = drawer->entry(entry);
         QVERIFY(button);
@@ -430,7 +430,7 @@ private slots:
         QFETCH(QString, toolTip);
         QFETCH(QString, screen);
         Host host;
-        MyBottomBar *bar = host.open(key)->bottomBar();
+        BottomBar *bar = host.open(key)->bottomBar();
         for (const QString other : {"pay", "wallet", "bill", "calendar"})
             QCOMPARE(bar->button(other)->property("current").toBool(), other == key);
         QAbstractButton *button = bar->button(key);
@@ -457,8 +457,8 @@ private slots:
         QPointer<QWidget> payments;
         for (const QString key : {"pay", "wallet", "bill", "calendar"}) {
             QWidget *top = host.navigator()->top();
-            auto *scaffold = qobject_cast<MainScaffold *>(top) ? qobject_cast<MainScaffold *>(top)
-                                                               : top->findChild<MainScaffold *>();
+            auto *scaffold = qobject_cast<MainScreenFrame *>(top) ? qobject_cast<MainScreenFrame *>(top)
+                                                                  : top->findChild<MainScreenFrame *>();
             QVERIFY(scaffold);
             QTest::mouseClick(scaffold->bottomBar()->button(key), Qt::LeftButton);
             if (key == "pay")
@@ -475,7 +475,7 @@ private slots:
     void everyControlIsNamedAndReachedWithTab()
     {
         Host host;
-        MainScaffold *scaffold = host.open("pay");
+        MainScreenFrame *scaffold = host.open("pay");
         QCOMPARE(scaffold->appBar()->menuButton()->accessibleName(), QString("Open navigation menu"));
         QCOMPARE(scaffold->appBar()->messagesBadge()->accessibleName(), QString("Messages"));
         QCOMPARE(scaffold->appBar()->notificationsBadge()->accessibleName(), QString("Notifications"));

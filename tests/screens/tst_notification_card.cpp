@@ -7,8 +7,8 @@
 #include "shell/notification_card.h"
 #include "test_support.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
 
@@ -53,7 +53,7 @@ struct OneMessage {
 
     static std::unique_ptr<ServiceClient> answering(FakeService &service, const QString &text)
     {
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         const QJsonObject entry{{"message_body", text}, {"message_read", "false"}};
         service.on("POST", inboxPath("message"), 200,
                    QJsonDocument(QJsonObject{{"my_messages", QJsonArray{entry}}}).toJson(QJsonDocument::Compact));
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QColor, read);
         applyColourScheme(scheme);
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         FakeService service;
         service.on("POST", inboxPath(kind), 200, inboxAnswer(kind, {"true", "false", "False", ""}));
         ServiceClient client(service.baseUrl());
@@ -209,7 +209,7 @@ private slots:
         QFETCH(bool, failure);
         ScratchStore store;
         if (!token.isEmpty())
-            waitFor(UserSimplePreferences::setUserToken(token));
+            waitFor(SessionStore::setUserToken(token));
         FakeService service;
         service.on("POST", inboxPath(kind), status, body);
         ServiceClient client(refused ? refusingServiceUrl() : service.baseUrl());
@@ -250,7 +250,7 @@ private slots:
     {
         QFETCH(QString, how);
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         FakeService service;
         service.on("POST", inboxPath("notification"), 200, inboxAnswer("notification", {"false"}));
         ServiceClient client(service.baseUrl());
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *page = new QLabel("page");
         window.navigator()->push(page);
-        QPointer<HeroDialogRoute> route = NotificationCard::open(page, "notification", &client);
+        QPointer<PopupCardRoute> route = NotificationCard::open(page, "notification", &client);
         QVERIFY(route);
         auto *card = qobject_cast<NotificationCard *>(route->card());
         QTRY_COMPARE(shownEntries(card).size(), 1);

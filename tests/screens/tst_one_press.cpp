@@ -77,7 +77,7 @@ struct ServedWindow {
 
     ServedWindow()
     {
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         QJsonArray billers;
         for (int id = 17; id < 23; ++id)
             billers.append(profileEntry(id, QString("Biller %1").arg(id), "2030-01-15", "no_media", "AC-1"));

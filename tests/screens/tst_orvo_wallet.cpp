@@ -5,11 +5,11 @@
 #include "payments/orvo_wallet.h"
 #include "payments/wallet_balance.h"
 #include "platform/main_window.h"
-#include "shell/main_scaffold.h"
-#include "shell/my_bottom_bar.h"
+#include "shell/bottom_bar.h"
+#include "shell/main_screen_frame.h"
 #include "test_support.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/theme.h"
 
 #include <QAbstractButton>
@@ -31,7 +31,7 @@ struct Screen {
 
     explicit Screen(const QString &token = QStringLiteral("tok"))
     {
-        UserSimplePreferences::setUserToken(token);
+        SessionStore::setUserToken(token);
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -152,7 +152,7 @@ private slots:
     void theServiceOutOfReachReadsAsAFailure()
     {
         ScratchStore store;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         ServiceClient client{refusingServiceUrl()};
         WalletBalance balance(&client, "white");
         QVERIFY(QTest::qWaitFor([&] { return balance.text() != WalletBalance::loadingText; }));
@@ -168,7 +168,7 @@ private slots:
         s.open();
         for (QAbstractButton *control : {s.wallet->headerAddFunds(), s.wallet->cardAddFunds()}) {
             QTest::mouseClick(control, Qt::LeftButton);
-            auto *route = qobject_cast<HeroDialogRoute *>(s.window.navigator()->top());
+            auto *route = qobject_cast<PopupCardRoute *>(s.window.navigator()->top());
             QVERIFY(route);
             auto *card = qobject_cast<EnterAmountCard *>(route->card());
             QVERIFY(card);

@@ -30,7 +30,7 @@ struct Screen {
 
     Screen()
     {
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         service.on("GET", kBalance, 200, R"({"wallet_balance": "40.00"})");
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -198,7 +198,7 @@ private slots:
         s.payAndHoldTheAnswer();
         s.navigator()->push(new QWidget);
         QCOMPARE(s.navigator()->top(), s.page.data());
-        auto *bar = s.navigator()->findChild<QLabel *>("snackBar");
+        auto *bar = s.navigator()->findChild<QLabel *>("toast");
         QVERIFY(bar);
         QVERIFY(bar->text().startsWith("A payment is being processed."));
         s.service.release();

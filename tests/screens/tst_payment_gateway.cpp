@@ -4,7 +4,7 @@
 #include "accounts/login_page.h"
 #include "core/app_settings.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "models/payment_outcome.h"
 #include "payments/pay_via_orvo_wallet.h"
 #include "payments/payment_hold.h"
@@ -148,8 +148,8 @@ private slots:
         QVERIFY(waitFor(login));
         m_token = QJsonDocument::fromJson(login.result().value().body).object().value("token").toString();
         QVERIFY(!m_token.isEmpty());
-        waitFor(UserSimplePreferences::setUserToken(m_token));
-        waitFor(UserSimplePreferences::setUserEmail("demo@orvotally.test"));
+        waitFor(SessionStore::setUserToken(m_token));
+        waitFor(SessionStore::setUserEmail("demo@orvotally.test"));
         const Task<ServiceReply> profile = direct.get("bill-profile/", TokenRule::Stored);
         QVERIFY(waitFor(profile));
         const QJsonObject biller = QJsonDocument::fromJson(profile.result().value().body).array().first().toObject();
@@ -175,7 +175,7 @@ private slots:
     {
         if (m_gateway)
             m_gateway->setMode(Mode::PassOn);
-        waitFor(UserSimplePreferences::setUserToken(m_token));
+        waitFor(SessionStore::setUserToken(m_token));
     }
 
     void eachPressReachesTheServiceAtMostOnce_data()
@@ -255,7 +255,7 @@ private slots:
             auto *login = static_cast<LoginPage *>(navigator->top());
             QTRY_COMPARE(login->errorBanner()->text(), QString("Your session has ended. Sign in again."));
             QCOMPARE(login->emailField()->edit()->text(), QString("demo@orvotally.test"));
-            QVERIFY(UserSimplePreferences::getUserToken().value_or(QString()).isEmpty());
+            QVERIFY(SessionStore::getUserToken().value_or(QString()).isEmpty());
             QCOMPARE(navigator->depth(), 1);
             QVERIFY(!page);
         }

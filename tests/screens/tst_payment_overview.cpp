@@ -107,7 +107,7 @@ private slots:
                                  entry(6, "12/20/2026")};
         for (const bool readable : {true, false}) {
             OverviewScreen screen;
-            UserSimplePreferences::setUserToken("tok");
+            SessionStore::setUserToken("tok");
             screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
             screen.service.on("GET", "/orvo-api/bill-profile/", readable ? 200 : 500, QJsonDocument(profile).toJson());
             screen.open();
@@ -123,7 +123,7 @@ private slots:
     void showsTotalsAndOpensEachHistory()
     {
         OverviewScreen screen;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
         screen.service.hold();
         screen.open();
@@ -176,7 +176,7 @@ private slots:
             paymentJson("2019-02-01", "100.00", "ch_old"),
         };
         OverviewScreen screen;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         screen.service.on("GET", "/orvo-api/get-payment-history/", 200,
                           QJsonDocument(QJsonObject{{"payment_history", history}}).toJson());
         screen.open();
@@ -239,7 +239,7 @@ private slots:
     void anEmptyLastMonthSaysSo()
     {
         OverviewScreen screen;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         screen.service.on(
             "GET", "/orvo-api/get-payment-history/", 200,
             QJsonDocument(QJsonObject{{"payment_history", QJsonArray{paymentJson("2019-02-01", "20", "ch_old")}}})
@@ -263,7 +263,7 @@ private slots:
     void aCoveredOverviewKeepsNoHistory()
     {
         OverviewScreen screen;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         screen.service.on("GET", "/orvo-api/get-payment-history/", 200, historyBody());
         screen.window.resize(855, 645);
         screen.navigator->resize(855, 645);
@@ -329,7 +329,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, reason);
         OverviewScreen screen;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         screen.service.on("GET", "/orvo-api/get-payment-history/", status, body);
         screen.open();
         auto *area = screen.tab->findChild<FetchArea *>();

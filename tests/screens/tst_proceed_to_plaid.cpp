@@ -41,7 +41,7 @@ struct Screen {
 
     explicit Screen(const QString &token = QStringLiteral("tok"))
     {
-        UserSimplePreferences::setUserToken(token);
+        SessionStore::setUserToken(token);
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.navigator()->push(below);

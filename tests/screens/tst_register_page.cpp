@@ -51,7 +51,7 @@ struct Registration : ScreenHarness {
     }
     QString storedPk() const
     {
-        return QSettings(UserSimplePreferences::storeFilePath(), QSettings::IniFormat).value("userPK").toString();
+        return QSettings(SessionStore::storeFilePath(), QSettings::IniFormat).value("userPK").toString();
     }
 };
 
@@ -119,7 +119,7 @@ private slots:
         saveShot(&r.root, QStringLiteral("register-") + QTest::currentDataTag());
         QTest::qWait(50);
         QVERIFY(r.service.requests().isEmpty());
-        QCOMPARE(r.snackBarText(), QString());
+        QCOMPARE(r.toastText(), QString());
     }
 
     void acceptedRegistrationStoresThenWaitsForVerification()
@@ -143,11 +143,11 @@ private slots:
         QCOMPARE(sent.field("password"), QString("abcd123@"));
         QVERIFY(!sent.hasHeader("authorization"));
 
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("new+1@orvo.test"));
-        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(true));
+        QCOMPARE(SessionStore::getUserEmail(), std::optional<QString>("new+1@orvo.test"));
+        QCOMPARE(SessionStore::getUserRegistered(), std::optional<bool>(true));
         QCOMPARE(r.storedPk(), QString("314"));
-        QVERIFY(!UserSimplePreferences::getUserToken());
-        QVERIFY(!UserSimplePreferences::getUserEmailVerified());
+        QVERIFY(!SessionStore::getUserToken());
+        QVERIFY(!SessionStore::getUserEmailVerified());
 
         // Back on the form, it is empty.
         QVERIFY(r.navigator->pop());
@@ -170,8 +170,8 @@ private slots:
         saveShot(&r.root, "register-refused");
         QCOMPARE(r.navigator->top(), r.page);
         QCOMPARE(r.page->emailField()->text(), QString("ada@orvo.test"));
-        QVERIFY(!UserSimplePreferences::getUserEmail());
-        QVERIFY(!UserSimplePreferences::getUserRegistered());
+        QVERIFY(!SessionStore::getUserEmail());
+        QVERIFY(!SessionStore::getUserRegistered());
 
         // A success later leaves the banner as it was.
         r.service.on("POST", kRegisterPath, 200, R"({"error":"false","user_id":"9"})");
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(r.navigator->top(), r.page);
         QCOMPARE(r.page->errorBanner()->text(), QString());
         QCOMPARE(r.page->emailField()->text(), QString("ada@orvo.test"));
-        QVERIFY(!UserSimplePreferences::getUserRegistered());
+        QVERIFY(!SessionStore::getUserRegistered());
 
         QPointer<ModalLayer> dialog = r.dialog();
         dialog->dismiss();
@@ -289,20 +289,20 @@ private slots:
     void gotItWithoutATokenOpensSignIn()
     {
         Waiting w;
-        UserSimplePreferences::setUserRegistered();
+        SessionStore::setUserRegistered();
         w.open("");
         w.tapGotIt();
         QVERIFY(w.top<LoginPage>());
         QTest::qWait(50);
         QVERIFY(w.service.requests().isEmpty());
-        QVERIFY(!UserSimplePreferences::getUserEmailVerified());
+        QVERIFY(!SessionStore::getUserEmailVerified());
     }
 
     void gotItAsksWithTheStoredTokenAndEmail()
     {
         Waiting w;
-        UserSimplePreferences::setUserEmail("ada@orvo.test");
-        UserSimplePreferences::setUserToken("stored-tok");
+        SessionStore::setUserEmail("ada@orvo.test");
+        SessionStore::setUserToken("stored-tok");
         w.service.on("POST", kStatusPath, 200, R"({"verified":"true","userPK":"42"})");
         w.open("shown@orvo.test");
         w.tapGotIt();
@@ -310,8 +310,8 @@ private slots:
         const auto asked = w.service.requestsTo(kStatusPath).value(0);
         QCOMPARE(asked.header("authorization"), QByteArray("Token stored-tok"));
         QCOMPARE(asked.field("email"), QString("ada@orvo.test"));
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(true));
-        QCOMPARE(QSettings(UserSimplePreferences::storeFilePath(), QSettings::IniFormat).value("userPK").toString(),
+        QCOMPARE(SessionStore::getUserEmailVerified(), std::optional<bool>(true));
+        QCOMPARE(QSettings(SessionStore::storeFilePath(), QSettings::IniFormat).value("userPK").toString(),
                  QString("42"));
     }
 
@@ -341,7 +341,7 @@ private slots:
         QFETCH(QStringList, shown);
         Waiting w(hostileTimeoutMs, refused);
         ReplyWatch watch(w.client);
-        UserSimplePreferences::setUserToken("stored-tok");
+        SessionStore::setUserToken("stored-tok");
         w.service.on("POST", kStatusPath, response);
         w.open("ada@orvo.test");
         w.tapGotIt();
@@ -353,7 +353,7 @@ private slots:
         }
         saveShot(&w.root, QStringLiteral("verification-") + QTest::currentDataTag());
         QCOMPARE(w.navigator->top(), w.page);
-        QVERIFY(!UserSimplePreferences::getUserEmailVerified());
+        QVERIFY(!SessionStore::getUserEmailVerified());
         QPointer<ModalLayer> dialog = w.dialog();
         dialog->dismiss();
         QTRY_VERIFY(dialog.isNull());
@@ -366,7 +366,7 @@ private slots:
     void gotItIsBusyWhileTheCheckIsOutstanding()
     {
         Waiting w;
-        UserSimplePreferences::setUserToken("stored-tok");
+        SessionStore::setUserToken("stored-tok");
         w.service.on("POST", kStatusPath, 200, R"({"verified":"true","userPK":"42"})");
         w.open("ada@orvo.test");
         w.service.hold();
@@ -394,7 +394,7 @@ private slots:
         QTest::mouseClick(r.top<RegistrationSuccessful>()->anotherAddressLink(), Qt::LeftButton);
         QTRY_COMPARE(r.navigator->top(), r.page);
         QCOMPARE(r.navigator->depth(), 1);
-        QVERIFY(!UserSimplePreferences::getUserToken());
+        QVERIFY(!SessionStore::getUserToken());
     }
 
     // Another address: a fresh registration form takes the wait screen's place, the token of
@@ -402,9 +402,9 @@ private slots:
     void anotherAddressLeadsBackToRegistration()
     {
         Waiting w;
-        UserSimplePreferences::setUserEmail("typo@orvo.test");
-        UserSimplePreferences::setUserRegistered();
-        UserSimplePreferences::setUserToken("tok-of-typo");
+        SessionStore::setUserEmail("typo@orvo.test");
+        SessionStore::setUserRegistered();
+        SessionStore::setUserToken("tok-of-typo");
         w.open("typo@orvo.test"); // the first screen of a start: nothing beneath
         saveShot(&w.root, "verification-wait-links");
         QPointer<RegistrationSuccessful> waiting = w.page;
@@ -413,12 +413,12 @@ private slots:
         QTRY_VERIFY(w.top<RegisterPage>());
         QTRY_VERIFY(waiting.isNull());
         QCOMPARE(w.navigator->depth(), 1);
-        QVERIFY(!UserSimplePreferences::getUserToken());
+        QVERIFY(!SessionStore::getUserToken());
         QVERIFY(w.service.requests().isEmpty());
         w.store.reopen(); // forgotten on disk as well
-        QVERIFY(!UserSimplePreferences::getUserToken());
-        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(false));
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(false));
+        QVERIFY(!SessionStore::getUserToken());
+        QCOMPARE(SessionStore::getUserRegistered(), std::optional<bool>(false));
+        QCOMPARE(SessionStore::getUserEmailVerified(), std::optional<bool>(false));
 
         auto *form = w.top<RegisterPage>();
         QVERIFY(form->backControl()->isHidden());
@@ -429,14 +429,14 @@ private slots:
         QTest::mouseClick(form->registerButton(), Qt::LeftButton);
         QTRY_VERIFY(w.top<RegistrationSuccessful>());
         QCOMPARE(w.top<RegistrationSuccessful>()->email(), QString("right@orvo.test"));
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("right@orvo.test"));
+        QCOMPARE(SessionStore::getUserEmail(), std::optional<QString>("right@orvo.test"));
     }
 
     // A stored token whose address is not verified yet does not hold the user on this screen.
     void verifiedSignInLinkOpensSignInWithoutAsking()
     {
         Waiting w;
-        UserSimplePreferences::setUserToken("stored-tok");
+        SessionStore::setUserToken("stored-tok");
         w.service.on("POST", kStatusPath, 200, R"({"verified":"false","userPK":"42"})");
         w.open("ada@orvo.test");
         QCOMPARE(w.page->signInLink()->text(), QString("I have verified, sign in"));

@@ -72,7 +72,7 @@ private slots:
     {
         QFETCH(Hostile, kind);
         Hostiles h(QString{}, false); // nothing verified yet
-        UserSimplePreferences::setNumberOfBillers(4);
+        SessionStore::setNumberOfBillers(4);
         h.service.on("POST", kLogin, 200, loginSound);
         h.service.on("POST", kStatus, hostileAnswer(kind, statusSound));
         auto *page = h.push(new LoginPage(h.client));
@@ -109,8 +109,8 @@ private slots:
     {
         QFETCH(Hostile, kind);
         Hostiles h(QString{}, false); // nothing verified yet
-        UserSimplePreferences::setUserToken("tok-keep");
-        UserSimplePreferences::setUserEmail("new@orvo.test");
+        SessionStore::setUserToken("tok-keep");
+        SessionStore::setUserEmail("new@orvo.test");
         h.before = StoredValues::now();
         h.service.on("POST", kStatus, hostileAnswer(kind, statusSound));
         auto *page = h.push(new RegistrationSuccessful("new@orvo.test", h.client));

@@ -104,7 +104,7 @@ private slots:
         QTRY_VERIFY(findWidget<LazyList>(screen, "billersList"));
         auto *list = findWidget<LazyList>(screen, "billersList");
         QTRY_COMPARE(list->count(), 1);
-        QTRY_COMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(1));
+        QTRY_COMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(1));
         f.before = StoredValues::now();
         QTest::mouseClick(findWidget<QToolButton>(list->row(0), "deleteButton"), Qt::LeftButton);
         QPushButton *remove = nullptr;

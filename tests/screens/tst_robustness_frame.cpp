@@ -3,7 +3,7 @@
 #include "hostile_answers.h"
 #include "inbox_answers.h"
 #include "screen_harness.h"
-#include "shell/my_app_bar.h"
+#include "shell/app_bar.h"
 #include "shell/notification_card.h"
 #include "toolkit/count_badge.h"
 #include "toolkit/fetch_area.h"
@@ -43,7 +43,7 @@ private slots:
         const QString other = inbox == "message" ? "notification" : "message";
         h.service.on("POST", inboxPath(inbox), hostileAnswer(kind, inboxAnswer(inbox, {"false", "false"})));
         h.service.on("POST", inboxPath(other), 200, inboxAnswer(other, {"false"}));
-        auto *bar = new MyAppBar(h.client);
+        auto *bar = new AppBar(h.client);
         h.push(bar);
         QVERIFY(h.watch.waitFor(inboxPath(inbox)));
         CountBadge *bad = inbox == "message" ? bar->messagesBadge() : bar->notificationsBadge();

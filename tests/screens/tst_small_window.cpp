@@ -73,7 +73,7 @@ private slots:
         ScratchStore store;
         FakeService service;
         ServiceClient client{service.baseUrl()};
-        waitFor(UserSimplePreferences::setUserToken(QStringLiteral("tok")));
+        waitFor(SessionStore::setUserToken(QStringLiteral("tok")));
         service.on("GET", "/orvo-api/bill-profile/", 200,
                    jsonBody(QJsonArray{profileEntry(1, "Metro Power", "2026-12-20", "no_media", "1234567890")}));
         service.on("GET", "/orvo-api/get-orvo-wallet-balance/", 200, R"({"wallet_balance": "12.50"})");

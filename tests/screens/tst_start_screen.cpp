@@ -5,8 +5,8 @@
 #include "destinations.h"
 #include "fake_service.h"
 #include "platform/main_window.h"
-#include "shell/my_animated_screen.h"
-#include "shell/splash_page.h"
+#include "shell/introduction_pager.h"
+#include "shell/welcome_screen.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
 
@@ -25,12 +25,12 @@ namespace {
 // A window with the start screen on it, as start-up leaves it.
 struct StartedWindow {
     MainWindow window;
-    QPointer<MyAnimatedScreen> start;
+    QPointer<WelcomeScreen> start;
 
     explicit StartedWindow(bool preventClose = false) : window(settings(preventClose))
     {
         window.present();
-        start = new MyAnimatedScreen(&window);
+        start = new WelcomeScreen(&window);
         window.navigator()->push(start);
     }
 
@@ -74,11 +74,11 @@ class tst_start_screen : public QObject {
 private slots:
     void nextScreenTable()
     {
-        using Next = MyAnimatedScreen::Next;
-        QCOMPARE(MyAnimatedScreen::chooseNext(true, true), Next::LoginPage);
-        QCOMPARE(MyAnimatedScreen::chooseNext(false, false), Next::SplashPage);
-        QCOMPARE(MyAnimatedScreen::chooseNext(false, true), Next::SplashPage);
-        QCOMPARE(MyAnimatedScreen::chooseNext(true, false), Next::RegistrationSuccessful);
+        using Next = WelcomeScreen::Next;
+        QCOMPARE(WelcomeScreen::chooseNext(true, true), Next::LoginPage);
+        QCOMPARE(WelcomeScreen::chooseNext(false, false), Next::Introduction);
+        QCOMPARE(WelcomeScreen::chooseNext(false, true), Next::Introduction);
+        QCOMPARE(WelcomeScreen::chooseNext(true, false), Next::RegistrationSuccessful);
     }
 
     void firstStartWelcomesThenIntroduces()
@@ -97,13 +97,13 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(started.start); // still welcoming
         QVERIFY(started.waitForNextScreen());
-        QVERIFY(qobject_cast<SplashPage *>(started.window.navigator()->top()));
+        QVERIFY(qobject_cast<IntroductionPager *>(started.window.navigator()->top()));
     }
 
     void registeredButUnverifiedWaitsForVerificationWithoutEmail()
     {
         ScratchStore store;
-        UserSimplePreferences::setUserRegistered();
+        SessionStore::setUserRegistered();
         StartedWindow started;
         QVERIFY(started.waitForNextScreen());
         auto *wait = qobject_cast<RegistrationSuccessful *>(started.window.navigator()->top());
@@ -114,12 +114,12 @@ private slots:
     void verifiedUserSignsInEvenWithAToken()
     {
         ScratchStore store;
-        UserSimplePreferences::setUserRegistered();
-        UserSimplePreferences::setUserEmailVerified();
-        UserSimplePreferences::setUserToken("still-signs-in");
+        SessionStore::setUserRegistered();
+        SessionStore::setUserEmailVerified();
+        SessionStore::setUserToken("still-signs-in");
         StartedWindow started;
         // Later changes to the store do not change the choice made at creation.
-        UserSimplePreferences::setUserRegistered();
+        SessionStore::setUserRegistered();
         QVERIFY(started.waitForNextScreen());
         QVERIFY(qobject_cast<LoginPage *>(started.window.navigator()->top()));
     }
@@ -162,7 +162,7 @@ private slots:
         const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
         service.on("GET", "/orvo-api/bill-profile/", 200, R"([{"biller_id": 1, "unknown": )" + deep + "}]");
         ScratchStore store;
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("tok-deep")));
+        QVERIFY(waitFor(SessionStore::setUserToken("tok-deep")));
 
         // The reminders say so in their debug log, whatever rules the environment sets.
         static QStringList heard;
@@ -215,9 +215,9 @@ private slots:
             PreferencesOptions options;
             options.storeDir = dir;
             options.useKeychain = false;
-            QVERIFY(waitFor(UserSimplePreferences::init(options)));
-            UserSimplePreferences::setUserRegistered();
-            QVERIFY(waitFor(UserSimplePreferences::setUserEmailVerified()));
+            QVERIFY(waitFor(SessionStore::init(options)));
+            SessionStore::setUserRegistered();
+            QVERIFY(waitFor(SessionStore::setUserEmailVerified()));
         }
         // The keychain's jobs fail at once without a session bus.
         const std::optional<QByteArray> busBefore = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
@@ -300,7 +300,7 @@ private slots:
             };
             QTRY_VERIFY(saysWhy());
             saveShot(window.get(), QStringLiteral("store_file_is_a_link"));
-            QVERIFY(!window->findChild<MyAnimatedScreen *>());
+            QVERIFY(!window->findChild<WelcomeScreen *>());
         }
         QVERIFY(!QFileInfo::exists(dir.filePath("absent.ini")));
         QVERIFY(file.open(QIODevice::ReadOnly));

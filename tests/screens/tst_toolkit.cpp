@@ -10,7 +10,7 @@
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
 #include "toolkit/popup_route.h"
-#include "toolkit/snack_bar.h"
+#include "toolkit/toast.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -332,11 +332,11 @@ private slots:
         QCOMPARE(chosen, 0);
     }
 
-    void snackBarShowsForItsDuration()
+    void toastShowsForItsDuration()
     {
         Window w;
         w.navigator->push(page("base"));
-        QPointer<QWidget> bar = SnackBar::show(w.navigator->top(), "Logging in...", 300);
+        QPointer<QWidget> bar = Toast::show(w.navigator->top(), "Logging in...", 300);
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(static_cast<QLabel *>(bar.data())->text(), QString("Logging in..."));
         QCOMPARE(bar->geometry().bottom(), w.navigator->rect().bottom());

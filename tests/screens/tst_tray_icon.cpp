@@ -17,9 +17,9 @@ class TestTrayIcon : public QObject {
 
     ScratchStore m_store;
 
-    static MyBillers bill(qint64 id, const QString &name, const QString &due)
+    static BillerRecord bill(qint64 id, const QString &name, const QString &due)
     {
-        MyBillers b;
+        BillerRecord b;
         b.biller_id = id;
         b.biller_name = name;
         b.next_due = due;
@@ -78,7 +78,7 @@ private slots:
         QSignalSpy quit(&tray, &TrayIcon::quitRequested);
         tray.menu()->actions().at(1)->trigger();
         QCOMPARE(pay.count(), 1);
-        QCOMPARE(pay.at(0).at(0).value<MyBillers>().biller_id, 9);
+        QCOMPARE(pay.at(0).at(0).value<BillerRecord>().biller_id, 9);
         tray.menu()->actions().at(4)->trigger();
         tray.menu()->actions().at(5)->trigger();
         QCOMPARE(open.count(), 1);
@@ -94,7 +94,7 @@ private slots:
     // even that there are none.
     void showsNothingOfTheUserUnlessSignedIn()
     {
-        const QList<MyBillers> bills{bill(7, QStringLiteral("Water"), QStringLiteral("2026-12-16"))};
+        const QList<BillerRecord> bills{bill(7, QStringLiteral("Water"), QStringLiteral("2026-12-16"))};
         const QDate today(2026, 12, 15);
         const QStringList nothing{QStringLiteral("Open Orvotally"), QStringLiteral("Quit")};
         for (const auto state : {SignInState::State::SignedOut, SignInState::State::AskingToSignIn}) {

@@ -24,7 +24,7 @@ struct BillerScreenFixture {
                                  int transferTimeoutMs = 30000)
         : client(service.baseUrl(), transferTimeoutMs)
     {
-        waitFor(UserSimplePreferences::setUserToken(token));
+        waitFor(SessionStore::setUserToken(token));
         root.resize(size);
         navigator->resize(size);
         root.show();

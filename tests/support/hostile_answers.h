@@ -2,7 +2,7 @@
 
 #include "core/network_transport.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "fake_service.h"
 #include "screen_harness.h"
 #include "toolkit/fetch_area.h"
@@ -189,9 +189,8 @@ struct StoredValues {
 
     static StoredValues now()
     {
-        return {UserSimplePreferences::getUserToken(), UserSimplePreferences::getUserEmail(),
-                UserSimplePreferences::getUserRegistered(), UserSimplePreferences::getUserEmailVerified(),
-                UserSimplePreferences::getNumberOfBillers()};
+        return {SessionStore::getUserToken(), SessionStore::getUserEmail(), SessionStore::getUserRegistered(),
+                SessionStore::getUserEmailVerified(), SessionStore::getNumberOfBillers()};
     }
     bool operator==(const StoredValues &) const = default;
 };
@@ -199,12 +198,12 @@ struct StoredValues {
 // A store holding a value for each key, so that a loss shows.
 inline void storeEveryValue(const QString &token = QStringLiteral("tok-keep"))
 {
-    UserSimplePreferences::setUserEmail(QStringLiteral("kept@orvo.test"));
-    UserSimplePreferences::setUserRegistered();
-    UserSimplePreferences::setUserEmailVerified();
-    UserSimplePreferences::setNumberOfBillers(4);
+    SessionStore::setUserEmail(QStringLiteral("kept@orvo.test"));
+    SessionStore::setUserRegistered();
+    SessionStore::setUserEmailVerified();
+    SessionStore::setNumberOfBillers(4);
     if (!token.isEmpty())
-        UserSimplePreferences::setUserToken(token);
+        SessionStore::setUserToken(token);
 }
 
 // Notes each reply the client has finished with (answered, broken or timed out), by path, so an

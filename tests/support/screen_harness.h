@@ -125,10 +125,10 @@ struct ScreenHarness {
     ModalLayer *dialog() const { return topDialog(navigator); }
 
     // The text of the snack bar showing now ("" when none).
-    QString snackBarText() const
+    QString toastText() const
     {
         for (QWidget *overlay : navigator->overlays()) {
-            if (overlay->objectName() == QLatin1String("snackBar"))
+            if (overlay->objectName() == QLatin1String("toast"))
                 return static_cast<QLabel *>(overlay)->text();
         }
         return {};

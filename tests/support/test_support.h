@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async_result.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -30,7 +30,7 @@ struct ScratchStore {
         PreferencesOptions options;
         options.storeDir = dir.path();
         options.useKeychain = false;
-        waitFor(UserSimplePreferences::init(options));
+        waitFor(SessionStore::init(options));
     }
 };
 

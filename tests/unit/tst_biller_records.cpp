@@ -40,9 +40,9 @@ class tst_biller_records : public QObject {
 private slots:
     void profileEntryKeepsTextsAsReceivedAndIgnoresOtherKeys()
     {
-        const auto read = MyBillers::fromJson(object(goodProfileEntry));
+        const auto read = BillerRecord::fromJson(object(goodProfileEntry));
         QVERIFY2(read.isDone(), qPrintable(read.error()));
-        const MyBillers &b = read.value();
+        const BillerRecord &b = read.value();
         QCOMPARE(b.biller_id, 17);
         QCOMPARE(b.biller_name, QString(" City Water "));
         QCOMPARE(b.biller_logo_url, QString("no_media"));
@@ -68,7 +68,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QJsonValue, value);
-        const auto read = MyBillers::fromJson(profileEntryWith(key, value));
+        const auto read = BillerRecord::fromJson(profileEntryWith(key, value));
         QVERIFY(read.isFailed());
         QVERIFY2(read.error().contains('"' + key + '"'), qPrintable(read.error()));
     }
@@ -76,11 +76,11 @@ private slots:
     void oneBadEntryFailsTheWholeList()
     {
         QJsonArray list{object(goodProfileEntry), profileEntryWith("biller_id", "18"), object(goodProfileEntry)};
-        const auto read = readRecords<MyBillers>(list);
+        const auto read = readRecords<BillerRecord>(list);
         QVERIFY(read.isFailed());
         QVERIFY2(read.error().contains("element 1") && read.error().contains("\"biller_id\""),
                  qPrintable(read.error()));
-        QVERIFY(readRecords<MyBillers>(QJsonArray{object(goodProfileEntry), 5}).isFailed());
+        QVERIFY(readRecords<BillerRecord>(QJsonArray{object(goodProfileEntry), 5}).isFailed());
     }
 
     void catalogueRecordsAreStrictEvenWhenNested()

@@ -31,12 +31,12 @@ QDateTime local(int y, int m, int d, int h = 0, int min = 0)
     return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
 }
 
-MyCalendarDataResponse entry(const QString &date, const QStringList &names)
+DueDay entry(const QString &date, const QStringList &names)
 {
     QJsonArray bills;
     for (const QString &name : names)
         bills.append(QJsonObject{{"name", name}});
-    const auto read = MyCalendarDataResponse::fromJson(QJsonObject{{"due_date", date}, {"bill_name", bills}});
+    const auto read = DueDay::fromJson(QJsonObject{{"due_date", date}, {"bill_name", bills}});
     if (read.isFailed())
         qFatal("fixture does not read: %s", qPrintable(read.error()));
     return read.value();
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(QDateTime, day);
         QFETCH(int, hash);
-        QCOMPARE(getHashCode(day), hash);
+        QCOMPARE(dayHash(day), hash);
     }
 
     void sameDay_data()
@@ -294,7 +294,7 @@ private slots:
         QFETCH(QDate, day);
         const auto shown = [](QDate read) { return read.isValid() ? read.toString(Qt::ISODate) : QString("none"); };
         const QString expected = shown(day);
-        MyBillers biller;
+        BillerRecord biller;
         biller.biller_id = 17;
         biller.biller_name = "City Water";
         biller.next_due = text;
@@ -336,7 +336,7 @@ private slots:
             {"due_date", "2023-04-30"},
             {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}, {"extra", 1}}, QJsonObject{{"name", ""}}}},
             {"ignored", QJsonValue()}};
-        const auto read = MyCalendarDataResponse::fromJson(json);
+        const auto read = DueDay::fromJson(json);
         QVERIFY2(read.isDone(), qPrintable(read.error()));
         QCOMPARE(read.value().due_date, QDate(2023, 4, 30));
         QCOMPARE(read.value().bill_name.size(), 2);
@@ -347,8 +347,7 @@ private slots:
                          {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}}, QJsonObject{{"name", ""}}}}}));
 
         // An unreadable date still reads, and is written back as it came.
-        const auto odd =
-            MyCalendarDataResponse::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
+        const auto odd = DueDay::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
         QVERIFY(odd.isDone());
         QVERIFY(!odd.value().due_date.isValid());
         QCOMPARE(odd.value().toJson().value("due_date").toString(), QString("soon"));
@@ -369,7 +368,7 @@ private slots:
     void calendarEntryRefusesBrokenKeys()
     {
         QFETCH(QByteArray, json);
-        const auto read = MyCalendarDataResponse::fromJson(QJsonDocument::fromJson(json).object());
+        const auto read = DueDay::fromJson(QJsonDocument::fromJson(json).object());
         QVERIFY(read.isFailed());
         QVERIFY(!read.error().isEmpty());
     }

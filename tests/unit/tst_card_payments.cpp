@@ -10,17 +10,17 @@ namespace {
 
 const CardDetails card{"4242424242424242", "07", "26", "123"};
 
-Task<StripeCard> payBill(ServiceClient *client, QObject *context, int *sent)
+Task<ChargeVerdict> payBill(ServiceClient *client, QObject *context, int *sent)
 {
     return payViaCardDesktop(client, context, "7", "Doe", "Jane", "EL-44 8123", "1250.00", card, [sent] { ++*sent; });
 }
 
-Task<StripeCard> topUp(ServiceClient *client, QObject *context, int *sent)
+Task<ChargeVerdict> topUp(ServiceClient *client, QObject *context, int *sent)
 {
     return topUpWalletViaCardDesktop(client, context, "12.5", card, [sent] { ++*sent; });
 }
 
-using Call = Task<StripeCard> (*)(ServiceClient *, QObject *, int *);
+using Call = Task<ChargeVerdict> (*)(ServiceClient *, QObject *, int *);
 using Fields = QList<QPair<QString, QString>>;
 
 } // namespace
@@ -43,7 +43,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, ok);
-        const auto record = StripeCard::fromJson(QJsonDocument::fromJson(json).object());
+        const auto record = ChargeVerdict::fromJson(QJsonDocument::fromJson(json).object());
         QCOMPARE(record.isDone(), ok);
         if (ok)
             QCOMPARE(record.value().verdict, QString("succeeded"));
@@ -73,12 +73,12 @@ private slots:
         QFETCH(QString, path);
         QFETCH(Fields, fields);
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         FakeService service;
         service.on("POST", path, 200, R"({"verdict": "succeeded"})");
         ServiceClient client(service.baseUrl());
         int sent = 0;
-        const Task<StripeCard> verdict = call(&client, this, &sent);
+        const Task<ChargeVerdict> verdict = call(&client, this, &sent);
         QCOMPARE(sent, 1);
         QVERIFY(waitFor(verdict));
         QCOMPARE(verdict.result().value().verdict, QString("succeeded"));
@@ -129,13 +129,13 @@ private slots:
         for (Call call : {Call(payBill), Call(topUp)}) {
             ScratchStore store;
             if (!token.isEmpty())
-                waitFor(UserSimplePreferences::setUserToken(token));
+                waitFor(SessionStore::setUserToken(token));
             FakeService service;
             service.on("POST", "/orvo-api/pay-via-card-desktop/", status, body);
             service.on("POST", "/orvo-api/top-up-wallet-via-card-desktop/", status, body);
             ServiceClient client(refused ? refusingServiceUrl() : service.baseUrl());
             int opened = 0;
-            const Task<StripeCard> result = call(&client, this, &opened);
+            const Task<ChargeVerdict> result = call(&client, this, &opened);
             QVERIFY(waitFor(result));
             QCOMPARE(result.result().isFailed(), verdict.isEmpty());
             if (!verdict.isEmpty())

@@ -1,5 +1,5 @@
 #include "core/desktop_preferences.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "test_support.h"
 
 #include <QSettings>
@@ -25,8 +25,8 @@ private slots:
     void choicesSurviveAReopenAndLeaveTheSixValuesAlone()
     {
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserEmail(QStringLiteral("a@b.test")));
-        waitFor(UserSimplePreferences::setNumberOfBillers(4));
+        waitFor(SessionStore::setUserEmail(QStringLiteral("a@b.test")));
+        waitFor(SessionStore::setNumberOfBillers(4));
         QSignalSpy changed(DesktopPreferences::notifier(), &DesktopPreferences::changed);
 
         DesktopPreferences::setRemindersOn(false);
@@ -44,10 +44,10 @@ private slots:
         QCOMPARE(DesktopPreferences::keepRunningInTray(), true);
         QCOMPARE(DesktopPreferences::startAtLogin(), true);
         QCOMPARE(DesktopPreferences::colourScheme(), DesktopPreferences::ColourScheme::Dark);
-        QCOMPARE(UserSimplePreferences::getUserEmail(), QStringLiteral("a@b.test"));
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), 4);
+        QCOMPARE(SessionStore::getUserEmail(), QStringLiteral("a@b.test"));
+        QCOMPARE(SessionStore::getNumberOfBillers(), 4);
 
-        QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+        QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
         for (const QString &key : file.allKeys())
             QVERIFY2(key.startsWith(QLatin1String("desktop/")) || !key.contains(QLatin1Char('/')), qPrintable(key));
     }
@@ -69,7 +69,7 @@ private slots:
         QFETCH(int, read);
         ScratchStore store;
         {
-            QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+            QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
             file.setValue(QStringLiteral("desktop/reminderDaysAhead"), stored);
         }
         QCOMPARE(DesktopPreferences::reminderDaysAhead(), read);

@@ -49,7 +49,7 @@ private slots:
     void bothInboxesPostTheActionWithTheStoredToken()
     {
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok123"));
+        waitFor(SessionStore::setUserToken("tok123"));
         FakeService service;
         service.on("POST", "/orvo-api/get-notifications/", 200,
                    R"({"my_notifications":[{"notification_body":"A","notification_read":"false"},)"
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, storeEmpty);
         ScratchStore store;
         if (storeEmpty)
-            waitFor(UserSimplePreferences::setUserToken(""));
+            waitFor(SessionStore::setUserToken(""));
         FakeService service;
         service.on("POST", "/orvo-api/get-messages/", 200,
                    R"({"my_messages":[{"message_body":"M","message_read":"false"}]})");
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, fails);
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         FakeService service;
         service.on("POST", "/orvo-api/get-notifications/", status, body);
         ServiceClient client(service.baseUrl());
@@ -143,7 +143,7 @@ private slots:
     void aTransportFailureFails()
     {
         ScratchStore store;
-        waitFor(UserSimplePreferences::setUserToken("tok"));
+        waitFor(SessionStore::setUserToken("tok"));
         ServiceClient client(refusingServiceUrl());
         QVERIFY(settle(getMyMessages(&client, "getCount")).isFailed());
     }

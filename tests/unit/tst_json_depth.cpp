@@ -45,7 +45,7 @@ private slots:
         // `sound`: the body is read when nested no deeper than the limit. The others are records
         // with keys missing: for them, only surviving the depth far past the stack is in question.
         const QList<std::tuple<const char *, Reader, QByteArray, bool>> bodies{
-            {"bill profile, in a record's unknown key", refuses(&readMyBillers), biller, true},
+            {"bill profile, in a record's unknown key", refuses(&readBillerProfile), biller, true},
             {"payment history, beside the list", refuses(&readPaymentHistory),
              R"({"payment_history": [], "unknown": @})", true},
             {"notifications, beside the list", refuses(&readNotifications), R"({"my_notifications": [], "unknown": @})",

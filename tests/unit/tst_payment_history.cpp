@@ -176,7 +176,7 @@ private slots:
         QVERIFY(none.result().isDone() && none.result().value().isEmpty());
         QCOMPARE(service.requests().size(), 0);
 
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         service.on("GET", "/orvo-api/get-payment-history/", 500, R"({"payment_history":[]})");
         Task<QList<PaymentHistory>> refused = getPaymentHistory(&client, &context);
         QVERIFY(waitFor(refused));
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, records);
         ScratchStore store;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         FakeService service;
         service.on("GET", "/orvo-api/get-payment-history/", 200, body);
         ServiceClient client(service.baseUrl());

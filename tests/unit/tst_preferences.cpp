@@ -1,4 +1,4 @@
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "test_support.h"
 
 #include <QElapsedTimer>
@@ -31,57 +31,57 @@ private slots:
     void firstStartHasNothing()
     {
         ScratchStore store;
-        QVERIFY(!UserSimplePreferences::getUserToken());
-        QVERIFY(!UserSimplePreferences::getUserEmail());
-        QVERIFY(!UserSimplePreferences::getUserRegistered());
-        QVERIFY(!UserSimplePreferences::getUserEmailVerified());
-        QVERIFY(!UserSimplePreferences::getNumberOfBillers());
+        QVERIFY(!SessionStore::getUserToken());
+        QVERIFY(!SessionStore::getUserEmail());
+        QVERIFY(!SessionStore::getUserRegistered());
+        QVERIFY(!SessionStore::getUserEmailVerified());
+        QVERIFY(!SessionStore::getNumberOfBillers());
     }
 
     void readsSeeAWriteBeforeItCompletes()
     {
         ScratchStore store;
-        Task<Unit> write = UserSimplePreferences::setNumberOfBillers(4);
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(4));
-        Task<Unit> token = UserSimplePreferences::setUserToken("tok-1");
-        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("tok-1"));
+        Task<Unit> write = SessionStore::setNumberOfBillers(4);
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(4));
+        Task<Unit> token = SessionStore::setUserToken("tok-1");
+        QCOMPARE(SessionStore::getUserToken(), std::optional<QString>("tok-1"));
         QVERIFY(waitFor(write));
         QVERIFY(waitFor(token));
         // Overlapping writes land in the order they were made.
-        UserSimplePreferences::setNumberOfBillers(5);
-        QVERIFY(waitFor(UserSimplePreferences::setNumberOfBillers(6)));
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(6));
+        SessionStore::setNumberOfBillers(5);
+        QVERIFY(waitFor(SessionStore::setNumberOfBillers(6)));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(6));
     }
 
     void valuesSurviveARestartUnderTheirExactKeys()
     {
         ScratchStore store;
-        QVERIFY(waitFor(UserSimplePreferences::setUserEmail("ada@orvotally.test")));
-        QVERIFY(waitFor(UserSimplePreferences::setUserRegistered()));
-        QVERIFY(waitFor(UserSimplePreferences::setUserEmailVerified()));
-        QVERIFY(waitFor(UserSimplePreferences::setUserPk("42")));
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
-        QVERIFY(waitFor(UserSimplePreferences::setNumberOfBillers(3)));
+        QVERIFY(waitFor(SessionStore::setUserEmail("ada@orvotally.test")));
+        QVERIFY(waitFor(SessionStore::setUserRegistered()));
+        QVERIFY(waitFor(SessionStore::setUserEmailVerified()));
+        QVERIFY(waitFor(SessionStore::setUserPk("42")));
+        QVERIFY(waitFor(SessionStore::setUserToken("secret-token")));
+        QVERIFY(waitFor(SessionStore::setNumberOfBillers(3)));
 
-        QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+        QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
         QCOMPARE(file.allKeys().size(), 6);
         for (const char *key :
              {"userToken", "userEmail", "userPK", "isUserRegistered", "isEmailVerified", "numberOfBillers"})
             QVERIFY2(file.contains(key), key);
 
         store.reopen();
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
-        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(true));
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(true));
-        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("secret-token"));
-        QCOMPARE(UserSimplePreferences::getNumberOfBillers(), std::optional<int>(3));
+        QCOMPARE(SessionStore::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
+        QCOMPARE(SessionStore::getUserRegistered(), std::optional<bool>(true));
+        QCOMPARE(SessionStore::getUserEmailVerified(), std::optional<bool>(true));
+        QCOMPARE(SessionStore::getUserToken(), std::optional<QString>("secret-token"));
+        QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(3));
     }
 
     void storeFileIsOwnerOnly()
     {
         ScratchStore store;
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
-        const auto permissions = QFile::permissions(UserSimplePreferences::storeFilePath());
+        QVERIFY(waitFor(SessionStore::setUserToken("secret-token")));
+        const auto permissions = QFile::permissions(SessionStore::storeFilePath());
         QCOMPARE(permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
     }
@@ -90,34 +90,34 @@ private slots:
     {
         ScratchStore store;
         {
-            QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+            QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
             file.setValue("isUserRegistered", "maybe");
             file.setValue("numberOfBillers", "many");
         }
         store.reopen();
-        QVERIFY(!UserSimplePreferences::getUserRegistered());
-        QVERIFY(!UserSimplePreferences::getNumberOfBillers());
+        QVERIFY(!SessionStore::getUserRegistered());
+        QVERIFY(!SessionStore::getNumberOfBillers());
     }
 
     void removingTheTokenLeavesTheOtherValues()
     {
         ScratchStore store;
-        QVERIFY(waitFor(UserSimplePreferences::setUserEmail("ada@orvotally.test")));
-        QVERIFY(waitFor(UserSimplePreferences::setUserRegistered()));
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
-        Task<Unit> removed = UserSimplePreferences::removeUserToken();
-        QVERIFY(!UserSimplePreferences::getUserToken()); // at once
+        QVERIFY(waitFor(SessionStore::setUserEmail("ada@orvotally.test")));
+        QVERIFY(waitFor(SessionStore::setUserRegistered()));
+        QVERIFY(waitFor(SessionStore::setUserToken("secret-token")));
+        Task<Unit> removed = SessionStore::removeUserToken();
+        QVERIFY(!SessionStore::getUserToken()); // at once
         QVERIFY(waitFor(removed));
-        QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+        QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
         QVERIFY(!file.contains("userToken"));
         store.reopen();
-        QVERIFY(!UserSimplePreferences::getUserToken());
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
-        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(true));
+        QVERIFY(!SessionStore::getUserToken());
+        QCOMPARE(SessionStore::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
+        QCOMPARE(SessionStore::getUserRegistered(), std::optional<bool>(true));
         // Removing what is not there is harmless, and a new sign-in stores a token again.
-        QVERIFY(waitFor(UserSimplePreferences::removeUserToken()));
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("next-token")));
-        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("next-token"));
+        QVERIFY(waitFor(SessionStore::removeUserToken()));
+        QVERIFY(waitFor(SessionStore::setUserToken("next-token")));
+        QCOMPARE(SessionStore::getUserToken(), std::optional<QString>("next-token"));
     }
 
     void aMissingStoreFolderIsMadeOwnerOnlyWhateverTheUmask_data()
@@ -133,13 +133,13 @@ private slots:
         const QString parent = root.filePath("profiles");
         const QString dir = parent + "/work";
         const mode_t umaskBefore = ::umask(mode_t(umask));
-        const bool opened = waitFor(UserSimplePreferences::init(fileOnly(dir)));
+        const bool opened = waitFor(SessionStore::init(fileOnly(dir)));
         ::umask(umaskBefore);
         QVERIFY(opened);
         QCOMPARE(modeOf(parent), mode_t(0700));
         QCOMPARE(modeOf(dir), mode_t(0700));
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
-        QCOMPARE(QSettings(UserSimplePreferences::storeFilePath(), QSettings::IniFormat).value("userToken").toString(),
+        QVERIFY(waitFor(SessionStore::setUserToken("secret-token")));
+        QCOMPARE(QSettings(SessionStore::storeFilePath(), QSettings::IniFormat).value("userToken").toString(),
                  QString("secret-token"));
     }
 
@@ -168,23 +168,23 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, refusal); // said once, however often the token is set
         QTest::failOnWarning(refusal);
 
-        QVERIFY(waitFor(UserSimplePreferences::init(fileOnly(dir))));
-        const std::optional<TokenNotKept> notKept = UserSimplePreferences::tokenNotKept();
+        QVERIFY(waitFor(SessionStore::init(fileOnly(dir))));
+        const std::optional<TokenNotKept> notKept = SessionStore::tokenNotKept();
         QCOMPARE(notKept.has_value(), !tokenInFile);
         if (notKept)
             QCOMPARE(notKept->folder, dir);
-        QVERIFY(waitFor(UserSimplePreferences::setUserEmail("ada@orvotally.test")));
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token")));
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("secret-token-2")));
-        QCOMPARE(UserSimplePreferences::getUserToken(), std::optional<QString>("secret-token-2")); // for this run
+        QVERIFY(waitFor(SessionStore::setUserEmail("ada@orvotally.test")));
+        QVERIFY(waitFor(SessionStore::setUserToken("secret-token")));
+        QVERIFY(waitFor(SessionStore::setUserToken("secret-token-2")));
+        QCOMPARE(SessionStore::getUserToken(), std::optional<QString>("secret-token-2")); // for this run
         QCOMPARE(modeOf(dir), mode_t(mode));
 
-        QFile file(UserSimplePreferences::storeFilePath());
+        QFile file(SessionStore::storeFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().contains("secret-token"), tokenInFile);
-        QVERIFY(waitFor(UserSimplePreferences::init(fileOnly(dir))));
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
-        QCOMPARE(UserSimplePreferences::getUserToken().has_value(), tokenInFile);
+        QVERIFY(waitFor(SessionStore::init(fileOnly(dir))));
+        QCOMPARE(SessionStore::getUserEmail(), std::optional<QString>("ada@orvotally.test"));
+        QCOMPARE(SessionStore::getUserToken().has_value(), tokenInFile);
     }
 
     // Without a session bus the keychain answers with an error at once; a locked keyring would
@@ -199,11 +199,11 @@ private slots:
         options.keychainTimeoutMs = 500;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(waitFor(UserSimplePreferences::init(options), 3000));
+        QVERIFY(waitFor(SessionStore::init(options), 3000));
         QVERIFY(clock.elapsed() < 1500);
-        QVERIFY(!UserSimplePreferences::tokenInKeychain());
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("fallback-token"), 3000));
-        QSettings file(UserSimplePreferences::storeFilePath(), QSettings::IniFormat);
+        QVERIFY(!SessionStore::tokenInKeychain());
+        QVERIFY(waitFor(SessionStore::setUserToken("fallback-token"), 3000));
+        QSettings file(SessionStore::storeFilePath(), QSettings::IniFormat);
         QCOMPARE(file.value("userToken").toString(), QString("fallback-token"));
     }
 };

@@ -8,9 +8,9 @@
 class TestReminderPlan : public QObject {
     Q_OBJECT
 
-    static MyBillers biller(qint64 id, const QString &name, const QString &due, const QString &account = {})
+    static BillerRecord biller(qint64 id, const QString &name, const QString &due, const QString &account = {})
     {
-        MyBillers b;
+        BillerRecord b;
         b.biller_id = id;
         b.biller_name = name;
         b.next_due = due;
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, title);
 
-        const MyBillers water = biller(17, "City Water", due);
+        const BillerRecord water = biller(17, "City Water", due);
         const auto raised = [&](const QString &asked, const QDate &dueDate) {
             return dueDate.toString(Qt::ISODate) == due && raisedBefore.contains(asked.section('/', 1));
         };
@@ -114,9 +114,9 @@ private slots:
 
     void eachBillIsPlannedOnItsOwn()
     {
-        const QList<MyBillers> billers{biller(1, "One", "2026-12-16"), biller(2, "Two", "Not Set"),
-                                       biller(3, "Three", "2026-12-10"), biller(4, "Four", "2026-12-18"),
-                                       biller(5, "Five", "2026-12-16")};
+        const QList<BillerRecord> billers{biller(1, "One", "2026-12-16"), biller(2, "Two", "Not Set"),
+                                          biller(3, "Three", "2026-12-10"), biller(4, "Four", "2026-12-18"),
+                                          biller(5, "Five", "2026-12-16")};
         const auto plan = ReminderPlan::plan(billers, today(), 3, {});
         QStringList keys;
         for (const BillReminder &r : plan)
@@ -180,12 +180,13 @@ private slots:
     // within a week; the tray counts the overdue ones apart.
     void pendingBillsAreTheNextWeekAndWhatIsOverdue()
     {
-        const QList<MyBillers> billers{biller(1, "Week out", "2026-12-23"),     biller(2, "Too far", "2026-12-24"),
-                                       biller(3, "Long overdue", "2025-01-01"), biller(4, "Not Set", "Not Set"),
-                                       biller(5, "Today", "2026-12-16"),        biller(6, "Bad", "2026-13-01"),
-                                       biller(7, "Also today", "2026-12-16"),   biller(8, "Yesterday", "2026-12-15")};
+        const QList<BillerRecord> billers{
+            biller(1, "Week out", "2026-12-23"),     biller(2, "Too far", "2026-12-24"),
+            biller(3, "Long overdue", "2025-01-01"), biller(4, "Not Set", "Not Set"),
+            biller(5, "Today", "2026-12-16"),        biller(6, "Bad", "2026-13-01"),
+            biller(7, "Also today", "2026-12-16"),   biller(8, "Yesterday", "2026-12-15")};
         QStringList names;
-        for (const MyBillers &b : BillsDue::pending(billers, today()))
+        for (const BillerRecord &b : BillsDue::pending(billers, today()))
             names << b.biller_name;
         QCOMPARE(names, QStringList({"Long overdue", "Yesterday", "Today", "Also today", "Week out"}));
         QCOMPARE(BillsDue::count(billers, today()), (BillsDue::Count{2, 3}));

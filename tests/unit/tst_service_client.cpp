@@ -60,7 +60,7 @@ private slots:
         QFETCH(QByteArray, authorization);
         ScratchStore store;
         if (!storedToken.isEmpty())
-            UserSimplePreferences::setUserToken(storedToken);
+            SessionStore::setUserToken(storedToken);
         FakeService service;
         service.on("POST", "/orvo-api/edit-profile-details/", 200, R"({"verdict":"ok"})");
         ServiceClient client(service.baseUrl());
@@ -114,7 +114,7 @@ private slots:
     {
         QFETCH(int, status);
         ScratchStore store;
-        UserSimplePreferences::setUserToken("abc");
+        SessionStore::setUserToken("abc");
         FakeService service;
         service.on("GET", "/orvo-api/bill-profile/", status, R"([{"kept":"body"}])");
         ServiceClient client(service.baseUrl());
@@ -131,7 +131,7 @@ private slots:
     void transportFailuresFailTheTask()
     {
         ScratchStore store;
-        UserSimplePreferences::setUserToken("abc");
+        SessionStore::setUserToken("abc");
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost, 0);
         const quint16 port = closed.serverPort();
@@ -164,7 +164,7 @@ private slots:
     {
         QFETCH(int, status);
         ScratchStore store;
-        UserSimplePreferences::setUserToken("abc");
+        SessionStore::setUserToken("abc");
         FakeService service;
         FakeService::Response cut{status, R"([{"kept":"body"}])", "application/json"};
         cut.delivery = FakeService::Delivery::CutShort;
@@ -196,7 +196,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, toItself);
         ScratchStore store;
-        UserSimplePreferences::setUserToken("abc");
+        SessionStore::setUserToken("abc");
         FakeService elsewhere;
         FakeService service;
         FakeService &target = toItself ? service : elsewhere;
@@ -236,7 +236,7 @@ private slots:
         QFETCH(bool, logo);
         QFETCH(qint64, announced);
         ScratchStore store;
-        UserSimplePreferences::setUserToken("abc");
+        SessionStore::setUserToken("abc");
         FakeService service;
         FakeService::Response endless{200, {}, logo ? "image/png" : "application/json"};
         endless.delivery = FakeService::Delivery::Endless;
@@ -406,7 +406,7 @@ private slots:
     {
         QFETCH(int, status);
         ScratchStore store;
-        UserSimplePreferences::setUserToken("abc");
+        SessionStore::setUserToken("abc");
         FakeService logos;
         logos.on("GET", "/logo.png", {200, "png-bytes", "image/png"});
         FakeService service;
@@ -456,7 +456,7 @@ private slots:
     void aReplyForAClosedScreenIsDropped()
     {
         ScratchStore store;
-        UserSimplePreferences::setUserToken("abc");
+        SessionStore::setUserToken("abc");
         FakeService service;
         service.on("GET", "/orvo-api/bill-profile/", 200, "[]");
         service.hold();

@@ -48,7 +48,7 @@ private slots:
                                  {"next_due", "Not Set"},
                                  {"billing_account_number", hostile},
                                  {"due_date_set", false}};
-        const auto billers = readMyBillers(QJsonDocument(QJsonArray{biller}).toJson());
+        const auto billers = readBillerProfile(QJsonDocument(QJsonArray{biller}).toJson());
         QVERIFY2(billers.isDone(), qPrintable(billers.error()));
         QCOMPARE(billers.value().first().biller_name, shown);
         QCOMPARE(billers.value().first().billing_account_number, shown);

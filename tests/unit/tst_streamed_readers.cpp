@@ -40,7 +40,7 @@ QString payment(const PaymentHistory &p)
     return join({p.date_paid, p.paid_amount, p.biller, p.transaction_id});
 }
 
-QString profileEntry(const MyBillers &b)
+QString profileEntry(const BillerRecord &b)
 {
     return join({QString::number(b.biller_id), b.biller_name, b.biller_logo_url, b.biller_category, b.next_due,
                  b.billing_account_number});
@@ -51,7 +51,7 @@ QString category(const Category &c)
     return QString::fromUtf8(QJsonDocument(c.toJson()).toJson(QJsonDocument::Compact));
 }
 
-QString calendarEntry(const MyCalendarDataResponse &e)
+QString calendarEntry(const DueDay &e)
 {
     return QString::fromUtf8(QJsonDocument(e.toJson()).toJson(QJsonDocument::Compact)) + QChar(0x1f)
            + e.due_date.toString(Qt::ISODateWithMs);
@@ -78,15 +78,12 @@ QList<ReaderPair> readerPairs()
     return {
         {"history", [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistory(b), payment); },
          [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistoryTree(b), payment); }},
-        {"bill profile", [](const QByteArray &b) { return describe<MyBillers>(readMyBillers(b), profileEntry); },
-         [](const QByteArray &b) { return describe<MyBillers>(readRecordArray<MyBillers>(b), profileEntry); }},
+        {"bill profile", [](const QByteArray &b) { return describe<BillerRecord>(readBillerProfile(b), profileEntry); },
+         [](const QByteArray &b) { return describe<BillerRecord>(readRecordArray<BillerRecord>(b), profileEntry); }},
         {"catalogue", [](const QByteArray &b) { return describe<Category>(readCategories(b), category); },
          [](const QByteArray &b) { return describe<Category>(readRecordArray<Category>(b), category); }},
-        {"calendar",
-         [](const QByteArray &b) { return describe<MyCalendarDataResponse>(readCalendarEntries(b), calendarEntry); },
-         [](const QByteArray &b) {
-             return describe<MyCalendarDataResponse>(readRecordArray<MyCalendarDataResponse>(b), calendarEntry);
-         }},
+        {"calendar", [](const QByteArray &b) { return describe<DueDay>(readCalendarEntries(b), calendarEntry); },
+         [](const QByteArray &b) { return describe<DueDay>(readRecordArray<DueDay>(b), calendarEntry); }},
         // every payment a run of its own, and runs of a few
         {"history fed", [](const QByteArray &b) { return describe<PaymentHistory>(feedHistory(b, 7, 1), payment); },
          [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistoryTree(b), payment); }},

@@ -57,7 +57,7 @@ const Pair kPairs[] = {
     PAIR(onAccent, registerButton),
     PAIR(onAccent, checkoutButton),
     PAIR(onAccent, walletGreen),
-    PAIR(onAccent, snackBar),
+    PAIR(onAccent, toast),
     PAIR(onAccent, calendarSelected),
     PAIR(payAmount, walletGreen),
     PAIR(linkBlue, surface),
@@ -186,10 +186,10 @@ private slots:
     void aThemedSheetDrawsWithTheThemesValues()
     {
         QLabel label;
-        label.setStyleSheet(themed(u"QLabel { color: @onAccentFocus; background: @snackBar; font-size: @figure; }"));
+        label.setStyleSheet(themed(u"QLabel { color: @onAccentFocus; background: @toast; font-size: @figure; }"));
         label.ensurePolished();
         QCOMPARE(label.palette().color(QPalette::WindowText), Theme::onAccentFocus);
-        QCOMPARE(label.palette().color(label.backgroundRole()), Theme::snackBar);
+        QCOMPARE(label.palette().color(label.backgroundRole()), Theme::toast);
         QCOMPARE(label.font().pixelSize(), TextSize::figure);
     }
 

@@ -13,7 +13,7 @@ struct Fixture {
     FakeService service;
     ServiceClient client{service.baseUrl()};
 
-    explicit Fixture(const QString &token = QStringLiteral("tok")) { UserSimplePreferences::setUserToken(token); }
+    explicit Fixture(const QString &token = QStringLiteral("tok")) { SessionStore::setUserToken(token); }
 };
 
 template <typename T>
@@ -51,7 +51,7 @@ private slots:
             QByteArray named = json;
             return QJsonDocument::fromJson(named.replace("\"k\"", QByteArray("\"") + key + "\"")).object();
         };
-        const auto balance = MyWalletBalance::fromJson(read("wallet_balance"));
+        const auto balance = WalletBalanceAnswer::fromJson(read("wallet_balance"));
         const auto token = PlaidToken::fromJson(read("link_token"));
         const auto verdict = PayViaWalletResponse::fromJson(read("verdict"));
         QCOMPARE(balance.isDone(), readable);
@@ -111,7 +111,7 @@ private slots:
     void balanceFailsWhenTheServiceIsUnreachable()
     {
         ScratchStore store;
-        UserSimplePreferences::setUserToken("tok");
+        SessionStore::setUserToken("tok");
         ServiceClient client{refusingServiceUrl()};
         QVERIFY(outcome(getWalletBalance(&client)).isFailed());
     }

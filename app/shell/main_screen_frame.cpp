@@ -1,27 +1,27 @@
-#include "shell/main_scaffold.h"
+#include "shell/main_screen_frame.h"
 
-#include "shell/my_app_bar.h"
-#include "shell/my_bottom_bar.h"
-#include "shell/my_drawer.h"
+#include "shell/app_bar.h"
+#include "shell/bottom_bar.h"
+#include "shell/navigation_drawer.h"
 #include "toolkit/focus_chain.h"
 
 #include <QVBoxLayout>
 
-MainScaffold::MainScaffold(ServiceClient *client, const QString &current, QWidget *body, QWidget *parent)
-    : QWidget(parent), m_client(client), m_current(current), m_body(body), m_appBar(new MyAppBar(client)),
-      m_bottomBar(new MyBottomBar(client, current))
+MainScreenFrame::MainScreenFrame(ServiceClient *client, const QString &current, QWidget *body, QWidget *parent)
+    : QWidget(parent), m_client(client), m_current(current), m_body(body), m_appBar(new AppBar(client)),
+      m_bottomBar(new BottomBar(client, current))
 {
-    setObjectName(QStringLiteral("mainScaffold"));
+    setObjectName(QStringLiteral("mainScreenFrame"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
     layout->addWidget(body, 1);
     layout->addWidget(m_bottomBar);
-    connect(m_appBar, &MyAppBar::menuRequested, this, [this] { MyDrawer::open(this, m_client); });
+    connect(m_appBar, &AppBar::menuRequested, this, [this] { NavigationDrawer::open(this, m_client); });
 }
 
-bool MainScaffold::focusNextPrevChild(bool next)
+bool MainScreenFrame::focusNextPrevChild(bool next)
 {
     keepBottomBarLast();
     return QWidget::focusNextPrevChild(next);
@@ -30,7 +30,7 @@ bool MainScaffold::focusNextPrevChild(bool next)
 // What the body builds once its answers come (a fetched list, the calendar) joins the window's
 // focus chain at its end, behind the bottom bar. Before Tab moves on, the bottom bar's buttons go
 // back behind the body's last control.
-void MainScaffold::keepBottomBarLast()
+void MainScreenFrame::keepBottomBarLast()
 {
     QWidget *lastOfBody = nullptr;
     for (QWidget *w = m_appBar->nextInFocusChain(); w != m_appBar; w = w->nextInFocusChain()) {

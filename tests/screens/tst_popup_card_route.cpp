@@ -1,9 +1,9 @@
 #include "core/app_settings.h"
 #include "platform/main_window.h"
 #include "test_support.h"
-#include "toolkit/custom_rect_tween.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/navigator.h"
+#include "toolkit/popup_card_route.h"
+#include "toolkit/rect_animation.h"
 #include "toolkit/rounded_panel.h"
 
 #include <QMouseEvent>
@@ -23,7 +23,7 @@ QWidget *pageWithButton(bool tagged, bool visible = true)
     button->setObjectName("source");
     button->setFixedSize(160, 40);
     if (tagged)
-        HeroDialogRoute::tagHero(button);
+        PopupCardRoute::tagHero(button);
     button->setVisible(visible);
     layout->addStretch();
     layout->addWidget(button, 0, Qt::AlignLeft);
@@ -34,7 +34,7 @@ QWidget *taggedCard()
 {
     auto *card = new RoundedPanel(Qt::white, 10);
     card->setObjectName("card");
-    HeroDialogRoute::tagHero(card);
+    PopupCardRoute::tagHero(card);
     return card;
 }
 
@@ -50,7 +50,7 @@ struct Window {
 
 } // namespace
 
-class tst_hero_dialog_route : public QObject {
+class tst_popup_card_route : public QObject {
     Q_OBJECT
 private slots:
     void theRouteShowsWhatTheBuilderReturns()
@@ -59,7 +59,7 @@ private slots:
         QWidget *page = pageWithButton(false);
         w.navigator()->push(page);
         QWidget *built = nullptr;
-        QPointer<HeroDialogRoute> route = new HeroDialogRoute([&built] { return built = taggedCard(); });
+        QPointer<PopupCardRoute> route = new PopupCardRoute([&built] { return built = taggedCard(); });
         QCOMPARE(route->card(), built);
         QCOMPARE(route->accessibleName(), QString("Popup dialog open"));
         route->setCardFraction(0.5, 0.5);
@@ -91,7 +91,7 @@ private slots:
         auto *source = page->findChild<QWidget *>("source");
         const QRect from(source->mapTo(&w.window, QPoint(0, 0)) - w.navigator()->mapTo(&w.window, QPoint(0, 0)),
                          source->size());
-        auto *route = new HeroDialogRoute(taggedCard);
+        auto *route = new PopupCardRoute(taggedCard);
         route->setCardFraction(0.6, 0.4);
         route->setFlightDuration(400);
         w.navigator()->push(route);
@@ -119,7 +119,7 @@ private slots:
 
         // The flight follows the ease-out tween, not a straight line.
         const QRectF a(0, 0, 10, 10), b(100, 200, 300, 400);
-        QCOMPARE(route->rectTween()(a, b, 0.5), CustomRectTween(a, b).lerp(0.5));
+        QCOMPARE(route->rectTween()(a, b, 0.5), RectAnimation(a, b).lerp(0.5));
         QVERIFY(route->rectTween()(a, b, 0.5).left() > 50.0);
     }
 
@@ -139,7 +139,7 @@ private slots:
         QFETCH(bool, cardTagged);
         Window w;
         w.navigator()->push(pageWithButton(tagged, visible));
-        auto *route = new HeroDialogRoute([cardTagged] { return cardTagged ? taggedCard() : new RoundedPanel; });
+        auto *route = new PopupCardRoute([cardTagged] { return cardTagged ? taggedCard() : new RoundedPanel; });
         route->setCardFraction(0.5, 0.5);
         w.navigator()->push(route);
         QVERIFY(!route->isFlying());
@@ -151,7 +151,7 @@ private slots:
     {
         Window w;
         w.navigator()->push(pageWithButton(true));
-        auto *route = new HeroDialogRoute(taggedCard);
+        auto *route = new PopupCardRoute(taggedCard);
         route->setCardFraction(0.5, 0.5);
         route->setFlightDuration(250);
         w.navigator()->push(route);
@@ -163,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_hero_dialog_route)
-#include "tst_hero_dialog_route.moc"
+QTEST_MAIN(tst_popup_card_route)
+#include "tst_popup_card_route.moc"

@@ -1,6 +1,6 @@
-#include "shell/my_drawer.h"
+#include "shell/navigation_drawer.h"
 
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "destinations.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/icons.h"
@@ -36,11 +36,10 @@ QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &col
 
 } // namespace
 
-MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
-    : QWidget(parent), m_client(client),
-      m_email(new ElidedLabel(UserSimplePreferences::getUserEmail().value_or(QString())))
+NavigationDrawer::NavigationDrawer(ServiceClient *client, QWidget *parent)
+    : QWidget(parent), m_client(client), m_email(new ElidedLabel(SessionStore::getUserEmail().value_or(QString())))
 {
-    setObjectName(QStringLiteral("myDrawer"));
+    setObjectName(QStringLiteral("navigationDrawer"));
     setAccessibleName(tr("Navigation menu"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +103,7 @@ MyDrawer::MyDrawer(ServiceClient *client, QWidget *parent)
     list->addWidget(logout, 0, Qt::AlignLeft);
 }
 
-QAbstractButton *MyDrawer::entry(const QString &text) const
+QAbstractButton *NavigationDrawer::entry(const QString &text) const
 {
     const auto buttons = findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
@@ -114,7 +113,7 @@ QAbstractButton *MyDrawer::entry(const QString &text) const
     return nullptr;
 }
 
-void MyDrawer::closeThenPush(const std::function<QWidget *()> &page)
+void NavigationDrawer::closeThenPush(const std::function<QWidget *()> &page)
 {
     QPointer<Navigator> navigator = Navigator::of(this);
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
@@ -127,19 +126,19 @@ void MyDrawer::closeThenPush(const std::function<QWidget *()> &page)
         navigator->push(page());
 }
 
-MyDrawer *MyDrawer::open(QWidget *host, ServiceClient *client)
+NavigationDrawer *NavigationDrawer::open(QWidget *host, ServiceClient *client)
 {
     Navigator *navigator = Navigator::of(host);
     if (!navigator)
         return nullptr;
-    auto *drawer = new MyDrawer(client);
+    auto *drawer = new NavigationDrawer(client);
     auto *sheet = new SideSheet(drawer);
     sheet->setAccessibleName(drawer->accessibleName());
     navigator->addOverlay(sheet);
     return drawer;
 }
 
-void MyDrawer::paintEvent(QPaintEvent *)
+void NavigationDrawer::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), Theme::surface);
 }

@@ -1,10 +1,10 @@
-#include "toolkit/custom_rect_tween.h"
+#include "toolkit/rect_animation.h"
 
 #include <QTest>
 
 #include <cmath>
 
-class tst_custom_rect_tween : public QObject {
+class tst_rect_animation : public QObject {
     Q_OBJECT
 private slots:
     // Reference values of the CSS ease-out curve, found by solving x(s) = t to full precision.
@@ -24,20 +24,20 @@ private slots:
     {
         QFETCH(double, t);
         QFETCH(double, expected);
-        QVERIFY2(std::abs(CustomRectTween::easeOut.transform(t) - expected) < 1e-7,
-                 qPrintable(QString::number(CustomRectTween::easeOut.transform(t), 'g', 17)));
+        QVERIFY2(std::abs(RectAnimation::easeOut.transform(t) - expected) < 1e-7,
+                 qPrintable(QString::number(RectAnimation::easeOut.transform(t), 'g', 17)));
     }
 
     void easeOutRisesMonotonicallyAndStaysInRange()
     {
         double previous = 0.0;
         for (int i = 1; i <= 2000; ++i) {
-            const double value = CustomRectTween::easeOut.transform(i / 2000.0);
+            const double value = RectAnimation::easeOut.transform(i / 2000.0);
             QVERIFY2(value >= previous, qPrintable(QString("falls at t = %1").arg(i / 2000.0)));
             QVERIFY(value <= 1.0);
             previous = value;
         }
-        QVERIFY(std::isfinite(CustomRectTween::easeOut.transform(std::nan(""))));
+        QVERIFY(std::isfinite(RectAnimation::easeOut.transform(std::nan(""))));
     }
 
     // A curve whose controls lie on the diagonal is the identity: the solver must not drift.
@@ -57,12 +57,12 @@ private slots:
     {
         const QRectF begin(100, 200, 40, 20);
         const QRectF end(10, 20, 700, 400);
-        const CustomRectTween tween(begin, end);
+        const RectAnimation tween(begin, end);
         QCOMPARE(tween.lerp(0.0), begin);
         QCOMPARE(tween.lerp(1.0), end);
 
         const QRectF half = tween.lerp(0.5);
-        const double e = CustomRectTween::easeOut.transform(0.5);
+        const double e = RectAnimation::easeOut.transform(0.5);
         QVERIFY(e > 0.5);
         // Each edge has gone the same fraction, more than half, of its way.
         const double fractions[] = {
@@ -76,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_custom_rect_tween)
-#include "tst_custom_rect_tween.moc"
+QTEST_APPLESS_MAIN(tst_rect_animation)
+#include "tst_rect_animation.moc"

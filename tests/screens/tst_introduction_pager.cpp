@@ -1,8 +1,8 @@
 #include "accounts/login_page.h"
 #include "accounts/register_page.h"
 #include "screen_harness.h"
+#include "shell/introduction_pager.h"
 #include "shell/log_out_splash.h"
-#include "shell/splash_page.h"
 #include "toolkit/dot_indicator.h"
 #include "toolkit/pager.h"
 
@@ -11,7 +11,7 @@
 namespace {
 
 struct Intro : ScreenHarness {
-    SplashPage *page = push(new SplashPage(client));
+    IntroductionPager *page = push(new IntroductionPager(client));
 
     QStringList controls() const { return {page->leftControl()->text(), page->rightControl()->text()}; }
     void tap(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -31,7 +31,7 @@ QWidget *signedInScreen(const QString &name)
 
 } // namespace
 
-class tst_splash_page : public QObject {
+class tst_introduction_pager : public QObject {
     Q_OBJECT
 private slots:
     void controlsFollowThePage()
@@ -124,17 +124,17 @@ private slots:
     void logoutForgetsTheTokenAndLeavesOnlySignIn()
     {
         ScreenHarness h;
-        UserSimplePreferences::setUserEmail("ada@orvo.test");
-        UserSimplePreferences::setUserRegistered();
-        UserSimplePreferences::setUserEmailVerified();
-        UserSimplePreferences::setUserPk("7");
-        QVERIFY(waitFor(UserSimplePreferences::setUserToken("tok-1")));
+        SessionStore::setUserEmail("ada@orvo.test");
+        SessionStore::setUserRegistered();
+        SessionStore::setUserEmailVerified();
+        SessionStore::setUserPk("7");
+        QVERIFY(waitFor(SessionStore::setUserToken("tok-1")));
         QPointer<QWidget> payments = h.push(signedInScreen("Payments"));
         QPointer<QWidget> wallet = h.push(signedInScreen("OrvoWallet"));
         auto *logout = h.push(new LogOutSplash(h.client));
 
         // At once: no token, and nothing beneath to go back to.
-        QVERIFY(!UserSimplePreferences::getUserToken());
+        QVERIFY(!SessionStore::getUserToken());
         QCOMPARE(h.navigator->depth(), 1);
         QVERIFY(!h.navigator->back());
         QTRY_VERIFY(payments.isNull() && wallet.isNull());
@@ -156,12 +156,12 @@ private slots:
 
         // Everything but the token is kept, on disk as well.
         h.store.reopen();
-        QVERIFY(!UserSimplePreferences::getUserToken());
-        QCOMPARE(UserSimplePreferences::getUserEmail(), std::optional<QString>("ada@orvo.test"));
-        QCOMPARE(UserSimplePreferences::getUserRegistered(), std::optional<bool>(true));
-        QCOMPARE(UserSimplePreferences::getUserEmailVerified(), std::optional<bool>(true));
+        QVERIFY(!SessionStore::getUserToken());
+        QCOMPARE(SessionStore::getUserEmail(), std::optional<QString>("ada@orvo.test"));
+        QCOMPARE(SessionStore::getUserRegistered(), std::optional<bool>(true));
+        QCOMPARE(SessionStore::getUserEmailVerified(), std::optional<bool>(true));
     }
 };
 
-QTEST_MAIN(tst_splash_page)
-#include "tst_splash_page.moc"
+QTEST_MAIN(tst_introduction_pager)
+#include "tst_introduction_pager.moc"

@@ -6,7 +6,7 @@ class QWidget;
 
 // Brief feedback along the bottom of the window, above every route. A new snack bar replaces the
 // one showing. Screen readers are told of it as an alert.
-namespace SnackBar {
+namespace Toast {
 
 QWidget *show(QWidget *from, const QString &text, int durationMs);
 

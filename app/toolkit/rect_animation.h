@@ -22,9 +22,9 @@ private:
 
 // The rectangle of a popup card's flight: each edge moves from the begin rectangle to the end
 // rectangle along the ease-out curve, so the card moves fast at first and settles slowly.
-class CustomRectTween {
+class RectAnimation {
 public:
-    CustomRectTween(const QRectF &begin, const QRectF &end) : m_begin(begin), m_end(end) {}
+    RectAnimation(const QRectF &begin, const QRectF &end) : m_begin(begin), m_end(end) {}
 
     QRectF lerp(double t) const;
     const QRectF &begin() const { return m_begin; }

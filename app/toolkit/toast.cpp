@@ -1,4 +1,4 @@
-#include "toolkit/snack_bar.h"
+#include "toolkit/toast.h"
 
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace SnackBar {
+namespace Toast {
 
 QWidget *show(QWidget *from, const QString &text, int durationMs)
 {
@@ -17,16 +17,16 @@ QWidget *show(QWidget *from, const QString &text, int durationMs)
     if (!navigator)
         return nullptr;
     for (QWidget *overlay : navigator->overlays()) {
-        if (overlay->objectName() == QLatin1String("snackBar"))
+        if (overlay->objectName() == QLatin1String("toast"))
             overlay->deleteLater();
     }
     QLabel *bar = plainLabel(text);
-    bar->setObjectName(QStringLiteral("snackBar"));
+    bar->setObjectName(QStringLiteral("toast"));
     bar->setAccessibleName(text);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar->setAutoFillBackground(true);
     setThemedStyleSheet(
-        bar, u"QLabel#snackBar { background: @snackBar; color: @onAccent; font-size: @subhead; padding: 14px 16px; }");
+        bar, u"QLabel#toast { background: @toast; color: @onAccent; font-size: @subhead; padding: 14px 16px; }");
     const int height = bar->sizeHint().height();
     bar->setGeometry(0, navigator->height() - height, navigator->width(), height);
     navigator->addOverlay(bar);
@@ -36,4 +36,4 @@ QWidget *show(QWidget *from, const QString &text, int durationMs)
     return bar;
 }
 
-} // namespace SnackBar
+} // namespace Toast

@@ -1,12 +1,12 @@
-#include "shell/my_app_bar.h"
+#include "shell/app_bar.h"
 
 #include "models/inbox.h"
 #include "shell/notification_card.h"
 #include "toolkit/count_badge.h"
-#include "toolkit/hero_dialog_route.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/picture.h"
+#include "toolkit/popup_card_route.h"
 #include "toolkit/theme.h"
 
 #include <QHBoxLayout>
@@ -17,14 +17,14 @@
 #include <memory>
 #include <optional>
 
-MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
+AppBar::AppBar(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_menu(new QToolButton),
       m_messages(
           new CountBadge(Icons::icon(Icons::Kind::Mail, Theme::appBarIcon), 26, Theme::linkBlue, tr("Messages"))),
       m_notifications(
           new CountBadge(Icons::icon(Icons::Kind::Bell, Theme::appBarIcon), 26, Theme::amber, tr("Notifications")))
 {
-    setObjectName(QStringLiteral("myAppBar"));
+    setObjectName(QStringLiteral("appBar"));
     setFixedHeight(preferredHeight);
     m_menu->setObjectName(QStringLiteral("menuButton"));
     m_menu->setIcon(Icons::icon(Icons::Kind::Menu, Theme::appBarIcon));
@@ -51,7 +51,7 @@ MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
     row->addWidget(m_messages);
     row->addWidget(m_notifications);
 
-    connect(m_menu, &QToolButton::clicked, this, &MyAppBar::menuRequested);
+    connect(m_menu, &QToolButton::clicked, this, &AppBar::menuRequested);
     connect(m_messages, &QToolButton::clicked, this, [this] { openInbox(QStringLiteral("message")); });
     connect(m_notifications, &QToolButton::clicked, this, [this] { openInbox(QStringLiteral("notification")); });
     fetchCounts();
@@ -61,10 +61,10 @@ MyAppBar::MyAppBar(ServiceClient *client, QWidget *parent)
 // pops it without a dismissed()), so the bar watches for the route leaving the stack rather than
 // for one way of closing it. Its deletion is no signal either: that also happens while the
 // whole window goes, when there is nothing left to fetch for.
-void MyAppBar::openInbox(const QString &kind)
+void AppBar::openInbox(const QString &kind)
 {
     Navigator *navigator = Navigator::of(this);
-    HeroDialogRoute *route = NotificationCard::open(this, kind, m_client);
+    PopupCardRoute *route = NotificationCard::open(this, kind, m_client);
     if (!navigator || !route)
         return;
     const QPointer<QWidget> opened = route;
@@ -81,7 +81,7 @@ void MyAppBar::openInbox(const QString &kind)
 // latest round may change a badge, so an answer that comes in after a later one cannot bring
 // back a count from before the user read the inbox. The first round shows "0" for a failure
 // (there is nothing else to show); a later one keeps the last count rather than claim none.
-void MyAppBar::fetchCounts()
+void AppBar::fetchCounts()
 {
     const int round = ++m_countRound;
     const auto show = [this, round](CountBadge *badge, const std::optional<int> &unread) {
@@ -102,7 +102,7 @@ void MyAppBar::fetchCounts()
         });
 }
 
-void MyAppBar::paintEvent(QPaintEvent *)
+void AppBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::surface);

@@ -1,8 +1,8 @@
-#include "shell/my_animated_screen.h"
+#include "shell/welcome_screen.h"
 
 #include "core/app_settings.h"
 #include "core/service_client.h"
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 #include "destinations.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture.h"
@@ -41,41 +41,41 @@ QRect welcomePlacement(const QSize &area, const QWidget *)
 
 } // namespace
 
-MyAnimatedScreen::MyAnimatedScreen(MainWindow *window, QWidget *parent)
+WelcomeScreen::WelcomeScreen(MainWindow *window, QWidget *parent)
     : AnimatedSplash(
         welcomeContent(), Entrance::Grow, growMs, waitMs, [this] { return buildNext(); }, parent),
       m_client(
           new ServiceClient(AppSettings::current().serviceBaseUrl, AppSettings::current().requestTimeoutMs, window)),
-      m_window(window), m_registered(UserSimplePreferences::getUserRegistered().value_or(false)),
-      m_verified(UserSimplePreferences::getUserEmailVerified().value_or(false)),
-      m_email(UserSimplePreferences::getUserEmail().value_or(QString()))
+      m_window(window), m_registered(SessionStore::getUserRegistered().value_or(false)),
+      m_verified(SessionStore::getUserEmailVerified().value_or(false)),
+      m_email(SessionStore::getUserEmail().value_or(QString()))
 {
-    setObjectName(QStringLiteral("MyAnimatedScreen"));
+    setObjectName(QStringLiteral("WelcomeScreen"));
     setBackground(Theme::surface);
     setPlacement(welcomePlacement);
     if (m_window)
         m_window->addListener(this);
 }
 
-MyAnimatedScreen::~MyAnimatedScreen()
+WelcomeScreen::~WelcomeScreen()
 {
     if (m_window)
         m_window->removeListener(this);
 }
 
-MyAnimatedScreen::Next MyAnimatedScreen::chooseNext(bool registered, bool verified)
+WelcomeScreen::Next WelcomeScreen::chooseNext(bool registered, bool verified)
 {
     if (!registered)
-        return Next::SplashPage;
+        return Next::Introduction;
     return verified ? Next::LoginPage : Next::RegistrationSuccessful;
 }
 
-QWidget *MyAnimatedScreen::buildNext()
+QWidget *WelcomeScreen::buildNext()
 {
     switch (chooseNext(m_registered, m_verified)) {
     case Next::LoginPage:
         return Destinations::build(Destination::SignIn, m_client);
-    case Next::SplashPage:
+    case Next::Introduction:
         return Destinations::build(Destination::Introduction, m_client);
     case Next::RegistrationSuccessful:
         break;
@@ -83,7 +83,7 @@ QWidget *MyAnimatedScreen::buildNext()
     return Destinations::build(Destination::VerificationWait, m_client, DestinationDetails::ofEmail(m_email));
 }
 
-void MyAnimatedScreen::onWindowClose()
+void WelcomeScreen::onWindowClose()
 {
     if (!m_window || !m_window->isPreventClose())
         return;

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Tells when whether the token can be kept between runs may have changed (the store was opened,
-// or the keychain stopped answering): UserSimplePreferences::tokenNotKept() says. The signal
+// or the keychain stopped answering): SessionStore::tokenNotKept() says. The signal
 // comes from the event loop.
 class TokenKeeping : public QObject {
     Q_OBJECT
@@ -15,7 +15,7 @@ signals:
     void changed();
 
 private:
-    friend class UserSimplePreferences;
+    friend class SessionStore;
     TokenKeeping() = default;
 };
 
@@ -36,7 +36,7 @@ struct TokenNotKept {
 // The six values the client keeps between runs. Reads are answered at once from an in-memory
 // copy; a write changes that copy at once and its task finishes when the value is persisted.
 // Only the token is ever removed (at logout); every other key, once written, stays.
-class UserSimplePreferences {
+class SessionStore {
 public:
     // Opens (or reopens) the store; finishes when every value is loaded. Fails, with words for the
     // user, when the store file is a symbolic link: the store is then not open.

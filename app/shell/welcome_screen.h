@@ -10,16 +10,16 @@ class ServiceClient;
 // The start screen: it creates the one service client, plays the welcome, and replaces itself
 // with the introduction, the sign-in or the verification wait screen, chosen from the flags
 // stored when it was created. While it exists it asks before the window closes.
-class MyAnimatedScreen : public AnimatedSplash, public WindowListener {
+class WelcomeScreen : public AnimatedSplash, public WindowListener {
     Q_OBJECT
 public:
     // The service client is created here, from the settings of this run, as a child of the window.
-    explicit MyAnimatedScreen(MainWindow *window, QWidget *parent = nullptr);
+    explicit WelcomeScreen(MainWindow *window, QWidget *parent = nullptr);
 
     ServiceClient *client() const { return m_client; }
-    ~MyAnimatedScreen() override;
+    ~WelcomeScreen() override;
 
-    enum class Next { LoginPage, SplashPage, RegistrationSuccessful };
+    enum class Next { LoginPage, Introduction, RegistrationSuccessful };
     // The table of start screens by the stored flags.
     static Next chooseNext(bool registered, bool verified);
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 // The signal half of a value holder (templates cannot declare signals).
-class ValueNotifier : public QObject {
+class ObservableValue : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -17,10 +17,10 @@ signals:
 // Holds one value and tells its listeners when it is set. Only the listeners redraw; nothing is
 // fetched again.
 template <typename T>
-class ValueHolder : public ValueNotifier {
+class ValueHolder : public ObservableValue {
 public:
     explicit ValueHolder(T initial = T(), QObject *parent = nullptr)
-        : ValueNotifier(parent), m_value(std::move(initial))
+        : ObservableValue(parent), m_value(std::move(initial))
     {
     }
 

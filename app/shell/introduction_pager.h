@@ -9,10 +9,10 @@ class ServiceClient;
 
 // The introduction: three pages that a first-time user swipes or steps through, ending in
 // "start", which opens the registration screen.
-class SplashPage : public QWidget {
+class IntroductionPager : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashPage(ServiceClient *client, QWidget *parent = nullptr);
+    explicit IntroductionPager(ServiceClient *client, QWidget *parent = nullptr);
 
     Pager *pager() const { return m_controller; }
     DotIndicator *indicator() const { return m_indicator; }

@@ -1,4 +1,4 @@
-#include "shell/my_bottom_bar.h"
+#include "shell/bottom_bar.h"
 
 #include "destinations.h"
 #include "toolkit/navigator.h"
@@ -80,10 +80,10 @@ constexpr MainScreenButton buttons[] = {
 
 } // namespace
 
-MyBottomBar::MyBottomBar(ServiceClient *client, const QString &current, QWidget *parent)
+BottomBar::BottomBar(ServiceClient *client, const QString &current, QWidget *parent)
     : QWidget(parent), m_client(client), m_current(current)
 {
-    setObjectName(QStringLiteral("myBottomBar"));
+    setObjectName(QStringLiteral("bottomBar"));
     setFixedHeight(kBarHeight);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, (kBarHeight - kSide) / 2, 12, (kBarHeight - kSide) / 2);
@@ -106,7 +106,7 @@ MyBottomBar::MyBottomBar(ServiceClient *client, const QString &current, QWidget 
     }
 }
 
-QAbstractButton *MyBottomBar::button(const QString &key) const
+QAbstractButton *BottomBar::button(const QString &key) const
 {
     const auto buttons = findChildren<QAbstractButton *>();
     for (QAbstractButton *b : buttons) {
@@ -116,7 +116,7 @@ QAbstractButton *MyBottomBar::button(const QString &key) const
     return nullptr;
 }
 
-void MyBottomBar::paintEvent(QPaintEvent *)
+void BottomBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::pageBody);

@@ -6,15 +6,15 @@
 
 // The route every small card opens in: the card that the builder returns is laid over the page
 // beneath, behind a modal barrier, with no transition of its own. The only movement is the hero
-// flight from the page's element tagged "Payment PopUp", along a CustomRectTween; without such an
+// flight from the page's element tagged "Payment PopUp", along a RectAnimation; without such an
 // element the card simply appears. A tap on the barrier, Escape or the back action close it.
-class HeroDialogRoute : public PopupRoute {
+class PopupCardRoute : public PopupRoute {
     Q_OBJECT
 public:
     // Builds the card; the route takes it as it is and becomes its parent.
     using Builder = std::function<QWidget *()>;
 
-    explicit HeroDialogRoute(const Builder &builder, QWidget *parent = nullptr);
+    explicit PopupCardRoute(const Builder &builder, QWidget *parent = nullptr);
 
     static constexpr const char *heroTag = "Payment PopUp";
     // Gives `widget` the tag that links a card to the element it grows out of.

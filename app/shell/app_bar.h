@@ -13,10 +13,10 @@ class ServiceClient;
 // it closes, both counts are fetched again, since what the user read there is no longer unread.
 // A later fetch that fails leaves the counts shown; an answer overtaken by a later fetch is
 // dropped.
-class MyAppBar : public QWidget {
+class AppBar : public QWidget {
     Q_OBJECT
 public:
-    explicit MyAppBar(ServiceClient *client, QWidget *parent = nullptr);
+    explicit AppBar(ServiceClient *client, QWidget *parent = nullptr);
 
     static constexpr int preferredHeight = 56;
     QSize sizeHint() const override { return {QWidget::sizeHint().width(), preferredHeight}; }

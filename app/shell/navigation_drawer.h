@@ -11,13 +11,13 @@ class ServiceClient;
 // The drawer of the main screens: the stored e-mail address with "Manage Profile", the help
 // entries, and "Logout" at the bottom. Every entry closes the drawer first, then pushes its page
 // over the host screen.
-class MyDrawer : public QWidget {
+class NavigationDrawer : public QWidget {
     Q_OBJECT
 public:
-    explicit MyDrawer(ServiceClient *client, QWidget *parent = nullptr);
+    explicit NavigationDrawer(ServiceClient *client, QWidget *parent = nullptr);
 
     // Opens a drawer over the page that holds `host`, sliding in from the leading edge.
-    static MyDrawer *open(QWidget *host, ServiceClient *client);
+    static NavigationDrawer *open(QWidget *host, ServiceClient *client);
 
     // An ElidedLabel: text() is the whole address however narrow the drawer.
     QLabel *emailLabel() const { return m_email; }

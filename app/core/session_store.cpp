@@ -1,4 +1,4 @@
-#include "core/user_simple_preferences.h"
+#include "core/session_store.h"
 
 #include "core/token_vault.h"
 
@@ -46,7 +46,7 @@ std::unique_ptr<Store> &store()
 
 Store &openStore()
 {
-    Q_ASSERT_X(store(), "UserSimplePreferences", "init() must finish before the store is used");
+    Q_ASSERT_X(store(), "SessionStore", "init() must finish before the store is used");
     return *store();
 }
 
@@ -154,7 +154,7 @@ Task<Unit> write(const QString &key, const QVariant &value)
 // Queued, so that no listener runs inside the store's own bookkeeping.
 void tellKeepingChanged()
 {
-    TokenKeeping *keeping = UserSimplePreferences::tokenKeeping();
+    TokenKeeping *keeping = SessionStore::tokenKeeping();
     QMetaObject::invokeMethod(
         keeping, [keeping] { emit keeping->changed(); }, Qt::QueuedConnection);
 }
@@ -197,7 +197,7 @@ std::optional<T> read(const QString &key)
 
 } // namespace
 
-Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
+Task<Unit> SessionStore::init(const PreferencesOptions &options)
 {
     auto s = std::make_unique<Store>();
     s->options = options;
@@ -254,55 +254,55 @@ Task<Unit> UserSimplePreferences::init(const PreferencesOptions &options)
     return opened;
 }
 
-std::optional<QString> UserSimplePreferences::getUserToken()
+std::optional<QString> SessionStore::getUserToken()
 {
     return read<QString>(kUserToken);
 }
-std::optional<QString> UserSimplePreferences::getUserEmail()
+std::optional<QString> SessionStore::getUserEmail()
 {
     return read<QString>(kUserEmail);
 }
-std::optional<bool> UserSimplePreferences::getUserRegistered()
+std::optional<bool> SessionStore::getUserRegistered()
 {
     return read<bool>(kIsUserRegistered);
 }
-std::optional<bool> UserSimplePreferences::getUserEmailVerified()
+std::optional<bool> SessionStore::getUserEmailVerified()
 {
     return read<bool>(kIsEmailVerified);
 }
-std::optional<int> UserSimplePreferences::getNumberOfBillers()
+std::optional<int> SessionStore::getNumberOfBillers()
 {
     return read<int>(kNumberOfBillers);
 }
 
-Task<Unit> UserSimplePreferences::setUserEmail(const QString &email)
+Task<Unit> SessionStore::setUserEmail(const QString &email)
 {
     return write(kUserEmail, email);
 }
-Task<Unit> UserSimplePreferences::setUserPk(const QString &primaryKey)
+Task<Unit> SessionStore::setUserPk(const QString &primaryKey)
 {
     return write(kUserPk, primaryKey);
 }
-Task<Unit> UserSimplePreferences::setUserRegistered()
+Task<Unit> SessionStore::setUserRegistered()
 {
     return write(kIsUserRegistered, true);
 }
-Task<Unit> UserSimplePreferences::setUserEmailVerified()
+Task<Unit> SessionStore::setUserEmailVerified()
 {
     return write(kIsEmailVerified, true);
 }
-Task<Unit> UserSimplePreferences::setNumberOfBillers(int count)
+Task<Unit> SessionStore::setNumberOfBillers(int count)
 {
     return write(kNumberOfBillers, count);
 }
 
-Task<Unit> UserSimplePreferences::forgetRegistration()
+Task<Unit> SessionStore::forgetRegistration()
 {
     write(kIsEmailVerified, false);
     return write(kIsUserRegistered, false);
 }
 
-Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
+Task<Unit> SessionStore::setUserToken(const QString &token)
 {
     Store &s = openStore();
     s.values.insert(kUserToken, token);
@@ -311,7 +311,7 @@ Task<Unit> UserSimplePreferences::setUserToken(const QString &token)
     return keepTokenInKeychain(s, token);
 }
 
-Task<Unit> UserSimplePreferences::removeUserToken()
+Task<Unit> SessionStore::removeUserToken()
 {
     Store &s = openStore();
     s.values.remove(kUserToken);
@@ -332,15 +332,15 @@ Task<Unit> UserSimplePreferences::removeUserToken()
     return removed;
 }
 
-QString UserSimplePreferences::storeFilePath()
+QString SessionStore::storeFilePath()
 {
     return openStore().file->fileName();
 }
-bool UserSimplePreferences::tokenInKeychain()
+bool SessionStore::tokenInKeychain()
 {
     return openStore().keychain;
 }
-std::optional<TokenNotKept> UserSimplePreferences::tokenNotKept()
+std::optional<TokenNotKept> SessionStore::tokenNotKept()
 {
     const Store &s = openStore();
     if (s.keychain || !s.sharedFolder)
@@ -348,7 +348,7 @@ std::optional<TokenNotKept> UserSimplePreferences::tokenNotKept()
     return TokenNotKept{QFileInfo(s.file->fileName()).absolutePath(), !s.options.useKeychain};
 }
 
-TokenKeeping *UserSimplePreferences::tokenKeeping()
+TokenKeeping *SessionStore::tokenKeeping()
 {
     static TokenKeeping *instance = new TokenKeeping;
     return instance;

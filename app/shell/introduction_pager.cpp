@@ -1,4 +1,4 @@
-#include "shell/splash_page.h"
+#include "shell/introduction_pager.h"
 
 #include "destinations.h"
 #include "intro/intro_screen_one.h"
@@ -44,10 +44,10 @@ QEasingCurve easeIn()
 
 } // namespace
 
-SplashPage::SplashPage(ServiceClient *client, QWidget *parent)
+IntroductionPager::IntroductionPager(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_controller(new Pager(this)), m_controls(new QWidget(this))
 {
-    setObjectName(QStringLiteral("SplashPage"));
+    setObjectName(QStringLiteral("IntroductionPager"));
     m_controller->addPage(new IntroScreenOne);
     m_controller->addPage(new IntroScreenTwo);
     m_controller->addPage(new IntroScreenThree);
@@ -68,9 +68,9 @@ SplashPage::SplashPage(ServiceClient *client, QWidget *parent)
     m_controls->raise();
 
     connect(m_controller, &Pager::positionChanged, m_indicator, &DotIndicator::setPosition);
-    connect(m_controller, &Pager::currentChanged, this, &SplashPage::pageChanged);
-    connect(m_left, &QPushButton::clicked, this, &SplashPage::leftTapped);
-    connect(m_right, &QPushButton::clicked, this, &SplashPage::rightTapped);
+    connect(m_controller, &Pager::currentChanged, this, &IntroductionPager::pageChanged);
+    connect(m_left, &QPushButton::clicked, this, &IntroductionPager::leftTapped);
+    connect(m_right, &QPushButton::clicked, this, &IntroductionPager::rightTapped);
     // The arrow keys turn the pages wherever the focus is on this screen.
     for (auto [key, delta] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
@@ -82,14 +82,14 @@ SplashPage::SplashPage(ServiceClient *client, QWidget *parent)
     updateControls();
 }
 
-void SplashPage::pageChanged(int index)
+void IntroductionPager::pageChanged(int index)
 {
     m_onLastPage = index == kLastPage;
     m_onFirstPage = index == 0;
     updateControls();
 }
 
-void SplashPage::updateControls()
+void IntroductionPager::updateControls()
 {
     m_left->setText(m_onLastPage || !m_onFirstPage ? QStringLiteral("back") : QStringLiteral("skip"));
     m_right->setText(m_onLastPage ? QStringLiteral("start") : QStringLiteral("next"));
@@ -98,7 +98,7 @@ void SplashPage::updateControls()
     m_indicator->setAccessibleName(m_controller->accessibleName());
 }
 
-void SplashPage::leftTapped()
+void IntroductionPager::leftTapped()
 {
     if (m_onLastPage) {
         m_onFirstPage = false;
@@ -110,7 +110,7 @@ void SplashPage::leftTapped()
     }
 }
 
-void SplashPage::rightTapped()
+void IntroductionPager::rightTapped()
 {
     if (m_onLastPage) {
         if (Navigator *navigator = Navigator::of(this))
@@ -120,14 +120,14 @@ void SplashPage::rightTapped()
     m_controller->animateToPage(m_controller->currentIndex() + 1, nextMs, easeIn());
 }
 
-void SplashPage::resizeEvent(QResizeEvent *event)
+void IntroductionPager::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_controller->setGeometry(rect());
     placeControls();
 }
 
-void SplashPage::placeControls()
+void IntroductionPager::placeControls()
 {
     const int centreY = height() * 9 / 10;
     m_controls->setGeometry(0, centreY - kControlsHeight / 2, width(), kControlsHeight);

@@ -1,4 +1,4 @@
-#include "toolkit/custom_rect_tween.h"
+#include "toolkit/rect_animation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +56,7 @@ double CubicBezierCurve::transform(double t) const
     return at(m_y1, m_y2, parameterFor(t));
 }
 
-QRectF CustomRectTween::lerp(double t) const
+QRectF RectAnimation::lerp(double t) const
 {
     const double e = easeOut.transform(t);
     const auto edge = [e](double from, double to) { return from * (1.0 - e) + to * e; };

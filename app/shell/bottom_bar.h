@@ -8,11 +8,11 @@ class ServiceClient;
 // The bottom bar of the main screens: four round buttons, "Payments", "Orvo Wallet",
 // "Bill Profile" and "Calendar", the current destination's on a teal circle. Every tap pushes a
 // fresh screen, the current one's included.
-class MyBottomBar : public QWidget {
+class BottomBar : public QWidget {
     Q_OBJECT
 public:
     // `current` is "pay", "wallet", "bill" or "calendar".
-    MyBottomBar(ServiceClient *client, const QString &current, QWidget *parent = nullptr);
+    BottomBar(ServiceClient *client, const QString &current, QWidget *parent = nullptr);
 
     const QString &current() const { return m_current; }
     // The button with this destination key, or nullptr.
