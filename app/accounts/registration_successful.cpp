@@ -1,5 +1,7 @@
 #include "accounts/registration_successful.h"
 
+#include "accounts/back_control.h"
+#include "accounts/centred_scroll_page.h"
 #include "accounts/register_page.h"
 #include "core/session_store.h"
 #include "core/sign_in_state.h"
@@ -7,9 +9,7 @@
 #include "destinations.h"
 #include "models/account_records.h"
 #include "toolkit/action_feedback.h"
-#include "toolkit/back_control.h"
 #include "toolkit/buttons.h"
-#include "toolkit/centred_scroll_page.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"

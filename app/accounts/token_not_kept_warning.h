@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/warning_status.h"
+#include "accounts/warning_status.h"
 
 #include <QWidget>
 

@@ -2,6 +2,7 @@
 
 #include "billers/add_billers.h"
 #include "billers/biller_deletion.h"
+#include "billers/lazy_list.h"
 #include "core/due_status.h"
 #include "destinations.h"
 #include "shell/main_screen_frame.h"
@@ -10,7 +11,6 @@
 #include "toolkit/due_words.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
-#include "toolkit/lazy_list.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
 #include "toolkit/page_scroll.h"

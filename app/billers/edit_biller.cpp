@@ -1,11 +1,11 @@
 #include "billers/edit_biller.h"
 
+#include "billers/date_picker_dialog.h"
 #include "core/failure_words.h"
 #include "core/iso_date.h"
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/counted_field.h"
-#include "toolkit/date_picker_dialog.h"
 #include "toolkit/enter_submits.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/field_message.h"

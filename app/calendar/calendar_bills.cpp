@@ -1,6 +1,8 @@
 #include "calendar/calendar_bills.h"
 
 #include "calendar/calendar_export.h"
+#include "calendar/month_calendar.h"
+#include "calendar/outlined_list.h"
 #include "core/due_status.h"
 #include "core/failure_words.h"
 #include "core/record_reader.h"
@@ -14,9 +16,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/due_words.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/month_calendar.h"
 #include "toolkit/navigator.h"
-#include "toolkit/outlined_list.h"
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"

@@ -1,7 +1,7 @@
 #include "help/faqs.h"
 
+#include "help/card_button.h"
 #include "help/faqs_contents.h"
-#include "toolkit/card_button.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"

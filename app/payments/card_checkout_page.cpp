@@ -2,9 +2,9 @@
 
 #include "destinations.h"
 #include "models/payment_outcome.h"
+#include "payments/credit_card_widget.h"
 #include "payments/payment_hold.h"
 #include "payments/payment_verdicts.h"
-#include "toolkit/credit_card_widget.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"

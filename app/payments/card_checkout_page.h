@@ -2,7 +2,7 @@
 
 #include "core/async_result.h"
 #include "models/card_payments.h"
-#include "toolkit/credit_card_form.h"
+#include "payments/credit_card_form.h"
 #include "toolkit/secondary_page.h"
 #include "toolkit/theme.h"
 

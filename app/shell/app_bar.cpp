@@ -1,8 +1,8 @@
 #include "shell/app_bar.h"
 
 #include "models/inbox.h"
+#include "shell/count_badge.h"
 #include "shell/notification_card.h"
-#include "toolkit/count_badge.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/picture.h"

@@ -2,10 +2,10 @@
 
 #include "core/session_store.h"
 #include "destinations.h"
+#include "shell/side_sheet.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
-#include "toolkit/side_sheet.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"

@@ -1,6 +1,7 @@
 #include "shell/notification_card.h"
 
 #include "models/inbox.h"
+#include "shell/wrapping_label.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/modal_layer.h"
@@ -9,7 +10,6 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"
-#include "toolkit/wrapping_label.h"
 
 #include <QLabel>
 #include <QScrollArea>

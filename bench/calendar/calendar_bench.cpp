@@ -2,14 +2,14 @@
 // redraw that follows a day or range selection (state change, list update and a full paint).
 
 #include "calendar/calendar_bills.h"
+#include "calendar/calendar_grid.h"
 #include "calendar/calendar_utils.h"
+#include "calendar/month_calendar.h"
 #include "core/record_reader.h"
 #include "core/service_client.h"
 #include "core/session_store.h"
 #include "fake_service.h"
-#include "toolkit/calendar_grid.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/month_calendar.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,8 +5,8 @@
 #include "payments/payments.h"
 #include "platform/main_window.h"
 #include "shell/bottom_bar.h"
+#include "shell/count_badge.h"
 #include "test_support.h"
-#include "toolkit/count_badge.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
 

@@ -1,6 +1,8 @@
 // The account roads of the real client against the sandbox: the first start through the
 // introduction, registration and the verification link; a restart; the profile; logging out; and
 // the inbox of the demo account.
+#include "accounts/error_banner.h"
+#include "accounts/form_field.h"
 #include "accounts/login_page.h"
 #include "accounts/manage_profile.h"
 #include "accounts/register_page.h"
@@ -8,16 +10,14 @@
 #include "core/session_store.h"
 #include "e2e_roads.h"
 #include "payments/payments.h"
+#include "shell/count_badge.h"
 #include "shell/introduction_pager.h"
 #include "shell/log_out_splash.h"
 #include "shell/notification_card.h"
+#include "shell/pager.h"
 #include "shell/welcome_screen.h"
 #include "test_support.h"
-#include "toolkit/count_badge.h"
-#include "toolkit/error_banner.h"
-#include "toolkit/form_field.h"
 #include "toolkit/info_card.h"
-#include "toolkit/pager.h"
 
 #include <QComboBox>
 #include <QFile>

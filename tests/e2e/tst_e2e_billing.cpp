@@ -4,12 +4,12 @@
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
 #include "calendar/calendar_bills.h"
+#include "calendar/calendar_grid.h"
+#include "calendar/month_calendar.h"
+#include "calendar/outlined_list.h"
 #include "core/session_store.h"
 #include "e2e_roads.h"
 #include "test_support.h"
-#include "toolkit/calendar_grid.h"
-#include "toolkit/month_calendar.h"
-#include "toolkit/outlined_list.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

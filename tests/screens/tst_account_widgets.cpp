@@ -1,11 +1,11 @@
+#include "accounts/error_banner.h"
+#include "accounts/form_field.h"
+#include "shell/dot_indicator.h"
+#include "shell/pager.h"
 #include "test_support.h"
 #include "toolkit/counted_field.h"
-#include "toolkit/dot_indicator.h"
-#include "toolkit/error_banner.h"
 #include "toolkit/field_message.h"
-#include "toolkit/form_field.h"
 #include "toolkit/navigator.h"
-#include "toolkit/pager.h"
 
 #include <QLabel>
 #include <QLineEdit>

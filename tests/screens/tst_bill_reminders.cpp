@@ -1,4 +1,5 @@
 #include "accounts/login_page.h"
+#include "accounts/password_field.h"
 #include "biller_fixtures.h"
 #include "client_start.h"
 #include "core/app_settings.h"
@@ -11,7 +12,6 @@
 #include "private_bus.h"
 #include "reminders/bill_reminders.h"
 #include "shell/tray_icon.h"
-#include "toolkit/password_field.h"
 #include "toolkit/theme.h"
 
 #include <QDBusConnection>

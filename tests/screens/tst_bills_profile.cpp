@@ -2,10 +2,10 @@
 #include "billers/add_billers.h"
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
+#include "billers/lazy_list.h"
 #include "payments/make_payment.h"
 #include "screen_harness.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/lazy_list.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/network_image.h"
 

@@ -1,14 +1,14 @@
 #include "biller_fixtures.h"
 #include "billers/edit_biller.h"
 #include "calendar/calendar_bills.h"
+#include "calendar/calendar_grid.h"
+#include "calendar/month_calendar.h"
+#include "calendar/outlined_list.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "test_support.h"
-#include "toolkit/calendar_grid.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/month_calendar.h"
 #include "toolkit/navigator.h"
-#include "toolkit/outlined_list.h"
 
 #include <QAccessible>
 #include <QJsonArray>

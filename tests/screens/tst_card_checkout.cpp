@@ -2,12 +2,12 @@
 #include "core/app_settings.h"
 #include "core/service_client.h"
 #include "fake_service.h"
+#include "payments/credit_card_widget.h"
 #include "payments/orvo_wallet.h"
 #include "payments/stripe_checkout.h"
 #include "payments/wallet_stripe_checkout.h"
 #include "platform/main_window.h"
 #include "test_support.h"
-#include "toolkit/credit_card_widget.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/navigator.h"
 

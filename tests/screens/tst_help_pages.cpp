@@ -1,4 +1,5 @@
 #include "core/app_settings.h"
+#include "help/card_button.h"
 #include "help/faqs.h"
 #include "help/faqs_contents.h"
 #include "help/how_it_works.h"
@@ -6,7 +7,6 @@
 #include "platform/url_launcher.h"
 #include "shell/coming_soon.h"
 #include "test_support.h"
-#include "toolkit/card_button.h"
 #include "toolkit/navigator.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "accounts/login_page.h"
 #include "accounts/register_page.h"
 #include "screen_harness.h"
+#include "shell/dot_indicator.h"
 #include "shell/introduction_pager.h"
 #include "shell/log_out_splash.h"
-#include "toolkit/dot_indicator.h"
-#include "toolkit/pager.h"
+#include "shell/pager.h"
 
 #include <QPushButton>
 

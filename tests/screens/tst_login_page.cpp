@@ -1,12 +1,12 @@
+#include "accounts/error_banner.h"
 #include "accounts/login_page.h"
+#include "accounts/password_field.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
 #include "destinations.h"
 #include "hostile_answers.h"
 #include "payments/payments.h"
 #include "screen_harness.h"
-#include "toolkit/error_banner.h"
-#include "toolkit/password_field.h"
 
 #include <QLineEdit>
 #include <QPointer>

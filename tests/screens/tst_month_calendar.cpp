@@ -1,6 +1,6 @@
+#include "calendar/calendar_grid.h"
+#include "calendar/month_calendar.h"
 #include "test_support.h"
-#include "toolkit/calendar_grid.h"
-#include "toolkit/month_calendar.h"
 
 #include <QImage>
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "biller_fixtures.h"
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
+#include "billers/lazy_list.h"
 #include "core/app_settings.h"
 #include "payments/pay_via_orvo_wallet.h"
 #include "payments/proceed_to_plaid.h"
@@ -19,7 +20,6 @@
 #include "stand_in_gateway.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/lazy_list.h"
 #include "toolkit/navigator.h"
 
 #include <QApplication>

@@ -1,6 +1,8 @@
 // The three calls that move money, made through a stand-in gateway in front of the sandbox that
 // loses connections, times out, redirects and answers statuses of its own: each press reaches the
 // service at most once, and the words shown say only what is known.
+#include "accounts/error_banner.h"
+#include "accounts/form_field.h"
 #include "accounts/login_page.h"
 #include "core/app_settings.h"
 #include "core/service_client.h"
@@ -17,8 +19,6 @@
 #include "session_end.h"
 #include "stand_in_gateway.h"
 #include "test_support.h"
-#include "toolkit/error_banner.h"
-#include "toolkit/form_field.h"
 #include "toolkit/navigator.h"
 
 #include <QDate>

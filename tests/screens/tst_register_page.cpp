@@ -1,10 +1,10 @@
+#include "accounts/error_banner.h"
 #include "accounts/login_page.h"
+#include "accounts/password_field.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
 #include "hostile_answers.h"
 #include "screen_harness.h"
-#include "toolkit/error_banner.h"
-#include "toolkit/password_field.h"
 
 #include <QLineEdit>
 #include <QPushButton>

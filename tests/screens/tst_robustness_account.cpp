@@ -1,16 +1,16 @@
 // The account screens (sign-in, registration, the verification wait, the profile) against a
 // broken or hostile service: each answer leaves the screen where it was and the store as it was,
 // and the screen says what went wrong.
+#include "accounts/error_banner.h"
 #include "accounts/login_page.h"
 #include "accounts/manage_profile.h"
+#include "accounts/password_field.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
 #include "hostile_answers.h"
 #include "screen_harness.h"
 #include "toolkit/counted_field.h"
-#include "toolkit/error_banner.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/password_field.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,12 +5,12 @@
 #include "billers/bills_profile.h"
 #include "billers/catalogue_widgets.h"
 #include "billers/edit_biller.h"
+#include "billers/lazy_list.h"
 #include "calendar/calendar_bills.h"
 #include "hostile_answers.h"
 #include "payments/make_payment.h"
 #include "screen_harness.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/lazy_list.h"
 
 #include <QLabel>
 #include <QLineEdit>

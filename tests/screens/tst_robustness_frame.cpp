@@ -4,8 +4,8 @@
 #include "inbox_answers.h"
 #include "screen_harness.h"
 #include "shell/app_bar.h"
+#include "shell/count_badge.h"
 #include "shell/notification_card.h"
-#include "toolkit/count_badge.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/network_image.h"
 

@@ -4,6 +4,7 @@
 #include "history/payment_overview.h"
 #include "hostile_answers.h"
 #include "models/payment_outcome.h"
+#include "payments/credit_card_form.h"
 #include "payments/orvo_wallet.h"
 #include "payments/pay_via_orvo_wallet.h"
 #include "payments/proceed_to_plaid.h"
@@ -12,7 +13,6 @@
 #include "payments/wallet_stripe_checkout.h"
 #include "platform/plaid_link.h"
 #include "screen_harness.h"
-#include "toolkit/credit_card_form.h"
 #include "toolkit/info_card.h"
 
 #include <QLineEdit>

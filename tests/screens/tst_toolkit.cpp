@@ -1,3 +1,4 @@
+#include "billers/lazy_list.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "test_support.h"
@@ -6,7 +7,6 @@
 #include "toolkit/fade_in_effect.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
-#include "toolkit/lazy_list.h"
 #include "toolkit/navigator.h"
 #include "toolkit/network_image.h"
 #include "toolkit/popup_route.h"

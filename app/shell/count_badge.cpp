@@ -1,4 +1,4 @@
-#include "toolkit/count_badge.h"
+#include "shell/count_badge.h"
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"

@@ -1,4 +1,4 @@
-#include "toolkit/wrapping_label.h"
+#include "shell/wrapping_label.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "toolkit/form_field.h"
+#include "accounts/form_field.h"
 
 #include "toolkit/field_message.h"
 #include "toolkit/text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calendar/calendar_grid.h"
 #include "core/calendar_rules.h"
-#include "toolkit/calendar_grid.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "toolkit/date_picker_dialog.h"
+#include "billers/date_picker_dialog.h"
 
 #include "toolkit/dialogs.h"
 #include "toolkit/text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/form_field.h"
+#include "accounts/form_field.h"
 
 class QToolButton;
 

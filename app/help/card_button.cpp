@@ -1,4 +1,4 @@
-#include "toolkit/card_button.h"
+#include "help/card_button.h"
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"

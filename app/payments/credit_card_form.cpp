@@ -1,4 +1,4 @@
-#include "toolkit/credit_card_form.h"
+#include "payments/credit_card_form.h"
 
 #include "core/card_rules.h"
 #include "toolkit/field_message.h"

@@ -1,4 +1,4 @@
-#include "toolkit/error_banner.h"
+#include "accounts/error_banner.h"
 
 #include "toolkit/icons.h"
 #include "toolkit/text.h"

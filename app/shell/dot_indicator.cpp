@@ -1,4 +1,4 @@
-#include "toolkit/dot_indicator.h"
+#include "shell/dot_indicator.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "toolkit/password_field.h"
+#include "accounts/password_field.h"
 
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"

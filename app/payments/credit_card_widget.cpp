@@ -1,4 +1,4 @@
-#include "toolkit/credit_card_widget.h"
+#include "payments/credit_card_widget.h"
 
 #include "core/card_rules.h"
 #include "toolkit/text.h"

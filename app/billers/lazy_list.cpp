@@ -1,4 +1,4 @@
-#include "toolkit/lazy_list.h"
+#include "billers/lazy_list.h"
 
 #include "toolkit/focus_chain.h"
 #include "toolkit/theme.h"

@@ -1,4 +1,4 @@
-#include "toolkit/centred_scroll_page.h"
+#include "accounts/centred_scroll_page.h"
 
 #include "toolkit/page_scroll.h"
 

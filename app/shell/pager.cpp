@@ -1,4 +1,4 @@
-#include "toolkit/pager.h"
+#include "shell/pager.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "toolkit/logo_circle.h"
+#include "accounts/logo_circle.h"
 
 #include "toolkit/picture.h"
 #include "toolkit/theme.h"

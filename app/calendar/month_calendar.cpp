@@ -1,4 +1,4 @@
-#include "toolkit/month_calendar.h"
+#include "calendar/month_calendar.h"
 
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"

@@ -1,4 +1,4 @@
-#include "toolkit/back_control.h"
+#include "accounts/back_control.h"
 
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"

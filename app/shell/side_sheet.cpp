@@ -1,4 +1,4 @@
-#include "toolkit/side_sheet.h"
+#include "shell/side_sheet.h"
 
 #include <QEasingCurve>
 #include <QVariantAnimation>

@@ -1,4 +1,4 @@
-#include "toolkit/outlined_list.h"
+#include "calendar/outlined_list.h"
 
 #include "toolkit/theme.h"
 #include "toolkit/theme_follow.h"

@@ -1,4 +1,4 @@
-#include "toolkit/calendar_grid.h"
+#include "calendar/calendar_grid.h"
 
 #include "toolkit/theme.h"
 

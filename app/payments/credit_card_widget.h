@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/credit_card_form.h"
+#include "payments/credit_card_form.h"
 #include "toolkit/theme.h"
 
 #include <QWidget>
