@@ -4,6 +4,7 @@
 #include "billers/biller_deletion.h"
 #include "billers/lazy_list.h"
 #include "core/due_status.h"
+#include "core/readable.h"
 #include "destinations.h"
 #include "shell/main_screen_frame.h"
 #include "toolkit/action_feedback.h"
@@ -226,11 +227,12 @@ QWidget *BillsProfile::buildRow(int index)
     due->setFocusPolicy(Qt::StrongFocus);
     due->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const bool notSet = entry.next_due == QLatin1String("Not Set");
-    due->setText(notSet ? tr("Set Date") : entry.next_due);
+    const QString dueDay = readableDateText(entry.next_due);
+    due->setText(notSet ? tr("Set Date") : dueDay);
     if (notSet)
         due->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
     due->setIconSize(QSize(18, 18));
-    due->setAccessibleName(notSet ? tr("Set Date") : tr("Next due %1").arg(entry.next_due));
+    due->setAccessibleName(notSet ? tr("Set Date") : tr("Next due %1").arg(dueDay));
     due->setAccessibleDescription(entry.biller_name);
     due->setProperty("notSet", notSet);
     connect(due, &QToolButton::clicked, this, [this, entry] { openEditor(entry); });

@@ -3,6 +3,7 @@
 #include "billers/date_picker_dialog.h"
 #include "core/failure_words.h"
 #include "core/iso_date.h"
+#include "core/readable.h"
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/counted_field.h"
@@ -183,8 +184,9 @@ QWidget *EditBiller::buildDueDate()
     setThemedStyleSheet(date, u"QToolButton { color: @ink; font-size: @body; border: none; padding: 3px 2px; }"
                               "QToolButton:focus { background: @focusFill; border-radius: 4px; }");
     auto showDate = [this, date] {
-        date->setText(record().next_due_date);
-        date->setAccessibleName(tr("Bill Due On: %1").arg(record().next_due_date));
+        const QString day = readableDateText(record().next_due_date);
+        date->setText(day);
+        date->setAccessibleName(tr("Bill Due On: %1").arg(day));
     };
     showDate();
     connect(&m_updateNewDate, &ObservableValue::changed, date, showDate);

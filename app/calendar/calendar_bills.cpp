@@ -5,6 +5,7 @@
 #include "calendar/outlined_list.h"
 #include "core/due_status.h"
 #include "core/failure_words.h"
+#include "core/readable.h"
 #include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
@@ -189,7 +190,10 @@ QWidget *CalendarBills::buildCalendarArea(const QList<DueDay> &entries)
         for (const Event &event : m_selectedEvents->value()) {
             texts.append(event.toString());
             const DueStatus status = DueStatus::of(event.due(), today);
-            dueWords.append(event.due().isValid() ? status.words : QString());
+            // A range lists the bills of many days, so each says its day.
+            dueWords.append(event.due().isValid()
+                                ? status.words + QStringLiteral(" \u00b7 ") + readableDate(event.due())
+                                : QString());
             dueColours.append(dueColour(status.tone));
         }
         list->setTexts(texts);

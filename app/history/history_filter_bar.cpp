@@ -1,5 +1,6 @@
 #include "history/history_filter_bar.h"
 
+#include "core/readable.h"
 #include "history/left_out_note.h"
 #include "toolkit/buttons.h"
 #include "toolkit/drop_down_field.h"
@@ -219,7 +220,7 @@ void HistoryFilterBar::changed()
 void HistoryFilterBar::showMatches(const HistoryMatches &matches)
 {
     const qsizetype count = matches.rows.size();
-    const QString total = matches.total.withDollarSpace();
+    const QString total = readableDollars(matches.total);
     m_summary->setText(count == 1 ? tr("1 payment, total %1").arg(total)
                                   : tr("%1 payments, total %2").arg(count).arg(total));
     LeftOutNote::show(m_leftOut, matches.leftOut);

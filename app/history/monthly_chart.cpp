@@ -1,5 +1,6 @@
 #include "history/monthly_chart.h"
 
+#include "core/readable.h"
 #include "history/bar_chart.h"
 #include "history/left_out_note.h"
 #include "toolkit/rounded_panel.h"
@@ -102,7 +103,7 @@ QAbstractScrollArea *MonthlyChart::view() const
 QString MonthlyChart::monthText(const MonthTotal &month)
 {
     return usLocale().toString(month.firstDay, QStringLiteral("MMMM yyyy")) + QStringLiteral(": ")
-           + month.total.withDollarSpace();
+           + readableDollars(month.total);
 }
 
 void MonthlyChart::highlight(int month)

@@ -1,5 +1,6 @@
 #include "history/overview_breakdown.h"
 
+#include "core/readable.h"
 #include "history/history_export.h"
 #include "history/history_filter_bar.h"
 #include "models/history_columns.h"
@@ -26,12 +27,13 @@
 
 namespace {
 
-// In the order of historyColumns(). Amounts with two decimals; an amount that is not a number is
-// shown as it came.
+// In the order of historyColumns(), as people read them: "Dec 15, 2026" and "4,736.47". A date or
+// an amount that cannot be read is shown as it came.
 QStringList cellsOf(const PaymentHistory &p)
 {
     const std::optional<Money> amount = paidAmount(p);
-    return {p.transaction_id, p.biller, p.date_paid, amount ? amount->toText() : p.paid_amount};
+    return {p.transaction_id, p.biller, readableDateText(p.date_paid),
+            amount ? readableAmount(*amount) : p.paid_amount};
 }
 
 // The rows the filters leave, as places in the history: a new set of rows replaces the old at once

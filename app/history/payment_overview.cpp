@@ -1,5 +1,6 @@
 #include "history/payment_overview.h"
 
+#include "core/readable.h"
 #include "history/left_out_note.h"
 #include "history/monthly_chart.h"
 #include "history/overview_breakdown.h"
@@ -52,7 +53,7 @@ PaymentOverview::PaymentOverview(const QList<PaymentHistory> &all, const QDate &
         auto *withNote = new QVBoxLayout;
         withNote->setSpacing(4);
         column->addLayout(withNote);
-        InfoCard *c = card(name, title, paid.total.withDollarSpace(), actionName, withNote);
+        InfoCard *c = card(name, title, readableDollars(paid.total), actionName, withNote);
         QLabel *note = LeftOutNote::make(c->objectName() + QStringLiteral("Note"));
         withNote->addWidget(note);
         LeftOutNote::show(note, paid.leftOut);

@@ -1,6 +1,7 @@
 #include "payments/pay_via_orvo_wallet.h"
 
 #include "core/money.h"
+#include "core/readable.h"
 #include "destinations.h"
 #include "models/payment_outcome.h"
 #include "payments/payment_hold.h"
@@ -106,7 +107,7 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
     setThemedStyleSheet(m_pay, u"QPushButton { background: @walletGreen; border: none; border-radius: 6px; }"
                                "QPushButton:disabled { background: @walletGreenDisabled; }"
                                "QPushButton:focus { border: 2px solid @walletGreenFocus; }");
-    const QString amountPart = QStringLiteral(" $ ") + moneyText(amount);
+    const QString amountPart = QStringLiteral(" $ ") + readableAmountText(amount);
     auto *parts = new QHBoxLayout(m_pay);
     parts->setContentsMargins(18, 10, 18, 10);
     parts->setSpacing(4);

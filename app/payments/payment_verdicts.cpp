@@ -1,6 +1,7 @@
 #include "payments/payment_verdicts.h"
 
 #include "core/money.h"
+#include "core/readable.h"
 #include "destinations.h"
 #include "models/payment_outcome.h"
 #include "toolkit/dialogs.h"
@@ -67,9 +68,12 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
         rows->addRow(styledLabel(name, TextSize::body, QFont::Normal, Theme::inkSoft), valueLabel);
         spoken += QStringLiteral(". ") + name + QStringLiteral(": ") + value;
     };
-    row(QStringLiteral("Amount"), QStringLiteral("$ ") + moneyText(receipt.amount), "receiptAmount");
+    row(QStringLiteral("Amount"), QStringLiteral("$ ") + readableAmountText(receipt.amount), "receiptAmount");
     row(QStringLiteral("Paid to"), receipt.payee, "receiptPayee");
-    row(QStringLiteral("Date and time"), QLocale().toString(receipt.paidAt, QLocale::ShortFormat), "receiptTime");
+    row(QStringLiteral("Date and time"),
+        readableDate(receipt.paidAt.date()) + QStringLiteral(", ")
+            + QLocale().toString(receipt.paidAt.time(), QLocale::ShortFormat),
+        "receiptTime");
     if (!receipt.transactionId.isEmpty())
         row(QStringLiteral("Transaction ID"), receipt.transactionId, "receiptTransaction");
     column->addLayout(rows);

@@ -1,6 +1,7 @@
 #include "payments/stripe_checkout.h"
 
 #include "core/money.h"
+#include "core/readable.h"
 #include "destinations.h"
 
 namespace {
@@ -9,7 +10,7 @@ CheckoutSetup billCheckout(ServiceClient *client, const BillBeingPaid &bill)
 {
     CheckoutSetup setup;
     setup.title = QStringLiteral("Pay ") + bill.billerName;
-    setup.payButtonText = QStringLiteral("Pay $") + moneyText(bill.amount);
+    setup.payButtonText = QStringLiteral("Pay $") + readableAmountText(bill.amount);
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
         return payViaCardDesktop(client, context, bill.billerId, bill.lastName, bill.firstName,
                                  bill.billingAccountNumber, bill.amount, card, sending);

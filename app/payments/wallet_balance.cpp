@@ -2,6 +2,7 @@
 
 #include "core/failure_words.h"
 #include "core/money.h"
+#include "core/readable.h"
 #include "models/wallet.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -65,7 +66,7 @@ void WalletBalance::fetch()
     getWalletBalance(m_client).onFinished(this, [this](const AsyncResult<QString> &balance) {
         m_loading = false;
         if (balance.isDone()) {
-            m_text->setText(QStringLiteral("$ ") + moneyText(balance.value()));
+            m_text->setText(QStringLiteral("$ ") + readableAmountText(balance.value()));
             m_text->setAccessibleName(m_text->text());
             m_text->setToolTip(QString());
             return;

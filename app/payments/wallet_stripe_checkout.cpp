@@ -1,6 +1,7 @@
 #include "payments/wallet_stripe_checkout.h"
 
 #include "core/money.h"
+#include "core/readable.h"
 #include "destinations.h"
 #include "toolkit/theme.h"
 
@@ -10,14 +11,14 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
 {
     CheckoutSetup setup;
     setup.title = QStringLiteral("Wallet Topup");
-    setup.payButtonText = QStringLiteral("Add $") + moneyText(amount) + QStringLiteral(" to Wallet");
+    setup.payButtonText = QStringLiteral("Add $") + readableAmountText(amount) + QStringLiteral(" to Wallet");
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
         return topUpWalletViaCardDesktop(client, context, amount, card, sending);
     };
     setup.amount = amount;
     setup.payee = QStringLiteral("Orvo Wallet");
     setup.successMessage =
-        QStringLiteral("$") + moneyText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
+        QStringLiteral("$") + readableAmountText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
     setup.successColour = &Theme::topUpSuccess;
     setup.failureMessage = QStringLiteral("Wallet Topup unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::Wallet, client); };

@@ -1,8 +1,7 @@
 #include "reminders/reminder_plan.h"
 
 #include "core/due_status.h"
-
-#include <QLocale>
+#include "core/readable.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ QString titleOf(const BillerRecord &biller, const QDate &due, const QDate &today
 
 QString bodyOf(const BillerRecord &biller, const QDate &due)
 {
-    QString body = QStringLiteral("Due on ") + QLocale(QLocale::English).toString(due, QStringLiteral("d MMMM yyyy"));
+    QString body = QStringLiteral("Due on ") + readableDate(due);
     const QString ending = ReminderPlan::accountEnding(biller.billing_account_number);
     if (!ending.isEmpty())
         body += QStringLiteral(", account ending ") + ending;

@@ -240,20 +240,22 @@ private slots:
         Payments *payments = signIn(run, kDemoEmail, kDemoPassword);
         E2E_REACHED(payments);
 
-        // Its overview adds its payments exactly and shows the sum with two decimals.
+        // Its overview adds its payments exactly and shows the sum with two decimals and grouped
+        // thousands.
         qint64 cents = 0;
         const QJsonArray history =
             m_sandbox.get("get-payment-history/", storedToken()).json.object().value("payment_history").toArray();
         for (const QJsonValue &payment : history)
             cents += payment.toObject().value("paid_amount").toString().remove('.').toLongLong();
         QCOMPARE(history.size(), 9);
-        const QString expected = QStringLiteral("$ %1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+        QCOMPARE(cents, qint64(473647));
+        const QString expected = QStringLiteral("$ 4,736.47");
         InfoCard *total = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((total = payments->findChild<InfoCard *>(QStringLiteral("totalPaidCard"))), 5000);
         QCOMPARE(total->valueLabel()->text(), expected);
         const QString lastMonth =
             payments->findChild<InfoCard *>(QStringLiteral("lastMonthCard"))->valueLabel()->text();
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\$ \\d+\\.\\d\\d$")).match(lastMonth).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\$ \\d{1,3}(,\\d{3})*\\.\\d\\d$")).match(lastMonth).hasMatch(),
                  qPrintable(lastMonth));
         saveShot(run.window(), "e2e_demo_overview");
         QTRY_COMPARE_WITH_TIMEOUT(appBarCounter(run, "notificationsButton")->count(), QStringLiteral("2"), 5000);

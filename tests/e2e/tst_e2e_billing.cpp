@@ -7,6 +7,7 @@
 #include "calendar/calendar_grid.h"
 #include "calendar/month_calendar.h"
 #include "calendar/outlined_list.h"
+#include "core/readable.h"
 #include "core/session_store.h"
 #include "e2e_roads.h"
 #include "test_support.h"
@@ -193,8 +194,7 @@ private slots:
         QAbstractButton *ok = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((ok = findButton(run.window(), QStringLiteral("OK"))), 5000);
         click(ok);
-        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + today.toString(Qt::ISODate)),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + readableDate(today)), 5000);
         typeInto(findField(editor, QStringLiteral("Billing Account Number")), QStringLiteral("ACC-1001"));
         QVERIFY(
             chooseWithKeys(findChoice(editor, QStringLiteral("Billing Frequency")), QStringLiteral("Every 3 Months")));
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(details.value("send_email_reminder").toBool(), false);
         QTRY_VERIFY_WITH_TIMEOUT(
             rowOf(profile, m_first.name)
-                && findButton(rowOf(profile, m_first.name), QStringLiteral("Next due ") + today.toString(Qt::ISODate)),
+                && findButton(rowOf(profile, m_first.name), QStringLiteral("Next due ") + readableDate(today)),
             5000);
 
         // The second: a week later, picked with the keyboard in the picker.
@@ -227,7 +227,8 @@ private slots:
         m_farDue = today.addDays(7).toString(Qt::ISODate);
         QCOMPARE(picker->selectedDate(), today.addDays(7));
         pressKey(run.window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + m_farDue), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + readableDate(today.addDays(7))),
+                                 5000);
         typeInto(findField(editor, QStringLiteral("Billing Account Number")), QStringLiteral("ACC-2002"));
         click(findButton(editor, QStringLiteral("Save")));
         E2E_REACHED(run.waitForTop<BillsProfile>());

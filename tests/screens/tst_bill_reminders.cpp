@@ -4,6 +4,7 @@
 #include "client_start.h"
 #include "core/app_settings.h"
 #include "core/desktop_preferences.h"
+#include "core/readable.h"
 #include "core/sign_in_state.h"
 #include "destinations.h"
 #include "payments/make_payment.h"
@@ -116,7 +117,7 @@ QString isoDay(int fromToday)
 
 QString dayInWords(int fromToday)
 {
-    return QLocale(QLocale::English).toString(QDate::currentDate().addDays(fromToday), QStringLiteral("d MMMM yyyy"));
+    return readableDate(QDate::currentDate().addDays(fromToday));
 }
 
 const QString kWaterAccount = QStringLiteral("WTR-00451234");

@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(notSet->text(), QString("Set Date"));
         QVERIFY(!notSet->icon().isNull());
         auto *dated = f.inRow<QToolButton>(1, "nextDue");
-        QCOMPARE(dated->text(), QString("2023-04-30"));
+        QCOMPARE(dated->text(), QString("Apr 30, 2023"));
+        QCOMPARE(dated->accessibleName(), QString("Next due Apr 30, 2023"));
         QVERIFY(dated->icon().isNull());
         QCOMPARE(f.inRow<QLabel>(1, "billerName")->text(), QString("Volt Power"));
 

@@ -4,6 +4,7 @@
 #include "calendar/calendar_grid.h"
 #include "calendar/month_calendar.h"
 #include "calendar/outlined_list.h"
+#include "core/readable.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "test_support.h"
@@ -117,7 +118,8 @@ private slots:
         QCOMPARE(request.header("authorization"), QByteArray("Token t0k"));
 
         QCOMPARE(s.shown(), QStringList({"Water Works", "City Power"}));
-        QCOMPARE(s.dueWords(), QStringList({"Due today", "Due today"}));
+        const QString dueToday = "Due today \u00b7 " + readableDate(today);
+        QCOMPARE(s.dueWords(), QStringList({dueToday, dueToday}));
         QVERIFY(s.screen->selectedDay().isValid());
         QCOMPARE(s.calendar()->page().firstDay, QDate(today.year(), today.month(), 1));
         saveShot(&s.window, "calendar_month");
@@ -126,7 +128,7 @@ private slots:
         s.showMonth(today.addDays(3));
         s.tap(today.addDays(3));
         QCOMPARE(s.shown(), QStringList({"Gas Co"}));
-        QCOMPARE(s.dueWords(), QStringList({"Due in 3 days"}));
+        QCOMPARE(s.dueWords(), QStringList({"Due in 3 days \u00b7 " + readableDate(today.addDays(3))}));
         s.tap(today.day() == 1 ? today.addDays(1) : today.addDays(-1));
         s.switchFormat();
         QCOMPARE(s.service.requestsTo("/orvo-api/get-biller-calendar/").size(), 1);
@@ -187,7 +189,7 @@ private slots:
 
         QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list)->child(1);
         QVERIFY(row);
-        QCOMPARE(row->text(QAccessible::Name), QString("Gas Co, Due today"));
+        QCOMPARE(row->text(QAccessible::Name), "Gas Co, Due today \u00b7 " + readableDate(QDate::currentDate()));
         QCOMPARE(row->text(QAccessible::Description), QString("Opens the payment details"));
 
         f.service.hold();

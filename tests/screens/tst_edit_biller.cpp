@@ -83,7 +83,7 @@ private slots:
         f.open(details("2023-04-30", "EL-4481", "Every 6 Months", true, false));
         QCOMPARE(f.service.requestsTo(detailsPath).first().header("authorization"), QByteArray("Token tok-123"));
         QCOMPARE(f.get<QLabel>("billerName")->text(), QString("City Water"));
-        QCOMPARE(f.get<QToolButton>("dueDateText")->text(), QString("2023-04-30"));
+        QCOMPARE(f.get<QToolButton>("dueDateText")->text(), QString("Apr 30, 2023"));
         QCOMPARE(f.get<QLineEdit>("accountField")->text(), QString("EL-4481"));
         QCOMPARE(f.get<QLabel>("accountCounter")->text(), QString("7/20"));
         QCOMPARE(f.get<QComboBox>("frequencyField")->currentText(), QString("Every 6 Months"));
@@ -185,7 +185,7 @@ private slots:
         }
         QTRY_VERIFY(!f.picker());
         const QString picked = QString("%1-03-05").arg(today.year());
-        QCOMPARE(f.get<QToolButton>("dueDateText")->text(), picked);
+        QCOMPARE(f.get<QToolButton>("dueDateText")->text(), QString("Mar 5, %1").arg(today.year()));
 
         QTest::keyClicks(f.get<QLineEdit>("accountField"), " ");
         auto *frequency = f.get<QComboBox>("frequencyField");
@@ -223,7 +223,7 @@ private slots:
             const auto dues = before->findChildren<QToolButton *>("nextDue");
             return dues.isEmpty() ? QString() : dues.first()->text();
         };
-        QTRY_VERIFY(shownDue().contains("2031-01-10"));
+        QTRY_VERIFY(shownDue().contains("Jan 10, 2031"));
         f.service.on("GET", detailsPath, 200, jsonBody(details("2031-01-10", "ACC-1")));
         auto *editor = new EditBiller(17, "City Water", &f.client);
         f.navigator->push(editor);
@@ -237,7 +237,7 @@ private slots:
         while (f.navigator->top() != before && f.navigator->back()) {
         }
         QCOMPARE(f.navigator->top(), before);
-        QTRY_VERIFY(shownDue().contains("2031-02-20"));
+        QTRY_VERIFY(shownDue().contains("Feb 20, 2031"));
         saveShot(&f.root, "bill_profile_after_save_and_back");
     }
 

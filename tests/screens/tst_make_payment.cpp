@@ -192,7 +192,7 @@ private slots:
         QTest::mouseClick(card->actionButton(), Qt::LeftButton);
         auto *checkout = qobject_cast<StripeCheckout *>(s.navigator()->top());
         QVERIFY(checkout);
-        QCOMPARE(checkout->payButton()->text(), QString("Pay $1250.00"));
+        QCOMPARE(checkout->payButton()->text(), QString("Pay $1,250.00"));
         QCOMPARE(checkout->titleLabel()->text(), QString("Pay City Power"));
         const auto routes = s.navigator()->routes();
         QCOMPARE(routes.at(routes.size() - 2), s.page.data());
@@ -463,7 +463,7 @@ private slots:
         QTest::newRow("12.5") << "12.5"
                               << "Add $12.50 to Wallet";
         QTest::newRow("thousands") << "1,000"
-                                   << "Add $1000.00 to Wallet";
+                                   << "Add $1,000.00 to Wallet";
     }
     void walletTopUpOpensItsCheckoutAboveThePopup()
     {

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(chart->view()->accessibleName(), QString("Amount paid per month, last 12 months"));
         const QString description = accessibleText(chart->view(), QAccessible::Description);
         for (const char *figure :
-             {"January 2026: $ 0.00", "June 2026: $ 0.30", "November 2026: $ 1234.56", "December 2026: $ 12.00"})
+             {"January 2026: $ 0.00", "June 2026: $ 0.30", "November 2026: $ 1,234.56", "December 2026: $ 12.00"})
             QVERIFY2(description.contains(figure), qPrintable(description));
         QCOMPARE(description.count(": $ "), 12);
         QVERIFY(chart->detail()->text().startsWith("Point at a bar"));
@@ -137,8 +137,8 @@ private slots:
         ChartWindow w(year);
         QWidget *viewport = w.chart->view()->viewport();
         QTest::mouseMove(viewport, w.bar(10));
-        QTRY_COMPARE(w.chart->detail()->text(), QString("November 2026: $ 1234.56"));
-        QTRY_COMPARE(QToolTip::text(), QString("November 2026: $ 1234.56"));
+        QTRY_COMPARE(w.chart->detail()->text(), QString("November 2026: $ 1,234.56"));
+        QTRY_COMPARE(QToolTip::text(), QString("November 2026: $ 1,234.56"));
         QTest::mouseMove(viewport, w.bar(11));
         QTRY_COMPARE(w.chart->detail()->text(), QString("December 2026: $ 12.00"));
         QTest::mouseMove(viewport, QPoint(2, 2));
@@ -163,7 +163,7 @@ private slots:
             int month;
             const char *text;
         };
-        const Step steps[] = {{Qt::Key_Left, 10, "November 2026: $ 1234.56"},
+        const Step steps[] = {{Qt::Key_Left, 10, "November 2026: $ 1,234.56"},
                               {Qt::Key_Right, 11, "December 2026: $ 12.00"},
                               {Qt::Key_Right, 11, "December 2026: $ 12.00"}, // stays on the last bar
                               {Qt::Key_Home, 0, "January 2026: $ 0.00"},

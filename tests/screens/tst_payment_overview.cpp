@@ -1,4 +1,5 @@
 #include "biller_fixtures.h"
+#include "core/readable.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "history/history_filter_bar.h"
@@ -141,10 +142,12 @@ private slots:
         QCOMPARE(page->titleLabel()->text(), QString("Payment History"));
         QAbstractItemModel *rows = page->list()->model();
         QCOMPARE(rows->rowCount(), 2);
-        // In the history's order; the amount with two decimals, the date as received.
+        // In the history's order; the amount with two decimals, the date-time as its day.
         QCOMPARE(rows->index(0, 0).data(Qt::UserRole).toStringList().last(), QString("10.50"));
         QCOMPARE(rows->index(1, 0).data(Qt::UserRole).toStringList().first(), QString("ch_c"));
-        QVERIFY(rows->index(1, 0).data(Qt::UserRole).toStringList().at(2).endsWith("T09:00:00"));
+        const QDate last = QDate::currentDate().addMonths(-1);
+        QCOMPARE(rows->index(1, 0).data(Qt::UserRole).toStringList().at(2),
+                 readableDate(QDate(last.year(), last.month(), 10)));
         saveShot(&screen.window, "payment-history");
         page->backButton()->click();
         QCOMPARE(screen.navigator->top(), screen.tab);
@@ -373,7 +376,8 @@ private slots:
         saveShot(&window, "payment_history_long_id");
     }
 
-    // A selected row is copied as one tab-separated line of its four cells, as shown, by Ctrl+C
+    // A selected row is copied as one tab-separated line of its four cells, as shown ("May 1, 2024",
+    // "12,345.50"), by Ctrl+C
     // and by the context menu's "Copy".
     void aSelectedRowIsCopiedToTheClipboard_data()
     {
@@ -387,7 +391,7 @@ private slots:
         QWidget window;
         window.resize(855, 645);
         auto *page = new OverviewBreakdown(
-            {{"2024-05-01", "12.5", "Skyway Fiber", "ch_a"}, {"2024-05-02", "3", "Oak\tWood\nHomes", "ch_<b>b</b>"}},
+            {{"2024-05-01", "12345.5", "Skyway Fiber", "ch_a"}, {"2024-05-02", "3", "Oak\tWood\nHomes", "ch_<b>b</b>"}},
             "Payment History", "All Payments", &window);
         page->resize(window.size());
         window.show();
@@ -411,12 +415,12 @@ private slots:
         else
             QTest::keySequence(list, QKeySequence::Copy);
         // Tabs and line breaks inside a cell would make other cells or rows where it is pasted.
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("ch_<b>b</b>\tOak Wood Homes\t2024-05-02\t3.00"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("ch_<b>b</b>\tOak Wood Homes\tMay 2, 2024\t3.00"));
 
         // The keyboard moves the selection, and the next copy follows it.
         QTest::keyClick(list, Qt::Key_Up);
         QTest::keySequence(list, QKeySequence::Copy);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("ch_a\tSkyway Fiber\t2024-05-01\t12.50"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("ch_a\tSkyway Fiber\tMay 1, 2024\t12,345.50"));
         saveShot(&window, "payment_history_selected");
     }
 };

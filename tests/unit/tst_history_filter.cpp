@@ -101,6 +101,10 @@ private slots:
         QTest::newRow("blanks around") << "  paris " << QStringList{"ch_0012"};
         QTest::newRow("never across biller and id") << "powertx" << QStringList{};
         QTest::newRow("nothing matches") << "zzz" << QStringList{};
+        // Amounts and dates are narrowed by the period, not the words: neither form an amount is
+        // written in finds it.
+        QTest::newRow("an amount as stored") << "4736" << QStringList{};
+        QTest::newRow("an amount as shown") << "4,736.47" << QStringList{};
         QTest::newRow("empty: every payment") << "" << QStringList{"ch_0012", "CH_0099", "tx_6", "tx_7", "tx_8"};
     }
     void searchIgnoresCaseAndAccentsInBillerAndId()
@@ -109,7 +113,7 @@ private slots:
         QFETCH(QStringList, ids);
         const HistoryFilter filter({{"2026-01-01", "1", "Électricité de Paris", "ch_0012"},
                                     {"2026-01-01", "1", "ELECTRICITE NORD", "CH_0099"},
-                                    {"2026-01-01", "1", "Metro Power", "tx_6"},
+                                    {"2026-01-01", "4736.47", "Metro Power", "tx_6"},
                                     {"2026-01-01", "1", "Ｆｉｂｅｒ Ｏｎｅ", "tx_7"},
                                     {"2026-01-01", "1", "Water\tand  Sewer", "tx_8"}});
         HistoryCriteria criteria;

@@ -1,4 +1,5 @@
 #include "core/money.h"
+#include "core/readable.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "models/history_filter.h"
@@ -95,6 +96,44 @@ private slots:
         if (amount)
             QCOMPARE(amount->toText(), shown);
         QCOMPARE(moneyText(text), shown.isEmpty() ? text : shown);
+    }
+
+    // What people read on screen: grouped thousands, two decimals, the minus kept, no currency sign;
+    // the largest amount Money holds too, with no digit lost to a double on the way.
+    void amountsReadGroupedOnScreen_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("demo total") << qint64(473647) << "4,736.47";
+        QTest::newRow("zero") << qint64(0) << "0.00";
+        QTest::newRow("one cent") << qint64(1) << "0.01";
+        QTest::newRow("under a thousand") << qint64(99999) << "999.99";
+        QTest::newRow("a thousand") << qint64(100000) << "1,000.00";
+        QTest::newRow("negative") << qint64(-123450) << "-1,234.50";
+        QTest::newRow("negative cents") << qint64(-5) << "-0.05";
+        QTest::newRow("twelve digits") << qint64(12345678901234) << "123,456,789,012.34";
+        QTest::newRow("largest") << Money::maxCents() << "9,999,999,999,999.99";
+        QTest::newRow("largest negative") << -Money::maxCents() << "-9,999,999,999,999.99";
+    }
+    void amountsReadGroupedOnScreen()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(QString, shown);
+        QCOMPARE(readableAmount(Money::fromCents(cents)), shown);
+        QCOMPARE(readableDollars(Money::fromCents(cents)), "$ " + shown);
+    }
+
+    void serviceTextsReadAsPeopleWriteThem()
+    {
+        QCOMPARE(readableAmountText("1234.5"), QString("1,234.50"));
+        QCOMPARE(readableAmountText("n/a"), QString("n/a")); // not an amount: shown as it came
+        QCOMPARE(readableDate(QDate(2026, 12, 15)), QString("Dec 15, 2026"));
+        QCOMPARE(readableDate(QDate(2027, 1, 4)), QString("Jan 4, 2027"));
+        QCOMPARE(readableDate(QDate()), QString("Unknown date"));
+        QCOMPARE(readableDateText("2026-12-15"), QString("Dec 15, 2026"));
+        QCOMPARE(readableDateText("2026-12-15T23:30:00Z"), QString("Dec 15, 2026"));
+        QCOMPARE(readableDateText("Not Set"), QString("Not Set"));
+        QCOMPARE(readableDateText(" "), QString("Unknown date"));
     }
 
     void sumsAreExactAndRefuseToOverflow()

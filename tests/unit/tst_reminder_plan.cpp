@@ -128,7 +128,7 @@ private slots:
     {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("body");
-        const QString date = "Due on 18 December 2026";
+        const QString date = "Due on Dec 18, 2026";
         QTest::newRow("long number") << "4000123412341234" << date + ", account ending 1234";
         QTest::newRow("letters and separators") << "WTR-0045 1234" << date + ", account ending 1234";
         QTest::newRow("eight characters") << "AB123456" << date + ", account ending 3456";
