@@ -143,9 +143,10 @@ void ManageProfile::fillTimeZones(const QString &current)
         m_timeZone->addItem(zone.display, zone.value);
     int index = m_timeZone->findData(current);
     if (index < 0) {
-        // A zone the list does not know is shown as it is and kept until the user picks another,
-        // rather than being replaced unseen by the first entry on save.
-        m_timeZone->addItem(current, current);
+        // A zone the list does not know is shown in words ("Atlantic_Time" reads "Atlantic Time")
+        // and kept as it came until the user picks another, rather than being replaced unseen by
+        // the first entry on save.
+        m_timeZone->addItem(QString(current).replace(QLatin1Char('_'), QLatin1Char(' ')), current);
         index = m_timeZone->count() - 1;
     }
     m_timeZone->setCurrentIndex(index);

@@ -12,8 +12,8 @@ IntroScreenTwo::IntroScreenTwo(QWidget *parent) : IntroPage(AppColor::splashPage
     auto *animation = new Picture(QStringLiteral(":/assets/images/payments.gif"), QSize(300, 300));
     animation->setFixedSize(300, 300);
     addCentred(animation);
-    addCentred(
-        styledLabel(QStringLiteral("View All Your Bills on Your Phone"), TextSize::callout, QFont::Medium, Theme::ink));
+    addCentred(styledLabel(QStringLiteral("View All Your Bills on Your Desktop"), TextSize::callout, QFont::Medium,
+                           Theme::ink));
     auto *details = styledLabel(
         QStringLiteral(
             "And Make Payments on Time. Pay from Your Bank, Card \n and E-wallets. You Can Also Pay from Orvo Wallet."),

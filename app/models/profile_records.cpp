@@ -29,7 +29,7 @@ const QList<TimeZones> &TimeZones::all()
         {QStringLiteral("Arizona"), QStringLiteral("(GMT-07:00) Arizona")},
         {QStringLiteral("Mountain_Time"), QStringLiteral("(GMT-07:00) Mountain Time (US & Canada)")},
         {QStringLiteral("Central_Time"), QStringLiteral("(GMT-06:00) Central Time (US & Canada)")},
-        {QStringLiteral("Eastern_Time"), QStringLiteral("(GMT-05:00) Eastern_Time (US & Canada)")},
+        {QStringLiteral("Eastern_Time"), QStringLiteral("(GMT-05:00) Eastern Time (US & Canada)")},
         {QStringLiteral("Indiana"), QStringLiteral("(GMT-05:00) Indiana (East)")},
     };
     return list;

@@ -78,7 +78,7 @@ void CardCheckoutPage::pay()
     CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1),
                         m_card.cvvCode};
     const auto sending = [this] {
-        m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment ..."));
+        m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment..."));
         m_hold = new PaymentHold(this);
     };
     m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<ChargeVerdict> &verdict) {

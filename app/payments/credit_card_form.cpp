@@ -61,7 +61,7 @@ CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) 
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
     auto *expiryBox = new QWidget;
-    m_expiry = addField(expiryBox, QStringLiteral("Expired Date"), QStringLiteral("XX/XX"), &m_expiryMessage);
+    m_expiry = addField(expiryBox, QStringLiteral("Expiry Date"), QStringLiteral("XX/XX"), &m_expiryMessage);
     m_expiryMessage->setCheck([this] {
         return CardRules::isValidExpiry(m_expiry->text(), QDateTime::currentDateTime())
                    ? QString()

@@ -169,7 +169,7 @@ void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
 {
     if (!response.succeeded()) {
         Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Theme::refused,
-                                                  QStringLiteral("Payment Unsuccessfull...Try Again!"),
+                                                  QStringLiteral("Payment Unsuccessful. Try Again!"),
                                                   paymentRefusalReason(response.verdict)));
         return;
     }

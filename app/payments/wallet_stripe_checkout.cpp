@@ -10,7 +10,7 @@ namespace {
 CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
 {
     CheckoutSetup setup;
-    setup.title = QStringLiteral("Wallet Topup");
+    setup.title = QStringLiteral("Wallet Top-Up");
     setup.payButtonText = QStringLiteral("Add $") + readableAmountText(amount) + QStringLiteral(" to Wallet");
     setup.charge = [=](QObject *context, const CardDetails &card, const ChargeSending &sending) {
         return topUpWalletViaCardDesktop(client, context, amount, card, sending);
@@ -18,9 +18,9 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
     setup.amount = amount;
     setup.payee = QStringLiteral("Orvo Wallet");
     setup.successMessage =
-        QStringLiteral("$") + readableAmountText(amount) + QStringLiteral(" Added to Orvo Wallet Successfuly");
+        QStringLiteral("$") + readableAmountText(amount) + QStringLiteral(" Added to Orvo Wallet Successfully");
     setup.successColour = &Theme::topUpSuccess;
-    setup.failureMessage = QStringLiteral("Wallet Topup unsuccessful, please try again!");
+    setup.failureMessage = QStringLiteral("Wallet top-up unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::Wallet, client); };
     return setup;
 }

@@ -37,7 +37,7 @@ QString expiryInTwoYears()
 void payWithCard(QWidget *checkout, const QString &number, const QString &payButton)
 {
     typeInto(findField(checkout, QStringLiteral("Card Number")), number);
-    typeInto(findField(checkout, QStringLiteral("Expired Date")), expiryInTwoYears());
+    typeInto(findField(checkout, QStringLiteral("Expiry Date")), expiryInTwoYears());
     typeInto(findField(checkout, QStringLiteral("CVV")), QStringLiteral("123"));
     click(findButton(checkout, payButton));
 }
@@ -204,7 +204,7 @@ private slots:
         E2E_REACHED(page);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 0.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Payment Unsuccessfull...Try Again!")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Payment Unsuccessful. Try Again!")), 10000);
         QVERIFY(dialogText(run).contains(QStringLiteral("Your Orvo Wallet balance is too low for this payment.")));
         dismissDialog(run);
         QCOMPARE(shownWalletBalance(), QStringLiteral("0.00"));
@@ -223,7 +223,7 @@ private slots:
         E2E_REACHED(topUp);
         payWithCard(topUp, QStringLiteral("5555 5555 5555 4444"), QStringLiteral("Add $50.00 to Wallet"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            dialogText(run).startsWith(QStringLiteral("$50.00 Added to Orvo Wallet Successfuly\nAmount\n$ 50.00\n"
+            dialogText(run).startsWith(QStringLiteral("$50.00 Added to Orvo Wallet Successfully\nAmount\n$ 50.00\n"
                                                       "Paid to\nOrvo Wallet")),
             10000);
         dismissDialog(run);

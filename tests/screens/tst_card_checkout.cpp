@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(c.shownMessages(), messages);
         QTest::qWait(50);
         QVERIFY(c.service.requests().isEmpty());
-        QVERIFY(!c.overlay("Processing payment ..."));
+        QVERIFY(!c.overlay("Processing payment..."));
     }
 
     void successShowsTheDialogThenANewBillProfile()
@@ -192,7 +192,7 @@ private slots:
         c.type("4242 4242 4242 4242", "07" + nextYear(), "123");
         QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
         QVERIFY(c.service.waitForRequests(1));
-        QPointer<ModalLayer> progress = c.overlay("Processing payment ...");
+        QPointer<ModalLayer> progress = c.overlay("Processing payment...");
         QVERIFY(progress);
         QVERIFY(!progress->isDismissible());
         saveShot(&c.window, "card_checkout_progress");
@@ -323,7 +323,7 @@ private slots:
         QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
         QTRY_VERIFY(c.overlay("Payment unsuccessful, please try again!"));
         QPointer<ModalLayer> dialog = c.overlay("Payment unsuccessful, please try again!");
-        QVERIFY(!c.overlay("Processing payment ..."));
+        QVERIFY(!c.overlay("Processing payment..."));
         saveShot(&c.window, "card_checkout_failure");
         QCOMPARE(c.form()->numberField()->text(), QString("4000 0000 0000 0002"));
         QCOMPARE(c.form()->cvvField()->text(), QString("123"));
@@ -355,12 +355,12 @@ private slots:
         c.service.on("POST", topUpPath, 200, R"({"verdict": "succeeded"})");
         c.service.on("GET", balancePath, 200, R"({"wallet_balance": "37.50"})");
         c.open(new WalletStripeCheckout(&c.client, "25"));
-        QCOMPARE(c.page->titleLabel()->text(), QString("Wallet Topup"));
+        QCOMPARE(c.page->titleLabel()->text(), QString("Wallet Top-Up"));
         QCOMPARE(c.page->payButton()->text(), QString("Add $25.00 to Wallet"));
         c.type("4242424242424242", "07" + nextYear(), "123");
         QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
-        QTRY_VERIFY(c.overlay("$25.00 Added to Orvo Wallet Successfuly"));
-        QPointer<ModalLayer> dialog = c.overlay("$25.00 Added to Orvo Wallet Successfuly");
+        QTRY_VERIFY(c.overlay("$25.00 Added to Orvo Wallet Successfully"));
+        QPointer<ModalLayer> dialog = c.overlay("$25.00 Added to Orvo Wallet Successfully");
         saveShot(&c.window, "wallet_top_up_success");
         const auto &request = c.service.requests().first();
         QCOMPARE(request.path, topUpPath);
@@ -394,8 +394,8 @@ private slots:
         c.open(new WalletStripeCheckout(&c.client, "25"));
         c.type("4000000000000002", "07" + nextYear(), "123");
         QTest::mouseClick(c.page->payButton(), Qt::LeftButton);
-        QTRY_VERIFY(c.overlay("Wallet Topup unsuccessful, please try again!"));
-        c.overlay("Wallet Topup unsuccessful, please try again!")->dismiss();
+        QTRY_VERIFY(c.overlay("Wallet top-up unsuccessful, please try again!"));
+        c.overlay("Wallet top-up unsuccessful, please try again!")->dismiss();
         QTRY_COMPARE(c.navigator()->top(), c.page.data());
         // Back leads to the bill profile, not to the wallet.
         c.page->backButton()->click();

@@ -62,9 +62,13 @@ private slots:
         QCOMPARE(faqs->titleLabel()->text(), QString("FAQS"));
         const auto &entries = frequently_asked_questions();
         QCOMPARE(entries.size(), 8);
-        QCOMPARE(faqs->question(0)->text(), QString("How Does Orvotally Work ?"));
+        QCOMPARE(faqs->question(0)->text(), QString("How Does Orvotally Work?"));
         for (int i = 0; i < 8; ++i) {
-            QVERIFY2(entries[i].value("question").endsWith(" ?"), qPrintable(entries[i].value("question")));
+            const QString question = entries[i].value("question");
+            QVERIFY2(question.endsWith("?") && !question.endsWith(" ?"), qPrintable(question));
+            // Slips the answers once had.
+            for (const char *slip : {"upto", "sent sent", "Its ", "Orvo wallet", "Apple pay"})
+                QVERIFY2(!entries[i].value("answer").contains(slip), slip);
             QCOMPARE(faqs->question(i)->text(), entries[i].value("question"));
             QCOMPARE(faqs->answer(i)->isVisible(), i == 0);
             QCOMPARE(faqs->question(i)->textColor(), i == 0 ? QColor(Qt::black) : Faqs::closedQuestionColor);
@@ -84,10 +88,10 @@ private slots:
         QCOMPARE(faqs->question(3)->textColor(), QColor(Qt::black));
         QCOMPARE(faqs->question(0)->textColor(), Faqs::closedQuestionColor);
         QVERIFY(labelTexts(faqs->answer(3))
-                    .contains("Orvo wallet is our app-based digital wallet that allows you to make payments quickly "
+                    .contains("Orvo Wallet is our app-based digital wallet that allows you to make payments quickly "
                               "without using your "
-                              "credit card or bank. You just have to top up funds to your Orvo wallet. Payments made "
-                              "through Orvo wallet "
+                              "credit card or bank. You just have to top up funds to your Orvo Wallet. Payments made "
+                              "through Orvo Wallet "
                               "are processed on the same day."));
 
         QTest::mouseClick(faqs->question(3), Qt::LeftButton); // the open one stays open

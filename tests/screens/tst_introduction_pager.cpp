@@ -73,7 +73,7 @@ private slots:
         QWidget *one = i.page->pager()->page(0);
         QVERIFY(showsText(one, "Access, Pay & Store"));
         QVERIFY(showsText(one, "Your Bills Online"));
-        QVERIFY(showsText(i.page->pager()->page(1), "View All Your Bills on Your Phone"));
+        QVERIFY(showsText(i.page->pager()->page(1), "View All Your Bills on Your Desktop"));
         QVERIFY(showsText(i.page->pager()->page(1), "And Make Payments on Time. Pay from Your Bank, Card \n and "
                                                     "E-wallets. You Can Also Pay from Orvo Wallet."));
         QVERIFY(showsText(i.page->pager()->page(2), "No missed or Late Payments"));

@@ -297,16 +297,17 @@ private slots:
     {
         Profile p;
         p.service.on("POST", kSavePath, 200, R"({"verdict":"ok"})");
-        QVERIFY(p.open("tok", 200, R"({"phone":"+15551234567","timezone":"America/Denver","zipCode":"80202"})"));
-        QCOMPARE(p.page->timeZoneList()->currentText(), QString("America/Denver"));
+        QVERIFY(p.open("tok", 200, R"({"phone":"+15551234567","timezone":"Atlantic_Time","zipCode":"80202"})"));
+        // Shown in words, sent back as it came.
+        QCOMPARE(p.page->timeZoneList()->currentText(), QString("Atlantic Time"));
         p.tapSave();
         QVERIFY(p.service.waitForRequests(2));
-        QCOMPARE(p.saves().value(0).field("time_zone"), QString("America/Denver"));
+        QCOMPARE(p.saves().value(0).field("time_zone"), QString("Atlantic_Time"));
         QTRY_VERIFY(p.dialog());
         p.dialog()->dismiss();
         QTRY_VERIFY(p.page.isNull());
 
-        QVERIFY(p.open("tok", 200, R"({"phone":"+15551234567","timezone":"America/Denver","zipCode":"80202"})"));
+        QVERIFY(p.open("tok", 200, R"({"phone":"+15551234567","timezone":"Atlantic_Time","zipCode":"80202"})"));
         p.page->timeZoneList()->setCurrentIndex(p.page->timeZoneList()->findData("Mountain_Time"));
         QCOMPARE(p.page->profile()->time_zone, QString("Mountain_Time"));
         p.tapSave();

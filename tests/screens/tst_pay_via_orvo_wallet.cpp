@@ -103,7 +103,7 @@ private slots:
         s.service.on("POST", kPay, 200, R"({"verdict": ")" + verdict + R"("})");
         s.pay();
         QVERIFY(QTest::qWaitFor([&] { return s.dialog() != nullptr; }));
-        QCOMPARE(s.dialogText(), QString("Payment Unsuccessfull...Try Again!"));
+        QCOMPARE(s.dialogText(), QString("Payment Unsuccessful. Try Again!"));
         // A verdict that names a reason says it in plain words; others show the failure alone.
         auto *note = s.dialog()->findChild<QLabel *>("verdictNote");
         QCOMPARE(note ? note->text() : QString(),
@@ -146,7 +146,7 @@ private slots:
         Screen s;
         s.service.on("POST", kPay, 400, R"({"verdict": "payment successful"})");
         s.pay();
-        QTRY_COMPARE(s.dialogText(), QString("Payment Unsuccessfull...Try Again!"));
+        QTRY_COMPARE(s.dialogText(), QString("Payment Unsuccessful. Try Again!"));
         QCOMPARE(s.navigator()->top(), s.page.data());
         QVERIFY(s.page->payButton()->isEnabled());
     }

@@ -55,9 +55,9 @@ QString refusalOf(Call call)
     case Call::Card:
         return "Payment unsuccessful, please try again!";
     case Call::TopUp:
-        return "Wallet Topup unsuccessful, please try again!";
+        return "Wallet top-up unsuccessful, please try again!";
     case Call::Wallet:
-        return "Payment Unsuccessfull...Try Again!";
+        return "Payment Unsuccessful. Try Again!";
     }
     return {};
 }

@@ -261,7 +261,7 @@ private slots:
         Window w;
         w.navigator->push(page("first"));
         w.navigator->push(page("second"));
-        QPointer<ModalLayer> progress = Dialogs::showProgress(w.navigator->top(), "Processing payment ...");
+        QPointer<ModalLayer> progress = Dialogs::showProgress(w.navigator->top(), "Processing payment...");
         QVERIFY(w.navigator->back()); // swallowed: the progress dialog cannot be dismissed
         QVERIFY(progress);
         QCOMPARE(w.navigator->depth(), 2);

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(values, QStringList({"Hawaii", "Alaska", "Pacific_Time", "Arizona", "Mountain_Time", "Central_Time",
                                       "Eastern_Time", "Indiana"}));
         QCOMPARE(TimeZones::all().at(5).display, QString("(GMT-06:00) Central Time (US & Canada)"));
-        QCOMPARE(TimeZones::all().at(6).display, QString("(GMT-05:00) Eastern_Time (US & Canada)"));
+        QCOMPARE(TimeZones::all().at(6).display, QString("(GMT-05:00) Eastern Time (US & Canada)"));
     }
 
     void stepsRunOneAfterTheOther()
