@@ -3,6 +3,7 @@
 #include "core/failure_words.h"
 #include "models/wallet.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/copyable_address.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -101,4 +102,16 @@ void ProceedToPlaid::linkSucceeded(const QString &, const QJsonObject &metadata)
 
 void ProceedToPlaid::linkEvent(const QString &, const QJsonObject &) {}
 
-void ProceedToPlaid::linkExited(const QJsonObject &, const QJsonObject &) {}
+// Link left without a word unless no browser could show it: then the page's address is shown to
+// open by hand (its reports still reach this run).
+void ProceedToPlaid::linkExited(const QJsonObject &error, const QJsonObject &)
+{
+    if (error.value(QStringLiteral("error_code")).toString() != QLatin1String("LINK_NOT_OPENED"))
+        return;
+    const QString page = error.value(QStringLiteral("link_page")).toString();
+    if (page.isEmpty()) {
+        ActionFeedback::showFailure(this, tr("Could not open bank linking."), tr("Try again later."));
+        return;
+    }
+    CopyableAddress::showUnopened(this, tr("No browser could be opened for bank linking."), page);
+}

@@ -44,11 +44,21 @@ QUrl BrowserPlaidLink::pageFor(const QUrl &linkPage, const LinkTokenConfiguratio
 void BrowserPlaidLink::open(const LinkTokenConfiguration &configuration)
 {
     const QUrl redirect = m_receiver->beginAttempt();
-    if (redirect.isEmpty() || !UrlLauncher::launch(pageFor(m_linkPage, configuration, redirect))) {
-        m_receiver->endAttempt();
-        qCWarning(lcPlaid) << "bank linking could not be opened in the browser";
+    if (redirect.isEmpty()) {
+        qCWarning(lcPlaid) << "bank linking could not listen for its reports";
         reportExit(failure(QStringLiteral("LINK_NOT_OPENED"), QStringLiteral("The Link page could not be opened.")),
                    {});
+        return;
+    }
+    const QUrl page = pageFor(m_linkPage, configuration, redirect);
+    if (!UrlLauncher::launch(page)) {
+        // The attempt stays open: the user may open the page in a browser by hand, and its
+        // reports still come back here.
+        qCWarning(lcPlaid) << "bank linking could not be opened in the browser";
+        QJsonObject error =
+            failure(QStringLiteral("LINK_NOT_OPENED"), QStringLiteral("The Link page could not be opened."));
+        error.insert(QStringLiteral("link_page"), page.toString(QUrl::FullyEncoded));
+        reportExit(error, {});
         return;
     }
     reportEvent(QStringLiteral("OPEN"), {});

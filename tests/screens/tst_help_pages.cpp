@@ -9,7 +9,11 @@
 #include "test_support.h"
 #include "toolkit/navigator.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +45,38 @@ QStringList labelTexts(QWidget *root)
     for (QLabel *label : root->findChildren<QLabel *>())
         texts << label->text();
     return texts;
+}
+
+// The snack bar on show, if any: its text.
+QString toastText(MainWindow &window)
+{
+    for (QWidget *overlay : window.navigator()->overlays()) {
+        if (auto *label = qobject_cast<QLabel *>(overlay); label && label->objectName() == QLatin1String("toast"))
+            return label->text();
+    }
+    return {};
+}
+
+// The dialog that says an address could not be opened: its words and the address shown to copy.
+struct UnopenedDialog {
+    QString problem;
+    QString address;
+    QPushButton *copy = nullptr;
+};
+UnopenedDialog unopenedDialog(MainWindow &window)
+{
+    UnopenedDialog dialog;
+    for (QWidget *overlay : window.navigator()->overlays()) {
+        auto *address = overlay->findChild<QLineEdit *>("unopenedAddress");
+        if (!address)
+            continue;
+        dialog.problem = overlay->findChild<QLabel *>("unopenedProblem")->text();
+        dialog.address = address->text();
+        for (QPushButton *button : overlay->findChildren<QPushButton *>())
+            if (button->text() == "Copy address")
+                dialog.copy = button;
+    }
+    return dialog;
 }
 
 // Lets the launcher's debug line through whatever QT_LOGGING_RULES the run has.
@@ -133,8 +169,12 @@ private slots:
         AppSettings::setCurrent(AppSettings::buildDefaults());
     }
 
-    void anAddressThatCannotBeOpenedIsOnlyLogged()
+    // With no browser to open it, the page says so and shows the address to copy.
+    void anAddressThatCannotBeOpenedIsShownToCopy()
     {
+        AppSettings settings = AppSettings::current();
+        settings.websiteHost = "www.example.test";
+        AppSettings::setCurrent(settings);
         QList<QUrl> opened;
         UrlLauncher::TestPlatform platform([](const QUrl &) { return false; },
                                            [&](const QUrl &url) {
@@ -144,12 +184,21 @@ private slots:
         const auto previous = QLoggingCategory::installFilter(enableLauncherDebug);
         Window w;
         HowItWorks *page = w.open<HowItWorks>();
-        QTest::ignoreMessage(QtDebugMsg, "Cant load url at the moment");
+        QTest::ignoreMessage(QtDebugMsg, "could not open the how-it-works page in a browser");
         QTest::mouseClick(page->link(), Qt::LeftButton);
         QVERIFY(opened.isEmpty());
         QCOMPARE(w.window.navigator()->top(), page);
-        QCOMPARE(w.window.navigator()->overlays().size(), 0);
+        const UnopenedDialog dialog = unopenedDialog(w.window);
+        QCOMPARE(dialog.problem, QString("No browser could be opened for this page."));
+        QCOMPARE(dialog.address, QString("https://www.example.test/how-it-works/"));
+        QVERIFY(dialog.copy);
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(dialog.copy, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QString("https://www.example.test/how-it-works/"));
+        QTRY_COMPARE(toastText(w.window), QString("Copied"));
+        QTRY_VERIFY(!unopenedDialog(w.window).copy);
         QLoggingCategory::installFilter(previous);
+        AppSettings::setCurrent(AppSettings::buildDefaults());
     }
 
     // Only web addresses are handed on, whatever the setting holds.
@@ -169,23 +218,68 @@ private slots:
         QVERIFY(UrlLauncher::canLaunch(QUrl("https://www.example.test/how-it-works/")));
     }
 
-    void supportShowsTheConfiguredContacts()
+    // The contacts are links to the mail and telephone programs, and each can be copied.
+    void supportContactsOpenAndCopy()
     {
         AppSettings settings = AppSettings::current();
         settings.supportEmail = "help@example.test";
-        settings.supportPhone = "+1 555 0100";
+        settings.supportPhone = "+1 (555) 010-0100";
         AppSettings::setCurrent(settings);
+        QList<QUrl> opened;
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; },
+                                           [&](const QUrl &url) {
+                                               opened << url;
+                                               return true;
+                                           });
         Window w;
         Support *page = w.open<Support>();
         QCOMPARE(page->titleLabel()->text(), QString("Support"));
-        QCOMPARE(page->findChild<QLabel *>("supportEmail")->text(), QString("help@example.test"));
-        QCOMPARE(page->findChild<QLabel *>("supportPhone")->text(), QString("+1 555 0100"));
+        auto *email = page->findChild<QPushButton *>("supportEmail");
+        auto *phone = page->findChild<QPushButton *>("supportPhone");
+        QCOMPARE(email->text(), QString("help@example.test"));
+        QCOMPARE(phone->text(), QString("+1 (555) 010-0100"));
+        QCOMPARE(email->accessibleName(), QString("Email: help@example.test"));
         const QStringList texts = labelTexts(page);
         for (const char *text : {"Support", "Email:", "Call:"})
             QVERIFY2(texts.contains(text), text);
         QCOMPARE(page->findChild<QWidget *>("middleCard")->height(), 150);
-        QVERIFY(page->findChildren<QPushButton *>().isEmpty()); // plain texts, nothing to tap
         saveShot(&w.window, "support");
+
+        QTest::mouseClick(email, Qt::LeftButton);
+        phone->setFocus();
+        QTest::keyClick(phone, Qt::Key_Space);
+        QCOMPARE(opened, QList<QUrl>({QUrl("mailto:help@example.test"), QUrl("tel:+15550100100")}));
+        QVERIFY(w.window.navigator()->overlays().isEmpty());
+
+        QApplication::clipboard()->clear();
+        auto *copyPhone = page->findChild<QToolButton *>("supportPhoneCopy");
+        QCOMPARE(copyPhone->accessibleName(), QString("Copy telephone number"));
+        QTest::mouseClick(copyPhone, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QString("+1 (555) 010-0100"));
+        QTRY_COMPARE(toastText(w.window), QString("Copied"));
+        // The link's context menu copies as well.
+        QCOMPARE(email->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(email->actions().size(), 1);
+        email->actions().first()->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("help@example.test"));
+        AppSettings::setCurrent(AppSettings::buildDefaults());
+    }
+
+    void aContactNoProgramCanOpenIsShownToCopy()
+    {
+        AppSettings settings = AppSettings::current();
+        settings.supportEmail = "help@example.test";
+        AppSettings::setCurrent(settings);
+        UrlLauncher::TestPlatform platform([](const QUrl &) { return true; }, [](const QUrl &) { return false; });
+        Window w;
+        Support *page = w.open<Support>();
+        QTest::mouseClick(page->findChild<QPushButton *>("supportEmail"), Qt::LeftButton);
+        const UnopenedDialog dialog = unopenedDialog(w.window);
+        QCOMPARE(dialog.problem, QString("No mail program could be opened to write to support."));
+        QCOMPARE(dialog.address, QString("help@example.test"));
+        saveShot(&w.window, "support-unopened");
+        QTest::mouseClick(dialog.copy, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QString("help@example.test"));
         AppSettings::setCurrent(AppSettings::buildDefaults());
     }
 

@@ -2,13 +2,16 @@
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "payments/proceed_to_plaid.h"
+#include "platform/browser_plaid_link.h"
 #include "platform/main_window.h"
 #include "platform/plaid_link.h"
+#include "platform/url_launcher.h"
 #include "test_support.h"
 #include "toolkit/navigator.h"
 
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -34,12 +37,14 @@ struct Screen {
     FakeService service;
     ServiceClient client{service.baseUrl()};
     FakePlaidLink link;
-    PlaidLink::TestPlatform platform{&link};
+    PlaidLink::TestPlatform platform;
     MainWindow window{AppSettings::current()};
     QWidget *below = new QWidget;
     ProceedToPlaid *page = nullptr;
 
-    explicit Screen(const QString &token = QStringLiteral("tok"))
+    // Link is the fake above, or `standIn` (the desktop's own, say).
+    explicit Screen(const QString &token = QStringLiteral("tok"), PlaidLink *standIn = nullptr)
+        : platform(standIn ? standIn : &link)
     {
         SessionStore::setUserToken(token);
         window.present();
@@ -144,6 +149,23 @@ private slots:
     }
 
     // Success writes the metadata to the debug log; no report changes the screen or calls the service.
+    // With no browser to show Link, the screen says so and shows the page's address to copy.
+    void linkThatNoBrowserCanShowIsGivenToCopy()
+    {
+        UrlLauncher::TestPlatform noBrowser([](const QUrl &) { return false; }, [](const QUrl &) { return false; });
+        BrowserPlaidLink desktopLink{QUrl("https://link.example.test/")};
+        Screen s(QStringLiteral("tok"), &desktopLink);
+        s.service.on("GET", kLinkToken, 200, R"({"link_token": "link-sandbox-7"})");
+        QTest::ignoreMessage(QtWarningMsg, "bank linking could not be opened in the browser");
+        s.proceed();
+        QLineEdit *address = nullptr;
+        QTRY_VERIFY((address = s.window.findChild<QLineEdit *>("unopenedAddress")));
+        QVERIFY(address->text().startsWith("https://link.example.test/?token=link-sandbox-7&redirect_uri=http"));
+        QCOMPARE(s.window.findChild<QLabel *>("unopenedProblem")->text(),
+                 QString("No browser could be opened for bank linking."));
+        saveShot(&s.window, "bank-link-unopened");
+    }
+
     void linkReportsLeaveTheScreenAsItWas()
     {
         Screen s;

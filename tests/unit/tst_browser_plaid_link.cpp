@@ -109,18 +109,23 @@ private slots:
         QCOMPARE(f.heard, QStringList{"exit USER_EXIT"});
     }
 
-    void aBrowserThatCannotOpenEndsTheAttempt()
+    // Without a browser the exit hands over the Link page's address, for the user to open by hand;
+    // the attempt stays open, so that page's reports are still taken.
+    void aBrowserThatCannotOpenHandsOverTheAddress()
     {
-        QObject context;
-        QStringList heard;
-        UrlLauncher::TestPlatform browser([](const QUrl &) { return false; }, [](const QUrl &) { return false; });
-        BrowserPlaidLink link{QUrl("https://link.example.test/")};
-        link.onExit(&context, [&](const QJsonObject &error, const QJsonObject &) {
-            heard << error.value("error_code").toString();
-        });
+        Fixture f;
+        UrlLauncher::TestPlatform noBrowser([](const QUrl &) { return false; }, [](const QUrl &) { return false; });
+        QJsonObject exitError;
+        f.link.onExit(&f.context, [&](const QJsonObject &error, const QJsonObject &) { exitError = error; });
         QTest::ignoreMessage(QtWarningMsg, "bank linking could not be opened in the browser");
-        link.open({"t1", false});
-        QCOMPARE(heard, QStringList{"LINK_NOT_OPENED"});
+        f.link.open({"t1", false});
+        QCOMPARE(exitError.value("error_code").toString(), QString("LINK_NOT_OPENED"));
+        const QUrl page(exitError.value("link_page").toString());
+        QCOMPARE(page.host(), QString("127.0.0.1"));
+        QCOMPARE(QUrlQuery(page).queryItemValue("token"), QString("t1"));
+        const QUrl redirect(QUrlQuery(page).queryItemValue("redirect_uri", QUrl::FullyDecoded));
+        QCOMPARE(f.report(redirect, "connected", QUrlQuery{{"public_token", "p1"}, {"metadata", "{}"}}), 200);
+        QCOMPARE(f.heard, QStringList{"success p1 {}"});
     }
 
     void formFieldsAreReadAsABrowserWritesThem()
