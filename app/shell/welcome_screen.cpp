@@ -53,6 +53,10 @@ WelcomeScreen::WelcomeScreen(MainWindow *window, QWidget *parent)
     setObjectName(QStringLiteral("WelcomeScreen"));
     setBackground(Theme::surface);
     setPlacement(welcomePlacement);
+    // Nobody need sit through the welcome: a click or a key goes on to the same screen at once.
+    setSkippable(true);
+    setAccessibleName(QStringLiteral("Welcome to Orvotally"));
+    setAccessibleDescription(tr("Press any key or click to go on"));
     if (m_window)
         m_window->addListener(this);
 }

@@ -3,6 +3,7 @@
 #include "toolkit/fade_in_effect.h"
 #include "toolkit/navigator.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -10,7 +11,7 @@
 AnimatedSplash::AnimatedSplash(QWidget *content, Entrance entrance, int entranceMs, int waitMs, NextScreen next,
                                QWidget *parent)
     : QWidget(parent), m_content(content), m_entrance(entrance), m_waitMs(waitMs), m_next(std::move(next)),
-      m_animation(new QVariantAnimation(this))
+      m_animation(new QVariantAnimation(this)), m_rest(new QTimer(this))
 {
     m_content->setParent(this);
     m_placement = [](const QSize &area, const QWidget *placed) {
@@ -21,6 +22,9 @@ AnimatedSplash::AnimatedSplash(QWidget *content, Entrance entrance, int entrance
     m_animation->setEndValue(1.0);
     m_animation->setDuration(entranceMs);
     m_animation->setEasingCurve(QEasingCurve::InCirc);
+    m_rest->setSingleShot(true);
+    m_rest->setInterval(m_waitMs);
+    connect(m_rest, &QTimer::timeout, this, &AnimatedSplash::replaceWithNext);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this] {
         placeContent();
         update();
@@ -30,7 +34,7 @@ AnimatedSplash::AnimatedSplash(QWidget *content, Entrance entrance, int entrance
         placeContent();
         m_content->show();
         update();
-        QTimer::singleShot(m_waitMs, this, &AnimatedSplash::replaceWithNext);
+        m_rest->start();
     });
     if (m_entrance == Entrance::Grow)
         m_content->hide(); // painted from a snapshot while it grows
@@ -54,9 +58,58 @@ qreal AnimatedSplash::progress() const
                                                                : (m_started ? 1.0 : 0.0);
 }
 
+void AnimatedSplash::setSkippable(bool skippable)
+{
+    m_skippable = skippable;
+    setFocusPolicy(skippable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void AnimatedSplash::skip()
+{
+    if (m_replaced)
+        return;
+    m_animation->stop();
+    m_rest->stop();
+    m_snapshot = QPixmap();
+    placeContent();
+    m_content->show();
+    replaceWithNext();
+}
+
+bool AnimatedSplash::event(QEvent *event)
+{
+    // Handled before QWidget sees them, so that Tab and Backtab skip too instead of moving the focus.
+    if (!m_skippable || m_replaced)
+        return QWidget::event(event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        skip();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool modifierAlone = key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control
+                                   || key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta
+                                   || key->key() == Qt::Key_AltGr;
+        if (modifierAlone)
+            return QWidget::event(event);
+        // The window's Escape and Back would take the key before it came here: it is claimed
+        // from them, and skips when it arrives. Taken here, it never reaches the next screen.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (!key->isAutoRepeat())
+            skip();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void AnimatedSplash::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_skippable && !m_replaced)
+        setFocus(Qt::OtherFocusReason);
     if (m_started)
         return;
     m_started = true;
@@ -114,8 +167,9 @@ void AnimatedSplash::paintEvent(QPaintEvent *)
 void AnimatedSplash::replaceWithNext()
 {
     Navigator *navigator = Navigator::of(this);
-    if (!navigator)
+    if (!navigator || m_replaced)
         return;
+    m_replaced = true;
     QWidget *next = m_next();
     navigator->replace(next, Navigator::Transition::SlideFromLeftFade);
     if (auto *fade = qobject_cast<FadeInEffect *>(next->graphicsEffect()))

@@ -11,6 +11,7 @@
 #include <functional>
 
 class FadeInEffect;
+class QTimer;
 class QVariantAnimation;
 
 // A page whose content grows (or slides in from the right), rests for a while, and then replaces
@@ -34,11 +35,19 @@ public:
     QWidget *content() const { return m_content; }
     qreal progress() const;
 
+    // A page that may be skipped takes the keyboard focus when it shows, and a click on it or a
+    // key (not a modifier alone, nor a key's repeats) replaces it with the next screen at once.
+    void setSkippable(bool skippable);
+    // Replaces the page with the next screen now, wherever the entrance or the rest has got to;
+    // once it has been replaced, this does nothing.
+    void skip();
+
 signals:
     // The next screen has taken this page's place (it may still be sliding in).
     void replaced(QWidget *next);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -57,8 +66,11 @@ private:
     Placement m_placement;
     ThemedColour m_background = Theme::surface;
     QVariantAnimation *m_animation;
+    QTimer *m_rest; // from the end of the entrance to the replacement
     QPixmap m_snapshot;
     QPixmap m_contentAtRest;        // the content drawn on the page's colour, while fading out
     QPointer<QWidget> m_fadingOver; // the next screen, while this page fades out over it
     bool m_started = false;
+    bool m_skippable = false;
+    bool m_replaced = false;
 };

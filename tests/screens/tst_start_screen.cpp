@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +99,57 @@ private slots:
         QVERIFY(started.start); // still welcoming
         QVERIFY(started.waitForNextScreen());
         QVERIFY(qobject_cast<IntroductionPager *>(started.window.navigator()->top()));
+    }
+
+    // Nobody has to sit through the welcome: a key (the window's Escape and Tab included) or a
+    // click goes on at once, to the screen the stored flags choose; a modifier alone does not.
+    void aKeyOrAClickSkipsTheWelcome_data()
+    {
+        QTest::addColumn<QString>("press"); // a key's name, or "click"
+        QTest::addColumn<bool>("verified");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("Escape, first start") << "Escape" << false << "IntroductionPager";
+        QTest::newRow("letter, verified") << "A" << true << "LoginPage";
+        QTest::newRow("Tab, verified") << "Tab" << true << "LoginPage";
+        QTest::newRow("click, first start") << "click" << false << "IntroductionPager";
+        QTest::newRow("click, verified") << "click" << true << "LoginPage";
+    }
+    void aKeyOrAClickSkipsTheWelcome()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, verified);
+        QFETCH(QString, next);
+        ScratchStore store;
+        if (verified) {
+            SessionStore::setUserRegistered();
+            QVERIFY(waitFor(SessionStore::setUserEmailVerified()));
+        }
+        AppSettings settings = AppSettings::buildDefaults();
+        settings.serviceBaseUrl = refusingServiceUrl();
+        settings.storeDir = store.dir.path();
+        settings.useKeychain = false;
+        const std::unique_ptr<MainWindow> window = startClient(settings);
+        QTRY_VERIFY(qobject_cast<WelcomeScreen *>(window->navigator()->top()));
+        QPointer<WelcomeScreen> welcome = qobject_cast<WelcomeScreen *>(window->navigator()->top());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), welcome.data());
+
+        // Keys go in as the desktop sends them, through the window, where its shortcuts see them first.
+        QTest::keyClick(window->windowHandle(), Qt::Key_Shift);
+        QCOMPARE(window->navigator()->top(), welcome.data());
+        if (press == "click")
+            QTest::mouseClick(welcome->content(), Qt::LeftButton);
+        else
+            QTest::keyClick(window->windowHandle(), QKeySequence::fromString(press)[0].key());
+        // At once, within the press: the next screen has taken the welcome's place.
+        QCOMPARE(QString(window->navigator()->top()->metaObject()->className()), next);
+        QTRY_VERIFY(welcome.isNull());
+        QCOMPARE(window->navigator()->depth(), 1);
+        QCOMPARE(QString(window->navigator()->top()->metaObject()->className()), next);
+        // The key that skipped was the welcome's: nothing of it was typed on the next screen.
+        for (QLineEdit *field : window->navigator()->top()->findChildren<QLineEdit *>())
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->text()));
     }
 
     void registeredButUnverifiedWaitsForVerificationWithoutEmail()
