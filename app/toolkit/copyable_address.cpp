@@ -80,18 +80,22 @@ ModalLayer *showUnopened(QWidget *from, const QString &problem, const QString &a
     field->setObjectName(QStringLiteral("unopenedAddress"));
     field->setReadOnly(true);
     field->setAccessibleName(words("Address"));
-    field->setCursorPosition(0);
     field->setMinimumWidth(360);
     column->addWidget(field);
 
     QPointer<QWidget> page = from;
-    return Dialogs::showWithButtons(
+    ModalLayer *dialog = Dialogs::showWithButtons(
         from, content, {words("Close"), words("Copy address")},
         [page, address](int chosen) {
             if (chosen == 1 && page)
                 copy(page, address);
         },
         1);
+    // The focus passed through the field on its way to the button, which left a long address
+    // scrolled to its end: it is shown from its beginning.
+    field->deselect();
+    field->setCursorPosition(0);
+    return dialog;
 }
 
 } // namespace CopyableAddress
