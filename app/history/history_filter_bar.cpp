@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -46,7 +47,9 @@ QDateEdit *dayField(const QString &name)
     auto *field = new QDateEdit;
     field->setAccessibleName(name);
     field->setCalendarPopup(true);
-    field->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // As readableDate() writes a day ("Dec 15, 2026"), in the same locale.
+    field->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    field->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
     field->setVisible(false);
     return field;
 }

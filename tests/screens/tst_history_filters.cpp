@@ -139,8 +139,10 @@ private slots:
         QCOMPARE(h.ids(), QStringList{"tx_3"});
         QCOMPARE(h.summary(), QString("1 payment, total $ 0.20"));
 
-        h.bar->firstDay()->setDate(QDate(2019, 2, 1)); // the first day is included
+        h.bar->firstDay()->setDate(QDate(2019, 2, 1));               // the first day is included
+        QCOMPARE(h.bar->firstDay()->text(), QString("Feb 1, 2019")); // as the list writes a day
         QCOMPARE(h.ids(), (QStringList{"tx_3", "tx_4"}));
+        saveShot(h.page, "history-custom-dates");
         QCOMPARE(h.note(), QString("1 amount could not be read and is not in the total. 1 date could not be read and "
                                    "its payment is left out."));
 
