@@ -3,12 +3,14 @@
 #include "billers/add_billers.h"
 #include "billers/biller_deletion.h"
 #include "billers/lazy_list.h"
+#include "core/desktop_preferences.h"
 #include "core/due_status.h"
 #include "core/readable.h"
 #include "destinations.h"
 #include "shell/main_screen_frame.h"
 #include "toolkit/action_feedback.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/drop_down_field.h"
 #include "toolkit/due_words.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +67,7 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
 
     connect(m_deleteBillers, &ObservableValue::changed, this, [this] {
         refreshTotal();
+        m_shown = inBillOrder(m_received, DesktopPreferences::billOrder());
         if (m_list)
             m_list->reset(int(m_shown.size()));
     });
@@ -136,7 +140,12 @@ QWidget *BillsProfile::buildPanel()
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 8);
     layout->setSpacing(8);
-    layout->addWidget(styledLabel(tr("My Billers"), TextSize::title, QFont::DemiBold, Theme::ink));
+    auto *heading = new QHBoxLayout;
+    heading->setContentsMargins(0, 0, 0, 0);
+    heading->addWidget(styledLabel(tr("My Billers"), TextSize::title, QFont::DemiBold, Theme::ink));
+    heading->addStretch(1);
+    heading->addWidget(buildOrderChoice());
+    layout->addLayout(heading);
 
     auto *titles = new QHBoxLayout;
     titles->setSpacing(0);
@@ -169,9 +178,51 @@ QWidget *BillsProfile::buildPanel()
     return panel;
 }
 
+// The order the user chose last, here or in an earlier run; a new choice is kept at once and
+// re-sorts the billers already shown, without a fetch.
+QWidget *BillsProfile::buildOrderChoice()
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    QLabel *label = styledLabel(tr("Sort by"), TextSize::subhead, QFont::Normal, Theme::inkLabel);
+    row->addWidget(label);
+
+    m_order = new DropDownField;
+    m_order->setObjectName(QStringLiteral("billOrder"));
+    m_order->setAccessibleName(tr("Sort billers by"));
+    m_order->addItem(tr("Order added"), int(BillOrder::Received));
+    m_order->addItem(tr("Due date"), int(BillOrder::DueDate));
+    m_order->addItem(tr("Name"), int(BillOrder::Name));
+    m_order->setCurrentIndex(m_order->findData(int(DesktopPreferences::billOrder())));
+    m_order->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setThemedStyleSheet(m_order, u"QComboBox { border: 1px solid @boxedFieldEdge; border-radius: 6px;"
+                                 " padding: 3px 8px; background: @surface; color: @inkStrong; font-size: @subhead; }"
+                                 "QComboBox:focus { border: 2px solid @focusRing; }"
+                                 "QComboBox::drop-down { border: none; width: 28px; }"
+                                 "QComboBox::down-arrow { image: none; }");
+    label->setBuddy(m_order);
+    connect(m_order, &QComboBox::currentIndexChanged, this,
+            [this] { showInOrder(BillOrder(m_order->currentData().toInt())); });
+    row->addWidget(m_order);
+    return box;
+}
+
+void BillsProfile::showInOrder(BillOrder order)
+{
+    DesktopPreferences::setBillOrder(order);
+    m_shown = inBillOrder(m_received, order);
+    if (m_list) {
+        m_list->reset(int(m_shown.size()));
+        m_list->verticalScrollBar()->setValue(0);
+    }
+}
+
 QWidget *BillsProfile::buildList(const QList<BillerRecord> &billers)
 {
-    m_shown = billers;
+    m_received = billers;
+    m_shown = inBillOrder(billers, DesktopPreferences::billOrder());
     m_list->setObjectName(QStringLiteral("billersList"));
     // One sheet for every row, read once, rather than one per row as rows scroll into sight.
     setThemedStyleSheet(m_list,
@@ -308,7 +359,7 @@ void BillsProfile::removeBiller(const BillerRecord &entry)
     m_removing.insert(entry.biller_id);
     if (m_list)
         m_list->reset(int(m_shown.size())); // the row's bin shows that it takes no more clicks
-    m_deleteBillers->billDelete(m_client, QString::number(entry.biller_id), &m_shown, entry)
+    m_deleteBillers->billDelete(m_client, QString::number(entry.biller_id), &m_received, entry)
         .onFinished(this, [this, entry](const AsyncResult<Unit> &result) {
             m_removing.remove(entry.biller_id);
             if (m_list)

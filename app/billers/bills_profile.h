@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/async_result.h"
+#include "models/bill_order.h"
 #include "models/billers.h"
 
 #include <QList>
 #include <QSet>
 #include <QWidget>
 
+class DropDownField;
 class FetchArea;
 class LazyList;
 class QLabel;
@@ -30,12 +32,15 @@ public:
     static constexpr int deleteWidth = 20;
     static constexpr int rowHeight = 96;
 
+    // The billers as listed, in the order chosen.
     const QList<BillerRecord> &shownList() const { return m_shown; }
 
 private:
     QWidget *buildBody();
     QWidget *buildHeader();
     QWidget *buildPanel();
+    QWidget *buildOrderChoice();
+    void showInOrder(BillOrder order);
     QWidget *buildList(const QList<BillerRecord> &billers);
     QWidget *buildRow(int index);
     void refreshTotal();
@@ -46,9 +51,11 @@ private:
 
     ServiceClient *m_client;
     BillerDeletion *m_deleteBillers;
+    QList<BillerRecord> m_received; // as the service listed them, less the billers removed since
     QList<BillerRecord> m_shown;
     QSet<qint64> m_removing; // billers whose delete is sent and not yet answered
     QLabel *m_total = nullptr;
     FetchArea *m_area = nullptr;
     LazyList *m_list = nullptr;
+    DropDownField *m_order = nullptr;
 };

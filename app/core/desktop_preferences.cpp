@@ -15,6 +15,7 @@ const QString kKeepInTray = QStringLiteral("desktop/keepRunningInTray");
 const QString kStartAtLogin = QStringLiteral("desktop/startAtLogin");
 const QString kColourScheme = QStringLiteral("desktop/colourScheme");
 const QString kRaised = QStringLiteral("desktop/raisedReminders");
+const QString kBillOrder = QStringLiteral("desktop/billOrder");
 
 constexpr int kDefaultDaysAhead = 3;
 // A raised reminder is remembered this long after its due date; then it can no longer come back.
@@ -118,6 +119,28 @@ void DesktopPreferences::setColourScheme(ColourScheme scheme)
         return writeValue(kColourScheme, QStringLiteral("dark"));
     case ColourScheme::System:
         return writeValue(kColourScheme, QStringLiteral("system"));
+    }
+}
+
+DesktopPreferences::BillOrder DesktopPreferences::billOrder()
+{
+    const QString text = storeFile().value(kBillOrder).toString();
+    if (text == QLatin1String("dueDate"))
+        return BillOrder::DueDate;
+    if (text == QLatin1String("name"))
+        return BillOrder::Name;
+    return BillOrder::Received;
+}
+
+void DesktopPreferences::setBillOrder(BillOrder order)
+{
+    switch (order) {
+    case BillOrder::DueDate:
+        return writeValue(kBillOrder, QStringLiteral("dueDate"));
+    case BillOrder::Name:
+        return writeValue(kBillOrder, QStringLiteral("name"));
+    case BillOrder::Received:
+        return writeValue(kBillOrder, QStringLiteral("received"));
     }
 }
 

@@ -1,20 +1,32 @@
+#include "accounts/login_page.h"
+#include "accounts/password_field.h"
 #include "biller_fixtures.h"
 #include "billers/add_billers.h"
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
 #include "billers/lazy_list.h"
+#include "client_start.h"
+#include "core/app_settings.h"
+#include "core/desktop_preferences.h"
 #include "payments/make_payment.h"
+#include "platform/main_window.h"
 #include "screen_harness.h"
+#include "shell/bottom_bar.h"
+#include "shell/main_screen_frame.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/modal_layer.h"
 #include "toolkit/network_image.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -24,6 +36,28 @@ const QByteArray twoBillers = jsonBody(QJsonArray{profileEntry(17, "City Water",
 QString deleteAnswer(const QString &verdict)
 {
     return QString(jsonBody(QJsonObject{{"verdict", verdict}}));
+}
+
+// The names the built rows show, top to bottom.
+QStringList rowNames(LazyList *list)
+{
+    QStringList names;
+    for (int index : list->builtRows())
+        names << findWidget<QLabel>(list->row(index), "billerName")->text();
+    return names;
+}
+
+QStringList namesOf(const QList<BillerRecord> &billers)
+{
+    QStringList names;
+    for (const BillerRecord &biller : billers)
+        names << biller.biller_name;
+    return names;
+}
+
+QString daysFromToday(int days)
+{
+    return QDate::currentDate().addDays(days).toString(Qt::ISODate);
 }
 
 struct Profile : BillerScreenFixture {
@@ -44,6 +78,8 @@ struct Profile : BillerScreenFixture {
     }
     LazyList *list() const { return findWidget<LazyList>(screen, "billersList"); }
     QString total() const { return findWidget<QLabel>(screen, "billersTotal")->text(); }
+    QComboBox *order() const { return findWidget<QComboBox>(screen, "billOrder"); }
+    void choose(BillOrder order) const { this->order()->setCurrentIndex(this->order()->findData(int(order))); }
     template <typename W>
     W *inRow(int index, const QString &name) const
     {
@@ -84,6 +120,8 @@ struct Profile : BillerScreenFixture {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(BillOrder)
 
 class tst_bills_profile : public QObject {
     Q_OBJECT
@@ -126,10 +164,12 @@ private slots:
         QCOMPARE(f.service.requestsTo("/media/volt.png").size(), 1);
         saveShot(f.screen, "bills_profile");
 
-        // The keyboard walks the header, then the rows, then "Add Biller".
+        // The keyboard walks the header, the order choice, then the rows, then "Add Biller".
         auto *add = findWidget<QToolButton>(f.screen, "addAction");
         add->setFocus();
         QTest::keyClick(add, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), findWidget<QComboBox>(f.screen, "billOrder"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (QApplication::focusWidget() == f.list())
             QTest::keyClick(f.list(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.inRow<QToolButton>(0, "nextDue"));
@@ -177,6 +217,167 @@ private slots:
             QCOMPARE(words ? words->text() : QString(), expected.at(row));
         }
         saveShot(f.screen, "bills_profile_due_status");
+    }
+
+    // The order chosen sorts the billers by their values: the day a due date names (not its
+    // text), and the name as the language orders it, without regard to case or accents.
+    void billsSortByDueDateOrName_data()
+    {
+        QTest::addColumn<BillOrder>("order");
+        QTest::addColumn<QJsonArray>("answer");
+        QTest::addColumn<QStringList>("expected");
+        const QJsonArray dated{
+            profileEntry(1, "Soon", daysFromToday(3)),       profileEntry(2, "Zed Gas", "Not Set"),
+            profileEntry(3, "Late", daysFromToday(-2)),      profileEntry(4, "Alpha Water", "2023-02-30"),
+            profileEntry(5, "Today", daysFromToday(0)),      profileEntry(6, "Longest overdue", daysFromToday(-400)),
+            profileEntry(7, "Next year", daysFromToday(300))};
+        QTest::newRow("due date: overdue first, then soonest, undated last by name")
+            << BillOrder::DueDate << dated
+            << QStringList{"Longest overdue", "Late", "Today", "Soon", "Next year", "Alpha Water", "Zed Gas"};
+        QTest::newRow("due date: one day by name, then as received")
+            << BillOrder::DueDate
+            << QJsonArray{profileEntry(1, "City Water", "2026-03-01"), profileEntry(2, "apex power", "2026-03-01"),
+                          profileEntry(3, "City Water", "2026-03-01", "no_media", "second"),
+                          profileEntry(4, "Early", "2026-02-28")}
+            << QStringList{"Early", "apex power", "City Water", "City Water"};
+        QTest::newRow("name: accents and case as the language orders them")
+            << BillOrder::Name << QJsonArray{profileEntry(1, "Zeta Gas", "Not Set"),
+                                             profileEntry(2, "Émile Energy", "Not Set"),
+                                             profileEntry(3, "apple Broadband", "Not Set"),
+                                             profileEntry(4, "Emma Power", "Not Set"),
+                                             profileEntry(5, "eau municipale", "Not Set"),
+                                             profileEntry(6, "Électricité de Ville", "Not Set"),
+                                             profileEntry(7, "Biller 10", "Not Set"),
+                                             profileEntry(8, "Biller 2", "Not Set")}
+            << QStringList{"apple Broadband",      "Biller 2",     "Biller 10",  "eau municipale",
+                           "Électricité de Ville", "Émile Energy", "Emma Power", "Zeta Gas"};
+        QTest::newRow("name: one name by due date, undated last")
+            << BillOrder::Name
+            << QJsonArray{profileEntry(1, "Volt", "Not Set"), profileEntry(2, "volt", "2026-05-01"),
+                          profileEntry(3, "Volt", "2026-04-01"), profileEntry(4, "Aqua", "2027-01-01")}
+            << QStringList{"Aqua", "Volt", "volt", "Volt"};
+        QTest::newRow("order added: as received")
+            << BillOrder::Received << dated
+            << QStringList{"Soon", "Zed Gas", "Late", "Alpha Water", "Today", "Longest overdue", "Next year"};
+    }
+    void billsSortByDueDateOrName()
+    {
+        QFETCH(BillOrder, order);
+        QFETCH(QJsonArray, answer);
+        QFETCH(QStringList, expected);
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200, jsonBody(answer));
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QCOMPARE(f.order()->currentData().toInt(), int(BillOrder::Received)); // nothing chosen yet
+        f.choose(order);
+        QCOMPARE(namesOf(f.screen->shownList()), expected);
+        const QStringList rows = rowNames(f.list()); // the rows in sight
+        QVERIFY(rows.size() >= 4);
+        QCOMPARE(rows, expected.first(rows.size()));
+        QCOMPARE(DesktopPreferences::billOrder(), order);
+        // What both keys leave tied keeps the order received.
+        if (expected.count("City Water") == 2) {
+            QCOMPARE(f.screen->shownList().at(2).biller_id, 1);
+            QCOMPARE(f.screen->shownList().at(3).biller_id, 3);
+        }
+        QCOMPARE(f.service.requestsTo("/orvo-api/bill-profile/").size(), 1); // sorted, not fetched again
+    }
+
+    // A biller removed from a sorted list stays removed whatever order is chosen next, and the
+    // list keeps the order chosen.
+    void aRemovedBillerStaysRemovedInEveryOrder()
+    {
+        Profile f;
+        f.service.on("GET", "/orvo-api/bill-profile/", 200,
+                     jsonBody(QJsonArray{profileEntry(17, "Water", "Not Set"), profileEntry(18, "Power", "2026-01-01"),
+                                         profileEntry(19, "Gas", "2026-06-01")}));
+        f.service.on("POST", "/orvo-api/delete-biller/", 200, deleteAnswer("delete successful").toUtf8());
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        f.choose(BillOrder::Name);
+        QCOMPARE(rowNames(f.list()), (QStringList{"Gas", "Power", "Water"}));
+        f.remove(1);
+        QTRY_COMPARE(rowNames(f.list()), (QStringList{"Gas", "Water"}));
+        QCOMPARE(f.service.requestsTo("/orvo-api/delete-biller/").first().field("billId"), QString("18"));
+        QCOMPARE(f.total(), QString("2 Billers"));
+        f.choose(BillOrder::Received);
+        QCOMPARE(rowNames(f.list()), (QStringList{"Water", "Gas"}));
+        f.choose(BillOrder::DueDate);
+        QCOMPARE(rowNames(f.list()), (QStringList{"Gas", "Water"}));
+    }
+
+    // The choice is the desktop's own: kept in the store file at once, never sent, and the client
+    // started again over the same store lists the bills that way.
+    void theChosenOrderIsKeptAcrossARestart()
+    {
+        ScratchStore store;
+        FakeService service;
+        service.on(
+            "GET", "/orvo-api/bill-profile/", 200,
+            jsonBody(QJsonArray{profileEntry(1, "Soon", daysFromToday(2)), profileEntry(2, "Alpha Gas", "Not Set"),
+                                profileEntry(3, "Late", daysFromToday(-5))}));
+        service.on("POST", "/orvo-api/login/", 200, R"({"token":"tok-789"})");
+        service.on("POST", "/orvo-api/get-verification-status/", 200, R"({"verified":"true","userPK":"7"})");
+        waitFor(SessionStore::setUserRegistered());
+        waitFor(SessionStore::setUserEmailVerified());
+        AppSettings settings = AppSettings::buildDefaults();
+        settings.serviceBaseUrl = service.baseUrl();
+        settings.storeDir = store.dir.path();
+        settings.useKeychain = false;
+        // Started, signed in, and on the bill profile from the bottom bar.
+        const auto openProfile = [&](std::unique_ptr<MainWindow> &window) -> BillsProfile * {
+            window = startClient(settings);
+            if (!QTest::qWaitFor([&] { return qobject_cast<LoginPage *>(window->navigator()->top()); }, 15000))
+                return nullptr;
+            auto *login = qobject_cast<LoginPage *>(window->navigator()->top());
+            login->emailField()->edit()->setText("ada@orvo.test");
+            login->passwordField()->edit()->setText("secret");
+            QTest::mouseClick(login->loginButton(), Qt::LeftButton);
+            const auto frame = [&] { return window->navigator()->top()->findChild<MainScreenFrame *>(); };
+            if (!QTest::qWaitFor([&] { return frame() && frame()->isVisible(); }, 10000))
+                return nullptr;
+            QTest::mouseClick(frame()->bottomBar()->button("bill"), Qt::LeftButton);
+            BillsProfile *profile = nullptr;
+            const bool listed = QTest::qWaitFor([&] {
+                profile = qobject_cast<BillsProfile *>(window->navigator()->top());
+                auto *list = profile ? findWidget<LazyList>(profile, "billersList") : nullptr;
+                return list && list->isVisible() && list->count() == 3;
+            });
+            return listed ? profile : nullptr;
+        };
+
+        std::unique_ptr<MainWindow> window;
+        BillsProfile *profile = openProfile(window);
+        QVERIFY(profile);
+        auto *order = findWidget<QComboBox>(profile, "billOrder");
+        QCOMPARE(order->currentText(), QString("Order added"));
+        QCOMPARE(order->accessibleName(), QString("Sort billers by"));
+        // From the keyboard: the choice takes the focus with Tab and changes with the arrows.
+        order->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(order, Qt::Key_Down);
+        QCOMPARE(order->currentText(), QString("Due date"));
+        auto *list = findWidget<LazyList>(profile, "billersList");
+        QCOMPARE(rowNames(list), (QStringList{"Late", "Soon", "Alpha Gas"}));
+        saveShot(window.get(), "bills_profile_by_due_date");
+        QTest::keyClick(order, Qt::Key_Down);
+        QCOMPARE(order->currentText(), QString("Name"));
+        QCOMPARE(rowNames(list), (QStringList{"Alpha Gas", "Late", "Soon"}));
+        saveShot(window.get(), "bills_profile_by_name");
+        QTest::keyClick(order, Qt::Key_Up);
+        QCOMPARE(QSettings(SessionStore::storeFilePath(), QSettings::IniFormat).value("desktop/billOrder").toString(),
+                 QString("dueDate"));
+        for (const FakeService::Request &request : service.requests()) {
+            QVERIFY2(!request.path.contains("order", Qt::CaseInsensitive), qPrintable(request.path));
+            for (const auto &[name, value] : request.form)
+                QVERIFY2(value != "dueDate" && !name.contains("order", Qt::CaseInsensitive), qPrintable(name));
+        }
+        window.reset();
+
+        profile = openProfile(window);
+        QVERIFY(profile);
+        QCOMPARE(findWidget<QComboBox>(profile, "billOrder")->currentText(), QString("Due date"));
+        QCOMPARE(rowNames(findWidget<LazyList>(profile, "billersList")), (QStringList{"Late", "Soon", "Alpha Gas"}));
     }
 
     void totalWording_data()

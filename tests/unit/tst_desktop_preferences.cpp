@@ -20,6 +20,7 @@ private slots:
         QCOMPARE(DesktopPreferences::keepRunningInTray(), false);
         QCOMPARE(DesktopPreferences::startAtLogin(), false);
         QCOMPARE(DesktopPreferences::colourScheme(), DesktopPreferences::ColourScheme::System);
+        QCOMPARE(DesktopPreferences::billOrder(), DesktopPreferences::BillOrder::Received);
     }
 
     void choicesSurviveAReopenAndLeaveTheSixValuesAlone()
@@ -34,9 +35,10 @@ private slots:
         DesktopPreferences::setKeepRunningInTray(true);
         DesktopPreferences::setStartAtLogin(true);
         DesktopPreferences::setColourScheme(DesktopPreferences::ColourScheme::Dark);
-        QCOMPARE(changed.count(), 5);
+        DesktopPreferences::setBillOrder(DesktopPreferences::BillOrder::Name);
+        QCOMPARE(changed.count(), 6);
         DesktopPreferences::setReminderDaysAhead(7);
-        QCOMPARE(changed.count(), 5); // no change, no signal
+        QCOMPARE(changed.count(), 6); // no change, no signal
 
         store.reopen();
         QCOMPARE(DesktopPreferences::remindersOn(), false);
@@ -44,6 +46,7 @@ private slots:
         QCOMPARE(DesktopPreferences::keepRunningInTray(), true);
         QCOMPARE(DesktopPreferences::startAtLogin(), true);
         QCOMPARE(DesktopPreferences::colourScheme(), DesktopPreferences::ColourScheme::Dark);
+        QCOMPARE(DesktopPreferences::billOrder(), DesktopPreferences::BillOrder::Name);
         QCOMPARE(SessionStore::getUserEmail(), QStringLiteral("a@b.test"));
         QCOMPARE(SessionStore::getNumberOfBillers(), 4);
 
