@@ -16,8 +16,11 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,9 +90,19 @@ QString AddBillers::billersTotal(int count)
 QWidget *AddBillers::buildAllBillers(const QList<Category> &catalogue)
 {
     m_catalogue = catalogue;
+    m_wholeCatalogue = catalogue;
+    m_finder = CatalogueSearch(m_wholeCatalogue);
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("catalogueList"));
-    m_sections = new QVBoxLayout(list);
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(buildFinder());
+    m_sectionsBox = new QWidget;
+    m_sectionsBox->setObjectName(QStringLiteral("catalogueSections"));
+    column->addWidget(m_sectionsBox);
+    column->addStretch(1); // what the window has to spare stays below, whatever shows
+    m_sections = new QVBoxLayout(m_sectionsBox);
     m_sections->setContentsMargins(0, 0, 0, 0);
     m_sections->setSpacing(8);
     m_bars.clear();
@@ -133,6 +146,129 @@ void AddBillers::redrawCatalogue()
         focusCard(m_billersArea, card);
     else if (focusWasInside)
         m_openSection->findChild<QLineEdit *>()->setFocus(Qt::OtherFocusReason);
+}
+
+// The one search: a field, and under it while it holds words, what they found in place of the
+// category bars. Down goes from the field to the results, Up from the first result back to it;
+// Enter (or a click) opens the result, and Enter in the field opens the first one.
+QWidget *AddBillers::buildFinder()
+{
+    auto *finder = new QWidget;
+    finder->setObjectName(QStringLiteral("catalogueFinder"));
+    auto *layout = new QVBoxLayout(finder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    m_find = new QLineEdit;
+    m_find->setObjectName(QStringLiteral("catalogueSearch"));
+    m_find->setPlaceholderText(tr("Search all billers"));
+    m_find->setAccessibleName(tr("Search all billers"));
+    m_find->setClearButtonEnabled(true);
+    m_find->addAction(Icons::icon(Icons::Kind::Search, Theme::searchIcon), QLineEdit::LeadingPosition);
+    setThemedStyleSheet(m_find,
+                        u"QLineEdit { background: @surface; color: @inkStrong; border: 1px solid @boxedFieldEdge;"
+                        " border-radius: 10px; padding: 7px 8px; font-size: @body; }"
+                        "QLineEdit:focus { border: 2px solid @focusRing; }");
+    m_find->installEventFilter(this);
+    connect(m_find, &QLineEdit::textChanged, this, &AddBillers::findBillers);
+    connect(m_find, &QLineEdit::returnPressed, this, [this] {
+        if (m_results->rowCount() > 0)
+            openFound(0);
+    });
+    layout->addWidget(m_find);
+
+    m_found = new QWidget;
+    m_found->setObjectName(QStringLiteral("catalogueResults"));
+    auto *found = new QVBoxLayout(m_found);
+    found->setContentsMargins(0, 0, 0, 0);
+    found->setSpacing(6);
+    m_foundSays = styledLabel(QString(), TextSize::subhead, QFont::DemiBold, Theme::inkSoft);
+    m_foundSays->setObjectName(QStringLiteral("catalogueResultsSay"));
+    m_foundSays->setWordWrap(true);
+    found->addWidget(m_foundSays);
+
+    m_results = new CatalogueResults(&m_wholeCatalogue, this);
+    m_foundList = new QListView;
+    m_foundList->setObjectName(QStringLiteral("catalogueResultList"));
+    m_foundList->setAccessibleName(tr("Billers found"));
+    m_foundList->setModel(m_results);
+    m_foundList->setItemDelegate(new CatalogueResultDelegate(m_foundList));
+    m_foundList->setUniformItemSizes(true); // rows are laid out and drawn only as they come into view
+    m_foundList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_foundList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_foundList->setFrameShape(QFrame::NoFrame);
+    m_foundList->setSpacing(1);
+    setThemedStyleSheet(m_foundList, u"QListView { background: @pageBody; border: 2px solid transparent;"
+                                     " border-radius: 8px; }"
+                                     "QListView:focus { border-color: @focusRing; }");
+    m_foundList->installEventFilter(this);
+    connect(m_foundList, &QListView::activated, this, [this](const QModelIndex &index) { openFound(index.row()); });
+    connect(m_foundList, &QListView::clicked, this, [this](const QModelIndex &index) { openFound(index.row()); });
+    found->addWidget(m_foundList);
+    m_found->hide();
+    layout->addWidget(m_found);
+    return finder;
+}
+
+// Each keystroke looks through the names folded once; the bars come back when the field is empty.
+void AddBillers::findBillers(const QString &words)
+{
+    const bool searching = !words.trimmed().isEmpty();
+    m_sectionsBox->setVisible(!searching);
+    m_found->setVisible(searching);
+    if (!searching) {
+        m_results->setMatches({});
+        return;
+    }
+    m_results->setMatches(m_finder.find(words));
+    const int count = m_results->rowCount();
+    if (count == 0)
+        m_foundSays->setText(tr("No billers match \u201c%1\u201d.").arg(words.trimmed()));
+    else
+        m_foundSays->setText(count == 1 ? tr("1 biller found") : tr("%1 billers found").arg(count));
+    m_foundList->setVisible(count > 0);
+    // As tall as its rows, up to eight; more scroll within it.
+    const int rows = qMin(count, 8);
+    m_foundList->setFixedHeight(rows * (CatalogueResultDelegate::rowHeight + 2 * m_foundList->spacing()) + 6);
+    if (count > 0)
+        m_foundList->setCurrentIndex(m_results->index(0));
+}
+
+// The biller's category opens with every biller it holds (a search of that category still under
+// way no longer applies), under an emptied field, and the biller's card takes the keyboard.
+void AddBillers::openFound(int row)
+{
+    if (row < 0 || row >= m_results->rowCount())
+        return;
+    const CatalogueMatch match = m_results->matches().at(row);
+    m_latestSearch.insert(match.category, ++m_searchSerial);
+    m_catalogue[match.category].category_billers = m_wholeCatalogue.at(match.category).category_billers;
+    m_find->clear();
+    m_changeDisplayBillers.set(match.category);
+    auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data());
+    BillerCard *card = grid ? grid->showCard(match.biller) : nullptr;
+    if (!card)
+        return;
+    card->setFocus(Qt::OtherFocusReason);
+    // Scrolled to once the new section has been laid out.
+    QTimer::singleShot(0, grid, [grid, index = match.biller] { grid->showCard(index); });
+}
+
+bool AddBillers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == m_find && key == Qt::Key_Down && m_foundList->isVisible()) {
+            m_foundList->setFocus(Qt::TabFocusReason);
+            m_foundList->setCurrentIndex(m_results->index(0));
+            return true;
+        }
+        if (watched == m_foundList && key == Qt::Key_Up && m_foundList->currentIndex().row() == 0) {
+            m_find->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *AddBillers::buildOpenSection(int position)
@@ -270,6 +406,10 @@ void AddBillers::addBiller(int position, const QString &billerId)
                 return;
             }
             replaceBillers(m_catalogue, position, result.value());
+            replaceBillers(m_wholeCatalogue, position, result.value());
+            m_finder = CatalogueSearch(m_wholeCatalogue);
+            if (m_find)
+                findBillers(m_find->text());
             m_changeDisplayBillers.set(position);
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async_result.h"
+#include "models/catalogue_search.h"
 #include "models/category.h"
 #include "toolkit/observable_value.h"
 
@@ -11,10 +12,12 @@
 #include <QWidget>
 
 class BillerGrid;
+class CatalogueResults;
 class CategoryBar;
 class FetchArea;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QVBoxLayout;
 class ServiceClient;
 
@@ -36,7 +39,9 @@ public:
 
 // The catalogue from which the user adds billers: one bar per category, one category open at a
 // time with a search field and a grid of its billers; a tap on a biller adds it at once (and a
-// biller takes no further tap until the service has answered its add).
+// biller takes no further tap until the service has answered its add). Above the bars, one search
+// looks through every category's billers at once, in the client; choosing what it found opens
+// that biller's category with the biller's card in sight and the keyboard on it.
 class AddBillers : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +57,10 @@ public:
 
 private:
     QWidget *buildAllBillers(const QList<Category> &catalogue);
+    QWidget *buildFinder();
+    void findBillers(const QString &words);
+    void openFound(int row);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QWidget *buildOpenSection(int position);
     QWidget *buildBillersArea(int position);
     QWidget *noBillers();
@@ -71,6 +80,16 @@ private:
     SearchResultsNotifier m_showSearchedBillers;
 
     QList<Category> m_catalogue;
+    // Every category's billers as the catalogue answer and the adds since gave them, not narrowed
+    // by the categories' own searches: what the one search looks through.
+    QList<Category> m_wholeCatalogue;
+    CatalogueSearch m_finder;
+    QLineEdit *m_find = nullptr;
+    QWidget *m_found = nullptr;
+    QLabel *m_foundSays = nullptr;
+    QListView *m_foundList = nullptr;
+    CatalogueResults *m_results = nullptr;
+    QWidget *m_sectionsBox = nullptr;
     QLabel *m_total = nullptr;
     FetchArea *m_area = nullptr;
     QVBoxLayout *m_sections = nullptr;

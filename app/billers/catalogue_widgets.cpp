@@ -426,3 +426,88 @@ bool BillerGrid::focusNextPrevChild(bool next)
     }
     return QWidget::focusNextPrevChild(next);
 }
+
+CatalogueResults::CatalogueResults(const QList<Category> *catalogue, QObject *parent)
+    : QAbstractListModel(parent), m_catalogue(catalogue)
+{
+}
+
+void CatalogueResults::setMatches(const QList<CatalogueMatch> &matches)
+{
+    beginResetModel();
+    m_matches = matches;
+    endResetModel();
+}
+
+int CatalogueResults::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_matches.size());
+}
+
+const Billers *CatalogueResults::billerAt(int row) const
+{
+    if (row < 0 || row >= m_matches.size())
+        return nullptr;
+    const CatalogueMatch &match = m_matches.at(row);
+    if (match.category < 0 || match.category >= m_catalogue->size())
+        return nullptr;
+    const QList<Billers> &billers = m_catalogue->at(match.category).category_billers;
+    return match.biller >= 0 && match.biller < billers.size() ? &billers.at(match.biller) : nullptr;
+}
+
+QVariant CatalogueResults::data(const QModelIndex &index, int role) const
+{
+    const Billers *biller = billerAt(index.row());
+    if (!biller)
+        return {};
+    const QString &category = m_catalogue->at(m_matches.at(index.row()).category).category_name;
+    switch (role) {
+    case Qt::DisplayRole:
+        return biller->biller_name.simplified();
+    case CategoryNameRole:
+        return category.simplified();
+    case Qt::ToolTipRole:
+        return plainToolTip(biller->biller_name);
+    case Qt::AccessibleTextRole:
+        return tr("%1, in %2").arg(biller->biller_name, category);
+    default:
+        return {};
+    }
+}
+
+QSize CatalogueResultDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return {200, rowHeight};
+}
+
+void CatalogueResultDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF row = QRectF(option.rect).adjusted(1, 1, -1, -1);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush((option.state & QStyle::State_Selected) ? Theme::selection : Theme::surface);
+    painter->drawRoundedRect(row, 6, 6);
+    if (option.state & QStyle::State_HasFocus)
+        paintFocus(*painter, row, 6);
+
+    const QRect text = option.rect.adjusted(12, 0, -12, 0);
+    const QFont nameFont = pixelFont(TextSize::subhead, QFont::Medium);
+    const QFont categoryFont = pixelFont(TextSize::caption);
+    // The category takes at most a third of the row; the name has the rest.
+    const QString category = index.data(CatalogueResults::CategoryNameRole).toString();
+    const QFontMetrics categoryMetrics(categoryFont);
+    const int categoryWidth = qMin(categoryMetrics.horizontalAdvance(category) + 4, text.width() / 3);
+    painter->setFont(categoryFont);
+    painter->setPen(Theme::inkSoft);
+    painter->drawText(QRect(text.right() - categoryWidth, text.top(), categoryWidth, text.height()),
+                      Qt::AlignVCenter | Qt::AlignRight,
+                      categoryMetrics.elidedText(category, Qt::ElideRight, categoryWidth));
+    painter->setFont(nameFont);
+    painter->setPen(Theme::inkStrong);
+    const int nameWidth = qMax(0, text.width() - categoryWidth - 16);
+    painter->drawText(QRect(text.left(), text.top(), nameWidth, text.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                      QFontMetrics(nameFont).elidedText(index.data().toString(), Qt::ElideRight, nameWidth));
+    painter->restore();
+}

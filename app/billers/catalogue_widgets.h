@@ -1,11 +1,15 @@
 #pragma once
 
 #include "models/billers.h"
+#include "models/catalogue_search.h"
+#include "models/category.h"
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 class ElidedLabel;
@@ -124,4 +128,40 @@ private:
     QPointer<QWidget> m_tabAnchor;
     int m_placedCell = -1;
     int m_placedWindowWidth = -1;
+};
+
+// What the catalogue's one search found, for a list view: one row per biller, its name and its
+// category's, read from the catalogue the search looked through (which must outlive the model).
+// A name shows on one line (its line breaks and runs of spaces as one space); the tooltip and
+// the accessible text hold it whole.
+class CatalogueResults : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { CategoryNameRole = Qt::UserRole };
+
+    explicit CatalogueResults(const QList<Category> *catalogue, QObject *parent = nullptr);
+
+    void setMatches(const QList<CatalogueMatch> &matches);
+    const QList<CatalogueMatch> &matches() const { return m_matches; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    const Billers *billerAt(int row) const;
+
+    const QList<Category> *m_catalogue;
+    QList<CatalogueMatch> m_matches;
+};
+
+// Draws a result as one line: the biller's name, and its category's at the right in softer ink.
+class CatalogueResultDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int rowHeight = 34;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };

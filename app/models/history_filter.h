@@ -57,8 +57,7 @@ public:
     // take their periods from here, so "Last month" is one month everywhere.
     static DayRange daysOf(const HistoryCriteria &criteria, const QDate &today);
 
-    // Text as the search compares it: compatibility-decomposed (NFKD), without its combining marks
-    // and control characters, case-folded. "Électricité" and "ELECTRICITE" both give "electricite".
+    // Text as the search compares it: searchFolded (core/search_text.h), case and accents left out.
     static QString folded(QStringView text);
 
 private:

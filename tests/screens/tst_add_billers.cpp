@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -175,7 +176,38 @@ struct Catalogue : BillerScreenFixture {
         return label && label->text() == "0 billers found!";
     }
     QString total() const { return findWidget<QLabel>(screen, "billersTotal")->text(); }
+
+    // The one search over every category, and what it shows.
+    QLineEdit *finder() const { return findWidget<QLineEdit>(screen, "catalogueSearch"); }
+    QListView *results() const { return findWidget<QListView>(screen, "catalogueResultList"); }
+    QString resultsSay() const
+    {
+        auto *label = shown<QLabel>(screen, "catalogueResultsSay");
+        return label ? label->text() : QString();
+    }
+    QStringList found(int role = Qt::DisplayRole) const
+    {
+        QStringList names;
+        if (!results()->isVisible())
+            return names;
+        for (int row = 0; row < results()->model()->rowCount(); ++row)
+            names << results()->model()->index(row, 0).data(role).toString();
+        return names;
+    }
+    bool barsShown() const { return findWidget<QWidget>(screen, "catalogueSections")->isVisible(); }
+    BillerCard *focusedCard() const { return qobject_cast<BillerCard *>(QApplication::focusWidget()); }
+    // The card with the keyboard shows `name`, and some of it is in sight.
+    bool focusOnCardOf(const QString &name) const
+    {
+        BillerCard *card = focusedCard();
+        return card && card->biller().biller_name == name && !card->visibleRegion().isEmpty();
+    }
 };
+
+const QJsonArray spreadCategories{
+    category("1", "Water", billers("Water", 7, 100)),
+    category("2", "Power", {catalogueBiller("200", "Électricité de Ville"), catalogueBiller("201", "Volt Power")}),
+    category("3", "Internet", billers("Net", 1, 300))};
 
 } // namespace
 
@@ -298,6 +330,171 @@ private slots:
         QTRY_COMPARE(f.cardNames(), QStringList{"Water 5"});
         QTest::qWait(150);
         QCOMPARE(f.cardNames(), QStringList{"Water 5"});
+    }
+
+    // One field looks through every category's billers at once, in the client: case and accents
+    // do not matter, and what it finds shows in place of the bars, with the category of each.
+    void oneSearchLooksThroughEveryCategory()
+    {
+        Catalogue f;
+        f.open(spreadCategories);
+        QVERIFY(f.waitUntilShown());
+        QCOMPARE(f.finder()->accessibleName(), QString("Search all billers"));
+        QVERIFY(f.barsShown());
+        QTest::keyClicks(f.finder(), "ELECTRICITE");
+        QCOMPARE(f.found(), QStringList{"Électricité de Ville"});
+        QCOMPARE(f.found(Qt::AccessibleTextRole), QStringList{"Électricité de Ville, in Power"});
+        QCOMPARE(f.resultsSay(), QString("1 biller found"));
+        QVERIFY(!f.barsShown());
+
+        f.finder()->clear();
+        QVERIFY(f.barsShown());
+        QTest::keyClicks(f.finder(), "er");
+        QCOMPARE(f.found(), (QStringList{"Water 0", "Water 1", "Water 2", "Water 3", "Water 4", "Water 5", "Water 6",
+                                         "Volt Power"}));
+        QCOMPARE(f.resultsSay(), QString("8 billers found"));
+        // The list is as tall as its eight rows.
+        const auto lastRowShown = [&f] {
+            const QRect last = f.results()->visualRect(f.results()->model()->index(7, 0));
+            return f.results()->viewport()->visibleRegion().contains(last);
+        };
+        QTRY_VERIFY(lastRowShown());
+        saveShot(f.screen, "catalogue_search");
+        QVERIFY(f.service.requestsTo("/orvo-api/search-biller/").isEmpty());
+    }
+
+    // Type, arrow to a result, Enter: the biller's category opens with its card in sight and the
+    // keyboard on it. A click does the same, and Enter in the field opens the first result.
+    void aResultOpensItsCategoryWithTheBillerChosen()
+    {
+        Catalogue f;
+        f.open(spreadCategories);
+        QVERIFY(f.waitUntilShown());
+        f.finder()->setFocus();
+        QTest::keyClicks(f.finder(), "er");
+        QTest::keyClick(f.finder(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), f.results());
+        QCOMPARE(f.results()->currentIndex().row(), 0);
+        QTest::keyClick(f.results(), Qt::Key_Up); // from the first result back to the field
+        QCOMPARE(QApplication::focusWidget(), f.finder());
+        QTest::keyClick(f.finder(), Qt::Key_Down);
+        QTest::keyClick(f.results(), Qt::Key_End);
+        QTest::keyClick(f.results(), Qt::Key_Return);
+        QVERIFY(f.bars().at(1)->isOpen());
+        QVERIFY(!f.bars().at(0)->isOpen());
+        QCOMPARE(f.finder()->text(), QString());
+        QVERIFY(f.barsShown());
+        QTRY_VERIFY(f.focusOnCardOf("Volt Power"));
+        saveShot(f.screen, "catalogue_search_opened");
+
+        QTest::keyClicks(f.finder(), "net");
+        QTest::mouseClick(f.results()->viewport(), Qt::LeftButton, {},
+                          f.results()->visualRect(f.results()->model()->index(0, 0)).center());
+        QVERIFY(f.bars().at(2)->isOpen());
+        QTRY_VERIFY(f.focusOnCardOf("Net 0"));
+
+        f.finder()->setFocus();
+        QTest::keyClicks(f.finder(), "water 6");
+        QTest::keyClick(f.finder(), Qt::Key_Return);
+        QVERIFY(f.bars().at(0)->isOpen());
+        QTRY_VERIFY(f.focusOnCardOf("Water 6"));
+        QVERIFY(f.service.requestsTo("/orvo-api/search-biller/").isEmpty());
+    }
+
+    // A biller far down a long category is scrolled into sight as its category opens.
+    void aResultFarDownALongCategoryIsScrolledIntoSight()
+    {
+        Catalogue f;
+        f.open(
+            QJsonArray{category("1", "Water", billers("Water", 7, 100)), category("2", "Many", longCategory(600, {}))});
+        QVERIFY(f.waitUntilShown());
+        QTest::keyClicks(f.finder(), "biller 597");
+        QTest::keyClick(f.finder(), Qt::Key_Return);
+        QVERIFY(f.bars().at(1)->isOpen());
+        QTRY_VERIFY(f.focusOnCardOf("Biller 597"));
+        QVERIFY(boundedBySight(f.screen));
+        saveShot(f.screen, "catalogue_search_far_down");
+    }
+
+    // A category its own search has narrowed opens from the one search with every biller, so the
+    // biller chosen is there to see.
+    void aResultInANarrowedCategoryShowsEveryBiller()
+    {
+        Catalogue f;
+        f.open();
+        QVERIFY(f.waitUntilShown());
+        QTest::keyClicks(f.search(), "r 3");
+        QTRY_COMPARE(f.cardNames(), QStringList{"Water 3"});
+        f.finder()->setFocus();
+        QTest::keyClicks(f.finder(), "water 5");
+        QTest::keyClick(f.finder(), Qt::Key_Return);
+        QCOMPARE(f.search()->text(), QString());
+        QCOMPARE(f.screen->catalogue().at(0).category_billers.size(), 7);
+        QTRY_VERIFY(f.focusOnCardOf("Water 5"));
+        QCOMPARE(f.cards().size(), 7);
+    }
+
+    // What an add's answer leaves out of its category, the one search no longer finds.
+    void theSearchFollowsWhatAnAddLeaves()
+    {
+        Catalogue f;
+        f.open();
+        f.service.on("POST", "/orvo-api/add-single-biller/", 200,
+                     jsonBody(QJsonArray{category("1", "Water", billers("Water", 6, 101))}));
+        QVERIFY(f.waitUntilShown());
+        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        QTRY_COMPARE(f.cards().size(), 6);
+        // The answer holds "Water 0" to "Water 5": the seventh is gone.
+        QTest::keyClicks(f.finder(), "water 6");
+        QCOMPARE(f.found(), QStringList());
+        QCOMPARE(f.resultsSay(), QString("No billers match \u201cwater 6\u201d."));
+        f.finder()->clear();
+        QTest::keyClicks(f.finder(), "water 5");
+        QCOMPARE(f.found(), QStringList{"Water 5"});
+    }
+
+    // Names and words a service or a user could send: each found or not as plain text, shown as
+    // it stands on one line, and an empty result says so.
+    void theSearchTakesAnyNameAndWords_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("says");
+        const QString longName = QString(3000, QLatin1Char('x')) + " Gas";
+        QTest::newRow("markup") << "<b>" << QStringList{"<b>Bold</b> Gas"} << "1 biller found";
+        QTest::newRow("a line break") << "line break" << QStringList{"Line Break Water"} << "1 biller found";
+        QTest::newRow("a place marker") << "%2" << QStringList{"%2 Power"} << "1 biller found";
+        QTest::newRow("a long name") << QString(40, QLatin1Char('X')) << QStringList{longName} << "1 biller found";
+        QTest::newRow("a pattern") << ".*" << QStringList{} << "No billers match \u201c.*\u201d.";
+        QTest::newRow("markup found nowhere")
+            << "<i>none</i>" << QStringList{} << "No billers match \u201c<i>none</i>\u201d.";
+        QTest::newRow("a marker found nowhere") << "%1" << QStringList{} << "No billers match \u201c%1\u201d.";
+    }
+    void theSearchTakesAnyNameAndWords()
+    {
+        QFETCH(QString, words);
+        QFETCH(QStringList, found);
+        QFETCH(QString, says);
+        Catalogue f;
+        f.open(
+            QJsonArray{category("1", "Water", {catalogueBiller("1", "Line\nBreak   Water"), catalogueBiller("2", "")}),
+                       category("2", "Power",
+                                {catalogueBiller("3", "%2 Power"), catalogueBiller("4", "<b>Bold</b> Gas"),
+                                 catalogueBiller("5", QString(3000, QLatin1Char('x')) + " Gas")})});
+        QVERIFY(f.waitUntilShown());
+        QTest::keyClicks(f.finder(), words);
+        QCOMPARE(f.found(), found);
+        QCOMPARE(f.resultsSay(), says);
+        QCOMPARE(shown<QLabel>(f.screen, "catalogueResultsSay")->textFormat(), Qt::PlainText);
+        if (words == "%2")
+            QCOMPARE(f.found(Qt::AccessibleTextRole), QStringList{"%2 Power, in Power"});
+        if (!found.isEmpty()) {
+            QTest::keyClick(f.finder(), Qt::Key_Return);
+            QVERIFY(f.bars().at(found.first().endsWith("Water") ? 0 : 1)->isOpen());
+        }
+        // Spaces alone look for nothing: the bars stay.
+        f.finder()->setText("   ");
+        QVERIFY(f.barsShown());
     }
 
     void addingCountsAndRedrawsTheCategoryOfTheAdd_data()
