@@ -8,6 +8,7 @@
 
 #include "accounts/login_page.h"
 #include "core/allocator_tuning.h"
+#include "core/desktop_preferences.h"
 #include "core/network_transport.h"
 #include "core/service_client.h"
 #include "core/session_store.h"
@@ -38,6 +39,7 @@ struct Options {
     QString category;
     QString search;
     QString shots; // a folder for a picture of each screen once drawn and settled; empty: none
+    DesktopPreferences::BillOrder billOrder = DesktopPreferences::BillOrder::Received;
 };
 
 // Runs events until `done` holds or the time is up; waits for events rather than polling, so a
@@ -204,6 +206,7 @@ QString Journey::signIn()
     if (!waitFor(SessionStore::init(store)) || !waitFor(SessionStore::setUserEmail(m_options.email))
         || !waitFor(SessionStore::setUserRegistered()) || !waitFor(SessionStore::setUserEmailVerified()))
         return QStringLiteral("the client's store could not be prepared in ") + m_run->storeDir();
+    DesktopPreferences::setBillOrder(m_options.billOrder);
     m_run->start();
     auto *login = m_run->waitForTop<LoginPage>(30000);
     if (!login)
@@ -319,17 +322,30 @@ int main(int argc, char *argv[])
                                    QStringLiteral("Saves a picture of each screen, once drawn and settled, "
                                                   "into this folder (for looking at; not for figures)."),
                                    QStringLiteral("folder"));
-    parser.addOptions({sandbox, database, email, password, category, search, shots});
+    const QCommandLineOption billOrder(QStringLiteral("bill-order"),
+                                       QStringLiteral("The bill profile's order, as chosen in an earlier run: "
+                                                      "received (the default), due or name."),
+                                       QStringLiteral("order"), QStringLiteral("received"));
+    parser.addOptions({sandbox, database, email, password, category, search, shots, billOrder});
     parser.process(app);
     if (!parser.isSet(database) || parser.value(search).isEmpty()) {
         std::fprintf(stderr, "e2e_bench: --db FILE (a seeded database) and a --search key are needed\n");
         return 2;
     }
 
+    const QHash<QString, DesktopPreferences::BillOrder> orders{{"received", DesktopPreferences::BillOrder::Received},
+                                                               {"due", DesktopPreferences::BillOrder::DueDate},
+                                                               {"name", DesktopPreferences::BillOrder::Name}};
+    if (!orders.contains(parser.value(billOrder))) {
+        std::fprintf(stderr, "e2e_bench: --bill-order is received, due or name\n");
+        return 2;
+    }
+
     ScreenClock clock;
     app.clock = &clock;
     Journey journey({parser.value(sandbox), parser.value(database), parser.value(email), parser.value(password),
-                     parser.value(category), parser.value(search), parser.value(shots)},
+                     parser.value(category), parser.value(search), parser.value(shots),
+                     orders.value(parser.value(billOrder))},
                     clock);
     const QString problem = journey.go();
     app.clock = nullptr;

@@ -12,12 +12,14 @@
 #include "e2e_roads.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 namespace {
 
@@ -270,6 +272,59 @@ private slots:
         const QJsonArray dates = m_sandbox.get("get-biller-calendar/", m_token).json.array();
         QCOMPARE(dates.size(), 1);
         QCOMPARE(dates.first().toObject().value("due_date").toString(), QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    // The one search of the catalogue finds a biller of another category by part of its name in
+    // another case; the keyboard alone opens its category and adds it; the profile sorted by name
+    // lists it in its place.
+    void aBillerIsFoundAcrossTheCatalogueAndSortedByName()
+    {
+        ClientRun &run = *m_run;
+        const QJsonArray catalogueNow = m_sandbox.get("add-biller/", m_token).json.array();
+        QVERIFY(catalogueNow.size() >= 3);
+        const QJsonObject third = catalogueNow.at(2).toObject();
+        const QString name = third.value("category_billers").toArray().at(0).toObject().value("biller_name").toString();
+        QVERIFY(!name.isEmpty());
+
+        auto *profile = tapBottomBar(run, QStringLiteral("Bill Profile"), "BillsProfile");
+        E2E_REACHED(profile);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(profile, QStringLiteral("1 Biller")), 5000);
+        click(findButton(profile, QStringLiteral("Add")));
+        auto *catalogue = run.waitForTop<AddBillers>();
+        E2E_REACHED(catalogue);
+        QLineEdit *find = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((find = findField(catalogue, QStringLiteral("Search all billers"))), 5000);
+        typeInto(find, name.mid(1).toUpper());
+        auto *results = catalogue->findChild<QListView *>(QStringLiteral("catalogueResultList"));
+        QTRY_VERIFY_WITH_TIMEOUT(results && results->isVisible(), 5000);
+        saveShot(run.window(), "e2e_catalogue_search");
+        pressKey(run.window(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), results);
+        for (int row = 0; row < results->model()->rowCount() && results->currentIndex().data().toString() != name;
+             ++row)
+            pressKey(run.window(), Qt::Key_Down);
+        QCOMPARE(results->currentIndex().data().toString(), name);
+        pressKey(run.window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->accessibleName() == name,
+                                 5000);
+        pressKey(run.window(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("2 Billers")), 5000);
+        QStringList stored;
+        for (const QJsonValue &biller : billProfile())
+            stored << biller.toObject().value("biller_name").toString();
+        QVERIFY2(stored.contains(name), qPrintable(stored.join(", ")));
+
+        click(findButton(catalogue, QStringLiteral("Back")));
+        auto *sorted = run.waitForTop<BillsProfile>();
+        E2E_REACHED(sorted);
+        QTRY_COMPARE_WITH_TIMEOUT(sorted->shownList().size(), 2, 5000);
+        QVERIFY(chooseWithKeys(findChoice(sorted, QStringLiteral("Sort billers by")), QStringLiteral("Name")));
+        QStringList byName;
+        for (const BillerRecord &biller : sorted->shownList())
+            byName << biller.biller_name;
+        stored.sort(Qt::CaseInsensitive);
+        QCOMPARE(byName, stored);
+        saveShot(run.window(), "e2e_bill_profile_by_name");
     }
 };
 
