@@ -218,6 +218,7 @@ void AddBillers::findBillers(const QString &words)
     m_found->setVisible(searching);
     if (!searching) {
         m_results->setMatches({});
+        m_find->setAccessibleDescription(QString());
         return;
     }
     m_results->setMatches(m_finder.find(words));
@@ -226,6 +227,9 @@ void AddBillers::findBillers(const QString &words)
         m_foundSays->setText(tr("No billers match \u201c%1\u201d.").arg(words.trimmed()));
     else
         m_foundSays->setText(count == 1 ? tr("1 biller found") : tr("%1 billers found").arg(count));
+    // Said by a screen reader with the field, and with the list as the keyboard goes into it.
+    m_find->setAccessibleDescription(m_foundSays->text());
+    m_foundList->setAccessibleDescription(m_foundSays->text());
     m_foundList->setVisible(count > 0);
     // As tall as its rows, up to eight; more scroll within it.
     const int rows = qMin(count, 8);

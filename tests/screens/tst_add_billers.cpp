@@ -345,6 +345,7 @@ private slots:
         QCOMPARE(f.found(), QStringList{"Électricité de Ville"});
         QCOMPARE(f.found(Qt::AccessibleTextRole), QStringList{"Électricité de Ville, in Power"});
         QCOMPARE(f.resultsSay(), QString("1 biller found"));
+        QCOMPARE(f.finder()->accessibleDescription(), QString("1 biller found"));
         QVERIFY(!f.barsShown());
 
         f.finder()->clear();
