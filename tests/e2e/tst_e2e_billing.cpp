@@ -307,6 +307,10 @@ private slots:
         pressKey(run.window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->accessibleName() == name,
                                  5000);
+        // Its card laid out whole and in sight.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget()->visibleRegion().boundingRect() == QApplication::focusWidget()->rect(), 5000);
+        saveShot(run.window(), "e2e_catalogue_search_opened");
         pressKey(run.window(), Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("2 Billers")), 5000);
         QStringList stored;
