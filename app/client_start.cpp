@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 #include "core/desktop_preferences.h"
+#include "core/display_language.h"
 #include "core/session_store.h"
 #include "core/sign_in_state.h"
 #include "platform/colour_scheme_follower.h"
@@ -44,6 +45,13 @@ void keepUpWithDueBills(MainWindow *window, ServiceClient *client)
         [tray] { return tray->icon()->isVisible() && DesktopPreferences::keepRunningInTray(); });
 }
 
+// The run's language, else the one chosen in Settings, else the desktop's: the store must be open.
+void useChosenLanguage()
+{
+    useLanguage(chosenLanguage(AppSettings::current().language, DesktopPreferences::languageChoice(),
+                               QLocale::system().uiLanguages()));
+}
+
 // A store that cannot be opened leaves nothing to show but why, and a way out: the question on an
 // empty page, since no screen may start without the store.
 void refuseToStart(MainWindow *window, const QString &why)
@@ -57,7 +65,9 @@ void refuseToStart(MainWindow *window, const QString &why)
 
 std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::function<void(QWidget *start)> started)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Until the store is open the run's language is the one it was given, else the desktop's, so
+    // that even a store that cannot be opened is explained in it.
+    useLanguage(settings.language.value_or(desktopLanguage()));
     AppSettings::setCurrent(settings);
 
     auto window = std::make_unique<MainWindow>(settings);
@@ -78,7 +88,8 @@ std::unique_ptr<MainWindow> startClient(const AppSettings &settings, std::functi
                                                  refuseToStart(shown, opened.error());
                                                  return;
                                              }
-                                             // The first screen is drawn in the chosen colours.
+                                             // The first screen is drawn in the chosen language and colours.
+                                             useChosenLanguage();
                                              new ColourSchemeFollower(shown);
                                              SignInState::start();
                                              auto *start = new WelcomeScreen(shown);

@@ -22,6 +22,9 @@ const Option kSupportEmail{"support-email", "ORVO_SUPPORT_EMAIL", "Support e-mai
 const Option kSupportPhone{"support-phone", "ORVO_SUPPORT_PHONE", "Support telephone number."};
 const Option kLinkPage{"plaid-link-url", "ORVO_PLAID_LINK_URL",
                        "Address of the bank-linking (Plaid Link) page; default: the service's /plaid-link/."};
+const Option kLanguage{"language", "ORVO_LANGUAGE",
+                       "Language of the texts for this run: en or es; default: the one chosen in Settings, else "
+                       "the desktop's."};
 const Option kWindowTitle{"window-title", "ORVO_WINDOW_TITLE", "Title of the main window."};
 const Option kWindowSize{"window-size", "ORVO_WINDOW_SIZE", "Size and minimum size of the main window, WIDTHxHEIGHT."};
 const Option kTimeout{"request-timeout", "ORVO_REQUEST_TIMEOUT_MS",
@@ -111,6 +114,7 @@ QStringList AppSettings::startArguments() const
     pass(kSupportEmail, supportEmail, built.supportEmail);
     pass(kSupportPhone, supportPhone, built.supportPhone);
     pass(kLinkPage, plaidLinkUrl.toString(), built.plaidLinkUrl.toString());
+    pass(kLanguage, language ? languageCode(*language) : QString(), QString());
     pass(kWindowTitle, windowTitle, built.windowTitle);
     pass(kWindowSize, sizeText(windowSize), sizeText(built.windowSize));
     pass(kTimeout, QString::number(requestTimeoutMs), QString::number(built.requestTimeoutMs));
@@ -170,8 +174,8 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
                                                     "named in brackets."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QList<Option> valued{kServiceUrl, kStripeKey,   kWebsiteHost, kSupportEmail, kSupportPhone,
-                               kLinkPage,   kWindowTitle, kWindowSize,  kTimeout,      kStoreDir};
+    const QList<Option> valued{kServiceUrl, kStripeKey,   kWebsiteHost, kSupportEmail, kSupportPhone, kLinkPage,
+                               kLanguage,   kWindowTitle, kWindowSize,  kTimeout,      kStoreDir};
     const QList<Option> flags{kPreventClose, kNoKeychain, kExitOnFirstFrame, kExitOnFirstUsableScreen};
     auto describe = [](const Option &o) {
         return QStringLiteral("%1 [%2]").arg(QString::fromLatin1(o.description),
@@ -230,6 +234,15 @@ AppSettings::Parsed AppSettings::fromCommandLine(const QStringList &arguments, c
     }
     s.plaidLinkUrl = QUrl(linkPage);
     s.storeDir = valueOf(kStoreDir).value_or(QString());
+    // An empty value is no choice, as an empty variable in the environment is.
+    if (const QString language = valueOf(kLanguage).value_or(QString()); !language.isEmpty()) {
+        const std::optional<Language> known = languageOfName(language);
+        if (!known || language.size() != 2) {
+            parsed.error = QStringLiteral("the language \"%1\" is not one of the client's: en or es").arg(language);
+            return parsed;
+        }
+        s.language = known;
+    }
 
     if (const auto size = valueOf(kWindowSize)) {
         const QStringList parts = size->split(QLatin1Char('x'));

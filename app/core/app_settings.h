@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 // The settings fixed for a build, each overridable when the client starts: by a command-line
 // option, or else by the matching environment variable (see AppSettings::fromCommandLine).
@@ -16,6 +20,8 @@ struct AppSettings {
     QString supportPhone;
     // The bank-linking (Plaid Link) page; empty: the service's own, at <serviceBaseUrl>/plaid-link/.
     QUrl plaidLinkUrl;
+    // The language of this run's texts; none: the one chosen in Settings, else the desktop's.
+    std::optional<Language> language;
     QString windowTitle;
     QSize windowSize;
     int requestTimeoutMs = 30000;

@@ -14,6 +14,7 @@ const QString kDaysAhead = QStringLiteral("desktop/reminderDaysAhead");
 const QString kKeepInTray = QStringLiteral("desktop/keepRunningInTray");
 const QString kStartAtLogin = QStringLiteral("desktop/startAtLogin");
 const QString kColourScheme = QStringLiteral("desktop/colourScheme");
+const QString kLanguage = QStringLiteral("desktop/language");
 const QString kRaised = QStringLiteral("desktop/raisedReminders");
 const QString kBillOrder = QStringLiteral("desktop/billOrder");
 
@@ -141,6 +142,28 @@ void DesktopPreferences::setBillOrder(BillOrder order)
         return writeValue(kBillOrder, QStringLiteral("name"));
     case BillOrder::Received:
         return writeValue(kBillOrder, QStringLiteral("received"));
+    }
+}
+
+DesktopPreferences::LanguageChoice DesktopPreferences::languageChoice()
+{
+    const QString text = storeFile().value(kLanguage).toString();
+    if (text == QLatin1String("en"))
+        return LanguageChoice::English;
+    if (text == QLatin1String("es"))
+        return LanguageChoice::Spanish;
+    return LanguageChoice::System;
+}
+
+void DesktopPreferences::setLanguageChoice(LanguageChoice choice)
+{
+    switch (choice) {
+    case LanguageChoice::English:
+        return writeValue(kLanguage, QStringLiteral("en"));
+    case LanguageChoice::Spanish:
+        return writeValue(kLanguage, QStringLiteral("es"));
+    case LanguageChoice::System:
+        return writeValue(kLanguage, QStringLiteral("system"));
     }
 }
 

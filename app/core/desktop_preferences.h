@@ -4,16 +4,17 @@
 #include <QObject>
 #include <QString>
 
-// The desktop client's own choices (reminders, the tray, start at login, the colour scheme, the bill
-// profile's order), kept
-// in the preference store's file beside the six values, under the group "desktop/": none of those
-// six keys is read or written here. SessionStore::init() must have finished first.
+// The desktop client's own choices (reminders, the tray, start at login, the colour scheme, the
+// language, the bill profile's order), kept in the preference store's file beside the six values,
+// under the group "desktop/": none of those six keys is read or written here. SessionStore::init()
+// must have finished first.
 class DesktopPreferences : public QObject {
     Q_OBJECT
 public:
     enum class ColourScheme { System, Light, Dark };
     // How the bill profile lists the billers: as the service sends them, by due date, or by name.
     enum class BillOrder { Received, DueDate, Name };
+    enum class LanguageChoice { System, English, Spanish };
 
     static constexpr int kMaxDaysAhead = 14;
 
@@ -29,6 +30,8 @@ public:
     static void setColourScheme(ColourScheme scheme);
     static BillOrder billOrder(); // default Received
     static void setBillOrder(BillOrder order);
+    static LanguageChoice languageChoice(); // default System: the desktop's language
+    static void setLanguageChoice(LanguageChoice choice);
 
     // Reminders already raised, so that none is raised twice, across restarts too. A reminder is
     // named by a key (the biller and the kind of reminder) and its due date; those of due dates

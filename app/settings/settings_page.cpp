@@ -2,7 +2,9 @@
 
 #include "accounts/token_not_kept_warning.h"
 #include "core/desktop_preferences.h"
+#include "core/display_language.h"
 #include "platform/autostart.h"
+#include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
@@ -51,6 +54,7 @@ SettingsPage::SettingsPage(QWidget *parent) : SecondaryPage(QStringLiteral("Sett
     body()->addWidget(buildRemindersCard());
     body()->addWidget(buildWindowCard());
     body()->addWidget(buildAppearanceCard());
+    body()->addWidget(buildLanguageCard());
     body()->addStretch(1);
 }
 
@@ -174,4 +178,55 @@ QWidget *SettingsPage::buildAppearanceCard()
     connect(m_colourScheme, &QComboBox::currentIndexChanged, this,
             [](int index) { DesktopPreferences::setColourScheme(DesktopPreferences::ColourScheme(index)); });
     return card;
+}
+
+QWidget *SettingsPage::buildLanguageCard()
+{
+    auto *card = new RoundedPanel;
+    QVBoxLayout *column = cardColumn(card, tr("Language"));
+
+    auto *row = new QHBoxLayout;
+    auto *label = styledLabel(tr("Language:"), TextSize::body, QFont::Normal, Theme::ink);
+    m_language = new QComboBox;
+    m_language->setObjectName(QStringLiteral("language"));
+    m_language->setFont(pixelFont(TextSize::body));
+    m_language->setAccessibleName(tr("Language"));
+    // In the order of DesktopPreferences::LanguageChoice; each language is named in itself.
+    m_language->addItems({tr("Same as the desktop"), QStringLiteral("English"), QStringLiteral("Español")});
+    m_language->setCurrentIndex(int(DesktopPreferences::languageChoice()));
+    label->setBuddy(m_language);
+    row->addWidget(label);
+    row->addWidget(m_language);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addWidget(note(tr("The change shows at once on this page and on every screen you open next. Screens "
+                              "already open behind this page keep their language, and what you typed in them, "
+                              "until you close them.")));
+    connect(m_language, &QComboBox::currentIndexChanged, this, &SettingsPage::chooseLanguage);
+    return card;
+}
+
+void SettingsPage::chooseLanguage(int index)
+{
+    const auto choice = DesktopPreferences::LanguageChoice(index);
+    DesktopPreferences::setLanguageChoice(choice);
+    const Language language = chosenLanguage(std::nullopt, choice, QLocale::system().uiLanguages());
+    if (language == languageInUse())
+        return;
+    useLanguage(language);
+    // Not while the box is still telling of its change: the page it sits on is replaced.
+    QMetaObject::invokeMethod(this, &SettingsPage::showInNewLanguage, Qt::QueuedConnection);
+}
+
+// The page made again, now in the chosen language, with the focus back on the choice. Nothing on
+// it is lost: every choice was kept as it was made.
+void SettingsPage::showInNewLanguage()
+{
+    Navigator *navigator = Navigator::of(this);
+    if (!navigator || navigator->top() != this)
+        return;
+    auto *again = new SettingsPage;
+    navigator->replace(again);
+    if (again->isVisible())
+        again->m_language->setFocus(Qt::OtherFocusReason);
 }

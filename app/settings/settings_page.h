@@ -8,8 +8,8 @@ class QLabel;
 class QSpinBox;
 
 // The desktop client's own choices: reminders of due bills and how many days ahead, keeping
-// running in the tray when the window closes, starting at login, light or dark colours. Each change
-// is kept at once.
+// running in the tray when the window closes, starting at login, light or dark colours, the
+// language. Each change is kept at once; a new language also makes the page again in it.
 class SettingsPage : public SecondaryPage {
     Q_OBJECT
 public:
@@ -20,6 +20,9 @@ private:
     QWidget *buildRemindersCard();
     QWidget *buildWindowCard();
     QWidget *buildAppearanceCard();
+    QWidget *buildLanguageCard();
+    void chooseLanguage(int index);
+    void showInNewLanguage();
     void setStartAtLogin(bool on);
 
     QCheckBox *m_reminders;
@@ -28,4 +31,5 @@ private:
     QCheckBox *m_startAtLogin;
     QLabel *m_startAtLoginProblem;
     QComboBox *m_colourScheme;
+    QComboBox *m_language;
 };

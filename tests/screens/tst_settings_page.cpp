@@ -1,12 +1,17 @@
 #include "core/desktop_preferences.h"
+#include "core/display_language.h"
 #include "platform/autostart.h"
 #include "screen_harness.h"
 #include "settings/settings_page.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QSpinBox>
 #include <QtTest>
@@ -21,6 +26,7 @@ class TestSettingsPage : public QObject {
 private slots:
     void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
     void init() { QFile::remove(Autostart::entryPath()); }
+    void cleanup() { useLanguage(Language::English); }
 
     void choicesAreKeptAtOnce()
     {
@@ -49,6 +55,53 @@ private slots:
         auto *again = h.push(new SettingsPage);
         QCOMPARE(again->findChild<QSpinBox *>(QStringLiteral("reminderDaysAhead"))->value(), 9);
         QVERIFY(!again->findChild<QCheckBox *>(QStringLiteral("remindersOn"))->isChecked());
+    }
+
+    // A language chosen here is kept, shows at once on a page made again in it with the focus on the
+    // choice, and leaves the page beneath as it was, with what was typed in it.
+    void aLanguageShowsAtOnceAndNothingTypedIsLost()
+    {
+        ScreenHarness h;
+        auto *beneath = new QWidget;
+        auto *typed = new QLineEdit(beneath);
+        typed->setText(QStringLiteral("Ana María"));
+        h.push(beneath);
+        auto *page = h.push(new SettingsPage);
+        QVERIFY(QTest::qWaitForWindowActive(&h.root));
+        auto *language = page->findChild<QComboBox *>(QStringLiteral("language"));
+        QVERIFY(language);
+        QCOMPARE(language->currentIndex(), int(DesktopPreferences::LanguageChoice::System));
+        QCOMPARE(language->accessibleName(), QStringLiteral("Language"));
+        QCOMPARE(language->itemText(2), QStringLiteral("Español"));
+
+        const auto choose = [&](DesktopPreferences::LanguageChoice choice) -> SettingsPage * {
+            const QPointer<SettingsPage> before = h.top<SettingsPage>();
+            before->findChild<QComboBox *>(QStringLiteral("language"))->setCurrentIndex(int(choice));
+            if (!QTest::qWaitFor([&] { return h.top<SettingsPage>() && h.top<SettingsPage>() != before; }))
+                return nullptr;
+            return h.top<SettingsPage>();
+        };
+        SettingsPage *spanish = choose(DesktopPreferences::LanguageChoice::Spanish);
+        QVERIFY(spanish);
+        saveShot(&h.root, "settings_language_es");
+        QCOMPARE(DesktopPreferences::languageChoice(), DesktopPreferences::LanguageChoice::Spanish);
+        QCOMPARE(languageInUse(), Language::Spanish);
+        auto *chosen = spanish->findChild<QComboBox *>(QStringLiteral("language"));
+        QCOMPARE(chosen->accessibleName(), QStringLiteral("Idioma"));
+        QCOMPARE(chosen->currentIndex(), int(DesktopPreferences::LanguageChoice::Spanish));
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QCOMPARE(h.navigator->depth(), 2);
+        QCOMPARE(h.navigator->beneath(spanish), beneath);
+        QCOMPARE(typed->text(), QStringLiteral("Ana María"));
+
+        // The desktop's language here is English.
+        SettingsPage *english = choose(DesktopPreferences::LanguageChoice::System);
+        QVERIFY(english);
+        QCOMPARE(languageInUse(), Language::English);
+        QCOMPARE(english->findChild<QComboBox *>(QStringLiteral("language"))->accessibleName(),
+                 QStringLiteral("Language"));
+        saveShot(&h.root, "settings_language_en");
+        QCOMPARE(typed->text(), QStringLiteral("Ana María"));
     }
 
     void startAtLoginWritesAndRemovesTheAutostartEntry()

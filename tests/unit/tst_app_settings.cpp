@@ -130,8 +130,10 @@ private slots:
         QTest::newRow("relative store folder") << QStringList{"--store-dir", "profiles/a"} << QStringList{}
                                                << QStringList{"--store-dir=" + QDir::current().filePath("profiles/a")};
         QTest::newRow("from the environment")
-            << QStringList{} << QStringList{"ORVO_SERVICE_URL=http://localhost:9000", "ORVO_NO_KEYCHAIN=1"}
-            << QStringList{"--service-url=http://localhost:9000", "--no-keychain"};
+            << QStringList{}
+            << QStringList{"ORVO_SERVICE_URL=http://localhost:9000", "ORVO_NO_KEYCHAIN=1", "ORVO_LANGUAGE=ES"}
+            << QStringList{"--service-url=http://localhost:9000", "--language=es", "--no-keychain"};
+        QTest::newRow("an empty language") << QStringList{} << QStringList{"ORVO_LANGUAGE="} << QStringList{};
         QTest::newRow("the build's own value")
             << QStringList{"--window-title", "Orvotally"} << QStringList{} << QStringList{};
         QTest::newRow("benchmarks' options")
@@ -142,6 +144,7 @@ private slots:
                                        "--support-email=help@example.test",
                                        "--support-phone=+1 555 0100",
                                        "--plaid-link-url=https://link.example.test/page",
+                                       "--language=es",
                                        "--window-title=Bills -- \"mine\"",
                                        "--window-size=900x700",
                                        "--request-timeout=5000",
@@ -172,6 +175,7 @@ private slots:
                                s.supportEmail,
                                s.supportPhone,
                                s.plaidLinkUrl.toString(),
+                               s.language ? languageCode(*s.language) : QString(),
                                s.windowTitle,
                                QString("%1x%2").arg(s.windowSize.width()).arg(s.windowSize.height()),
                                QString::number(s.requestTimeoutMs),
@@ -191,6 +195,8 @@ private slots:
         QTest::newRow("time-out zero") << QStringList{"--request-timeout", "0"};
         QTest::newRow("time-out text") << QStringList{"--request-timeout", "soon"};
         QTest::newRow("unknown option") << QStringList{"--no-such-thing"};
+        QTest::newRow("a language without texts") << QStringList{"--language", "fr"};
+        QTest::newRow("a locale, not a language") << QStringList{"--language", "es_MX"};
     }
     void badValuesAreRefused()
     {

@@ -21,6 +21,7 @@ private slots:
         QCOMPARE(DesktopPreferences::startAtLogin(), false);
         QCOMPARE(DesktopPreferences::colourScheme(), DesktopPreferences::ColourScheme::System);
         QCOMPARE(DesktopPreferences::billOrder(), DesktopPreferences::BillOrder::Received);
+        QCOMPARE(DesktopPreferences::languageChoice(), DesktopPreferences::LanguageChoice::System);
     }
 
     void choicesSurviveAReopenAndLeaveTheSixValuesAlone()
@@ -36,9 +37,10 @@ private slots:
         DesktopPreferences::setStartAtLogin(true);
         DesktopPreferences::setColourScheme(DesktopPreferences::ColourScheme::Dark);
         DesktopPreferences::setBillOrder(DesktopPreferences::BillOrder::Name);
-        QCOMPARE(changed.count(), 6);
+        DesktopPreferences::setLanguageChoice(DesktopPreferences::LanguageChoice::Spanish);
+        QCOMPARE(changed.count(), 7);
         DesktopPreferences::setReminderDaysAhead(7);
-        QCOMPARE(changed.count(), 6); // no change, no signal
+        QCOMPARE(changed.count(), 7); // no change, no signal
 
         store.reopen();
         QCOMPARE(DesktopPreferences::remindersOn(), false);
@@ -47,6 +49,7 @@ private slots:
         QCOMPARE(DesktopPreferences::startAtLogin(), true);
         QCOMPARE(DesktopPreferences::colourScheme(), DesktopPreferences::ColourScheme::Dark);
         QCOMPARE(DesktopPreferences::billOrder(), DesktopPreferences::BillOrder::Name);
+        QCOMPARE(DesktopPreferences::languageChoice(), DesktopPreferences::LanguageChoice::Spanish);
         QCOMPARE(SessionStore::getUserEmail(), QStringLiteral("a@b.test"));
         QCOMPARE(SessionStore::getNumberOfBillers(), 4);
 

@@ -1,0 +1,831 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AddBillers</name>
+    <message>
+        <source>Add Billers</source>
+        <translation>Agregar beneficiarios</translation>
+    </message>
+    <message>
+        <source>Unable to load biller profile!</source>
+        <translation>¡No se pudo cargar el perfil de facturas!</translation>
+    </message>
+    <message>
+        <source>1 Biller</source>
+        <translation>1 beneficiario</translation>
+    </message>
+    <message>
+        <source>%1 Billers</source>
+        <translation>%1 beneficiarios</translation>
+    </message>
+    <message>
+        <source>Search a biller in this category</source>
+        <translation>Busque un beneficiario en esta categoría</translation>
+    </message>
+    <message>
+        <source>0 billers found!</source>
+        <translation>¡No se encontraron beneficiarios!</translation>
+    </message>
+    <message>
+        <source>Could not search the billers.</source>
+        <translation>No se pudo buscar entre los beneficiarios.</translation>
+    </message>
+    <message>
+        <source>Could not add the biller.</source>
+        <translation>No se pudo agregar el beneficiario.</translation>
+    </message>
+</context>
+<context>
+    <name>AppBar</name>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>Abrir el menú de navegación</translation>
+    </message>
+</context>
+<context>
+    <name>BarChart</name>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+</context>
+<context>
+    <name>BillReminders</name>
+    <message>
+        <source>%1 is no longer in your bill profile.</source>
+        <translation>%1 ya no está en su perfil de facturas.</translation>
+    </message>
+</context>
+<context>
+    <name>BillerDeletion</name>
+    <message>
+        <source>The service did not confirm the removal.</source>
+        <translation>El servicio no confirmó la eliminación.</translation>
+    </message>
+</context>
+<context>
+    <name>BillsProfile</name>
+    <message>
+        <source>Biller Profile</source>
+        <translation>Perfil de facturas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>My Billers</source>
+        <translation>Mis beneficiarios</translation>
+    </message>
+    <message>
+        <source>Biller</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Next Due</source>
+        <translation>Próximo vencimiento</translation>
+    </message>
+    <message>
+        <source>Unable to load biller profile. Try Again!</source>
+        <translation>No se pudo cargar el perfil de facturas. ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Add Biller</source>
+        <translation>Agregar beneficiario</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Fijar fecha</translation>
+    </message>
+    <message>
+        <source>Next due %1</source>
+        <translation>Próximo vencimiento: %1</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your bill profile?</source>
+        <translation>¿Quitar %1 de su perfil de facturas?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Could not remove %1. Try again.</source>
+        <translation>No se pudo quitar %1. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarBills</name>
+    <message>
+        <source>My Bills Calendar</source>
+        <translation>Mi calendario de facturas</translation>
+    </message>
+    <message>
+        <source>Export to calendar...</source>
+        <translation>Exportar al calendario...</translation>
+    </message>
+    <message>
+        <source>Save your due dates as an iCalendar file for your own calendar</source>
+        <translation>Guarde sus fechas de vencimiento en un archivo iCalendar para su propio calendario</translation>
+    </message>
+    <message>
+        <source>Unable to load calendar! Try Again!</source>
+        <translation>¡No se pudo cargar el calendario! ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Facturas por vencer</translation>
+    </message>
+    <message>
+        <source>Opens the payment details</source>
+        <translation>Abre los detalles de pago</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Abriendo %1...</translation>
+    </message>
+    <message>
+        <source>Could not open the payment details of %1.</source>
+        <translation>No se pudieron abrir los detalles de pago de %1.</translation>
+    </message>
+    <message>
+        <source>It is no longer in your bill profile.</source>
+        <translation>Ya no está en su perfil de facturas.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarExport</name>
+    <message>
+        <source>Export due dates</source>
+        <translation>Exportar fechas de vencimiento</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Could not export your due dates.</source>
+        <translation>No se pudieron exportar sus fechas de vencimiento.</translation>
+    </message>
+    <message>
+        <source>No due dates to export. Set a due date on a biller first.</source>
+        <translation>No hay fechas de vencimiento para exportar. Primero fije una fecha de vencimiento en un beneficiario.</translation>
+    </message>
+    <message>
+        <source>Saved 1 due date to %1</source>
+        <translation>Se guardó 1 fecha de vencimiento en %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 due dates to %2</source>
+        <translation>Se guardaron %1 fechas de vencimiento en %2</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBar</name>
+    <message>
+        <source>Open</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>CountBadge</name>
+    <message>
+        <source>%1 unread</source>
+        <translation>%1 sin leer</translation>
+    </message>
+</context>
+<context>
+    <name>CountedField</name>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 de %2 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>CreditCardWidget</name>
+    <message>
+        <source>Card preview</source>
+        <translation>Vista previa de la tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Pay now</source>
+        <translation>Pagar ahora</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>EditBiller</name>
+    <message>
+        <source>Unable to load biller details!</source>
+        <translation>¡No se pudieron cargar los detalles del beneficiario!</translation>
+    </message>
+    <message>
+        <source>The details of this biller could not be loaded.</source>
+        <translation>No se pudieron cargar los detalles de este beneficiario.</translation>
+    </message>
+    <message>
+        <source>Bill Due On: </source>
+        <translation>La factura vence el: </translation>
+    </message>
+    <message>
+        <source>Billing Account Number:</source>
+        <translation>Número de cuenta de facturación:</translation>
+    </message>
+    <message>
+        <source>Billing Frequency:</source>
+        <translation>Frecuencia de facturación:</translation>
+    </message>
+    <message>
+        <source>Activate Automatic Payments for this Bill: </source>
+        <translation>Activar pagos automáticos para esta factura: </translation>
+    </message>
+    <message>
+        <source>Send Me Email Reminders for this Bill: </source>
+        <translation>Enviarme recordatorios por correo electrónico para esta factura: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Bill Due On: %1</source>
+        <translation>La factura vence el: %1</translation>
+    </message>
+    <message>
+        <source>You have not selected a date!</source>
+        <translation>¡No ha seleccionado una fecha!</translation>
+    </message>
+    <message>
+        <source>Choose the due date</source>
+        <translation>Elija la fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Billing Account Number</source>
+        <translation>Número de cuenta de facturación</translation>
+    </message>
+    <message>
+        <source>Enter Billing Account Number for this Bill!</source>
+        <translation>¡Ingrese el número de cuenta de facturación de esta factura!</translation>
+    </message>
+    <message>
+        <source>Billing Frequency</source>
+        <translation>Frecuencia de facturación</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Guardando...</translation>
+    </message>
+    <message>
+        <source>The service did not take the details.</source>
+        <translation>El servicio no aceptó los detalles.</translation>
+    </message>
+    <message>
+        <source>Could not save. Try again.</source>
+        <translation>No se pudo guardar. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBanner</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close error message</source>
+        <translation>Cerrar el mensaje de error</translation>
+    </message>
+</context>
+<context>
+    <name>Faqs</name>
+    <message>
+        <source>Answer shown</source>
+        <translation>Respuesta visible</translation>
+    </message>
+    <message>
+        <source>Answer hidden</source>
+        <translation>Respuesta oculta</translation>
+    </message>
+</context>
+<context>
+    <name>FetchArea</name>
+    <message>
+        <source>Try again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryExport</name>
+    <message>
+        <source>There are no payments in the list to export.</source>
+        <translation>No hay pagos en la lista para exportar.</translation>
+    </message>
+    <message>
+        <source>Export payments</source>
+        <translation>Exportar pagos</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Could not export your payments.</source>
+        <translation>No se pudieron exportar sus pagos.</translation>
+    </message>
+    <message>
+        <source>Saved 1 payment to %1</source>
+        <translation>Se guardó 1 pago en %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 payments to %2</source>
+        <translation>Se guardaron %1 pagos en %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFilterBar</name>
+    <message>
+        <source>All dates</source>
+        <translation>Todas las fechas</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>El mes pasado</translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation>Últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Custom dates</source>
+        <translation>Fechas personalizadas</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>First day of the period</source>
+        <translation>Primer día del período</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Last day of the period</source>
+        <translation>Último día del período</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Quitar filtros</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Search biller or payment id</source>
+        <translation>Buscar beneficiario o número de pago</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Biller</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>All billers</source>
+        <translation>Todos los beneficiarios</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Save the payments in the list as a CSV file for a spreadsheet</source>
+        <translation>Guardar los pagos de la lista en un archivo CSV para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>1 payment, total %1</source>
+        <translation>1 pago, total %1</translation>
+    </message>
+    <message>
+        <source>%1 payments, total %2</source>
+        <translation>%1 pagos, total %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCache</name>
+    <message>
+        <source>The address does not hold a picture.</source>
+        <translation>La dirección no contiene una imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>IntroductionPager</name>
+    <message>
+        <source>Introduction, page %1 of %2</source>
+        <translation>Introducción, página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>LogoCircle</name>
+    <message>
+        <source>Orvotally logo</source>
+        <translation>Logotipo de Orvotally</translation>
+    </message>
+</context>
+<context>
+    <name>ManageProfile</name>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendar</name>
+    <message>
+        <source>Calendar days</source>
+        <translation>Días del calendario</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semanas</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Anterior (%1)</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Siguiente (%1)</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Ver por %1</translation>
+    </message>
+    <message>
+        <source>1 event</source>
+        <translation>1 evento</translation>
+    </message>
+    <message>
+        <source>%1 events</source>
+        <translation>%1 eventos</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>seleccionado</translation>
+    </message>
+    <message>
+        <source>range end</source>
+        <translation>extremo del intervalo</translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyChart</name>
+    <message>
+        <source>Paid per month</source>
+        <translation>Pagado por mes</translation>
+    </message>
+    <message>
+        <source>Amount paid per month, last 12 months</source>
+        <translation>Monto pagado por mes, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Highlighted: %1. </source>
+        <translation>Resaltado: %1. </translation>
+    </message>
+    <message>
+        <source>No payments in the last 12 months</source>
+        <translation>No hay pagos en los últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Point at a bar, or use the arrow keys on the chart, to see a month&apos;s total.</source>
+        <translation>Señale una barra, o use las flechas del teclado en el gráfico, para ver el total de un mes.</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationDrawer</name>
+    <message>
+        <source>Navigation menu</source>
+        <translation>Menú de navegación</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCard</name>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Aún no hay mensajes</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>Aún no hay notificaciones</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Sin leer</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leído</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewBreakdown</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>No payments this month</source>
+        <translation>No hay pagos este mes</translation>
+    </message>
+    <message>
+        <source>No payments last month</source>
+        <translation>No hubo pagos el mes pasado</translation>
+    </message>
+    <message>
+        <source>No payments in the last 3 months</source>
+        <translation>No hay pagos en los últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>No payments in the last 12 months</source>
+        <translation>No hay pagos en los últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>No payments match</source>
+        <translation>Ningún pago coincide</translation>
+    </message>
+    <message>
+        <source>Try other words or another period, or clear the filters.</source>
+        <translation>Pruebe con otras palabras u otro período, o quite los filtros.</translation>
+    </message>
+    <message>
+        <source>Choose another period to see other payments.</source>
+        <translation>Elija otro período para ver otros pagos.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordField</name>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar la contraseña</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar la contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentOverview</name>
+    <message>
+        <source>View all payments</source>
+        <translation>Ver todos los pagos</translation>
+    </message>
+    <message>
+        <source>View last month&apos;s payments</source>
+        <translation>Ver los pagos del mes pasado</translation>
+    </message>
+    <message>
+        <source>View pending bills</source>
+        <translation>Ver las facturas pendientes</translation>
+    </message>
+</context>
+<context>
+    <name>ProceedToPlaid</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>The service could not start bank linking. Try again later.</source>
+        <translation>El servicio no pudo iniciar la vinculación bancaria. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>Could not open bank linking.</source>
+        <translation>No se pudo abrir la vinculación bancaria.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation>Seleccione una fecha</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Bills Calendar</source>
+        <translation>Calendario de facturas</translation>
+    </message>
+    <message>
+        <source>View Due Dates</source>
+        <translation>Ver fechas de vencimiento</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>two weeks</source>
+        <translation>dos semanas</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>1 amount could not be read and is not in the total.</source>
+        <translation>No se pudo leer 1 monto y no está en el total.</translation>
+    </message>
+    <message>
+        <source>%1 amounts could not be read and are not in the total.</source>
+        <translation>No se pudieron leer %1 montos y no están en el total.</translation>
+    </message>
+    <message>
+        <source>1 amount would carry the total past what can be shown and is not in it.</source>
+        <translation>1 monto llevaría el total más allá de lo que se puede mostrar y no está incluido.</translation>
+    </message>
+    <message>
+        <source>%1 amounts would carry the total past what can be shown and are not in it.</source>
+        <translation>%1 montos llevarían el total más allá de lo que se puede mostrar y no están incluidos.</translation>
+    </message>
+    <message>
+        <source>1 date could not be read and its payment is left out.</source>
+        <translation>No se pudo leer 1 fecha y su pago queda fuera.</translation>
+    </message>
+    <message>
+        <source>%1 dates could not be read and their payments are left out.</source>
+        <translation>No se pudieron leer %1 fechas y sus pagos quedan fuera.</translation>
+    </message>
+    <message>
+        <source>Orvotally logo</source>
+        <translation>Logotipo de Orvotally</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationSuccessful</name>
+    <message>
+        <source>A new link cannot be sent from here. Look for the e-mail from Orvotally in your spam or junk folder as well. Once you have opened the link, tap &quot;Got It&quot; or sign in, and your verification is checked.</source>
+        <translation>Desde aquí no se puede enviar un enlace nuevo. Busque el correo electrónico de Orvotally también en su carpeta de spam o de correo no deseado. Cuando haya abierto el enlace, toque &quot;Entendido&quot; o inicie sesión, y se comprobará su verificación.</translation>
+    </message>
+    <message>
+        <source>Your e-mail address is not verified yet. Open the link in the e-mail from Orvotally, then tap &quot;Got It&quot; again.</source>
+        <translation>Su dirección de correo electrónico aún no está verificada. Abra el enlace del correo electrónico de Orvotally y luego toque &quot;Entendido&quot; otra vez.</translation>
+    </message>
+</context>
+<context>
+    <name>SecondaryPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Same as the desktop</source>
+        <translation>Igual que el escritorio</translation>
+    </message>
+    <message>
+        <source>The change shows at once on this page and on every screen you open next. Screens already open behind this page keep their language, and what you typed in them, until you close them.</source>
+        <translation>El cambio se ve de inmediato en esta página y en cada pantalla que abra después. Las pantallas que ya están abiertas detrás de esta conservan su idioma, y lo que usted escribió en ellas, hasta que las cierre.</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>WalletBalance</name>
+    <message>
+        <source>Try again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>Loading the balance</source>
+        <translation>Cargando el saldo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,75 @@
+#include "core/display_language.h"
+#include "core/iso_date.h"
+#include "core/language.h"
+#include "core/money.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTest>
+
+using Choice = DesktopPreferences::LanguageChoice;
+
+// Which language a run shows, and what showing it changes: the texts (ours and Qt's own) and the
+// locale of money and dates, never what goes to the service.
+class tst_language : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { useLanguage(Language::English); }
+
+    // The desktop's languages come most wanted first, as QLocale::uiLanguages() gives them.
+    void theDesktopsFirstLanguageWithTextsWins_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Spanish of Mexico") << QStringList{"es-MX", "es-Latn-MX"} << Language::Spanish;
+        QTest::newRow("Spanish in capitals") << QStringList{"ES"} << Language::Spanish;
+        QTest::newRow("Latin American Spanish") << QStringList{"es-419"} << Language::Spanish;
+        QTest::newRow("French, then Spanish") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "es"} << Language::Spanish;
+        QTest::newRow("English, then Spanish") << QStringList{"en-US", "es"} << Language::English;
+        QTest::newRow("only German") << QStringList{"de-DE"} << Language::English;
+        QTest::newRow("Estonian is not Spanish") << QStringList{"et-EE", "eu"} << Language::English;
+        QTest::newRow("the C locale") << QStringList{"C"} << Language::English;
+        QTest::newRow("nothing") << QStringList{} << Language::English;
+    }
+    void theDesktopsFirstLanguageWithTextsWins()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(Language, language);
+        QCOMPARE(desktopLanguage(uiLanguages), language);
+        QCOMPARE(chosenLanguage(std::nullopt, Choice::System, uiLanguages), language);
+    }
+
+    void theRunsLanguageThenSettingsThenTheDesktop()
+    {
+        const QStringList spanishDesktop{"es-US"};
+        QCOMPARE(chosenLanguage(Language::English, Choice::Spanish, spanishDesktop), Language::English);
+        QCOMPARE(chosenLanguage(std::nullopt, Choice::English, spanishDesktop), Language::English);
+        QCOMPARE(chosenLanguage(std::nullopt, Choice::Spanish, {"en-US"}), Language::Spanish);
+        QCOMPARE(chosenLanguage(std::nullopt, Choice::System, spanishDesktop), Language::Spanish);
+    }
+
+    void spanishBringsOurTextsQtsTextsAndTheLocale()
+    {
+        useLanguage(Language::Spanish);
+        QCOMPARE(languageInUse(), Language::Spanish);
+        QCOMPARE(QCoreApplication::translate("SecondaryPage", "Back"), QStringLiteral("Atrás"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QCOMPARE(displayLocale().toString(QDate(2026, 12, 15), QStringLiteral("d MMM yyyy")),
+                 QStringLiteral("15 dic 2026"));
+        QCOMPARE(displayLocale().toCurrencyString(1234.5), QStringLiteral("$1,234.50"));
+        QCOMPARE(QLocale(), displayLocale());
+        // What is sent and stored reads the same in any language.
+        QCOMPARE(Money::fromText(u"1234.50")->toText(), QStringLiteral("1234.50"));
+        QCOMPARE(isoDayText(QDate(2026, 12, 15)), QStringLiteral("2026-12-15"));
+
+        useLanguage(Language::English);
+        QCOMPARE(QCoreApplication::translate("SecondaryPage", "Back"), QStringLiteral("Back"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QCOMPARE(displayLocale().toString(QDate(2026, 12, 15), QStringLiteral("d MMM yyyy")),
+                 QStringLiteral("15 Dec 2026"));
+        QCOMPARE(QLocale(), QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_language)
+#include "tst_language.moc"
