@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools
+  # Translations: lupdate and lrelease with their CMake package, and Qt's own texts in Spanish.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qtkeychain-qt6-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins
   # The sandbox reads its long answers' rows from SQLite directly, through Qt's connection.
   libsqlite3-dev

@@ -2,17 +2,21 @@
 
 #include "client_start.h"
 #include "core/app_settings.h"
+#include "core/display_language.h"
 #include "platform/main_window.h"
 #include "toolkit/navigator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcessEnvironment>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -30,9 +34,13 @@ void ClientRun::start()
                                 QStringLiteral("--store-dir"),
                                 m_store.path(),
                                 QStringLiteral("--no-keychain")};
-    const AppSettings::Parsed parsed = AppSettings::fromCommandLine(arguments, QProcessEnvironment());
+    // The suite's own language, read as the client reads it; English unless one is given.
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("ORVO_LANGUAGE"), qEnvironmentVariable("ORVO_LANGUAGE", QStringLiteral("en")));
+    const AppSettings::Parsed parsed = AppSettings::fromCommandLine(arguments, environment);
     QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
     m_window = startClient(parsed.settings);
+    QCOMPARE(languageInUse(), parsed.settings.language);
     QObject::connect(m_window->navigator(), &Navigator::routesChanged, m_window.get(), [this] { noteTop(); });
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -75,14 +83,60 @@ void ClientRun::noteTop() const
 
 namespace {
 
+// Every translation of each English text in the translation file of `language`, whatever class
+// shows it.
+QMultiHash<QString, QString> readTranslations(Language language)
+{
+    QMultiHash<QString, QString> found;
+    QFile file(QStringLiteral(ORVO_TRANSLATIONS_DIR "/orvotally_%1.ts").arg(languageCode(language)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no translation file %s", qPrintable(file.fileName()));
+    QXmlStreamReader xml(&file);
+    QString source;
+    bool plural = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && !plural) {
+            const QString translation = xml.readElementText();
+            found.insert(source, translation);
+            // Screens name a control by its label without the blanks that join it to a value.
+            if (source.trimmed() != source)
+                found.insert(source.trimmed(), translation.trimmed());
+        }
+    }
+    return found;
+}
+
+// Every translation of each English text in the language the client shows (none in English).
+const QMultiHash<QString, QString> &translationsInUse()
+{
+    static QHash<Language, QMultiHash<QString, QString>> translations;
+    const Language language = languageInUse();
+    if (language != Language::English && !translations.contains(language))
+        translations.insert(language, readTranslations(language));
+    return translations[language];
+}
+
+// The words the client shows for `english` in the language it shows: the text itself, and in
+// another language its translations too.
+bool sameWords(const QString &shown, const QString &english)
+{
+    return shown == english || translationsInUse().contains(english, shown);
+}
+
 bool says(const QWidget *widget, const QString &name)
 {
-    if (widget->accessibleName() == name || widget->objectName() == name)
+    if (sameWords(widget->accessibleName(), name) || widget->objectName() == name)
         return true;
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text() == name;
+        return sameWords(button->text(), name);
     if (auto *field = qobject_cast<const QLineEdit *>(widget))
-        return field->placeholderText() == name;
+        return sameWords(field->placeholderText(), name);
     return false;
 }
 
@@ -100,6 +154,13 @@ W *findVisible(QWidget *root, const std::function<bool(W *)> &wanted)
 }
 
 } // namespace
+
+QString translated(const QString &english)
+{
+    const QStringList all = translationsInUse().values(english);
+    // QMultiHash gives the values of a key newest first: the first in the file is the last.
+    return all.isEmpty() ? english : all.last();
+}
 
 QAbstractButton *findButton(QWidget *root, const QString &name)
 {
@@ -122,9 +183,10 @@ bool showsText(QWidget *root, const QString &text)
 {
     return findVisible<QWidget>(root,
                                 [&](QWidget *widget) {
-                                    if (auto *label = qobject_cast<QLabel *>(widget); label && label->text() == text)
+                                    if (auto *label = qobject_cast<QLabel *>(widget);
+                                        label && sameWords(label->text(), text))
                                         return true;
-                                    return widget->accessibleName() == text;
+                                    return sameWords(widget->accessibleName(), text);
                                 })
            != nullptr;
 }

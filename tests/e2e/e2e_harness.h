@@ -21,7 +21,8 @@
 #include <memory>
 
 // The real client, built as start-up builds it, against the sandbox, over one store folder
-// without the keychain. A restart tears the window down and builds it again over the same folder.
+// without the keychain, in the language ORVO_LANGUAGE names (English when it names none). A restart tears the window
+// down and builds it again over the same folder.
 class ClientRun {
 public:
     explicit ClientRun(const QUrl &service);
@@ -53,7 +54,14 @@ private:
 };
 
 // ---- Acting on the window as a user would: by what a control says (its text, accessible name or
-// object name), on visible widgets only.
+// object name), on visible widgets only. Texts are given in English: while the client shows
+// another language (ORVO_LANGUAGE=es, the suite's *_es runs), a text also matches its translations
+// in that language's file under app/translations/.
+
+// `english` as the client shows it now: the text itself, or its translation in the language the
+// client shows (the first, where classes translate it differently). For texts with place markers:
+// translated("Introduction, page %1 of %2").arg(2).arg(3).
+QString translated(const QString &english);
 
 // The first visible, enabled button beneath `root` that says `name`.
 QAbstractButton *findButton(QWidget *root, const QString &name);

@@ -70,7 +70,7 @@ private slots:
         for (int page : {2, 3}) {
             click(findButton(intro, QStringLiteral("next")));
             QTRY_COMPARE_WITH_TIMEOUT(intro->pager()->accessibleName(),
-                                      QStringLiteral("Introduction, page %1 of 3").arg(page), 5000);
+                                      translated(QStringLiteral("Introduction, page %1 of %2")).arg(page).arg(3), 5000);
         }
         QTRY_VERIFY_WITH_TIMEOUT(findButton(intro, QStringLiteral("start")), 5000);
         click(findButton(intro, QStringLiteral("start")));

@@ -121,7 +121,7 @@ private slots:
         ClientRun &run = *m_run;
         auto *profile = tapBottomBar(run, QStringLiteral("Bill Profile"), "BillsProfile");
         E2E_REACHED(profile);
-        QTRY_VERIFY_WITH_TIMEOUT(showsText(profile, QStringLiteral("0 Billers")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(profile, translated(QStringLiteral("%1 Billers")).arg(0)), 5000);
         click(findButton(profile, QStringLiteral("Add")));
         auto *catalogue = run.waitForTop<AddBillers>();
         E2E_REACHED(catalogue);
@@ -151,7 +151,7 @@ private slots:
                          qPrintable(shown->accessibleName()));
         }
         click(card);
-        QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("2 Billers")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, translated(QStringLiteral("%1 Billers")).arg(2)), 5000);
 
         QStringList stored;
         for (const QJsonValue &biller : billProfile())
@@ -165,7 +165,7 @@ private slots:
         profile = run.waitForTop<BillsProfile>();
         E2E_REACHED(profile);
         QTRY_COMPARE_WITH_TIMEOUT(shownBillerNames(profile), expected, 5000);
-        QVERIFY(showsText(profile, QStringLiteral("2 Billers")));
+        QVERIFY(showsText(profile, translated(QStringLiteral("%1 Billers")).arg(2)));
     }
 
     void paymentDetailsAreSavedAndShownOnTheCalendar()
@@ -196,7 +196,8 @@ private slots:
         QAbstractButton *ok = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((ok = findButton(run.window(), QStringLiteral("OK"))), 5000);
         click(ok);
-        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + readableDate(today)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, translated(QStringLiteral("Bill Due On: %1")).arg(readableDate(today))),
+                                 5000);
         typeInto(findField(editor, QStringLiteral("Billing Account Number")), QStringLiteral("ACC-1001"));
         QVERIFY(
             chooseWithKeys(findChoice(editor, QStringLiteral("Billing Frequency")), QStringLiteral("Every 3 Months")));
@@ -213,7 +214,8 @@ private slots:
         QCOMPARE(details.value("send_email_reminder").toBool(), false);
         QTRY_VERIFY_WITH_TIMEOUT(
             rowOf(profile, m_first.name)
-                && findButton(rowOf(profile, m_first.name), QStringLiteral("Next due ") + readableDate(today)),
+                && findButton(rowOf(profile, m_first.name),
+                              translated(QStringLiteral("Next due %1")).arg(readableDate(today))),
             5000);
 
         // The second: a week later, picked with the keyboard in the picker.
@@ -229,8 +231,8 @@ private slots:
         m_farDue = today.addDays(7).toString(Qt::ISODate);
         QCOMPARE(picker->selectedDate(), today.addDays(7));
         pressKey(run.window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, QStringLiteral("Bill Due On: ") + readableDate(today.addDays(7))),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findButton(editor, translated(QStringLiteral("Bill Due On: %1")).arg(readableDate(today.addDays(7)))), 5000);
         typeInto(findField(editor, QStringLiteral("Billing Account Number")), QStringLiteral("ACC-2002"));
         click(findButton(editor, QStringLiteral("Save")));
         E2E_REACHED(run.waitForTop<BillsProfile>());
