@@ -186,11 +186,11 @@ QWidget *SettingsPage::buildLanguageCard()
     QVBoxLayout *column = cardColumn(card, tr("Language"));
 
     auto *row = new QHBoxLayout;
-    auto *label = styledLabel(tr("Language:"), TextSize::body, QFont::Normal, Theme::ink);
+    auto *label = styledLabel(tr("Show Orvotally in:"), TextSize::body, QFont::Normal, Theme::ink);
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("language"));
     m_language->setFont(pixelFont(TextSize::body));
-    m_language->setAccessibleName(tr("Language"));
+    m_language->setAccessibleName(tr("Show Orvotally in"));
     // In the order of DesktopPreferences::LanguageChoice; each language is named in itself.
     m_language->addItems({tr("Same as the desktop"), QStringLiteral("English"), QStringLiteral("Español")});
     m_language->setCurrentIndex(int(DesktopPreferences::languageChoice()));

@@ -798,16 +798,20 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Language:</source>
-        <translation>Idioma:</translation>
-    </message>
-    <message>
         <source>Same as the desktop</source>
         <translation>Igual que el escritorio</translation>
     </message>
     <message>
         <source>The change shows at once on this page and on every screen you open next. Screens already open behind this page keep their language, and what you typed in them, until you close them.</source>
         <translation>El cambio se ve de inmediato en esta página y en cada pantalla que abra después. Las pantallas que ya están abiertas detrás de esta conservan su idioma, y lo que usted escribió en ellas, hasta que las cierre.</translation>
+    </message>
+    <message>
+        <source>Show Orvotally in:</source>
+        <translation>Mostrar Orvotally en:</translation>
+    </message>
+    <message>
+        <source>Show Orvotally in</source>
+        <translation>Mostrar Orvotally en</translation>
     </message>
 </context>
 <context>

@@ -26,17 +26,23 @@ private slots:
         QTest::addColumn<QString>("stored");    // desktop/language in the store; empty: none
         QTest::addColumn<QString>("forTheRun"); // ORVO_LANGUAGE; empty: not given
         QTest::addColumn<QString>("logoName");  // what the welcome screen calls its logo
-        QTest::newRow("the desktop's") << "" << ""
+        QTest::newRow("the desktop's") << ""
+                                       << ""
                                        << "Logotipo de Orvotally";
-        QTest::newRow("Same as the desktop") << "system" << ""
+        QTest::newRow("Same as the desktop") << "system"
+                                             << ""
                                              << "Logotipo de Orvotally";
-        QTest::newRow("English in Settings") << "en" << ""
+        QTest::newRow("English in Settings") << "en"
+                                             << ""
                                              << "Orvotally logo";
-        QTest::newRow("a choice this client does not know") << "fr" << ""
+        QTest::newRow("a choice this client does not know") << "fr"
+                                                            << ""
                                                             << "Logotipo de Orvotally";
-        QTest::newRow("English for the run") << "es" << "en"
+        QTest::newRow("English for the run") << "es"
+                                             << "en"
                                              << "Orvotally logo";
-        QTest::newRow("Spanish for the run") << "en" << "es"
+        QTest::newRow("Spanish for the run") << "en"
+                                             << "es"
                                              << "Logotipo de Orvotally";
     }
     void theDesktopsLanguageUnlessSettingsOrTheRunSayOtherwise()

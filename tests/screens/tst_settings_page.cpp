@@ -67,11 +67,12 @@ private slots:
         typed->setText(QStringLiteral("Ana María"));
         h.push(beneath);
         auto *page = h.push(new SettingsPage);
+        h.root.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.root));
         auto *language = page->findChild<QComboBox *>(QStringLiteral("language"));
         QVERIFY(language);
         QCOMPARE(language->currentIndex(), int(DesktopPreferences::LanguageChoice::System));
-        QCOMPARE(language->accessibleName(), QStringLiteral("Language"));
+        QCOMPARE(language->accessibleName(), QStringLiteral("Show Orvotally in"));
         QCOMPARE(language->itemText(2), QStringLiteral("Español"));
 
         const auto choose = [&](DesktopPreferences::LanguageChoice choice) -> SettingsPage * {
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(DesktopPreferences::languageChoice(), DesktopPreferences::LanguageChoice::Spanish);
         QCOMPARE(languageInUse(), Language::Spanish);
         auto *chosen = spanish->findChild<QComboBox *>(QStringLiteral("language"));
-        QCOMPARE(chosen->accessibleName(), QStringLiteral("Idioma"));
+        QCOMPARE(chosen->accessibleName(), QStringLiteral("Mostrar Orvotally en"));
         QCOMPARE(chosen->currentIndex(), int(DesktopPreferences::LanguageChoice::Spanish));
         QCOMPARE(QApplication::focusWidget(), chosen);
         QCOMPARE(h.navigator->depth(), 2);
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(english);
         QCOMPARE(languageInUse(), Language::English);
         QCOMPARE(english->findChild<QComboBox *>(QStringLiteral("language"))->accessibleName(),
-                 QStringLiteral("Language"));
+                 QStringLiteral("Show Orvotally in"));
         saveShot(&h.root, "settings_language_en");
         QCOMPARE(typed->text(), QStringLiteral("Ana María"));
     }
