@@ -2,7 +2,8 @@
 """Checks the client's translation files against its sources (docs/translations.md).
 
 Runs lupdate over the sources, with the options the build's update_translations target uses, into
-a scratch copy of each committed .ts file, and fails when:
+a scratch copy of each committed .ts file (only the plural texts for the file in the sources' own
+language, English), and fails when:
 
 - the committed file is not current: a text of the sources is missing from it, or it still holds
   a text the sources no longer have (run `cmake --build build --target update_translations`);
@@ -130,7 +131,11 @@ def main():
         for ts_path in sys.argv[4:]:
             fresh = os.path.join(scratch, os.path.basename(ts_path))
             shutil.copyfile(ts_path, fresh)
-            run = subprocess.run([lupdate, *options, '@' + sources_list, '-ts', fresh],
+            # A file in the sources' own language holds only the plural forms of the counted texts.
+            root = ET.parse(ts_path).getroot()
+            language, source_language = root.get('language') or '', root.get('sourcelanguage') or 'en'
+            plurals_only = ['-pluralonly'] if language.split('_')[0] == source_language.split('_')[0] else []
+            run = subprocess.run([lupdate, *options, *plurals_only, '@' + sources_list, '-ts', fresh],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             if run.returncode != 0:
                 problems.append('%s: lupdate failed:\n%s' % (ts_path, run.stdout))

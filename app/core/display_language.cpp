@@ -17,6 +17,7 @@ const QString kOurFiles = QStringLiteral(":/i18n");
 
 struct InUse {
     Language language = Language::English;
+    bool installed = false;
     std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
@@ -47,16 +48,17 @@ void useLanguage(Language language)
 {
     InUse &state = inUse();
     QLocale::setDefault(displayLocale(language));
-    if (language == state.language && (language == Language::English || !state.translators.empty()))
+    if (state.installed && language == state.language)
         return;
     for (const auto &translator : state.translators)
         QCoreApplication::removeTranslator(translator.get());
     state.translators.clear();
     state.language = language;
-    if (language == Language::English)
-        return;
-    // Installed last, ours are asked first.
-    install(QStringLiteral("qtbase"), language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    state.installed = true;
+    // Qt's texts are English already; ours in English are the plural forms of the counted texts
+    // ("%n payment(s)"). Installed last, ours are asked first.
+    if (language != Language::English)
+        install(QStringLiteral("qtbase"), language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     install(QStringLiteral("orvotally"), language, kOurFiles);
 }
 

@@ -7,9 +7,9 @@
 // The language the client shows, and the locale it shows money and dates in.
 //
 // useLanguage() installs Qt's own texts (the buttons of its dialogs, the fields' context menus)
-// and ours for `language` from the translation files, and makes displayLocale() the default
-// locale. Texts made after the call are in the language; widgets hear QEvent::LanguageChange. It
-// needs the application object.
+// and ours for `language` from the translation files (in English, the plural forms of the counted
+// texts), and makes displayLocale() the default locale. Texts made after the call are in the language; widgets hear
+// QEvent::LanguageChange. It needs the application object.
 void useLanguage(Language language);
 // English until useLanguage() says otherwise.
 Language languageInUse();

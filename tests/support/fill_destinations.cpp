@@ -1,6 +1,8 @@
 // Linked into every client test: the destination table is filled as the client's start fills it,
-// as soon as the test's application object exists, so a screen under test can lead anywhere.
+// as soon as the test's application object exists, so a screen under test can lead anywhere, and
+// the texts are in English as the client's start makes them (their plural forms too).
 // ORVO_TEST_SCHEME=dark runs the test in the dark colours, for a look at its screenshots.
+#include "core/display_language.h"
 #include "screen_table.h"
 #include "toolkit/theme_follow.h"
 
@@ -11,6 +13,7 @@ namespace {
 void prepareClientTest()
 {
     fillDestinations();
+    useLanguage(Language::English);
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) && qgetenv("ORVO_TEST_SCHEME") == "dark")
         applyColourScheme(Theme::Scheme::Dark);
 }
