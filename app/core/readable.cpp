@@ -1,5 +1,6 @@
 #include "core/readable.h"
 
+#include "core/display_language.h"
 #include "core/iso_date.h"
 
 #include <QCoreApplication>
@@ -9,20 +10,13 @@
 
 namespace {
 
-// The one locale the screens' figures are written in.
-const QLocale &shownLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 } // namespace
 
 QString readableAmount(const Money &amount)
 {
     // Whole dollars and cents apart, in integers: the grouping comes from the locale, the value
     // never passes through a double.
-    const QLocale &locale = shownLocale();
+    const QLocale locale = displayLocale();
     const qint64 magnitude = std::llabs(amount.cents());
     const QString cents = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
     return (amount.cents() < 0 ? locale.negativeSign() : QString()) + locale.toString(magnitude / 100)
@@ -33,7 +27,13 @@ QString readableDate(QDate day)
 {
     if (!day.isValid())
         return QCoreApplication::translate("readable", "Unknown date");
-    return shownLocale().toString(day, QStringLiteral("MMM d, yyyy"));
+    return displayLocale().toString(day, readableDateFormat());
+}
+
+QString readableDateFormat()
+{
+    // The order of a date's parts is the language's: "Dec 15, 2026", "15 dic 2026".
+    return QCoreApplication::translate("readable", "MMM d, yyyy");
 }
 
 QString readableAmountText(const QString &text)

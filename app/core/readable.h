@@ -16,6 +16,8 @@ QString readableAmount(const Money &amount);
 
 // The day with the month's short name: "Dec 15, 2026". An invalid day reads "Unknown date".
 QString readableDate(QDate day);
+// The pattern readableDate() writes a day with, for a date field that should read alike.
+QString readableDateFormat();
 
 // A text from the service that should be an amount: readableAmount() when it reads as Money,
 // otherwise the text as it came (a value that is not an amount is shown, not hidden).

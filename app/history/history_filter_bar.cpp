@@ -1,5 +1,6 @@
 #include "history/history_filter_bar.h"
 
+#include "core/display_language.h"
 #include "core/readable.h"
 #include "history/left_out_note.h"
 #include "toolkit/buttons.h"
@@ -48,8 +49,8 @@ QDateEdit *dayField(const QString &name)
     field->setAccessibleName(name);
     field->setCalendarPopup(true);
     // As readableDate() writes a day ("Dec 15, 2026"), in the same locale.
-    field->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    field->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    field->setLocale(displayLocale());
+    field->setDisplayFormat(readableDateFormat());
     field->setVisible(false);
     return field;
 }

@@ -35,6 +35,26 @@
         <source>Could not add the biller.</source>
         <translation>No se pudo agregar el beneficiario.</translation>
     </message>
+    <message>
+        <source>Search all billers</source>
+        <translation>Buscar en todos los beneficiarios</translation>
+    </message>
+    <message>
+        <source>Billers found</source>
+        <translation>Beneficiarios encontrados</translation>
+    </message>
+    <message>
+        <source>No billers match “%1”.</source>
+        <translation>Ningún beneficiario coincide con “%1”.</translation>
+    </message>
+    <message>
+        <source>1 biller found</source>
+        <translation>1 beneficiario encontrado</translation>
+    </message>
+    <message>
+        <source>%1 billers found</source>
+        <translation>%1 beneficiarios encontrados</translation>
+    </message>
 </context>
 <context>
     <name>AppBar</name>
@@ -138,6 +158,26 @@
         <source>Could not remove %1. Try again.</source>
         <translation>No se pudo quitar %1. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Sort billers by</source>
+        <translation>Ordenar beneficiarios por</translation>
+    </message>
+    <message>
+        <source>Order added</source>
+        <translation>Orden en que se agregaron</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBills</name>
@@ -207,6 +247,13 @@
     <message>
         <source>Saved %1 due dates to %2</source>
         <translation>Se guardaron %1 fechas de vencimiento en %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueResults</name>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, en %2</translation>
     </message>
 </context>
 <context>
@@ -479,6 +526,13 @@
     </message>
 </context>
 <context>
+    <name>HowItWorks</name>
+    <message>
+        <source>No browser could be opened for this page.</source>
+        <translation>No se pudo abrir un navegador para esta página.</translation>
+    </message>
+</context>
+<context>
     <name>ImageCache</name>
     <message>
         <source>The address does not hold a picture.</source>
@@ -693,6 +747,14 @@
         <source>Could not open bank linking.</source>
         <translation>No se pudo abrir la vinculación bancaria.</translation>
     </message>
+    <message>
+        <source>Try again later.</source>
+        <translation>Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>No browser could be opened for bank linking.</source>
+        <translation>No se pudo abrir un navegador para vincular su banco.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -822,6 +884,25 @@
     </message>
 </context>
 <context>
+    <name>Support</name>
+    <message>
+        <source>No mail program could be opened to write to support.</source>
+        <translation>No se pudo abrir un programa de correo para escribir a soporte.</translation>
+    </message>
+    <message>
+        <source>Copy e-mail address</source>
+        <translation>Copiar dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <source>No program could be opened to call support.</source>
+        <translation>No se pudo abrir un programa para llamar a soporte.</translation>
+    </message>
+    <message>
+        <source>Copy telephone number</source>
+        <translation>Copiar número de teléfono</translation>
+    </message>
+</context>
+<context>
     <name>WalletBalance</name>
     <message>
         <source>Try again</source>
@@ -830,6 +911,24 @@
     <message>
         <source>Loading the balance</source>
         <translation>Cargando el saldo</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Press any key or click to go on</source>
+        <translation>Pulse cualquier tecla o haga clic para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>readable</name>
+    <message>
+        <source>Unknown date</source>
+        <translation>Fecha desconocida</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 </TS>

@@ -58,7 +58,7 @@ QStringList shownBillerNames(QWidget *profile)
 // Steps a drop-down with the arrow keys, as a keyboard user does, until it shows `text`.
 bool chooseWithKeys(QComboBox *choice, const QString &text)
 {
-    const int wanted = choice ? choice->findText(text) : -1;
+    const int wanted = choice ? choice->findText(translated(text)) : -1;
     if (wanted < 0)
         return false;
     choice->setFocus(Qt::TabFocusReason);
@@ -196,8 +196,8 @@ private slots:
         QAbstractButton *ok = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((ok = findButton(run.window(), QStringLiteral("OK"))), 5000);
         click(ok);
-        QTRY_VERIFY_WITH_TIMEOUT(findButton(editor, translated(QStringLiteral("Bill Due On: %1")).arg(readableDate(today))),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findButton(editor, translated(QStringLiteral("Bill Due On: %1")).arg(readableDate(today))), 5000);
         typeInto(findField(editor, QStringLiteral("Billing Account Number")), QStringLiteral("ACC-1001"));
         QVERIFY(
             chooseWithKeys(findChoice(editor, QStringLiteral("Billing Frequency")), QStringLiteral("Every 3 Months")));
@@ -212,11 +212,10 @@ private slots:
         QCOMPARE(details.value("billing_frequency").toString(), QStringLiteral("Every 3 Months"));
         QCOMPARE(details.value("automatic_payments").toBool(), true);
         QCOMPARE(details.value("send_email_reminder").toBool(), false);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            rowOf(profile, m_first.name)
-                && findButton(rowOf(profile, m_first.name),
-                              translated(QStringLiteral("Next due %1")).arg(readableDate(today))),
-            5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(profile, m_first.name)
+                                     && findButton(rowOf(profile, m_first.name),
+                                                   translated(QStringLiteral("Next due %1")).arg(readableDate(today))),
+                                 5000);
 
         // The second: a week later, picked with the keyboard in the picker.
         editor = openEditor(m_second.name);
@@ -232,7 +231,8 @@ private slots:
         QCOMPARE(picker->selectedDate(), today.addDays(7));
         pressKey(run.window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(
-            findButton(editor, translated(QStringLiteral("Bill Due On: %1")).arg(readableDate(today.addDays(7)))), 5000);
+            findButton(editor, translated(QStringLiteral("Bill Due On: %1")).arg(readableDate(today.addDays(7)))),
+            5000);
         typeInto(findField(editor, QStringLiteral("Billing Account Number")), QStringLiteral("ACC-2002"));
         click(findButton(editor, QStringLiteral("Save")));
         E2E_REACHED(run.waitForTop<BillsProfile>());
@@ -314,7 +314,7 @@ private slots:
             QApplication::focusWidget()->visibleRegion().boundingRect() == QApplication::focusWidget()->rect(), 5000);
         saveShot(run.window(), "e2e_catalogue_search_opened");
         pressKey(run.window(), Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("2 Billers")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, translated(QStringLiteral("%1 Billers")).arg(2)), 5000);
         QStringList stored;
         for (const QJsonValue &biller : billProfile())
             stored << biller.toObject().value("biller_name").toString();

@@ -2,6 +2,7 @@
 #include "core/iso_date.h"
 #include "core/language.h"
 #include "core/money.h"
+#include "core/readable.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -54,9 +55,8 @@ private slots:
         QCOMPARE(languageInUse(), Language::Spanish);
         QCOMPARE(QCoreApplication::translate("SecondaryPage", "Back"), QStringLiteral("Atrás"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
-        QCOMPARE(displayLocale().toString(QDate(2026, 12, 15), QStringLiteral("d MMM yyyy")),
-                 QStringLiteral("15 dic 2026"));
-        QCOMPARE(displayLocale().toCurrencyString(1234.5), QStringLiteral("$1,234.50"));
+        QCOMPARE(readableDate(QDate(2026, 12, 15)), QStringLiteral("15 dic 2026"));
+        QCOMPARE(readableDollars(Money::fromCents(123450)), QStringLiteral("$ 1,234.50"));
         QCOMPARE(QLocale(), displayLocale());
         // What is sent and stored reads the same in any language.
         QCOMPARE(Money::fromText(u"1234.50")->toText(), QStringLiteral("1234.50"));
@@ -65,8 +65,7 @@ private slots:
         useLanguage(Language::English);
         QCOMPARE(QCoreApplication::translate("SecondaryPage", "Back"), QStringLiteral("Back"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-        QCOMPARE(displayLocale().toString(QDate(2026, 12, 15), QStringLiteral("d MMM yyyy")),
-                 QStringLiteral("15 Dec 2026"));
+        QCOMPARE(readableDate(QDate(2026, 12, 15)), QStringLiteral("Dec 15, 2026"));
         QCOMPARE(QLocale(), QLocale(QLocale::English, QLocale::UnitedStates));
     }
 };
