@@ -3,22 +3,13 @@
 #include "core/reply_body.h"
 #include "core/service_text.h"
 
-#include <QLoggingCategory>
-#include <QThreadPool>
-
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace JsonStream {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcJsonStream, "orvotally.json", QtInfoMsg)
-
-std::atomic<int> treeReadCount{0};
-
-// A UTF-8 byte order mark before the document, which Qt's reader has always let pass.
+// A UTF-8 byte order mark before the document, which the service's readers have always let pass.
 std::string_view withoutByteOrderMark(const QByteArray &body)
 {
     const std::string_view text(body.constData(), size_t(body.size()));
@@ -93,28 +84,6 @@ QString TextPool::text(std::string_view utf8)
     return m_lastText;
 }
 
-QString TextArena::text(std::string_view utf8)
-{
-    const auto length = qsizetype(utf8.size());
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
-    if (length == 0 || length > kLongest || !ascii)
-        return serviceText(utf8);
-    if (m_block.isNull() || m_used + length + 1 > kBlockUnits) {
-        m_block = QString(kBlockUnits, Qt::Uninitialized);
-        m_used = 0;
-    }
-    // A second owner of the block, which sees only its own text; nothing else is ever written
-    // where a text lies, so the block's sharing is never broken while it is being filled.
-    QStringPrivate slice = m_block.data_ptr();
-    char16_t *begin = slice.data() + m_used;
-    std::transform(utf8.begin(), utf8.end(), begin, [](char c) { return char16_t(uchar(c)); });
-    begin[length] = u'\0'; // as every QString's text, followed by a null
-    slice.setBegin(begin);
-    slice.size = length;
-    m_used += length + 1;
-    return QString(std::move(slice));
-}
-
 error_code keyOf(od::field &field, std::string_view &key)
 {
     // The document has been checked as a whole: every key ends in an unescaped quote.
@@ -131,21 +100,10 @@ error_code keyOf(od::field &field, std::string_view &key)
 
 error_code readNumber(od::value &value, double &number)
 {
-    const std::string_view token = value.raw_json_token();
-    if (const error_code error = value.get_double().get(number))
-        return error;
-    // A number too small for a double, which rounds to zero though one of its digits is not zero
-    // (1e-400), is read as zero by simdjson and refused by Qt: Qt's words are the tree reader's.
-    if (number == 0) {
-        const std::string_view digits = token.substr(0, token.find_first_of("eE"));
-        if (digits.find_first_of("123456789") != std::string_view::npos)
-            return simdjson::NUMBER_ERROR;
-    }
-    return simdjson::SUCCESS;
+    return value.get_double().get(number);
 }
 
-// Recursive: safe because every body, and every run of a feed, is measured against kMaxJsonDepth
-// before simdjson reads it.
+// Recursive: safe because every body is measured against kMaxJsonDepth before simdjson reads it.
 error_code skipValue(od::value value)
 {
     od::json_type type;
@@ -243,15 +201,6 @@ error_code Fields::take(int slot, od::value value, QString &target, TextPool *po
     return error;
 }
 
-error_code Fields::take(int slot, od::value value, QString &target, TextArena &arena)
-{
-    std::optional<std::string_view> text;
-    const error_code error = textOf(slot, value, text);
-    if (!error && text)
-        target = arena.text(*text);
-    return error;
-}
-
 error_code Fields::take(int slot, od::value value, qint64 &target)
 {
     if (const error_code error = expect(slot, value, od::json_type::number); error || m_states[slot] != State::Read)
@@ -298,9 +247,49 @@ QString Fields::problem() const
     return {};
 }
 
-Document::Document(const QByteArray &body)
+namespace {
+
+QString notJson(error_code error)
+{
+    return QStringLiteral("not JSON: ") + QLatin1String(simdjson::error_message(error));
+}
+
+// A scalar document's value, checked as skipValue() checks a value.
+error_code checkScalar(od::document &document, od::json_type type)
+{
+    switch (type) {
+    case od::json_type::number: {
+        double number = 0;
+        return document.get_double().get(number);
+    }
+    case od::json_type::string: {
+        std::string_view text;
+        return document.get_string().get(text);
+    }
+    case od::json_type::boolean: {
+        bool flag = false;
+        return document.get_bool().get(flag);
+    }
+    case od::json_type::null: {
+        bool isNull = false;
+        if (const error_code error = document.is_null().get(isNull))
+            return error;
+        return isNull ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
+    }
+    default:
+        return simdjson::INCORRECT_TYPE;
+    }
+}
+
+} // namespace
+
+Document::Document(const QByteArray &body, Root kind) : m_kind(kind)
 {
     static_assert(kBodyPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
+    if (!jsonNestedWithin(body)) {
+        m_failure = QStringLiteral("not JSON: nested more than %1 levels deep").arg(kMaxJsonDepth);
+        return;
+    }
     const std::string_view text = withoutByteOrderMark(body);
     // A body collected by ReplyBody has the padding after it and is read where it lies; any other
     // is copied into a padded buffer first.
@@ -311,281 +300,66 @@ Document::Document(const QByteArray &body)
         m_copy = simdjson::padded_string(text);
         m_view = m_copy;
     }
-    m_parsed = m_parser.iterate(m_view).get(m_document) == simdjson::SUCCESS;
+    if (const error_code error = m_parser.iterate(m_view).get(m_document))
+        m_failure = notJson(error);
 }
 
-std::optional<od::value> Document::root(Root kind)
+std::optional<od::value> Document::root()
 {
+    if (!m_failure.isEmpty())
+        return std::nullopt;
     od::json_type type;
-    if (!m_parsed || m_document.type().get(type) != simdjson::SUCCESS)
+    if (const error_code error = m_document.type().get(type)) {
+        m_failure = notJson(error);
         return std::nullopt;
-    if (type != (kind == Root::Object ? od::json_type::object : od::json_type::array))
-        return std::nullopt;
-    od::value value;
-    if (m_document.get_value().get(value) != simdjson::SUCCESS)
-        return std::nullopt;
-    return value;
-}
-
-bool Document::finished()
-{
-    return nothingAfterRoot(m_document);
-}
-
-namespace {
-
-// JSON's white space.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-enum class Match : unsigned char { Yes, No, NotYet };
-
-// Whether `text` starts with `pattern`, where a space in the pattern stands for any white space
-// (none included) and white space may come first; `length` is then how much of `text` it took.
-Match matchStart(std::string_view text, std::string_view pattern, qsizetype &length)
-{
-    size_t at = 0;
-    const auto skipBlanks = [&] {
-        while (at < text.size() && isBlank(text[at]))
-            ++at;
-    };
-    skipBlanks();
-    for (const char c : pattern) {
-        if (c == ' ') {
-            skipBlanks();
-            continue;
+    }
+    const bool container = type == od::json_type::object || type == od::json_type::array;
+    const bool wanted =
+        m_kind == Root::Any || type == (m_kind == Root::Object ? od::json_type::object : od::json_type::array);
+    if (container && wanted) {
+        od::value value;
+        if (const error_code error = m_document.get_value().get(value)) {
+            m_failure = notJson(error);
+            return std::nullopt;
         }
-        if (at == text.size())
-            return Match::NotYet;
-        if (text[at++] != c)
-            return Match::No;
+        return value;
     }
-    length = qsizetype(at);
-    return Match::Yes;
+    if (const error_code error = checkRoot(type))
+        m_failure = notJson(error);
+    else if (!nothingAfterRoot(m_document))
+        m_failure = notJson(simdjson::TRAILING_CONTENT);
+    else if (!wanted)
+        m_failure =
+            m_kind == Root::Object ? QStringLiteral("expected a JSON object") : QStringLiteral("expected a JSON array");
+    return std::nullopt;
 }
 
-// Where the white space that ends text[..., at) begins, not before `floor`.
-qsizetype blanksBefore(std::string_view text, qsizetype at, qsizetype floor)
+error_code Document::checkRoot(od::json_type type)
 {
-    while (at > floor && isBlank(text[size_t(at - 1)]))
-        --at;
-    return at;
+    if (type != od::json_type::object && type != od::json_type::array)
+        return checkScalar(m_document, type);
+    od::value value;
+    if (const error_code error = m_document.get_value().get(value))
+        return error;
+    return skipValue(value);
 }
 
-// Where `pattern` starts when `text` ends with it (white space allowed as in matchStart, and
-// after it), at or after `from`; -1 when it does not end so.
-qsizetype closingStart(std::string_view text, std::string_view pattern, qsizetype from)
+QString Document::verdict(error_code error, const QString &problem)
 {
-    qsizetype at = blanksBefore(text, qsizetype(text.size()), from);
-    for (auto c = pattern.rbegin(); c != pattern.rend(); ++c) {
-        if (*c == ' ')
-            at = blanksBefore(text, at, from);
-        else if (at == from || text[size_t(--at)] != *c)
-            return -1;
-    }
-    return at;
+    if (!m_failure.isEmpty())
+        return m_failure;
+    if (error)
+        return notJson(error);
+    if (!nothingAfterRoot(m_document))
+        return notJson(simdjson::TRAILING_CONTENT);
+    return problem;
 }
 
-// The first comma at or after `from` that stands between a closing brace and an opening one, with
-// only white space between them, neither brace before `start`; -1 when there is none in `text`.
-qsizetype separatorFrom(std::string_view text, qsizetype start, qsizetype from)
+bool isJson(const QByteArray &body)
 {
-    for (size_t brace = size_t(from); (brace = text.find('{', brace)) != std::string_view::npos; ++brace) {
-        const qsizetype comma = blanksBefore(text, qsizetype(brace), start) - 1;
-        if (comma < start || text[size_t(comma)] != ',')
-            continue;
-        const qsizetype close = blanksBefore(text, comma, start) - 1;
-        if (close >= start && text[size_t(close)] == '}')
-            return comma;
-    }
-    return -1;
-}
-
-} // namespace
-
-ListFeedBase::ListFeedBase(std::string_view opening, std::string_view closing, qsizetype runBytes)
-    : m_opening(opening), m_closing(closing),
-      // A run stands in brackets of its own, in place of the opening's: as deep as the answer
-      // around it allows.
-      m_runDepthLimit(
-          kMaxJsonDepth + 1
-          - int(std::count_if(opening.begin(), opening.end(), [](char c) { return c == '[' || c == '{'; }))),
-      m_runBytes(std::max<qsizetype>(runBytes, 1))
-{
-}
-
-ListFeedBase::~ListFeedBase() = default;
-
-bool ListFeedBase::passOpening(QByteArrayView soFar)
-{
-    qsizetype length = 0;
-    switch (matchStart(std::string_view(soFar.data(), size_t(soFar.size())), m_opening, length)) {
-    case Match::Yes:
-        m_next = length;
-        m_scanFrom = length;
-        return true;
-    case Match::No:
-        m_stopped = true;
-        return false;
-    case Match::NotYet:
-        return false;
-    }
-    return false;
-}
-
-qsizetype ListFeedBase::nextSeparator(QByteArrayView soFar)
-{
-    const std::string_view text(soFar.data(), size_t(soFar.size()));
-    const qsizetype comma = separatorFrom(text, m_next, std::max(m_scanFrom, m_next + m_runBytes));
-    // Nothing is looked at twice while the body arrives.
-    if (comma < 0)
-        m_scanFrom = soFar.size();
-    return comma;
-}
-
-void ListFeedBase::expectLike(QByteArrayView soFar, qsizetype end, qint64 announced)
-{
-    const std::string_view text(soFar.data(), size_t(end));
-    qsizetype elements = 1;
-    // Between a separator's comma and its opening brace lies only white space.
-    for (qsizetype comma = separatorFrom(text, m_next, m_next); comma >= 0;
-         comma = separatorFrom(text, m_next, qsizetype(text.find('{', size_t(comma))) + 1))
-        ++elements;
-    expect(qsizetype(double(elements) * double(announced) / double(end) * 1.02) + 16);
-}
-
-void ListFeedBase::runUpTo(QByteArrayView soFar, qsizetype end, Run &run) const
-{
-    run.length = size_t(end - m_next + 2);
-    run.json.resize(run.length + simdjson::SIMDJSON_PADDING);
-    run.json.front() = '[';
-    std::copy(soFar.data() + m_next, soFar.data() + end, run.json.begin() + 1);
-    run.json[run.length - 1] = ']';
-    run.afterComma = m_afterComma;
-}
-
-void ListFeedBase::cutRun(QByteArrayView soFar, qsizetype comma, qint64 announced, Run &run)
-{
-    // Room for the whole list, at the density of its first run, made on this thread: the list's
-    // memory then comes from the same allocator as the rest of the screen's.
-    if (!m_afterComma && announced > 0)
-        expectLike(soFar, comma, announced);
-    runUpTo(soFar, comma, run);
-    m_next = comma + 1;
-    m_scanFrom = m_next;
-    m_afterComma = true;
-}
-
-void ListFeedBase::feed(QByteArrayView soFar, qint64 announced)
-{
-    if (m_stopped || (m_next < 0 && !passOpening(soFar)))
-        return;
-    // While the pool's thread is behind, the runs wait in the body rather than in copies.
-    while (!m_stopped && postedRuns() < kRunsAhead) {
-        const qsizetype comma = nextSeparator(soFar);
-        if (comma < 0)
-            return;
-        Run run;
-        cutRun(soFar, comma, announced, run);
-        post(std::move(run));
-    }
-}
-
-bool ListFeedBase::finish(QByteArrayView body)
-{
-    waitForRuns();
-    // The pool's thread is done with the list: what is left is read here, one run after another.
-    if (m_stopped || (m_next < 0 && !passOpening(body)))
-        return false;
-    Run run;
-    for (qsizetype comma = nextSeparator(body); comma >= 0; comma = nextSeparator(body)) {
-        cutRun(body, comma, body.size(), run);
-        if (!read(run))
-            return false;
-    }
-    const qsizetype end = closingStart(std::string_view(body.data(), size_t(body.size())), m_closing, m_next);
-    if (end < 0)
-        return false;
-    runUpTo(body, end, run);
-    return read(run);
-}
-
-qsizetype ListFeedBase::postedRuns()
-{
-    const std::lock_guard lock(m_lock);
-    return qsizetype(m_posted.size());
-}
-
-void ListFeedBase::post(Run run)
-{
-    {
-        const std::lock_guard lock(m_lock);
-        m_posted.push_back(std::move(run));
-        if (m_reading)
-            return;
-        m_reading = true;
-    }
-    QThreadPool::globalInstance()->start([this] { readPosted(); });
-}
-
-void ListFeedBase::readPosted()
-{
-    std::unique_lock lock(m_lock);
-    while (!m_posted.empty()) {
-        const Run run = std::move(m_posted.front());
-        m_posted.pop_front();
-        lock.unlock();
-        if (!m_stopped && !read(run))
-            m_stopped = true;
-        lock.lock();
-    }
-    m_reading = false;
-    m_idle.notify_all();
-}
-
-void ListFeedBase::waitForRuns()
-{
-    std::unique_lock lock(m_lock);
-    m_idle.wait(lock, [this] { return !m_reading; });
-}
-
-void ListFeedBase::stopAndWait()
-{
-    m_stopped = true;
-    waitForRuns();
-}
-
-bool ListFeedBase::read(const Run &run)
-{
-    if (!jsonNestedWithin(QByteArrayView(run.json.data(), qsizetype(run.length)), m_runDepthLimit))
-        return false;
-    const simdjson::padded_string_view view(run.json.data(), run.length, run.json.size());
-    od::document document;
-    od::array array;
-    if (m_parser.iterate(view).get(document) || document.get_array().get(array))
-        return false;
-    const qsizetype before = elementsRead();
-    QString problem;
-    if (readRun(array, problem) || !problem.isEmpty())
-        return false;
-    // A run after a comma that holds no element stands for a comma before the closing bracket.
-    if (!nothingAfterRoot(document) || (run.afterComma && elementsRead() == before))
-        return false;
-    m_elementsSoFar = elementsRead();
-    return true;
-}
-
-void noteTreeRead(error_code reason)
-{
-    ++treeReadCount;
-    qCDebug(lcJsonStream) << "answer read through the JSON tree:" << simdjson::error_message(reason);
-}
-
-int treeReads()
-{
-    return treeReadCount;
+    Document document(body, Root::Any);
+    const std::optional<od::value> root = document.root();
+    return document.verdict(root ? skipValue(*root) : simdjson::SUCCESS, {}).isEmpty();
 }
 
 } // namespace JsonStream

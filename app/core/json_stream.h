@@ -3,12 +3,13 @@
 // Reads large service answers straight into records with simdjson's on-demand parser, without
 // building a JSON tree first. Only .cpp files include this header: simdjson's is large.
 //
-// The reading rules are RecordReader's, to the word: every listed key must be present with its
-// JSON type (null is never accepted), a key given twice counts with its last value, the first
-// problem in the record's own key order is the one reported, and one bad element fails the whole
-// list, naming its position. Keys a record does not list are still checked as JSON. Where simdjson
-// finds the body is not JSON (or is stricter than Qt, as with a lone surrogate escape), the caller's
-// tree reader reads the body instead, so such answers keep exactly their earlier outcome and words.
+// The reading rules are RecordReader's: every listed key must be present with its JSON type (null
+// is never accepted), a key given twice counts with its last value, the first problem in the
+// record's own key order is the one reported, and one bad element fails the whole list, naming its
+// position. Keys a record does not list are still checked as JSON, and so is the rest of the body
+// past a problem. A body that simdjson refuses (a raw control character in a text, a lone
+// surrogate escape, a number past a double's range, nesting deeper than kMaxJsonDepth) is not JSON:
+// the answer is unreadable.
 
 #include "core/async_result.h"
 #include "core/record_reader.h"
@@ -20,16 +21,11 @@
 #include <QString>
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <simdjson.h>
 #include <span>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace JsonStream {
 
@@ -49,28 +45,10 @@ private:
     QString m_lastText;
 };
 
-// Texts that seldom repeat (ids, amounts) are written side by side into shared blocks instead of
-// each into an allocation of its own: they take about half the memory, and reading them calls the
-// allocator once a block. Each text holds its block, which lives while any of its texts does; a
-// text that is changed gets a copy of its own first, as any shared QString does. A text that is
-// not plain ASCII, or is long, gets its own allocation as before.
-class TextArena {
-public:
-    QString text(std::string_view utf8);
-
-private:
-    static constexpr qsizetype kBlockUnits = 16 * 1024;
-    static constexpr qsizetype kLongest = 256;
-
-    QString m_block;
-    qsizetype m_used = 0;
-};
-
 // A field's key: read where it lies when it has no escapes (as nearly every key), else unescaped.
 error_code keyOf(od::field &field, std::string_view &key);
 
-// Reads a number as Qt reads every number: as a double. A number Qt does not take (too large for
-// a double, or so small that it rounds to zero) is an error, so that the tree reader reads the body.
+// Reads a number as a double; one too large for a double is an error.
 error_code readNumber(od::value &value, double &number);
 
 // Reads and checks a value the record does not keep.
@@ -95,7 +73,6 @@ public:
     int slotOf(std::string_view key) const;
 
     error_code take(int slot, od::value value, QString &target, TextPool *pool = nullptr);
-    error_code take(int slot, od::value value, QString &target, TextArena &arena);
     error_code take(int slot, od::value value, qint64 &target);
     error_code take(int slot, od::value value, bool &target);
     // An array key: `readElements(od::array, QString &problem)` reads its elements and sets a
@@ -168,9 +145,7 @@ error_code readList(od::array array, QList<Record> &records, QString &problem, R
     size_t count = 0;
     if (const error_code error = array.count_elements().get(count))
         return error;
-    // A fed list's later runs leave the growing to the list (ListFeed makes room once).
-    if (records.isEmpty())
-        records.reserve(qsizetype(count));
+    records.reserve(records.size() + qsizetype(count));
     qsizetype position = 0;
     for (auto element : array) {
         od::value value;
@@ -203,67 +178,54 @@ error_code readList(od::array array, QList<Record> &records, QString &problem, R
     return simdjson::SUCCESS;
 }
 
-enum class Root : unsigned char { Object, Array };
+enum class Root : unsigned char { Object, Array, Any };
 
-// The non-template part of read(): parsing, the root's kind and the end of the document.
+// The non-template part of read(): parsing, the root's kind, the end of the document and the
+// words of the verdict.
 class Document {
 public:
-    explicit Document(const QByteArray &body);
-    // The root, when the body parses and it is of the kind asked for.
-    std::optional<od::value> root(Root kind);
-    // True when nothing but white space follows the root.
-    bool finished();
+    Document(const QByteArray &body, Root kind);
+    // The root, when the body parses so far and the root is of the kind asked for; otherwise
+    // nothing, and verdict() says why. A scalar root is never returned: it is checked here.
+    std::optional<od::value> root();
+    // The body's outcome once its root has been read with `error`, `problem` the first problem in
+    // its records: empty when the body read cleanly.
+    QString verdict(error_code error, const QString &problem);
 
 private:
+    // Checks the whole root (of another kind than asked for, or a scalar) as JSON.
+    error_code checkRoot(od::json_type type);
+
+    Root m_kind;
     simdjson::padded_string m_copy;
     simdjson::padded_string_view m_view;
     od::parser m_parser;
     od::document m_document;
-    bool m_parsed = false;
+    QString m_failure;
 };
-
-// Notes a body that the tree reader reads instead, with simdjson's reason.
-void noteTreeRead(error_code reason);
-// How many bodies the tree reader has read instead since the program started.
-int treeReads();
 
 // Reads `body` into `value` with `readRoot(od::value, QString &problem)`, given its root (an
 // object or an array, as `kind` says): the value, or the problem as the failure. A body that is not
 // JSON as simdjson reads it (the whole body is checked, also past a problem), whose root is of the
-// other kind, or that is nested too deep, is read by `readTree(body)` instead, which gives the
-// verdict and its words.
-template <typename T, typename ReadRoot, typename ReadTree>
-AsyncResult<T> read(const QByteArray &body, Root kind, T &value, ReadRoot readRoot, ReadTree readTree)
+// other kind, or that is nested too deep, fails with words that say so.
+template <typename T, typename ReadRoot>
+AsyncResult<T> read(const QByteArray &body, Root kind, T &value, ReadRoot readRoot)
 {
-    if (!jsonNestedWithin(body)) {
-        noteTreeRead(simdjson::DEPTH_ERROR);
-        return readTree(body);
-    }
-    Document document(body);
-    const std::optional<od::value> root = document.root(kind);
-    if (!root) {
-        noteTreeRead(simdjson::INCORRECT_TYPE);
-        return readTree(body);
-    }
+    Document document(body, kind);
     QString problem;
-    if (const error_code error = readRoot(*root, problem)) {
-        noteTreeRead(error);
-        return readTree(body);
-    }
-    if (!document.finished()) {
-        noteTreeRead(simdjson::TRAILING_CONTENT);
-        return readTree(body);
-    }
-    if (!problem.isEmpty())
-        return AsyncResult<T>::failed(problem);
+    error_code error = simdjson::SUCCESS;
+    if (const std::optional<od::value> root = document.root())
+        error = readRoot(*root, problem);
+    const QString failure = document.verdict(error, problem);
+    if (!failure.isEmpty())
+        return AsyncResult<T>::failed(failure);
     return AsyncResult<T>::done(std::move(value));
 }
 
 // An answer that is a JSON array of Records, each built in place by
-// `readOne(od::object, Record &, QString &problem)`; a body simdjson will not take goes to `readTree`.
+// `readOne(od::object, Record &, QString &problem)`.
 template <typename Record, typename ReadOne>
-AsyncResult<QList<Record>> readArrayAnswer(const QByteArray &body, ReadOne readOne,
-                                           AsyncResult<QList<Record>> (*readTree)(const QByteArray &))
+AsyncResult<QList<Record>> readArrayAnswer(const QByteArray &body, ReadOne readOne)
 {
     QList<Record> records;
     const auto readRoot = [&](od::value root, QString &problem) {
@@ -272,124 +234,10 @@ AsyncResult<QList<Record>> readArrayAnswer(const QByteArray &body, ReadOne readO
             return error;
         return readList(array, records, problem, readOne);
     };
-    return read(body, Root::Array, records, readRoot, readTree);
+    return read(body, Root::Array, records, readRoot);
 }
 
-// Reads a long list while its answer is still arriving, a run of whole elements at a time, so that
-// little is left to read after the last byte. Only the plain shape is read this way: `opening`
-// (`[`, or `{"payment_history":[` for a list inside an object with no other key), the elements
-// separated by commas, and `closing` (`]`, or `]}`), white space allowed between them. Any other
-// shape, and any run that is not JSON or holds a record with a problem, stops the feed: the caller
-// then reads the whole body with its usual reader, which gives the verdict and its words. So a fed
-// list is only ever the list that reader would have given.
-//
-// A run ends at a comma between one element's closing brace and the next one's opening brace; one
-// found inside a text makes the run fail to parse, which stops the feed like any other problem.
-//
-// The runs are read one after another on a thread of the global pool, from copies of their bytes,
-// while the thread that feeds goes on taking in the answer: on a slow network the reading is done
-// as the bytes come, and on a fast one the answer is not kept waiting in Qt's buffers meanwhile.
-// A few runs at most wait in copies; when the reading falls behind, finish() reads the rest.
-// feed() and finish() are called from one thread; finish() first waits for the runs being read.
-class ListFeedBase {
-public:
-    static constexpr qsizetype kRunBytes = 256 * 1024;
-    // Runs copied out for the pool's thread and not yet read, at most.
-    static constexpr qsizetype kRunsAhead = 4;
-
-    // `runBytes`: how much a run takes before it is read (the tests read every element alone).
-    ListFeedBase(std::string_view opening, std::string_view closing, qsizetype runBytes);
-    virtual ~ListFeedBase();
-    ListFeedBase(const ListFeedBase &) = delete;
-    ListFeedBase &operator=(const ListFeedBase &) = delete;
-
-    // `soFar` is the body as far as it has arrived, `announced` its announced length (or -1).
-    void feed(QByteArrayView soFar, qint64 announced);
-    // Reads what is left of the whole `body`: true when every element was read cleanly, false
-    // when the body is for the usual reader.
-    bool finish(QByteArrayView body);
-    // How many elements the runs read so far have held (any thread may ask).
-    qsizetype elementsSoFar() const { return m_elementsSoFar; }
-
-protected:
-    // Reads a run's elements into the list, as readList() does; sets `problem` where one is bad.
-    virtual error_code readRun(od::array run, QString &problem) = 0;
-    // Makes room for about `elements` elements in all.
-    virtual void expect(qsizetype elements) = 0;
-    virtual qsizetype elementsRead() const = 0;
-    // Drops the runs not yet read and waits for the one being read: the derived class calls it
-    // first thing in its destructor, before what the runs are read into goes.
-    void stopAndWait();
-
-private:
-    // A run's bytes in brackets of their own, with simdjson's padding after them.
-    struct Run {
-        std::vector<char> json;
-        size_t length = 0;
-        bool afterComma = false; // a run after a comma must hold an element
-    };
-
-    bool passOpening(QByteArrayView soFar);
-    // The comma that ends the next run: the first one past a run's length that stands between a
-    // closing brace and an opening one, or -1 while none has arrived.
-    qsizetype nextSeparator(QByteArrayView soFar);
-    // Makes room for the list as long as `announced` would make it, given the elements from
-    // m_next up to `end`.
-    void expectLike(QByteArrayView soFar, qsizetype end, qint64 announced);
-    // The run from m_next up to `end`, into `run`.
-    void runUpTo(QByteArrayView soFar, qsizetype end, Run &run) const;
-    // The run up to the comma at `comma`, into `run`; the next one starts after it.
-    void cutRun(QByteArrayView soFar, qsizetype comma, qint64 announced, Run &run);
-    qsizetype postedRuns();
-    void post(Run run);
-    void readPosted();
-    void waitForRuns();
-    bool read(const Run &run);
-
-    // The feeding thread's own.
-    std::string_view m_opening;
-    std::string_view m_closing;
-    int m_runDepthLimit; // how deep a run may nest, so that the answer stays within kMaxJsonDepth
-    qsizetype m_runBytes;
-    qsizetype m_next = -1;     // where the next unread element starts; -1 until the opening is past
-    qsizetype m_scanFrom = 0;  // where the search for the next run's end goes on
-    bool m_afterComma = false; // a run has been cut off at a comma
-
-    // Handed between the threads under the lock.
-    std::mutex m_lock;
-    std::condition_variable m_idle;
-    std::deque<Run> m_posted;
-    bool m_reading = false; // a pool thread is reading the posted runs
-    std::atomic<bool> m_stopped = false;
-    std::atomic<qsizetype> m_elementsSoFar = 0;
-
-    // The reading thread's own (the feeding thread's once the runs are read).
-    od::parser m_parser;
-};
-
-// A ListFeedBase that reads each element as a Record with `readOne(od::object, Record &, QString &)`.
-template <typename Record, typename ReadOne>
-class ListFeed final : public ListFeedBase {
-public:
-    ListFeed(std::string_view opening, std::string_view closing, ReadOne readOne, qsizetype runBytes = kRunBytes)
-        : ListFeedBase(opening, closing, runBytes), m_readOne(std::move(readOne))
-    {
-    }
-    ~ListFeed() override { stopAndWait(); }
-
-    // The list, once finish() has returned true.
-    QList<Record> takeRecords() { return std::exchange(m_records, {}); }
-
-private:
-    error_code readRun(od::array run, QString &problem) override
-    {
-        return readList(run, m_records, problem, m_readOne);
-    }
-    void expect(qsizetype elements) override { m_records.reserve(elements); }
-    qsizetype elementsRead() const override { return m_records.size(); }
-
-    ReadOne m_readOne;
-    QList<Record> m_records;
-};
+// Whether `body` is one JSON document of any shape, as the readers here read JSON.
+bool isJson(const QByteArray &body);
 
 } // namespace JsonStream

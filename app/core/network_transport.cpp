@@ -97,7 +97,7 @@ void NetworkTransport::exchange(const TransportRequest &request, Answered answer
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(request.timeoutMs);
 
-    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, request.limit, request.onArrival);
+    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, request.limit);
     connect(reply, &QNetworkReply::finished, this,
             [reply, answered = std::move(answered), body, deadline, timeoutMs = request.timeoutMs] {
                 // Still running unless it has fired (and aborted the reply).

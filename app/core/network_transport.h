@@ -21,7 +21,6 @@ struct TransportRequest {
     int timeoutMs = 30000;             // of the whole request, from its start
     qint64 limit = 0;                  // bytes the body may have; past it the transfer is cut off
     bool offerKnownCredentials = true; // false: no credentials cached for the host are offered
-    ArrivalListener onArrival;         // hears of every piece of the body, where given
 };
 
 // What came of a request.

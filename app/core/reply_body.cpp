@@ -6,9 +6,9 @@
 #include <cstring>
 #include <utility>
 
-std::shared_ptr<ReplyBody> ReplyBody::collect(QNetworkReply *reply, qint64 limit, ArrivalListener onArrival)
+std::shared_ptr<ReplyBody> ReplyBody::collect(QNetworkReply *reply, qint64 limit)
 {
-    std::shared_ptr<ReplyBody> body(new ReplyBody(limit, std::move(onArrival)));
+    std::shared_ptr<ReplyBody> body(new ReplyBody(limit));
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, body] { body->expect(reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->readFrom(reply); });
     return body;
@@ -20,7 +20,6 @@ void ReplyBody::expect(QNetworkReply *reply)
     if (!announced.isValid())
         return;
     const qint64 length = announced.toLongLong();
-    m_announced = length;
     if (length > m_limit)
         refuse(reply);
     else if (length > 0 && m_body.isEmpty())
@@ -46,8 +45,6 @@ void ReplyBody::readFrom(QNetworkReply *reply)
     m_body.resize(qsizetype(size));
     const qint64 read = reply->read(m_body.data() + start, available);
     m_body.resize(start + qsizetype(std::max<qint64>(read, 0)));
-    if (m_onArrival && read > 0)
-        m_onArrival(m_body, m_announced);
 }
 
 void ReplyBody::refuse(QNetworkReply *reply)

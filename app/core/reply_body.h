@@ -1,18 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QNetworkReply;
-
-// Told of a body as it arrives: the body so far, and its announced length (or -1). A reader that
-// reads a large answer while it is still arriving (JsonStream::ListFeed) leaves little to do
-// after its last byte.
-using ArrivalListener = std::function<void(QByteArrayView soFar, qint64 announced)>;
 
 // Bytes after a body that a reader may look at (simdjson's SIMDJSON_PADDING): every body the
 // transport hands back has that room after it, zeroed.
@@ -32,8 +25,7 @@ public:
     static constexpr qsizetype kPadding = kBodyPadding;
 
     // Follows `reply` from now on; the reply must not have delivered any of its body yet.
-    // `onArrival`, where given, hears of every piece that arrives.
-    static std::shared_ptr<ReplyBody> collect(QNetworkReply *reply, qint64 limit, ArrivalListener onArrival = {});
+    static std::shared_ptr<ReplyBody> collect(QNetworkReply *reply, qint64 limit);
 
     // Why the client gave up on the reply (it grew past its limit); empty while it has not.
     const QString &refusal() const { return m_refusal; }
@@ -42,15 +34,13 @@ public:
     QByteArray take(QNetworkReply *reply);
 
 private:
-    ReplyBody(qint64 limit, ArrivalListener onArrival) : m_limit(limit), m_onArrival(std::move(onArrival)) {}
+    explicit ReplyBody(qint64 limit) : m_limit(limit) {}
 
     void expect(QNetworkReply *reply);
     void readFrom(QNetworkReply *reply);
     void refuse(QNetworkReply *reply);
 
     qint64 m_limit;
-    ArrivalListener m_onArrival;
-    qint64 m_announced = -1;
     QByteArray m_body;
     QString m_refusal;
 };

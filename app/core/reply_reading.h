@@ -23,21 +23,10 @@ inline AsyncResult<ServiceReply> shownAnswer(const AsyncResult<ServiceReply> &re
     return reply;
 }
 
-// A body that must be a JSON array of Records, read through Qt's JSON tree.
+// `readBody` reads a 200 answer's body (a large answer's reader, core/json_stream.h).
 template <typename Record>
-AsyncResult<QList<Record>> readRecordArray(const QByteArray &body)
-{
-    const AsyncResult<QJsonArray> array = decodeJsonArray(body);
-    if (array.isFailed())
-        return AsyncResult<QList<Record>>::failed(array.error());
-    return readRecords<Record>(array.value());
-}
-
-// `readBody` reads a 200 answer's body; a large answer's record has a streamed reader for it.
-template <typename Record>
-AsyncResult<QList<Record>>
-readRecordList(const AsyncResult<ServiceReply> &reply,
-               AsyncResult<QList<Record>> (*readBody)(const QByteArray &) = &readRecordArray<Record>)
+AsyncResult<QList<Record>> readRecordList(const AsyncResult<ServiceReply> &reply,
+                                          AsyncResult<QList<Record>> (*readBody)(const QByteArray &))
 {
     using Result = AsyncResult<QList<Record>>;
     if (reply.isFailed())

@@ -59,12 +59,6 @@ Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, s
     return send(QStringLiteral("GET"), endpoint, id, authorizationFor(rule), nullptr, carriesStoredToken(rule));
 }
 
-Task<ServiceReply> ServiceClient::get(const QString &endpoint, TokenRule rule, ArrivalListener onArrival)
-{
-    return send(QStringLiteral("GET"), endpoint, std::nullopt, authorizationFor(rule), nullptr,
-                carriesStoredToken(rule), std::move(onArrival));
-}
-
 Task<ServiceReply> ServiceClient::post(const QString &endpoint, const FormFields &fields, TokenRule rule,
                                        std::optional<qint64> id)
 {
@@ -80,7 +74,7 @@ Task<ServiceReply> ServiceClient::postWithToken(const QString &endpoint, const F
 
 Task<ServiceReply> ServiceClient::send(const QString &method, const QString &endpoint, std::optional<qint64> id,
                                        const std::optional<QByteArray> &authorization, const QByteArray *form,
-                                       bool storedToken, ArrivalListener onArrival)
+                                       bool storedToken)
 {
     if (!authorization) {
         qCDebug(lcService) << method << endpoint << "not sent: no token stored";
@@ -95,7 +89,6 @@ Task<ServiceReply> ServiceClient::send(const QString &method, const QString &end
         request.form = *form;
     request.timeoutMs = m_requestTimeoutMs;
     request.limit = m_limits.answerBytes;
-    request.onArrival = std::move(onArrival);
     const QString what = method + QLatin1Char(' ') + endpoint;
     Task<ServiceReply> task;
     transport()->exchange(request, [this, task, what, storedToken](const TransportAnswer &answer) {

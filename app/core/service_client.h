@@ -60,8 +60,6 @@ public:
     QUrl endpointUrl(const QString &endpoint, std::optional<qint64> id = std::nullopt) const;
 
     Task<ServiceReply> get(const QString &endpoint, TokenRule rule, std::optional<qint64> id = std::nullopt);
-    // A GET whose body `onArrival` reads as it arrives (a large answer).
-    Task<ServiceReply> get(const QString &endpoint, TokenRule rule, ArrivalListener onArrival);
     Task<ServiceReply> post(const QString &endpoint, const FormFields &fields, TokenRule rule,
                             std::optional<qint64> id = std::nullopt);
     // For the one call made with a token that is not (yet) the stored one.
@@ -93,8 +91,7 @@ private:
     std::optional<QByteArray> authorizationFor(TokenRule rule) const;
     static bool carriesStoredToken(TokenRule rule);
     Task<ServiceReply> send(const QString &method, const QString &endpoint, std::optional<qint64> id,
-                            const std::optional<QByteArray> &authorization, const QByteArray *form, bool storedToken,
-                            ArrivalListener onArrival = {});
+                            const std::optional<QByteArray> &authorization, const QByteArray *form, bool storedToken);
     void fetchPicture(const QUrl &url, int redirectsLeft, const Task<QByteArray> &task);
 
     QUrl m_baseUrl;

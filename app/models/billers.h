@@ -3,7 +3,6 @@
 #include "core/async_result.h"
 
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -20,7 +19,6 @@ struct BillerRecord {
     QString next_due;               // "Not Set" or "yyyy-MM-dd"
     QString billing_account_number; // "" when not set
 
-    static AsyncResult<BillerRecord> fromJson(const QJsonObject &json);
     // The day `next_due` names (isoDay); none for "Not Set" or a text that is not a date.
     std::optional<QDate> dueDate() const;
 
@@ -33,9 +31,6 @@ struct Billers {
     QString biller_id;
     QString logo_url; // an absolute address, or "no_media"
 
-    static AsyncResult<Billers> fromJson(const QJsonObject &json);
-    QJsonObject toJson() const;
-
     bool operator==(const Billers &) const = default;
 };
 
@@ -44,6 +39,6 @@ struct Billers {
 // gives an empty list and keeps the stored number; another status fails with the words for it, as
 // do a transport failure and an answer that cannot be read.
 Task<QList<BillerRecord>> getBillerProfile(ServiceClient *client);
-// Reads a 200 answer's body, a JSON array of bill-profile entries, as it streams past; a body that
-// simdjson does not take is read by readRecordArray<BillerRecord>, whose rules the streamed reader keeps.
+// Reads a 200 answer's body, a JSON array of bill-profile entries, as it streams past
+// (core/json_stream.h); a body that is not JSON, or an entry that breaks the reading rules, fails.
 AsyncResult<QList<BillerRecord>> readBillerProfile(const QByteArray &body);

@@ -1,44 +1,14 @@
 #include "models/category.h"
 
 #include "core/json_stream.h"
-#include "core/record_reader.h"
 #include "core/reply_reading.h"
 #include "core/service_client.h"
 #include "core/session_store.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <climits>
 
 namespace {
 Q_LOGGING_CATEGORY(lcCatalogue, "orvotally.billers")
-}
-
-AsyncResult<Category> Category::fromJson(const QJsonObject &json)
-{
-    RecordReader reader(json);
-    Category record;
-    record.category_name = reader.string("category_name");
-    record.category_id = reader.string("category_id");
-    const QJsonArray billers = reader.array("category_billers");
-    if (!reader.ok())
-        return AsyncResult<Category>::failed(reader.error());
-    const auto read = readRecords<Billers>(billers);
-    if (read.isFailed())
-        return AsyncResult<Category>::failed(QStringLiteral("\"category_billers\" ") + read.error());
-    record.category_billers = read.value();
-    return AsyncResult<Category>::done(record);
-}
-
-QJsonObject Category::toJson() const
-{
-    QJsonArray billers;
-    for (const Billers &biller : category_billers)
-        billers.append(biller.toJson());
-    return QJsonObject{{QStringLiteral("category_name"), category_name},
-                       {QStringLiteral("category_id"), category_id},
-                       {QStringLiteral("category_billers"), billers}};
 }
 
 namespace {
@@ -92,7 +62,7 @@ AsyncResult<QList<Category>> readCategories(const QByteArray &body)
     const auto readOne = [&pool](od::object element, Category &record, QString &problem) {
         return readCategory(element, record, problem, pool);
     };
-    return readArrayAnswer<Category>(body, readOne, &readRecordArray<Category>);
+    return readArrayAnswer<Category>(body, readOne);
 }
 
 void replaceBillers(QList<Category> &catalogue, int position, const QList<Category> &answer)
@@ -127,16 +97,12 @@ Task<QList<Category>> getCategoryBillers(ServiceClient *client, QObject *context
                 return done.fail(reply.error());
             if (!reply.value().ok())
                 return done.succeed({});
-            const AsyncResult<QJsonDocument> decoded = decodeJson(reply.value().body);
-            if (decoded.isFailed())
-                return done.fail(decoded.error());
-            const QJsonDocument &document = decoded.value();
+            const auto read = readCategories(reply.value().body);
+            if (read.isFailed() && !JsonStream::isJson(reply.value().body))
+                return done.fail(read.error());
             // The service has taken the biller: it counts, whatever else the answer holds.
             const int stored = SessionStore::getNumberOfBillers().value_or(0);
             SessionStore::setNumberOfBillers(stored < INT_MAX ? stored + 1 : stored);
-            const auto read = document.isArray()
-                                  ? readRecords<Category>(document.array())
-                                  : AsyncResult<QList<Category>>::failed(QStringLiteral("expected a JSON array"));
             if (read.isFailed())
                 qCDebug(lcCatalogue) << "add answer not readable:" << read.error();
             done.finish(read);

@@ -2,7 +2,6 @@
 
 #include "models/billers.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -16,14 +15,11 @@ struct Category {
     QString category_id;
     QList<Billers> category_billers;
 
-    static AsyncResult<Category> fromJson(const QJsonObject &json);
-    QJsonObject toJson() const;
-
     bool operator==(const Category &) const = default;
 };
 
-// Reads a 200 answer's body, a JSON array of categories, as it streams past; a body that simdjson
-// does not take is read by readRecordArray<Category>, whose rules the streamed reader keeps.
+// Reads a 200 answer's body, a JSON array of categories, as it streams past (core/json_stream.h);
+// a body that is not JSON, or a category or biller that breaks the reading rules, fails.
 AsyncResult<QList<Category>> readCategories(const QByteArray &body);
 
 // Only the billers of the category at `position` change, to those of the answer's first category;

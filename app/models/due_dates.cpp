@@ -2,35 +2,6 @@
 
 #include "core/iso_date.h"
 #include "core/json_stream.h"
-#include "core/record_reader.h"
-#include "core/reply_reading.h"
-
-#include <QJsonArray>
-
-AsyncResult<DueDay> DueDay::fromJson(const QJsonObject &json)
-{
-    RecordReader reader(json);
-    DueDay record;
-    record.due_date_text = reader.string("due_date");
-    const QJsonArray names = reader.array("bill_name");
-    if (!reader.ok())
-        return AsyncResult<DueDay>::failed(reader.error());
-
-    const AsyncResult<QList<BillerNames>> read = readRecords<BillerNames>(names);
-    if (read.isFailed())
-        return AsyncResult<DueDay>::failed(QStringLiteral("\"bill_name\" ") + read.error());
-    record.bill_name = read.value();
-    record.due_date = isoDay(record.due_date_text).value_or(QDate());
-    return AsyncResult<DueDay>::done(record);
-}
-
-QJsonObject DueDay::toJson() const
-{
-    QJsonArray names;
-    for (const BillerNames &name : bill_name)
-        names.append(name.toJson());
-    return QJsonObject{{QStringLiteral("due_date"), due_date_text}, {QStringLiteral("bill_name"), names}};
-}
 
 namespace {
 
@@ -66,5 +37,5 @@ error_code readEntry(od::object object, DueDay &record, QString &problem)
 
 AsyncResult<QList<DueDay>> readCalendarEntries(const QByteArray &body)
 {
-    return readArrayAnswer<DueDay>(body, readEntry, &readRecordArray<DueDay>);
+    return readArrayAnswer<DueDay>(body, readEntry);
 }

@@ -2,12 +2,9 @@
 
 #include "core/async_result.h"
 
-#include <QByteArrayView>
-#include <QJsonObject>
+#include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <memory>
 
 class ServiceClient;
 
@@ -19,8 +16,6 @@ struct PaymentHistory {
     QString biller;
     QString transaction_id;
 
-    static AsyncResult<PaymentHistory> fromJson(const QJsonObject &object);
-
     bool operator==(const PaymentHistory &) const = default;
 };
 // Four shared texts: a long history's list grows by moving its memory, not each payment.
@@ -30,31 +25,6 @@ Q_DECLARE_TYPEINFO(PaymentHistory, Q_RELOCATABLE_TYPE);
 // failure, a body that is not JSON or a record that breaks the reading rules: a failed task.
 Task<QList<PaymentHistory>> getPaymentHistory(ServiceClient *client, QObject *context);
 // Reads a 200 answer's body: an object whose "payment_history" lists the payments. The body is
-// read as it streams past, without a JSON tree (core/json_stream.h).
+// read as it streams past, without a JSON tree (core/json_stream.h); a body that is not JSON, or a
+// payment that breaks the reading rules, fails the read.
 AsyncResult<QList<PaymentHistory>> readPaymentHistory(const QByteArray &body);
-// Reads a history answer while it is still arriving, a run of payments at a time, so that little is
-// left to read after its last byte; it comes to readPaymentHistory()'s outcome, to the word.
-class PaymentHistoryFeed {
-public:
-    PaymentHistoryFeed();
-    // `runBytes`: how much of the body a run takes before it is read.
-    explicit PaymentHistoryFeed(qsizetype runBytes);
-    ~PaymentHistoryFeed();
-    PaymentHistoryFeed(const PaymentHistoryFeed &) = delete;
-    PaymentHistoryFeed &operator=(const PaymentHistoryFeed &) = delete;
-
-    // `soFar` is the body as far as it has arrived, `announced` its announced length (or -1).
-    void feed(QByteArrayView soFar, qint64 announced);
-    // The history in the whole `body`: the payments read as it arrived, or, where the feed
-    // stopped (a shape it does not read, or a problem), readPaymentHistory(body).
-    AsyncResult<QList<PaymentHistory>> finish(const QByteArray &body);
-    // How many payments have been read so far.
-    qsizetype paymentsRead() const;
-
-private:
-    struct Reading;
-    std::unique_ptr<Reading> m_reading;
-};
-// The same reading through Qt's JSON tree: the rules the streamed reader keeps to the word, and
-// the reader of a body that simdjson does not take.
-AsyncResult<QList<PaymentHistory>> readPaymentHistoryTree(const QByteArray &body);

@@ -5,10 +5,10 @@
 #include "calendar/calendar_grid.h"
 #include "calendar/calendar_utils.h"
 #include "calendar/month_calendar.h"
-#include "core/record_reader.h"
 #include "core/service_client.h"
 #include "core/session_store.h"
 #include "fake_service.h"
+#include "models/due_dates.h"
 #include "toolkit/fetch_area.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -93,7 +94,7 @@ int main(int argc, char *argv[])
     Figures reading, building;
     QList<DueDay> entries;
     for (int run = 0; run < 20; ++run) {
-        reading.add(timeMs([&] { entries = readRecords<DueDay>(decodeJsonArray(body).value()).value(); }));
+        reading.add(timeMs([&] { entries = readCalendarEntries(body).value(); }));
         building.add(timeMs([&] { buildEventTable(entries); }));
     }
     reading.print("read the answer");

@@ -5,7 +5,7 @@
 #include "core/reply_reading.h"
 #include "models/service_answer.h"
 
-#include <QJsonDocument>
+#include <QJsonArray>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,44 +24,30 @@ inline AsyncResult<ServiceReply> answered(const QByteArray &body)
     return AsyncResult<ServiceReply>::done(reply);
 }
 
-// Reads the body both as a list of Records and as one Record, as the screens' calls do.
+// Reads the body both as a list of Records and as one Record.
 template <typename Record>
 void readEveryWay(const QByteArray &body)
 {
-    const AsyncResult<ServiceReply> reply = answered(body);
-    (void)readRecordList<Record>(reply);
-    (void)readOneRecord<Record>(reply);
+    (void)readOneRecord<Record>(answered(body));
+    if (const AsyncResult<QJsonArray> array = decodeJsonArray(body); array.isDone())
+        (void)readRecords<Record>(array.value());
 }
 
-// A streamed reader comes to its tree reader's outcome, to the word.
+// A large answer's reader comes to one outcome both on a body with nothing allocated after it (the
+// reader copies it into a padded buffer) and on the body as a collected reply leaves it, with room
+// after it (read where it lies; a read past that room is AddressSanitizer's to catch).
 template <typename Record>
-void checkSameOutcome(const AsyncResult<QList<Record>> &streamed, const AsyncResult<QList<Record>> &tree)
+AsyncResult<QList<Record>> readWhereItLies(AsyncResult<QList<Record>> (*reader)(const QByteArray &),
+                                           const QByteArray &body)
 {
-    if (streamed.isFailed() != tree.isFailed())
-        std::abort();
-    if (streamed.isFailed() ? streamed.error() != tree.error() : streamed.value() != tree.value())
-        std::abort();
-}
-
-// ... both on a body with nothing allocated after it (the reader copies it into a padded buffer)
-// and on the body as a collected reply leaves it, with room after it (read where it lies; a read
-// past that room is AddressSanitizer's to catch).
-template <typename Record, typename StreamedReader>
-void checkSameReading(StreamedReader streamedReader, const QByteArray &body, const AsyncResult<QList<Record>> &tree)
-{
-    checkSameOutcome(streamedReader(body), tree);
+    const AsyncResult<QList<Record>> copied = reader(body);
     QByteArray collected;
     collected.reserve(body.size() + kBodyPadding);
     collected.append(body);
-    checkSameOutcome(streamedReader(collected), tree);
-}
-
-// A record that writes itself back as JSON must read back from what it wrote.
-template <typename Record>
-void checkRoundTrip(const QList<Record> &records)
-{
-    for (const Record &record : records) {
-        if (Record::fromJson(record.toJson()).isFailed())
-            std::abort();
-    }
+    const AsyncResult<QList<Record>> inPlace = reader(collected);
+    if (copied.isFailed() != inPlace.isFailed())
+        std::abort();
+    if (copied.isFailed() ? copied.error() != inPlace.error() : copied.value() != inPlace.value())
+        std::abort();
+    return copied;
 }

@@ -5,12 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    const auto dates = readRecordList<DueDay>(answered(body));
-    checkSameReading(&readCalendarEntries, body, dates);
-    if (dates.isDone()) {
-        checkRoundTrip(dates.value());
-        for (const DueDay &date : dates.value())
-            checkRoundTrip(date.bill_name);
-    }
+    (void)readWhereItLies(&readCalendarEntries, body);
     return 0;
 }

@@ -8,14 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    const auto history = readPaymentHistory(body);
-    const auto tree = readPaymentHistoryTree(body);
-    checkSameReading(&readPaymentHistory, body, tree);
-    // Read as it arrives, in pieces of a few bytes, each payment a run of its own.
-    PaymentHistoryFeed feed(1);
-    for (qsizetype arrived = 5; arrived < body.size(); arrived += 5)
-        feed.feed(QByteArrayView(body).first(arrived), body.size());
-    checkSameOutcome(feed.finish(body), tree);
+    const auto history = readWhereItLies(&readPaymentHistory, body);
     if (history.isFailed())
         return 0;
     const QDate today(2023, 5, 15);

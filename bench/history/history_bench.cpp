@@ -27,10 +27,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 namespace {
 
@@ -75,44 +73,6 @@ void printKeystrokes(const char *what, const std::vector<double> &times)
 {
     std::printf("%s: %zu keys, median %.2f ms, worst %.2f ms  (target < 50 ms each): %s\n", what, times.size(),
                 percentile(times, 0.5), percentile(times, 1.0), percentile(times, 1.0) < 50 ? "PASS" : "FAIL");
-}
-
-// The answer arriving at `bytesPerSecond`, 64 kB at a time, and read either as it arrives
-// (PaymentHistoryFeed, as the client does) or whole after its last byte: the time from the last
-// byte to the history read, median of 3 of each.
-struct ArrivalFigures {
-    double fedMs, wholeMs;
-};
-
-ArrivalFigures readAfterArrival(const QByteArray &body, double bytesPerSecond)
-{
-    constexpr qsizetype kPiece = 64 * 1024;
-    const auto arrive = [&](PaymentHistoryFeed *feed) {
-        const auto start = std::chrono::steady_clock::now();
-        for (qsizetype arrived = kPiece; arrived < body.size(); arrived += kPiece) {
-            std::this_thread::sleep_until(start + std::chrono::duration<double>(double(arrived) / bytesPerSecond));
-            if (feed)
-                feed->feed(QByteArrayView(body).first(arrived), body.size());
-        }
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(double(body.size()) / bytesPerSecond));
-    };
-    std::vector<double> fed, whole;
-    for (int run = 0; run < 3; ++run) {
-        {
-            PaymentHistoryFeed feed;
-            arrive(&feed);
-            QElapsedTimer clock;
-            clock.start();
-            const auto history = feed.finish(body);
-            fed.push_back(clock.nsecsElapsed() / 1e6);
-        }
-        arrive(nullptr);
-        QElapsedTimer clock;
-        clock.start();
-        const auto history = readPaymentHistory(body);
-        whole.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    return {percentile(fed, 0.5), percentile(whole, 0.5)};
 }
 
 } // namespace
@@ -261,11 +221,5 @@ int main(int argc, char *argv[])
     printKeystrokes("  each key typed", typing);
     printKeystrokes("  each key erased, back to all payments", erasing);
     printKeystrokes("stepping through the periods and back", periods);
-    for (const double megabits : {1000.0, 100.0}) {
-        const ArrivalFigures figures = readAfterArrival(body, megabits * 1e6 / 8);
-        std::printf("answer arriving at %.0f Mbit/s, its last byte to the history read: %.1f ms read as it arrives, "
-                    "%.1f ms read whole\n",
-                    megabits, figures.fedMs, figures.wholeMs);
-    }
     return 0;
 }

@@ -599,8 +599,15 @@ private slots:
                                  << "The service answered with an error (409). Try again later."
                                  << "2 Billers";
         QTest::newRow("not JSON") << 200 << QByteArray("not json") << unreadable << "2 Billers";
+        QTest::newRow("a raw control character in a text is not JSON")
+            << 200
+            << QByteArray("[{\"category_name\": \"Net\", \"category_id\": \"2\", \"category_billers\": "
+                          "[{\"biller_name\": \"Net\t0\", \"biller_id\": \"5\", \"logo_url\": \"no_media\"}]}]")
+            << unreadable << "2 Billers";
         QTest::newRow("taken, records unreadable")
             << 200 << QByteArray(R"([{"category_name": "W"}])") << unreadable << "3 Billers";
+        QTest::newRow("taken, JSON of another shape")
+            << 200 << QByteArray(R"({"added": true})") << unreadable << "3 Billers";
     }
     void aFailedAddSaysWhy()
     {

@@ -33,6 +33,16 @@ QJsonObject profileEntryWith(const QString &key, const QJsonValue &value)
     return entry;
 }
 
+// The bill profile's and the catalogue's answers holding `elements`, read as the client reads them.
+AsyncResult<QList<BillerRecord>> readProfile(const QJsonArray &elements)
+{
+    return readBillerProfile(QJsonDocument(elements).toJson());
+}
+AsyncResult<QList<Category>> readCatalogue(const QJsonArray &elements)
+{
+    return readCategories(QJsonDocument(elements).toJson());
+}
+
 } // namespace
 
 class tst_biller_records : public QObject {
@@ -40,9 +50,9 @@ class tst_biller_records : public QObject {
 private slots:
     void profileEntryKeepsTextsAsReceivedAndIgnoresOtherKeys()
     {
-        const auto read = BillerRecord::fromJson(object(goodProfileEntry));
+        const auto read = readProfile({object(goodProfileEntry)});
         QVERIFY2(read.isDone(), qPrintable(read.error()));
-        const BillerRecord &b = read.value();
+        const BillerRecord &b = read.value().constFirst();
         QCOMPARE(b.biller_id, 17);
         QCOMPARE(b.biller_name, QString(" City Water "));
         QCOMPARE(b.biller_logo_url, QString("no_media"));
@@ -68,7 +78,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QJsonValue, value);
-        const auto read = BillerRecord::fromJson(profileEntryWith(key, value));
+        const auto read = readProfile({profileEntryWith(key, value)});
         QVERIFY(read.isFailed());
         QVERIFY2(read.error().contains('"' + key + '"'), qPrintable(read.error()));
     }
@@ -76,42 +86,29 @@ private slots:
     void oneBadEntryFailsTheWholeList()
     {
         QJsonArray list{object(goodProfileEntry), profileEntryWith("biller_id", "18"), object(goodProfileEntry)};
-        const auto read = readRecords<BillerRecord>(list);
+        const auto read = readProfile(list);
         QVERIFY(read.isFailed());
         QVERIFY2(read.error().contains("element 1") && read.error().contains("\"biller_id\""),
                  qPrintable(read.error()));
-        QVERIFY(readRecords<BillerRecord>(QJsonArray{object(goodProfileEntry), 5}).isFailed());
+        QVERIFY(readProfile({object(goodProfileEntry), 5}).isFailed());
     }
 
     void catalogueRecordsAreStrictEvenWhenNested()
     {
         // The catalogue's identifiers are texts: a number there fails the category that holds it.
-        const auto numberId = Category::fromJson(
-            object("{'category_name': 'Water', 'category_id': '2',"
-                   " 'category_billers': [{'biller_name': 'A', 'biller_id': '5', 'logo_url': 'no_media'},"
-                   " {'biller_name': 'B', 'biller_id': 6, 'logo_url': 'no_media'}]}"));
+        const auto numberId = readCatalogue(
+            {object("{'category_name': 'Water', 'category_id': '2',"
+                    " 'category_billers': [{'biller_name': 'A', 'biller_id': '5', 'logo_url': 'no_media'},"
+                    " {'biller_name': 'B', 'biller_id': 6, 'logo_url': 'no_media'}]}")});
         QVERIFY(numberId.isFailed());
         QVERIFY2(numberId.error().contains("element 1") && numberId.error().contains("\"biller_id\""),
                  qPrintable(numberId.error()));
+        QVERIFY(readCatalogue({object("{'category_name': 'W', 'category_id': 2, 'category_billers': []}")}).isFailed());
         QVERIFY(
-            Category::fromJson(object("{'category_name': 'W', 'category_id': 2, 'category_billers': []}")).isFailed());
-        QVERIFY(Category::fromJson(object("{'category_name': 'W', 'category_id': '2', 'category_billers': null}"))
+            readCatalogue({object("{'category_name': 'W', 'category_id': '2', 'category_billers': null}")}).isFailed());
+        QVERIFY(readCatalogue({object("{'category_name': 'W', 'category_id': '2',"
+                                      " 'category_billers': [{'biller_name': 'A', 'biller_id': '5'}]}")})
                     .isFailed());
-        QVERIFY(Billers::fromJson(object("{'biller_name': 'A', 'biller_id': '5'}")).isFailed());
-    }
-
-    void catalogueWritersGiveBackWhatWasRead()
-    {
-        const QJsonObject json = object(
-            "{'category_name': 'Power & Gas', 'category_id': '3',"
-            " 'category_billers': [{'biller_name': 'Volt', 'biller_id': '12', 'logo_url': 'https://x.test/12.png'},"
-            " {'biller_name': 'Ohm', 'biller_id': '13', 'logo_url': 'no_media'}]}");
-        const auto read = Category::fromJson(json);
-        QVERIFY2(read.isDone(), qPrintable(read.error()));
-        QCOMPARE(read.value().category_billers.size(), 2);
-        QCOMPARE(read.value().category_billers.at(1).biller_name, QString("Ohm"));
-        QCOMPARE(read.value().toJson(), json);
-        QCOMPARE(Category::fromJson(read.value().toJson()).value(), read.value());
     }
 
     void paymentDetailsAndAnswers()

@@ -36,10 +36,11 @@ DueDay entry(const QString &date, const QStringList &names)
     QJsonArray bills;
     for (const QString &name : names)
         bills.append(QJsonObject{{"name", name}});
-    const auto read = DueDay::fromJson(QJsonObject{{"due_date", date}, {"bill_name", bills}});
+    const QJsonArray answer{QJsonObject{{"due_date", date}, {"bill_name", bills}}};
+    const auto read = readCalendarEntries(QJsonDocument(answer).toJson());
     if (read.isFailed())
         qFatal("fixture does not read: %s", qPrintable(read.error()));
-    return read.value();
+    return read.value().constFirst();
 }
 
 QStringList titles(const QList<Event> &events)
@@ -328,58 +329,6 @@ private slots:
     {
         QCOMPARE(isoDayText(QDate(2025, 3, 5)), QString("2025-03-05"));
         QCOMPARE(isoDayText(QDate(987, 12, 31)), QString("0987-12-31"));
-    }
-
-    void calendarEntryReadsAndWrites()
-    {
-        const QJsonObject json{
-            {"due_date", "2023-04-30"},
-            {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}, {"extra", 1}}, QJsonObject{{"name", ""}}}},
-            {"ignored", QJsonValue()}};
-        const auto read = DueDay::fromJson(json);
-        QVERIFY2(read.isDone(), qPrintable(read.error()));
-        QCOMPARE(read.value().due_date, QDate(2023, 4, 30));
-        QCOMPARE(read.value().bill_name.size(), 2);
-        QCOMPARE(read.value().bill_name[0].name, QString("Water Works"));
-        QCOMPARE(
-            read.value().toJson(),
-            QJsonObject({{"due_date", "2023-04-30"},
-                         {"bill_name", QJsonArray{QJsonObject{{"name", "Water Works"}}, QJsonObject{{"name", ""}}}}}));
-
-        // An unreadable date still reads, and is written back as it came.
-        const auto odd = DueDay::fromJson(QJsonObject{{"due_date", "soon"}, {"bill_name", QJsonArray{}}});
-        QVERIFY(odd.isDone());
-        QVERIFY(!odd.value().due_date.isValid());
-        QCOMPARE(odd.value().toJson().value("due_date").toString(), QString("soon"));
-    }
-
-    void calendarEntryRefusesBrokenKeys_data()
-    {
-        QTest::addColumn<QByteArray>("json");
-        QTest::newRow("no due_date") << QByteArray(R"({"bill_name":[]})");
-        QTest::newRow("due_date a number") << QByteArray(R"({"due_date":20230430,"bill_name":[]})");
-        QTest::newRow("due_date null") << QByteArray(R"({"due_date":null,"bill_name":[]})");
-        QTest::newRow("no bill_name") << QByteArray(R"({"due_date":"2023-04-30"})");
-        QTest::newRow("bill_name an object") << QByteArray(R"({"due_date":"2023-04-30","bill_name":{"name":"A"}})");
-        QTest::newRow("a name not an object") << QByteArray(R"({"due_date":"2023-04-30","bill_name":["A"]})");
-        QTest::newRow("a name without name") << QByteArray(R"({"due_date":"2023-04-30","bill_name":[{"title":"A"}]})");
-        QTest::newRow("a name null") << QByteArray(R"({"due_date":"2023-04-30","bill_name":[{"name":null}]})");
-    }
-    void calendarEntryRefusesBrokenKeys()
-    {
-        QFETCH(QByteArray, json);
-        const auto read = DueDay::fromJson(QJsonDocument::fromJson(json).object());
-        QVERIFY(read.isFailed());
-        QVERIFY(!read.error().isEmpty());
-    }
-
-    void billerNamesReadsAndWrites()
-    {
-        const auto read = BillerNames::fromJson(QJsonObject{{"name", " City Power "}});
-        QVERIFY(read.isDone());
-        QCOMPARE(read.value().name, QString(" City Power "));
-        QCOMPARE(read.value().toJson(), QJsonObject({{"name", " City Power "}}));
-        QVERIFY(BillerNames::fromJson(QJsonObject{{"name", 3}}).isFailed());
     }
 };
 

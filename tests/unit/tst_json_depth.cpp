@@ -54,17 +54,6 @@ private slots:
              R"({"unknown": @})", true},
             {"payment history, in a payment's unknown key", refuses(&readPaymentHistory),
              R"({"payment_history": [{"unknown": @}]})", false},
-            // Read as it arrives, each payment a run of its own: the runs keep the same limit.
-            {"payment history as it arrives, in a payment's unknown key", Reader([](const QByteArray &body) {
-                 PaymentHistoryFeed feed(1);
-                 for (qsizetype end = 7; end < body.size(); end += 7)
-                     feed.feed(QByteArrayView(body).first(end), body.size());
-                 return feed.finish(body).isFailed();
-             }),
-             R"({"payment_history": [{"date_paid": "2026-11-02", "paid_amount": "45.00", "biller": "N", )"
-             R"("transaction_id": "ch_1", "unknown": @}, {"date_paid": "2026-11-01", "paid_amount": "5.00", )"
-             R"("biller": "O", "transaction_id": "ch_2"}]})",
-             true},
             {"calendar", refuses(&readCalendarEntries), R"([{"unknown": @}])", false},
             {"catalogue", refuses(&readCategories), R"([{"unknown": @}])", false},
         };

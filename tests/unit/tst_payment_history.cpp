@@ -241,6 +241,11 @@ private slots:
                                      << -1;
         QTest::newRow("null") << QByteArray(R"({"payment_history":null})") << -1;
         QTest::newRow("not JSON") << QByteArray("<html>") << -1;
+        // A service that writes a raw control character inside a text is not sending JSON.
+        QTest::newRow("raw tab in a text") << QByteArray("{\"payment_history\":[\n"
+                                                         "{\"date_paid\":\"2026-11-02\",\"paid_amount\":\"45.00\","
+                                                         "\"biller\":\"Nim\tbus\",\"transaction_id\":\"ch_2\"}]}")
+                                           << -1;
     }
     void historyBodiesAreReadStrictly()
     {

@@ -38,7 +38,7 @@ private slots:
     }
 
     // Each kind of reader: the streamed bill profile and history (texts kept once per distinct
-    // value, or in blocks), and the JSON tree behind the inbox.
+    // value, or each on its own), and the JSON tree behind the inbox.
     void readersLeaveThemOut()
     {
         const QJsonObject biller{{"biller_id", 17},
@@ -57,11 +57,10 @@ private slots:
             {"date_paid", "2026-11-02"}, {"paid_amount", "45.00"}, {"biller", hostile}, {"transaction_id", hostile}};
         const QByteArray history =
             QJsonDocument(QJsonObject{{"payment_history", QJsonArray{payment, payment}}}).toJson();
-        for (const auto &read : {readPaymentHistory(history), readPaymentHistoryTree(history)}) {
-            QVERIFY2(read.isDone(), qPrintable(read.error()));
-            QCOMPARE(read.value().last().biller, shown);
-            QCOMPARE(read.value().last().transaction_id, shown);
-        }
+        const auto read = readPaymentHistory(history);
+        QVERIFY2(read.isDone(), qPrintable(read.error()));
+        QCOMPARE(read.value().last().biller, shown);
+        QCOMPARE(read.value().last().transaction_id, shown);
 
         const QJsonObject notification{{"notification_body", hostile}, {"notification_read", "false"}};
         const auto notifications =

@@ -1,8 +1,8 @@
-// The streamed readers of the large answers against the JSON-tree readers they replace: on the
-// same bodies (the fuzzers' corpus, a table of hostile answers, and every truncation, deletion
-// and replacement of a byte in them) both give the same records or the same words of failure.
+// The readers of the four large answers (history, bill profile, catalogue, calendar): what each
+// makes of answers that read, of answers that break one rule, and of bodies that are not JSON;
+// and, over the fuzzers' corpus and every truncation and one-byte change of it, that a body reads
+// the same where it lies as copied, and never past its last byte.
 #include "core/json_stream.h"
-#include "core/reply_reading.h"
 #include "models/billers.h"
 #include "models/category.h"
 #include "models/due_dates.h"
@@ -10,15 +10,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QTest>
 
-#include <cctype>
 #include <functional>
 
 namespace {
 
-// One result as text, so that two readers' results compare whole (and a difference prints).
+// One result as text, so that a reader's outcome compares whole (and a difference prints).
 template <typename Record>
 QString describe(const AsyncResult<QList<Record>> &result, const std::function<QString(const Record &)> &record)
 {
@@ -32,7 +30,7 @@ QString describe(const AsyncResult<QList<Record>> &result, const std::function<Q
 
 QString join(const QStringList &fields)
 {
-    return fields.join(QChar(0x1f));
+    return fields.join(QLatin1Char('|'));
 }
 
 QString payment(const PaymentHistory &p)
@@ -48,154 +46,47 @@ QString profileEntry(const BillerRecord &b)
 
 QString category(const Category &c)
 {
-    return QString::fromUtf8(QJsonDocument(c.toJson()).toJson(QJsonDocument::Compact));
+    QStringList billers;
+    for (const Billers &b : c.category_billers)
+        billers << join({b.biller_name, b.biller_id, b.logo_url});
+    return join({c.category_name, c.category_id}) + QStringLiteral(": ") + billers.join(QStringLiteral(", "));
 }
 
 QString calendarEntry(const DueDay &e)
 {
-    return QString::fromUtf8(QJsonDocument(e.toJson()).toJson(QJsonDocument::Compact)) + QChar(0x1f)
-           + e.due_date.toString(Qt::ISODateWithMs);
+    QStringList names;
+    for (const BillerNames &name : e.bill_name)
+        names << name.name;
+    return join({e.due_date_text, e.due_date.toString(Qt::ISODate)}) + QStringLiteral(": ")
+           + names.join(QStringLiteral(", "));
 }
 
-// The history read as it arrives: the body handed over `piece` bytes at a time, each run of
-// `runBytes` read as soon as it is whole.
-AsyncResult<QList<PaymentHistory>> feedHistory(const QByteArray &body, qsizetype piece, qsizetype runBytes)
+enum class Reader { History, Profile, Catalogue, Calendar };
+
+using Describe = std::function<QString(const QByteArray &)>;
+
+Describe readerOf(Reader reader)
 {
-    PaymentHistoryFeed feed(runBytes);
-    for (qsizetype arrived = piece; arrived < body.size(); arrived += piece)
-        feed.feed(QByteArrayView(body).first(arrived), body.size());
-    return feed.finish(body);
+    switch (reader) {
+    case Reader::History:
+        return [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistory(b), payment); };
+    case Reader::Profile:
+        return [](const QByteArray &b) { return describe<BillerRecord>(readBillerProfile(b), profileEntry); };
+    case Reader::Catalogue:
+        return [](const QByteArray &b) { return describe<Category>(readCategories(b), category); };
+    case Reader::Calendar:
+        return [](const QByteArray &b) { return describe<DueDay>(readCalendarEntries(b), calendarEntry); };
+    }
+    return {};
 }
 
-struct ReaderPair {
-    const char *name;
-    std::function<QString(const QByteArray &)> streamed;
-    std::function<QString(const QByteArray &)> tree;
-};
+constexpr Reader kReaders[] = {Reader::History, Reader::Profile, Reader::Catalogue, Reader::Calendar};
 
-QList<ReaderPair> readerPairs()
-{
-    return {
-        {"history", [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistory(b), payment); },
-         [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistoryTree(b), payment); }},
-        {"bill profile", [](const QByteArray &b) { return describe<BillerRecord>(readBillerProfile(b), profileEntry); },
-         [](const QByteArray &b) { return describe<BillerRecord>(readRecordArray<BillerRecord>(b), profileEntry); }},
-        {"catalogue", [](const QByteArray &b) { return describe<Category>(readCategories(b), category); },
-         [](const QByteArray &b) { return describe<Category>(readRecordArray<Category>(b), category); }},
-        {"calendar", [](const QByteArray &b) { return describe<DueDay>(readCalendarEntries(b), calendarEntry); },
-         [](const QByteArray &b) { return describe<DueDay>(readRecordArray<DueDay>(b), calendarEntry); }},
-        // every payment a run of its own, and runs of a few
-        {"history fed", [](const QByteArray &b) { return describe<PaymentHistory>(feedHistory(b, 7, 1), payment); },
-         [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistoryTree(b), payment); }},
-        {"history fed in runs",
-         [](const QByteArray &b) { return describe<PaymentHistory>(feedHistory(b, 3, 150), payment); },
-         [](const QByteArray &b) { return describe<PaymentHistory>(readPaymentHistoryTree(b), payment); }},
-    };
-}
-
-// Answers that read, and answers that break one rule each while staying JSON.
-const char *const kHandMade[] = {
-    // history
-    R"({"payment_history":[{"date_paid":"2023-04-10","paid_amount":"10.5","biller":"Sky","transaction_id":"a"}]})",
-    R"({"payment_history":[]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b"}]})",
-    R"({"payment_history":[{"date_paid":null,"paid_amount":"1","biller":"b","transaction_id":"t"}]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":1,"biller":"b","transaction_id":"t"}]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},7]})",
-    R"({"payment_history":{"date_paid":"d"}})",
-    R"({"history":[]})",
-    R"({"payment_history":[],"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"}]})",
-    R"({"payment_history":[{"x":1}],"payment_history":[]})",
-    R"({"payment_history":[{"date_paid":"d","date_paid":5,"paid_amount":"1","biller":"b","transaction_id":"t"}]})",
-    R"({"payment_history":[{"date_paid":5,"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"}]})",
-    R"({"payment_history":[{"date\u005fpaid":"d\u00e9\ud83d\ude00","paid_amount":"1","biller":"b\n\"q\"","transaction_id":"t\u0000"}]})",
-    R"({"extra":{"deep":[1,2.5e3,-0,true,false,null,{"k":[]}]},"payment_history":[]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t","more":[[[]]]}]})",
-    // where a run may end: inside a text, between nested objects, with white space, at a comma
-    // too many, before another key that also ends in "]}"
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b},{x","transaction_id":"t"},{"date_paid":"e","paid_amount":"2","biller":"c","transaction_id":"u"}]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t","n":[{"a":1},{"a":2}]},{"date_paid":"e","paid_amount":"2","biller":"c","transaction_id":"u"}]})",
-    " { \"payment_history\" :\n[ "
-    "{\"date_paid\":\"d\",\"paid_amount\":\"1\",\"biller\":\"b\",\"transaction_id\":\"t\"}\t,\r\n"
-    " {\"date_paid\":\"e\",\"paid_amount\":\"2\",\"biller\":\"c\",\"transaction_id\":\"u\"} ] } ",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},,{"date_paid":"e","paid_amount":"2","biller":"c","transaction_id":"u"}]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"}],"more":[{"a":1},{"b":[]}]})",
-    R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},{"date_paid":"e"}],"payment_history":[]})",
-    // an early record problem, then a body that is not JSON further on
-    R"({"payment_history":[{"date_paid":1},{"date_paid":tru}]})",
-    R"({"payment_history":[{"date_paid":1}]} x)",
-    "\xEF\xBB\xBF{\"payment_history\":[]}",
-    R"({"payment_history":[{"date_paid":"\ud800","paid_amount":"1","biller":"b","transaction_id":"t"}]})",
-    "{\"payment_history\":[{\"date_paid\":\"\xff\",\"paid_amount\":\"1\",\"biller\":\"b\",\"transaction_id\":\"t\"}]}",
-    "{\"payment_history\":[{\"date_paid\":\"tab\there\",\"paid_amount\":\"1\",\"biller\":\"b\",\"transaction_id\":"
-    "\"t\"}]}",
-    R"({"big":123456789012345678901234567890,"payment_history":[]})",
-    R"({"huge":1e400,"payment_history":[]})",
-    // numbers so small that they round to zero: Qt refuses them, unless every digit is zero
-    R"({"tiny":1e-400,"payment_history":[]})",
-    "[8E-81222222222222222]",
-    "[-2.4e-324, 2.5e-324, 0.0e-400, 0e-999]",
-    R"([{"biller_id":1e-400,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":false}])",
-    // bill profile
-    R"([{"biller_id":17,"biller_name":"City Water","biller_logo_url":"no_media","biller_category":"Utilities","next_due":"2023-04-30","billing_account_number":"CW-1","due_date_set":true}])",
-    R"([{"biller_id":17.5,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":true}])",
-    R"([{"biller_id":9007199254740993,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":false}])",
-    R"([{"biller_id":1e300,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":false}])",
-    R"([{"biller_id":123456789012345678901234567890,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":false}])",
-    R"([{"biller_id":"17","biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":true}])",
-    R"([{"biller_id":17,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":""}])",
-    R"([{"biller_id":17,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":"yes"}])",
-    R"([{"biller_name":7,"due_date_set":1}])",
-    R"([[],{}])",
-    // catalogue
-    R"([{"category_name":"Utilities","category_id":"1","category_billers":[{"biller_name":"W","biller_id":"4","logo_url":"no_media"}]}])",
-    R"([{"category_name":"U","category_id":"1","category_billers":[{"biller_name":"W","biller_id":4,"logo_url":"n"}]}])",
-    R"([{"category_name":"U","category_billers":[{"biller_name":"W"}]}])",
-    R"([{"category_name":"U","category_id":"1","category_billers":[{"biller_name":"W","biller_id":"4","logo_url":"n"},"x"]}])",
-    R"([{"category_name":"U","category_id":"1","category_billers":[{"x":1}],"category_billers":[]}])",
-    R"([{"category_name":"U","category_id":"1","category_billers":null}])",
-    // calendar
-    R"([{"due_date":"2023-04-30","bill_name":[{"name":"City Water"}]},{"due_date":"2023-05-02T10:00:00-05:00","bill_name":[{"name":"A"},{"name":"B"}]}])",
-    R"([{"due_date":"someday","bill_name":[]}])",
-    R"([{"due_date":"2023-04-30","bill_name":[{"name":1}]}])",
-    R"([{"due_date":"2023-04-30","bill_name":[{"nom":"A"}]}])",
-    R"([{"bill_name":[{"name":"A"}]}])",
-    R"([{"due_date":"2023-02-30","bill_name":[{"name":"A"}]}])",
-    // neither
-    "",
-    " ",
-    "null",
-    "5",
-    "\"text\"",
-    "{}",
-    "[]",
-    "[",
-    "{",
-    "<html>",
-    "[1,]",
-    "{\"a\":1,}",
-    "[01]",
-    "[1 2]",
-    "[\"\\x\"]",
-    "[\"\\u12\"]",
-    "[truex]",
-    "[nul]",
-    "[-]",
-    "[1.]",
-    "[.5]",
-    "[1e]",
-    "{\"a\" 1}",
-    "{1:2}",
-    "[]]",
-    "[] []",
-};
+const QString kNotJson = QStringLiteral("failed: not JSON: ");
 
 QList<QByteArray> corpus()
 {
     QList<QByteArray> bodies;
-    for (const char *body : kHandMade)
-        bodies << QByteArray(body);
     QDir dir(QStringLiteral(FUZZ_CORPUS));
     for (const QString &folder : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QDir sub(dir.filePath(folder));
@@ -229,184 +120,224 @@ QList<QByteArray> mutations(const QByteArray &body)
     return out;
 }
 
-// The UTF-16 unit of a "\uXXXX" escape at `i`, or -1.
-int escapedUnit(const QByteArray &body, qsizetype i)
-{
-    if (body.mid(i, 2) != "\\u")
-        return -1;
-    bool ok = false;
-    const int unit = body.mid(i + 2, 4).toInt(&ok, 16);
-    return ok && body.mid(i + 2, 4).size() == 4 ? unit : -1;
-}
-
-// What Qt's reader lets pass although JSON does not allow it, and simdjson refuses: a control
-// character written as it is inside a string, an escape JSON does not have ("\a"), half of a
-// surrogate pair, and a decimal point without a digit on each side (".5", "17.").
-bool beyondJson(const QByteArray &body)
-{
-    bool inString = false;
-    for (qsizetype i = 0; i < body.size(); ++i) {
-        const char c = body.at(i);
-        if (c == '"')
-            inString = !inString;
-        if (inString && c >= 0 && c < 0x20)
-            return true;
-        const auto digit = [&body](qsizetype at) { return at >= 0 && at < body.size() && isdigit(body.at(at)); };
-        if (!inString && c == '.' && (!digit(i - 1) || !digit(i + 1)))
-            return true;
-        if (c != '\\')
-            continue;
-        if (i + 1 < body.size() && !QByteArray("\"\\/bfnrtu").contains(body.at(i + 1)))
-            return true;
-        const int unit = escapedUnit(body, i);
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const int low = escapedUnit(body, i + 6);
-            if (low < 0xDC00 || low > 0xDFFF)
-                return true;
-            i += 6;
-        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            return true;
-        }
-        ++i;
-    }
-    return false;
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(Reader)
 
 class TestStreamedReaders : public QObject {
     Q_OBJECT
 
 private slots:
-    void sameOutcomeAsTheTreeReaders();
-    void recordProblemsAreWordedAsBefore_data();
-    void recordProblemsAreWordedAsBefore();
-    void jsonThatQtTakesIsStreamed();
+    void answersRead_data();
+    void answersRead();
+    void bodiesThatAreNotJsonAreUnreadable_data();
+    void bodiesThatAreNotJsonAreUnreadable();
     void whatLiesAfterTheBodyIsNotRead();
+    void onlyJsonCountsAsJson();
     void sharedTextsAreOneString();
-    void textsSideBySideBehaveAsTheirOwn();
     void manyRecordsReadInOrder();
-    void aLongHistoryIsReadAsItArrives();
 };
 
-void TestStreamedReaders::sameOutcomeAsTheTreeReaders()
+// Answers that are JSON: the records, or the first problem in the words the log shows.
+void TestStreamedReaders::answersRead_data()
 {
-    const QList<ReaderPair> pairs = readerPairs();
-    qsizetype compared = 0;
-    for (const QByteArray &original : corpus()) {
-        QList<QByteArray> bodies = mutations(original);
-        bodies.prepend(original);
-        for (const QByteArray &body : std::as_const(bodies)) {
-            for (const ReaderPair &pair : pairs) {
-                const QString streamed = pair.streamed(body);
-                const QString tree = pair.tree(body);
-                if (streamed != tree) {
-                    QFAIL(qPrintable(QStringLiteral("%1 reader differs on %2\nstreamed: %3\ntree:     %4")
-                                         .arg(QLatin1String(pair.name),
-                                              QString::fromLatin1(body.toPercentEncoding("{}[]\":,_ ")), streamed,
-                                              tree)));
-                }
-                ++compared;
-            }
-        }
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("outcome");
+
+    const auto row = [](const char *name, Reader reader, const char *body, const QString &outcome) {
+        QTest::newRow(name) << reader << QByteArray(body) << outcome;
+    };
+    // history
+    row("history", Reader::History,
+        R"({"payment_history":[{"date_paid":"2023-04-10","paid_amount":"1234567.89","biller":"Sky","transaction_id":"a","more":[[{}]]},)"
+        R"({"date_paid":"2023-04-09","paid_amount":"0.10","biller":"Sky","transaction_id":"b"}]})",
+        "2023-04-10|1234567.89|Sky|a\n2023-04-09|0.10|Sky|b");
+    row("history: empty", Reader::History, R"({"payment_history":[]})", "");
+    row("history: key missing", Reader::History,
+        R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b"}]})",
+        R"(failed: element 0: "transaction_id" is missing)");
+    row("history: null text", Reader::History,
+        R"({"payment_history":[{"date_paid":null,"paid_amount":"1","biller":"b","transaction_id":"t"}]})",
+        R"(failed: element 0: "date_paid" is not a string)");
+    row("history: amount as a number", Reader::History,
+        R"({"payment_history":[{"date_paid":"d","paid_amount":1.1,"biller":"b","transaction_id":"t"}]})",
+        R"(failed: element 0: "paid_amount" is not a string)");
+    row("history: second element not an object", Reader::History,
+        R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},7]})",
+        "failed: element 1: expected an object");
+    row("history: list an object", Reader::History, R"({"payment_history":{"date_paid":"d"}})",
+        R"(failed: "payment_history" is not a array)");
+    row("history: list missing", Reader::History, R"({"history":[]})", R"(failed: "payment_history" is missing)");
+    row("history: root an array", Reader::History, "[]", "failed: expected a JSON object");
+    row("history: a key given twice counts with its last value", Reader::History,
+        R"({"payment_history":[{"x":1}],"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"}]})",
+        "d|1|b|t");
+    row("history: escapes", Reader::History,
+        R"({"payment_history":[{"date\u005fpaid":"d\u00e9\ud83d\ude00","paid_amount":"1","biller":"b\n\"q\"","transaction_id":"t"}]})",
+        QStringLiteral("d\u00e9\U0001F600|1|b\n\"q\"|t"));
+    row("history: bidirectional controls left out", Reader::History,
+        "{\"payment_history\":[{\"date_paid\":\"d\",\"paid_amount\":\"1\",\"biller\":\"Sky\\u202e evil\","
+        "\"transaction_id\":\"t\xe2\x81\xa6\"}]}",
+        "d|1|Sky evil|t");
+    row("history: a byte order mark before the body", Reader::History, "\xEF\xBB\xBF{\"payment_history\":[]}", "");
+    row("history: numbers past a double's digits in an unread key", Reader::History,
+        R"({"big":123456789012345678901234567890,"tiny":1e-400,"payment_history":[]})", "");
+
+    // bill profile
+    row("profile", Reader::Profile,
+        R"([{"biller_id":17,"biller_name":" City Water ","biller_logo_url":"no_media","biller_category":"Utilities","next_due":"2023-04-30","billing_account_number":"","due_date_set":true,"extra":null}])",
+        "17| City Water |no_media|Utilities|2023-04-30|");
+    row("profile: id as text", Reader::Profile,
+        R"([{"biller_id":"17","biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":true}])",
+        R"(failed: element 0: "biller_id" is not a number)");
+    for (const char *id : {"17.5", "9007199254740994", "1e300", "123456789012345678901234567890"}) {
+        const QByteArray body =
+            QByteArray(R"([{"biller_id":)") + id
+            + R"(,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":false}])";
+        QTest::addRow("profile: id %s not a whole number a double holds", id)
+            << Reader::Profile << body << R"(failed: element 0: "biller_id" is not an integer)";
     }
-    QVERIFY(compared > 10000);
+    row("profile: the unused flag missing", Reader::Profile,
+        R"([{"biller_id":17,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":""}])",
+        R"(failed: element 0: "due_date_set" is missing)");
+    row("profile: the unused flag as text", Reader::Profile,
+        R"([{"biller_id":17,"biller_name":"W","biller_logo_url":"n","biller_category":"U","next_due":"N","billing_account_number":"","due_date_set":"yes"}])",
+        R"(failed: element 0: "due_date_set" is not a boolean)");
+    row("profile: first problem in key order, not in body order", Reader::Profile,
+        R"([{"due_date_set":1,"biller_name":7}])", R"(failed: element 0: "biller_id" is missing)");
+    row("profile: one bad entry fails the list", Reader::Profile, R"([[],{}])",
+        "failed: element 0: expected an object");
+    row("profile: root an object", Reader::Profile, R"({"biller_id":17})", "failed: expected a JSON array");
+
+    // catalogue
+    row("catalogue", Reader::Catalogue,
+        R"([{"category_name":"Power & Gas","category_id":"3","category_billers":[{"biller_name":"Volt","biller_id":"12","logo_url":"https://x.test/12.png"},{"biller_name":"Ohm","biller_id":"13","logo_url":"no_media"}]}])",
+        "Power & Gas|3: Volt|12|https://x.test/12.png, Ohm|13|no_media");
+    row("catalogue: a biller's id as a number", Reader::Catalogue,
+        R"([{"category_name":"U","category_id":"1","category_billers":[{"biller_name":"W","biller_id":"4","logo_url":"n"},{"biller_name":"W","biller_id":4,"logo_url":"n"}]}])",
+        R"(failed: element 0: "category_billers" element 1: "biller_id" is not a string)");
+    row("catalogue: a category's id as a number", Reader::Catalogue,
+        R"([{"category_name":"W","category_id":2,"category_billers":[]}])",
+        R"(failed: element 0: "category_id" is not a string)");
+    row("catalogue: billers null", Reader::Catalogue,
+        R"([{"category_name":"W","category_id":"2","category_billers":null}])",
+        R"(failed: element 0: "category_billers" is not a array)");
+    row("catalogue: a key before a nested problem", Reader::Catalogue,
+        R"([{"category_billers":[5],"category_name":"U"}])", R"(failed: element 0: "category_id" is missing)");
+    row("catalogue: a biller without its logo", Reader::Catalogue,
+        R"([{"category_name":"W","category_id":"2","category_billers":[{"biller_name":"A","biller_id":"5"}]}])",
+        R"(failed: element 0: "category_billers" element 0: "logo_url" is missing)");
+
+    // calendar
+    row("calendar", Reader::Calendar,
+        R"([{"due_date":"2023-04-30","bill_name":[{"name":" Water Works ","extra":1},{"name":""}],"ignored":null},)"
+        R"({"due_date":"2023-05-02T10:00:00-05:00","bill_name":[{"name":"A"}]}])",
+        "2023-04-30|2023-04-30:  Water Works , \n2023-05-02T10:00:00-05:00|2023-05-02: A");
+    row("calendar: a date that is not one still reads", Reader::Calendar, R"([{"due_date":"soon","bill_name":[]}])",
+        "soon|: ");
+    row("calendar: no due date", Reader::Calendar, R"([{"bill_name":[]}])",
+        R"(failed: element 0: "due_date" is missing)");
+    row("calendar: due date a number", Reader::Calendar, R"([{"due_date":20230430,"bill_name":[]}])",
+        R"(failed: element 0: "due_date" is not a string)");
+    row("calendar: names an object", Reader::Calendar, R"([{"due_date":"2023-04-30","bill_name":{"name":"A"}}])",
+        R"(failed: element 0: "bill_name" is not a array)");
+    row("calendar: a name not an object", Reader::Calendar, R"([{"due_date":"2023-04-30","bill_name":["A"]}])",
+        R"(failed: element 0: "bill_name" element 0: expected an object)");
+    row("calendar: due date null", Reader::Calendar, R"([{"due_date":null,"bill_name":[]}])",
+        R"(failed: element 0: "due_date" is not a string)");
+    row("calendar: no names", Reader::Calendar, R"([{"due_date":"2023-04-30"}])",
+        R"(failed: element 0: "bill_name" is missing)");
+    row("calendar: a name without its key", Reader::Calendar,
+        R"([{"due_date":"2023-04-30","bill_name":[{"title":"A"}]}])",
+        R"(failed: element 0: "bill_name" element 0: "name" is missing)");
+    row("calendar: a name of the wrong type", Reader::Calendar,
+        R"([{"due_date":"2023-04-30","bill_name":[{"name":null}]}])",
+        R"(failed: element 0: "bill_name" element 0: "name" is not a string)");
 }
 
-// Answers that are JSON never go to the tree reader, and their problems read as they always did.
-void TestStreamedReaders::recordProblemsAreWordedAsBefore_data()
+void TestStreamedReaders::answersRead()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, outcome);
+    QCOMPARE(readerOf(reader)(body), outcome);
+}
+
+// Bodies that are not JSON as simdjson reads it: every reader refuses them as unreadable, also
+// when a record problem comes first, and also where a lenient reader would take them (a raw
+// control character in a text, a lone surrogate, a number past a double's range).
+void TestStreamedReaders::bodiesThatAreNotJsonAreUnreadable_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("reader");
-    QTest::addColumn<QString>("words");
-
-    QTest::newRow("history: key missing")
-        << QByteArray(R"({"payment_history":[{"date_paid":"d"}]})") << 0 << R"(element 0: "paid_amount" is missing)";
-    QTest::newRow("history: list missing") << QByteArray(R"({"history":[]})") << 0 << R"("payment_history" is missing)";
-    QTest::newRow("history: second element not an object") << QByteArray(
-        R"({"payment_history":[{"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"},3]})")
-                                                           << 0 << "element 1: expected an object";
-    QTest::newRow("profile: id not whole")
-        << QByteArray(R"([{"biller_id":1.5,"biller_name":"W","biller_logo_url":"n","biller_category":"U",)"
-                      R"("next_due":"N","billing_account_number":"","due_date_set":true}])")
-        << 1 << R"(element 0: "biller_id" is not an integer)";
-    QTest::newRow("profile: first problem in key order, not in body order")
-        << QByteArray(R"([{"due_date_set":1,"biller_name":7}])") << 1 << R"(element 0: "biller_id" is missing)";
-    QTest::newRow("catalogue: biller inside a category")
-        << QByteArray(
-               R"([{"category_name":"U","category_id":"1","category_billers":[{"biller_name":"W","biller_id":4}]}])")
-        << 2 << R"(element 0: "category_billers" element 0: "biller_id" is not a string)";
-    QTest::newRow("catalogue: a key before a nested problem")
-        << QByteArray(R"([{"category_billers":[5],"category_name":"U"}])") << 2
-        << R"(element 0: "category_id" is missing)";
-    QTest::newRow("calendar: name of the wrong type")
-        << QByteArray(R"([{"due_date":"2023-04-30","bill_name":[{"name":null}]}])") << 3
-        << R"(element 0: "bill_name" element 0: "name" is not a string)";
+    const QByteArray payment = R"({"date_paid":"d","paid_amount":"1","biller":"b","transaction_id":"t"})";
+    const auto history = [&payment](const QByteArray &inside) {
+        return QByteArray(R"({"payment_history":[)") + payment + "," + inside + "]}";
+    };
+    QTest::newRow("raw tab in a text") << history("{\"date_paid\":\"tab\there\"}");
+    QTest::newRow("raw line feed in a text") << QByteArray("{\"payment_history\":[],\"note\":\"a\nb\"}");
+    QTest::newRow("raw control character in an unread key") << QByteArray("[{\"x\":\"\x01\"}]");
+    QTest::newRow("lone surrogate") << history(R"({"date_paid":"\ud800"})");
+    QTest::newRow("escape JSON does not have") << history(R"({"date_paid":"\a"})");
+    QTest::newRow("not UTF-8") << history("{\"date_paid\":\"\xff\"}");
+    QTest::newRow("number past a double") << QByteArray(R"({"huge":1e400,"payment_history":[]})");
+    QTest::newRow("decimal point without digits") << QByteArray("[.5]");
+    QTest::newRow("record problem, then not JSON") << QByteArray(R"({"payment_history":[{"date_paid":1},{"x":tru}]})");
+    QTest::newRow("content after the root") << QByteArray(R"({"payment_history":[{"date_paid":1}]} x)");
+    QTest::newRow("a comma too many") << history("");
+    QTest::newRow("two commas") << QByteArray(R"([{"a":1},,{"b":2}])");
+    for (const char *body : {"", " ", "[", "{", "<html>", "[1,]", "{\"a\":1,}", "[01]", "[1 2]", "[\"\\u12\"]",
+                             "[truex]", "[nul]", "[-]", "[1.]", "[1e]", "{\"a\" 1}", "{1:2}", "[]]", "[] []"})
+        QTest::addRow("'%s'", body) << QByteArray(body);
+    QTest::newRow("nested deeper than the limit")
+        << QByteArray(kMaxJsonDepth + 1, '[') + QByteArray(kMaxJsonDepth + 1, ']');
 }
 
-void TestStreamedReaders::recordProblemsAreWordedAsBefore()
+void TestStreamedReaders::bodiesThatAreNotJsonAreUnreadable()
 {
     QFETCH(QByteArray, body);
-    QFETCH(int, reader);
-    QFETCH(QString, words);
-
-    const int treeReadsBefore = JsonStream::treeReads();
-    const QString streamed = readerPairs().at(reader).streamed(body);
-    QCOMPARE(streamed, QStringLiteral("failed: ") + words);
-    QCOMPARE(JsonStream::treeReads(), treeReadsBefore);
-    QCOMPARE(readerPairs().at(reader).tree(body), streamed);
-}
-
-// The tree reader reads only what simdjson will not take: on every body of the corpus that Qt reads
-// as JSON of the right kind, the streamed reader does the work.
-void TestStreamedReaders::jsonThatQtTakesIsStreamed()
-{
-    QStringList treeRead;
-    for (const QByteArray &original : corpus()) {
-        QList<QByteArray> bodies = mutations(original);
-        bodies.prepend(original);
-        for (const QByteArray &body : std::as_const(bodies)) {
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-            if (error.error != QJsonParseError::NoError)
-                continue;
-            const int before = JsonStream::treeReads();
-            if (document.isObject())
-                (void)readPaymentHistory(body);
-            else
-                (void)readCalendarEntries(body);
-            if (JsonStream::treeReads() != before && !beyondJson(body))
-                treeRead << QString::fromLatin1(body.toPercentEncoding("{}[]\":,_ "));
-        }
+    for (const Reader reader : kReaders) {
+        const QString outcome = readerOf(reader)(body);
+        QVERIFY2(outcome.startsWith(kNotJson), qPrintable(outcome));
     }
-    QVERIFY2(treeRead.isEmpty(), qPrintable(treeRead.join(QLatin1Char('\n'))));
 }
 
 // A body is read where it lies when the bytes after it are allocated (as a collected reply's are),
 // and copied otherwise; either way what follows its last byte never counts. The bytes after each
-// body here continue it as JSON would, and the body also comes with room taken off its front.
+// body here continue it as JSON would, and the body also comes with room taken off its front. Over
+// the corpus and every one-byte change of it, no reader crashes, and all three readings agree.
 void TestStreamedReaders::whatLiesAfterTheBodyIsNotRead()
 {
     const QByteArray continuation = QByteArray(R"(9e9"\\u12,{"payment_history":[]}]} )").repeated(8);
-    const QList<ReaderPair> pairs = readerPairs();
-    for (const char *text : kHandMade) {
-        const QByteArray body(text);
-        QByteArray followed = body + continuation;
-        followed.truncate(body.size());
-        QByteArray shifted = "[[[[" + body;
-        shifted.remove(0, 4);
-        for (const ReaderPair &pair : pairs) {
-            // The same outcome, and by the same reader: a body that streams still streams.
-            const auto readWith = [&pair](const QByteArray &bytes) {
-                const int before = JsonStream::treeReads();
-                const QString outcome = pair.streamed(bytes);
-                return outcome + (JsonStream::treeReads() == before ? " (streamed)" : " (tree)");
-            };
-            const QString expected = readWith(QByteArray(body.constData(), body.size()));
-            QCOMPARE(readWith(followed), expected);
-            QCOMPARE(readWith(shifted), expected);
+    qsizetype read = 0;
+    for (const QByteArray &original : corpus()) {
+        QList<QByteArray> bodies = mutations(original);
+        bodies.prepend(original);
+        for (const QByteArray &body : std::as_const(bodies)) {
+            QByteArray followed = body + continuation;
+            followed.truncate(body.size());
+            QByteArray shifted = "[[[[" + body;
+            shifted.remove(0, 4);
+            for (const Reader reader : kReaders) {
+                const Describe readBody = readerOf(reader);
+                const QString expected = readBody(QByteArray(body.constData(), body.size()));
+                if (readBody(followed) != expected || readBody(shifted) != expected)
+                    QFAIL(
+                        qPrintable(QStringLiteral("differs on %1").arg(QString::fromLatin1(body.toPercentEncoding()))));
+                ++read;
+            }
         }
     }
+    QVERIFY(read > 10000);
+}
+
+// The add of a biller counts when its answer is JSON of any shape, and only then.
+void TestStreamedReaders::onlyJsonCountsAsJson()
+{
+    for (const char *json : {"[]", "{}", "5", "null", "\"text\"", " [1, {\"a\": [true]}] ", "\xEF\xBB\xBF[]"})
+        QVERIFY2(JsonStream::isJson(json), json);
+    for (const char *notJson : {"", "[", "5 5", "nul", "[\"\t\"]", "\"a\" x", "{\"a\":1e400}", "<html>"})
+        QVERIFY2(!JsonStream::isJson(notJson), notJson);
 }
 
 // A biller's name that comes back on every payment is held once, as is a day shared by payments.
@@ -425,39 +356,6 @@ void TestStreamedReaders::sharedTextsAreOneString()
     QCOMPARE(history.value().at(2).date_paid, QStringLiteral("d2"));
 }
 
-// Ids and amounts are written side by side into shared blocks. Each must still read, compare,
-// change and outlive the reading exactly as a text of its own would.
-void TestStreamedReaders::textsSideBySideBehaveAsTheirOwn()
-{
-    const QByteArray longText(300, 'x');
-    const std::string_view samples[] = {"ch_48d0db3df2fcfbad46099708", "121.20", "", "Z\xC3\xBCrich",
-                                        longText.constData(),          "0"};
-    QList<QString> texts;
-    {
-        JsonStream::TextArena arena;
-        for (int round = 0; round < 3000; ++round) // several blocks' worth
-            for (const std::string_view sample : samples)
-                texts.append(arena.text(sample));
-        // Two short ASCII texts read one after another lie side by side, each followed by a null.
-        QCOMPARE(texts.at(1).constData(), texts.at(0).constData() + texts.at(0).size() + 1);
-    } // the reading is over: the texts hold their blocks
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const std::string_view sample = samples[i % std::size(samples)];
-        const QString expected = QString::fromUtf8(sample.data(), qsizetype(sample.size()));
-        QCOMPARE(texts.at(i), expected);
-        QCOMPARE(texts.at(i).isNull(), expected.isNull());
-        QCOMPARE(QStringView(texts.at(i).utf16()), QStringView(expected)); // ends in a null
-    }
-    // Changing a text leaves its neighbours as they were, also once it is the last one left.
-    texts[0].append(QStringLiteral("-refund"));
-    QCOMPARE(texts.at(0), QStringLiteral("ch_48d0db3df2fcfbad46099708-refund"));
-    QCOMPARE(texts.at(1), QStringLiteral("121.20"));
-    QString last = texts.at(7);
-    texts.clear();
-    last.append(QString(40, QLatin1Char('9')));
-    QCOMPARE(last, QStringLiteral("121.20") + QString(40, QLatin1Char('9')));
-}
-
 void TestStreamedReaders::manyRecordsReadInOrder()
 {
     QByteArray body = R"({"payment_history":[)";
@@ -471,43 +369,11 @@ void TestStreamedReaders::manyRecordsReadInOrder()
                     .toUtf8();
     }
     body += "]}";
-    const int treeReadsBefore = JsonStream::treeReads();
     const auto history = readPaymentHistory(body);
-    QCOMPARE(JsonStream::treeReads(), treeReadsBefore);
     QVERIFY(history.isDone());
     QCOMPARE(history.value().size(), kCount);
     QCOMPARE(history.value().at(4321).transaction_id, QStringLiteral("t4321"));
     QCOMPARE(history.value().at(4321).biller, QStringLiteral("B2"));
-}
-
-// Most of a long history has been read by the time its last byte comes, and the whole of it reads
-// as the whole-body reader reads it.
-void TestStreamedReaders::aLongHistoryIsReadAsItArrives()
-{
-    QByteArray body = R"({"payment_history":[)";
-    constexpr int kCount = 20000;
-    for (int i = 0; i < kCount; ++i) {
-        body += QStringLiteral(
-                    R"(%1{"date_paid":"2023-01-%2","paid_amount":"%3.50","biller":"B%4","transaction_id":"t%3"})")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                    .arg(i)
-                    .arg(i % 7)
-                    .toUtf8();
-    }
-    body += "]}";
-    QVERIFY(body.size() > 4 * JsonStream::ListFeedBase::kRunBytes);
-
-    const int treeReadsBefore = JsonStream::treeReads();
-    PaymentHistoryFeed feed;
-    constexpr qsizetype kPiece = 16 * 1024;
-    for (qsizetype arrived = kPiece; arrived < body.size(); arrived += kPiece)
-        feed.feed(QByteArrayView(body).first(arrived), body.size());
-    QTRY_VERIFY(feed.paymentsRead() > 0);
-    const auto fed = feed.finish(body);
-    QCOMPARE(JsonStream::treeReads(), treeReadsBefore);
-    QVERIFY(fed.isDone());
-    QCOMPARE(describe<PaymentHistory>(fed, payment), describe<PaymentHistory>(readPaymentHistory(body), payment));
 }
 
 QTEST_GUILESS_MAIN(TestStreamedReaders)
