@@ -120,7 +120,8 @@ def theme_table_problems(app):
     source = os.path.join(app, 'toolkit', 'theme.cpp')
     if not os.path.exists(header) or not os.path.exists(source):
         return []
-    names = re.findall(r'inline constexpr int (\w+)', open(header, encoding='utf-8').read())
+    sizes = open(header, encoding='utf-8').read().split('namespace TextSize', 1)[-1]
+    names = re.findall(r'inline constexpr int (\w+)', sizes)
     listed = set(re.findall(r'TEXT_SIZE\((\w+)\)', open(source, encoding='utf-8').read()))
     return [f'{source}: {name} is missing from the names themed() knows' for name in names if name not in listed]
 

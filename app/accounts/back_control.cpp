@@ -3,7 +3,6 @@
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -54,11 +53,11 @@ private:
 
 } // namespace
 
-QPushButton *addBackControl(QWidget *page, const QColor &color)
+QPushButton *addBackControl(QWidget *page)
 {
     auto *back = new QPushButton(page);
     back->setObjectName(QStringLiteral("backControl"));
-    back->setIcon(Icons::icon(Icons::Kind::ArrowBack, color));
+    back->setIcon(Icons::icon(Icons::Kind::ArrowBack, Colour::onAccent));
     back->setIconSize(QSize(26, 26));
     back->setFixedSize(44, 44);
     back->move(12, 12);
@@ -67,8 +66,6 @@ QPushButton *addBackControl(QWidget *page, const QColor &color)
     back->setCursor(Qt::PointingHandCursor);
     back->setToolTip(QObject::tr("Back"));
     back->setAccessibleName(QObject::tr("Back"));
-    setThemedStyleSheet(back, u"QPushButton { border: none; border-radius: 22px; background: transparent; }"
-                              "QPushButton:hover, QPushButton:focus { background: @backControlFocus; }");
     back->hide();
     new BackControlWatch(page, back);
     QObject::connect(back, &QPushButton::clicked, page, [page] {

@@ -1,6 +1,5 @@
 #pragma once
 
-class QColor;
 class QPushButton;
 class QWidget;
 
@@ -8,4 +7,4 @@ class QWidget;
 // pops the page. It shows only while some route lies beneath the page; on the bottom route (the
 // first screen of a start, or after the routes beneath were removed) there is nowhere to go back
 // to, and it is hidden.
-QPushButton *addBackControl(QWidget *page, const QColor &color);
+QPushButton *addBackControl(QWidget *page);

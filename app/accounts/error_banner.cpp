@@ -1,9 +1,9 @@
 #include "accounts/error_banner.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -53,24 +53,22 @@ ErrorBanner::ErrorBanner(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 8, 4, 8);
     layout->setSpacing(8);
-    auto *icon = new QLabel;
-    setThemedIcon(icon, Icons::icon(Icons::Kind::Error, Theme::bannerInk), 22);
+    auto *icon = new IconLabel(Icons::Kind::Error, Colour::onBright, 22);
     layout->addWidget(icon, 0, Qt::AlignTop);
-    m_label = styledLabel(QString(), TextSize::subhead, QFont::Normal, Theme::bannerInk);
+    m_label = styledLabel(QString(), TextSize::subhead, QFont::Normal, Colour::onBright);
     m_label->setObjectName(QStringLiteral("errorBannerText"));
     m_label->setWordWrap(true);
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(m_label, 1);
     m_close = new QToolButton;
     m_close->setObjectName(QStringLiteral("errorBannerClose"));
-    m_close->setIcon(Icons::icon(Icons::Kind::Close, Theme::bannerInk));
+    m_close->setIcon(Icons::icon(Icons::Kind::Close, Colour::onBright));
     m_close->setIconSize(QSize(18, 18));
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close error message"));
     m_close->setAutoRaise(true);
     m_close->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(m_close, u"QToolButton { border: none; padding: 4px; }"
-                                 "QToolButton:focus { background: @bannerFocus; border-radius: 4px; }");
+    setLook(m_close, "iconButton");
     layout->addWidget(m_close, 0, Qt::AlignTop);
     connect(m_close, &QToolButton::clicked, this, [this] { setText(QString()); });
     hide();
@@ -117,6 +115,6 @@ void ErrorBanner::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::amber);
+    painter.setBrush(Theme::warningFill());
     painter.drawRoundedRect(rect(), 4, 4);
 }

@@ -1,9 +1,9 @@
 #include "accounts/form_field.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/field_message.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,13 +18,13 @@ constexpr int kRowHeight = 40;
 
 FormField::Colors FormField::onLight()
 {
-    return {Theme::ink, Theme::inkFaint, Theme::fieldEdge, Theme::indigo, Theme::inkSoft, Theme::error};
+    return {Colour::text, Colour::hint, Colour::edge, Colour::accent, Colour::secondaryText, Colour::danger};
 }
 
 FormField::Colors FormField::onDark()
 {
-    return {Theme::onAccent,       Theme::darkFieldHint, Theme::darkFieldLine,
-            Theme::darkFieldFocus, Theme::darkFieldIcon, Theme::darkFieldError};
+    return {Colour::onAccent,      Colour::onAccentSoft, Colour::onAccentSoft,
+            Colour::onBrandAccent, Colour::onAccentSoft, Colour::dangerOnBrand};
 }
 
 FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &colors, QWidget *parent)
@@ -39,8 +39,7 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_row = new QHBoxLayout(rowHolder);
     m_row->setContentsMargins(2, 0, 2, 2);
     m_row->setSpacing(10);
-    auto *icon = new QLabel;
-    setThemedIcon(icon, Icons::icon(leading, colors.icon), 22);
+    auto *icon = new IconLabel(leading, colors.icon, 22);
     m_row->addWidget(icon);
 
     m_edit = new QLineEdit;
@@ -50,9 +49,11 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_edit->setFont(pixelFont(TextSize::body));
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
+    // The palette's hint on a light page; an account page's, which is the same in both schemes.
+    if (colors.hint != Colour::hint)
+        palette.setColor(QPalette::PlaceholderText, Theme::colour(colors.hint));
     m_edit->setPalette(palette);
-    setThemedColour(m_edit, QPalette::Text, colors.text);
-    setThemedColour(m_edit, QPalette::PlaceholderText, colors.hint);
+    setTone(m_edit, colors.text);
     m_edit->installEventFilter(this);
     m_row->addWidget(m_edit, 1);
     column->addWidget(rowHolder);
@@ -94,9 +95,9 @@ void FormField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool focused = m_edit->hasFocus();
-    QColor color = focused ? m_colors.focusLine : m_colors.line;
+    Colour line = focused ? m_colors.focusLine : m_colors.line;
     if (!m_message->text().isEmpty())
-        color = m_colors.error;
+        line = m_colors.error;
     const int thickness = focused ? 2 : 1;
-    painter.fillRect(QRect(0, kRowHeight - thickness, width(), thickness), color);
+    painter.fillRect(QRect(0, kRowHeight - thickness, width(), thickness), Theme::colour(line));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/icons.h"
-#include "toolkit/theme_follow.h"
+#include "toolkit/theme.h"
 
 #include <QColor>
 #include <QWidget>
@@ -19,12 +19,12 @@ class FormField : public QWidget {
     Q_OBJECT
 public:
     struct Colors {
-        ThemedColour text;
-        ThemedColour hint;
-        ThemedColour line;
-        ThemedColour focusLine;
-        ThemedColour icon;
-        ThemedColour error;
+        Colour text;
+        Colour hint;
+        Colour line;
+        Colour focusLine;
+        Colour icon;
+        Colour error;
     };
     static Colors onLight();
     static Colors onDark();

@@ -66,7 +66,7 @@ LoginPage::LoginPage(ServiceClient *client, QWidget *parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("LoginPage"));
     setCentredScrollContent(this, new StraddledCard(buildCard(), new LogoCircle(kLogoRadius, 50)));
-    m_back = addBackControl(this, Theme::onAccent);
+    m_back = addBackControl(this);
 
     // Keyboard order: the fields, the eye, the button, the banner's close button, the link to
     // registration, the warning about keeping the sign-in, then the back control.
@@ -91,17 +91,17 @@ void LoginPage::showSessionEnded()
 
 QWidget *LoginPage::buildCard()
 {
-    auto *card = new RoundedPanel(Theme::surface, 14);
+    auto *card = new RoundedPanel(Colour::surface, 14);
     card->setObjectName(QStringLiteral("loginCard"));
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(28, kLogoRadius + 14, 28, 28);
     layout->setSpacing(10);
 
-    auto *hello = styledLabel(QStringLiteral("Hello"), TextSize::callout, QFont::Medium, Theme::ink);
+    auto *hello = styledLabel(QStringLiteral("Hello"), TextSize::callout, QFont::Medium, Colour::text);
     hello->setAlignment(Qt::AlignCenter);
     layout->addWidget(hello);
     auto *subtitle =
-        styledLabel(QStringLiteral("Sign Into Your Account"), TextSize::subhead, QFont::Normal, Theme::inkLabel);
+        styledLabel(QStringLiteral("Sign Into Your Account"), TextSize::subhead, QFont::Normal, Colour::secondaryText);
     subtitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(subtitle);
     layout->addSpacing(6);
@@ -121,14 +121,14 @@ QWidget *LoginPage::buildCard()
     layout->addWidget(m_password);
     layout->addSpacing(10);
 
-    m_login = pillButton(QStringLiteral("Login"), AppColor::loginPageBackground.darker(130));
+    m_login = pillButton(QStringLiteral("Login"), Colour::brand);
     m_login->setObjectName(QStringLiteral("loginButton"));
     m_login->setAutoDefault(true);
     layout->addWidget(m_login);
 
     // Someone without an account who lands here (after a logout, or on a computer where another
     // person registered) needs a way to registration other than the introduction.
-    m_createAccount = linkButton(QStringLiteral("Create an account"), Theme::linkBlue);
+    m_createAccount = linkButton(QStringLiteral("Create an account"), Colour::link);
     m_createAccount->setObjectName(QStringLiteral("createAccountLink"));
     m_createAccount->setAutoDefault(true);
     layout->addWidget(m_createAccount, 0, Qt::AlignHCenter);
@@ -147,7 +147,7 @@ QWidget *LoginPage::buildCard()
 
 void LoginPage::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), AppColor::loginPageBackground);
+    QPainter(this).fillRect(rect(), Theme::signInGround());
 }
 
 void LoginPage::setSending(bool sending)

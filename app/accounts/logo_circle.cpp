@@ -19,7 +19,7 @@ void LogoCircle::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::surface);
+    painter.setBrush(Theme::surface());
     painter.drawEllipse(rect());
     const QRect logo((width() - m_logoSize) / 2, (height() - m_logoSize) / 2, m_logoSize, m_logoSize);
     const QSize pixels = logo.size() * devicePixelRatioF();

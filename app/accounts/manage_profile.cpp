@@ -13,7 +13,6 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -29,7 +28,7 @@ const QString kNotSaved = QStringLiteral("Error updating profile. Please try aga
 
 QLabel *fieldLabel(const QString &text)
 {
-    return styledLabel(text, TextSize::body, QFont::Medium, Theme::ink);
+    return styledLabel(text, TextSize::body, QFont::Medium, Colour::text);
 }
 
 } // namespace
@@ -39,16 +38,14 @@ ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
       m_area(new FetchArea(QStringLiteral("Unable to load your profile!")))
 {
     setObjectName(QStringLiteral("ManageProfile"));
-    auto *account = new QLabel;
-    setThemedIcon(account, Icons::icon(Icons::Kind::Account, Theme::cardAction), 96);
-    account->setAlignment(Qt::AlignCenter);
+    auto *account = new IconLabel(Icons::Kind::Account, Colour::link, 96);
     body()->addWidget(account);
     auto *email =
-        styledLabel(SessionStore::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal, Theme::ink);
+        styledLabel(SessionStore::getUserEmail().value_or(QString()), TextSize::body, QFont::Normal, Colour::text);
     email->setObjectName(QStringLiteral("profileEmail"));
     email->setAlignment(Qt::AlignCenter);
     body()->addWidget(email);
-    auto *heading = styledLabel(QStringLiteral("Edit Profile"), TextSize::title, QFont::DemiBold, Theme::ink);
+    auto *heading = styledLabel(QStringLiteral("Edit Profile"), TextSize::title, QFont::DemiBold, Colour::text);
     heading->setAlignment(Qt::AlignCenter);
     body()->addWidget(heading);
 
@@ -72,7 +69,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     m_profile = profile;
     m_mobileNumber = profile ? mobileNumberOf(profile->phone) : QString();
 
-    auto *card = new RoundedPanel(Theme::surface, 10);
+    auto *card = new RoundedPanel(Colour::surface, 10);
     card->setObjectName(QStringLiteral("profileForm"));
     card->setFixedWidth(480);
     auto *layout = new QVBoxLayout(card);
@@ -88,7 +85,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     flag->setAccessibleName(tr("United States"));
     phoneRow->addWidget(flag, 0, Qt::AlignTop | Qt::AlignLeft);
     phoneRow->itemAt(0)->widget()->setContentsMargins(0, 7, 0, 0);
-    auto *code = styledLabel(QStringLiteral("+1"), TextSize::body, QFont::Bold, Theme::ink);
+    auto *code = styledLabel(QStringLiteral("+1"), TextSize::body, QFont::Bold, Colour::text);
     code->setContentsMargins(0, 6, 0, 0);
     phoneRow->addWidget(code, 0, Qt::AlignTop);
     m_phone = new CountedField(phoneLength, QStringLiteral("Mobile Number"));
@@ -123,7 +120,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     layout->addWidget(m_timeZone);
     layout->addSpacing(12);
 
-    m_save = pillButton(QStringLiteral("Save"), Theme::headerStrip);
+    m_save = pillButton(QStringLiteral("Save"), Colour::brand);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setMinimumWidth(160);
     m_save->setAutoDefault(true);
@@ -186,8 +183,7 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
         return;
     }
     if (!reply.value().ok()) {
-        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved,
-                             kNotSaved);
+        Dialogs::showMessage(this, Icons::Kind::Close, Colour::danger, kNotSaved);
         return;
     }
     const auto answer = readOneRecord<PostProfile>(reply);
@@ -197,12 +193,11 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
     }
     // Read, but not the "ok" of a saved profile: the service did not save it.
     if (!answer.value() || answer.value()->verdict != QLatin1String("ok")) {
-        Dialogs::showMessage(this, Icons::icon(Icons::Kind::Close, Theme::profileNotSaved), Theme::profileNotSaved,
-                             kNotSaved);
+        Dialogs::showMessage(this, Icons::Kind::Close, Colour::danger, kNotSaved);
         return;
     }
-    ModalLayer *dialog = Dialogs::showMessage(this, Icons::icon(Icons::Kind::CheckCircle, Theme::profileSaved),
-                                              Theme::profileSaved, QStringLiteral("Profile Updated Successfully!"));
+    ModalLayer *dialog = Dialogs::showMessage(this, Icons::Kind::CheckCircle, Colour::success,
+                                              QStringLiteral("Profile Updated Successfully!"));
     connect(dialog, &ModalLayer::dismissed, this, [this] {
         Navigator *navigator = Navigator::of(this);
         if (navigator && navigator->top() == this)

@@ -1,7 +1,7 @@
 #include "accounts/password_field.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -14,8 +14,7 @@ PasswordField::PasswordField(const QString &hint, const Colors &colors, QWidget 
     m_eye->setAutoRaise(true);
     m_eye->setIconSize(QSize(22, 22));
     m_eye->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(m_eye, u"QToolButton { border: none; padding: 2px; }"
-                               "QToolButton:focus { background: @eyeFocus; border-radius: 4px; }");
+    setLook(m_eye, "iconButton");
     row()->addWidget(m_eye);
     connect(m_eye, &QToolButton::clicked, this, [this] { setShown(!m_shown); });
     setShown(false);

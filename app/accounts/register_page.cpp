@@ -31,7 +31,7 @@ RegisterPage::RegisterPage(ServiceClient *client, QWidget *parent) : QWidget(par
 {
     setObjectName(QStringLiteral("RegisterPage"));
     setCentredScrollContent(this, buildColumn());
-    m_back = addBackControl(this, Theme::onAccent);
+    m_back = addBackControl(this);
 
     setTabOrder(m_email->edit(), m_password->edit());
     setTabOrder(m_password->edit(), m_password->eyeButton());
@@ -74,7 +74,7 @@ QWidget *RegisterPage::buildColumn()
     layout->addWidget(m_confirmation);
     layout->addSpacing(8);
 
-    m_register = pillButton(QStringLiteral("Register"), Theme::registerButton);
+    m_register = pillButton(QStringLiteral("Register"), Colour::brand);
     m_register->setObjectName(QStringLiteral("registerButton"));
     m_register->setAutoDefault(true);
     layout->addWidget(m_register);
@@ -83,8 +83,8 @@ QWidget *RegisterPage::buildColumn()
     loginRow->setSpacing(0);
     loginRow->addStretch();
     loginRow->addWidget(
-        styledLabel(QStringLiteral("Already Have an Account?  "), TextSize::subhead, QFont::Normal, Theme::onAccent));
-    m_loginNow = linkButton(QStringLiteral("Login Now"), Theme::linkOnDark);
+        styledLabel(QStringLiteral("Already Have an Account?  "), TextSize::subhead, QFont::Normal, Colour::onAccent));
+    m_loginNow = linkButton(QStringLiteral("Login Now"), Colour::onBrandAccent);
     m_loginNow->setObjectName(QStringLiteral("loginNowLink"));
     m_loginNow->setAutoDefault(true);
     loginRow->addWidget(m_loginNow);
@@ -103,7 +103,7 @@ QWidget *RegisterPage::buildColumn()
 void RegisterPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
+    painter.fillRect(rect(), Theme::registerGround());
 }
 
 void RegisterPage::setSending(bool sending)

@@ -16,7 +16,6 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,29 +27,30 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     : QWidget(parent), m_email(email), m_client(client)
 {
     setObjectName(QStringLiteral("RegistrationSuccessful"));
-    auto *card = new RoundedPanel(Theme::surface, 12);
+    auto *card = new RoundedPanel(Colour::surface, 12);
     card->setObjectName(QStringLiteral("waitCard"));
     card->setFixedWidth(440);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(24, 22, 16, 12);
     layout->setSpacing(14);
 
-    auto *title = styledLabel(QStringLiteral("Registration Successful"), TextSize::callout, QFont::Medium, Theme::ink);
+    auto *title =
+        styledLabel(QStringLiteral("Registration Successful"), TextSize::callout, QFont::Medium, Colour::text);
     layout->addWidget(title);
     // One paragraph that the label wraps to the card's width, whatever the address's length.
     auto *message = styledLabel(
         QStringLiteral("A link was sent to your email address at ") + email
             + QStringLiteral(". Click the link to verify your email before you can login to your Orvotally account."),
-        TextSize::subhead, QFont::Normal, Theme::inkLabel);
+        TextSize::subhead, QFont::Normal, Colour::secondaryText);
     message->setObjectName(QStringLiteral("waitMessage"));
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(message);
 
     auto *links = new QHBoxLayout;
-    m_resend = linkButton(QStringLiteral("Resend link?"), Theme::linkBlue);
+    m_resend = linkButton(QStringLiteral("Resend link?"), Colour::link);
     m_resend->setObjectName(QStringLiteral("resendLink"));
-    m_gotIt = linkButton(QStringLiteral("Got It"), Theme::linkBlue, TextSize::body);
+    m_gotIt = linkButton(QStringLiteral("Got It"), Colour::link, TextSize::body);
     m_gotIt->setObjectName(QStringLiteral("gotItLink"));
     links->addWidget(m_resend);
     links->addStretch();
@@ -60,9 +60,9 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     // Ways on that need no answer from the service: a mistyped address, a verification the
     // service cannot confirm just now, or a token of an address that will never be verified.
     auto *ways = new QHBoxLayout;
-    m_anotherAddress = linkButton(QStringLiteral("Use another e-mail address"), Theme::linkBlue);
+    m_anotherAddress = linkButton(QStringLiteral("Use another e-mail address"), Colour::link);
     m_anotherAddress->setObjectName(QStringLiteral("anotherAddressLink"));
-    m_signIn = linkButton(QStringLiteral("I have verified, sign in"), Theme::linkBlue);
+    m_signIn = linkButton(QStringLiteral("I have verified, sign in"), Colour::link);
     m_signIn->setObjectName(QStringLiteral("verifiedSignInLink"));
     ways->addWidget(m_anotherAddress);
     ways->addStretch();
@@ -76,17 +76,16 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     // Centred so that the card's height is worked out for its own width: the wrapped message shows
     // every line.
     addCentred(outer, card);
-    m_back = addBackControl(this, Theme::onAccent);
+    m_back = addBackControl(this);
 
     connect(m_gotIt, &QPushButton::clicked, this, &RegistrationSuccessful::gotIt);
     connect(m_anotherAddress, &QPushButton::clicked, this, &RegistrationSuccessful::registerAnotherAddress);
     connect(m_signIn, &QPushButton::clicked, this, &RegistrationSuccessful::openSignIn);
     // No service call stands behind a new link, so the user learns what they can do instead.
     connect(m_resend, &QPushButton::clicked, this, [this] {
-        QLabel *advice = plainLabel(resendAdvice());
+        QLabel *advice = styledLabel(resendAdvice(), TextSize::body, QFont::Normal, Colour::text);
         advice->setWordWrap(true);
         advice->setAccessibleName(advice->text());
-        setThemedStyleSheet(advice, u"color: @inkDialog; font-size: @body;");
         advice->setMinimumWidth(300);
         advice->setMaximumWidth(340);
         Dialogs::showTapOutside(this, advice);
@@ -103,7 +102,7 @@ QString RegistrationSuccessful::resendAdvice()
 void RegistrationSuccessful::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), AppColor::registerPageGradient(rect()));
+    painter.fillRect(rect(), Theme::registerGround());
 }
 
 QString RegistrationSuccessful::notYetVerified()
@@ -164,8 +163,7 @@ void RegistrationSuccessful::gotIt()
             return;
         }
         if (!verified.value()) {
-            Dialogs::showMessage(this, Icons::icon(Icons::Kind::Mail, Theme::linkBlue), Theme::linkBlue,
-                                 notYetVerified());
+            Dialogs::showMessage(this, Icons::Kind::Mail, Colour::link, notYetVerified());
             return;
         }
         openSignIn();

@@ -1,9 +1,9 @@
 #include "accounts/token_not_kept_warning.h"
 
 #include "core/session_store.h"
+#include "toolkit/app_style.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -37,7 +37,7 @@ QString reasonFor(const TokenNotKept &notKept)
 // A warning line the keyboard reaches and whose text can be selected and copied.
 QLabel *selectableLine(WarningStatus *status)
 {
-    QLabel *line = styledLabel(QString(), TextSize::footnote, QFont::Normal, Theme::error);
+    QLabel *line = styledLabel(QString(), TextSize::footnote, QFont::Normal, Colour::danger);
     // Explicitly hidden, so that adding it to a layout does not show it.
     if (!status->warningStatus())
         line->hide();
@@ -47,8 +47,7 @@ QLabel *selectableLine(WarningStatus *status)
     line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     line->setFocusPolicy(Qt::StrongFocus);
     // The ring takes its room at all times, so that the focus moves no text.
-    setThemedStyleSheet(line, u"QLabel { border: 2px solid transparent; border-radius: 4px; }"
-                              "QLabel:focus { border-color: @focusRing; }");
+    setLook(line, "focusableText");
     line->setIndent(0); // a label with a frame would otherwise set its text in
     return line;
 }

@@ -12,7 +12,6 @@
 #include "toolkit/secondary_page.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -59,8 +58,8 @@ AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent)
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(8, 0, 0, 0);
-    titleRow->addWidget(styledLabel(tr("Add Billers"), TextSize::largeTitle, QFont::DemiBold, Theme::onAccent), 1);
-    m_total = styledLabel(billersTotal(), TextSize::body, QFont::Bold, Theme::onAccent);
+    titleRow->addWidget(styledLabel(tr("Add Billers"), TextSize::largeTitle, QFont::DemiBold, Colour::onAccent), 1);
+    m_total = styledLabel(billersTotal(), TextSize::body, QFont::Bold, Colour::onAccent);
     m_total->setObjectName(QStringLiteral("billersTotal"));
     titleRow->addWidget(m_total);
     page->header()->addLayout(titleRow);
@@ -164,11 +163,7 @@ QWidget *AddBillers::buildFinder()
     m_find->setPlaceholderText(tr("Search all billers"));
     m_find->setAccessibleName(tr("Search all billers"));
     m_find->setClearButtonEnabled(true);
-    m_find->addAction(Icons::icon(Icons::Kind::Search, Theme::searchIcon), QLineEdit::LeadingPosition);
-    setThemedStyleSheet(m_find,
-                        u"QLineEdit { background: @surface; color: @inkStrong; border: 1px solid @boxedFieldEdge;"
-                        " border-radius: 10px; padding: 7px 8px; font-size: @body; }"
-                        "QLineEdit:focus { border: 2px solid @focusRing; }");
+    m_find->addAction(Icons::icon(Icons::Kind::Search, Colour::secondaryText), QLineEdit::LeadingPosition);
     m_find->installEventFilter(this);
     connect(m_find, &QLineEdit::textChanged, this, &AddBillers::findBillers);
     connect(m_find, &QLineEdit::returnPressed, this, [this] {
@@ -182,7 +177,7 @@ QWidget *AddBillers::buildFinder()
     auto *found = new QVBoxLayout(m_found);
     found->setContentsMargins(0, 0, 0, 0);
     found->setSpacing(6);
-    m_foundSays = styledLabel(QString(), TextSize::subhead, QFont::DemiBold, Theme::inkSoft);
+    m_foundSays = styledLabel(QString(), TextSize::subhead, QFont::DemiBold, Colour::secondaryText);
     m_foundSays->setObjectName(QStringLiteral("catalogueResultsSay"));
     m_foundSays->setWordWrap(true);
     found->addWidget(m_foundSays);
@@ -198,9 +193,6 @@ QWidget *AddBillers::buildFinder()
     m_foundList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_foundList->setFrameShape(QFrame::NoFrame);
     m_foundList->setSpacing(1);
-    setThemedStyleSheet(m_foundList, u"QListView { background: @pageBody; border: 2px solid transparent;"
-                                     " border-radius: 8px; }"
-                                     "QListView:focus { border-color: @focusRing; }");
     m_foundList->installEventFilter(this);
     connect(m_foundList, &QListView::activated, this, [this](const QModelIndex &index) { openFound(index.row()); });
     connect(m_foundList, &QListView::clicked, this, [this](const QModelIndex &index) { openFound(index.row()); });
@@ -287,11 +279,7 @@ QWidget *AddBillers::buildOpenSection(int position)
     search->setObjectName(QStringLiteral("searchField"));
     search->setPlaceholderText(tr("Search a biller in this category"));
     search->setAccessibleName(tr("Search a biller in this category"));
-    search->addAction(Icons::icon(Icons::Kind::Search, Theme::searchIcon), QLineEdit::LeadingPosition);
-    setThemedStyleSheet(search,
-                        u"QLineEdit { background: @searchFill; color: @inkStrong; border: none; border-radius: 10px;"
-                        " padding: 5px 8px; font-size: @subhead; }"
-                        "QLineEdit:focus { background: @searchFillFocus; }");
+    search->addAction(Icons::icon(Icons::Kind::Search, Colour::secondaryText), QLineEdit::LeadingPosition);
     const QString categoryId = m_catalogue.at(position).category_id;
     connect(search, &QLineEdit::textChanged, this,
             [this, position](const QString &text) { runSearch(position, text); });
@@ -314,7 +302,7 @@ QWidget *AddBillers::buildBillersArea(int position)
 
 QWidget *AddBillers::noBillers()
 {
-    QLabel *label = styledLabel(tr("0 billers found!"), TextSize::body, QFont::Bold, Theme::error);
+    QLabel *label = styledLabel(tr("0 billers found!"), TextSize::body, QFont::Bold, Colour::danger);
     label->setObjectName(QStringLiteral("noBillers"));
     return label;
 }

@@ -9,6 +9,7 @@
 #include "destinations.h"
 #include "shell/main_screen_frame.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/app_style.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/drop_down_field.h"
 #include "toolkit/due_words.h"
@@ -19,7 +20,6 @@
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QHBoxLayout>
@@ -33,17 +33,13 @@
 
 namespace {
 
-QPushButton *textButton(const QString &text, int pixelSize, const QColor &color)
+QPushButton *textButton(const QString &text, int pixelSize)
 {
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(button,
-                        QStringLiteral("QPushButton { color: %1; font-size: %2px; border: 2px solid transparent;"
-                                       " border-radius: 4px; padding: 2px 0px; }"
-                                       "QPushButton:focus { background: @focusFill; border-color: @focusRing; }")
-                            .arg(colourInSheet(color))
-                            .arg(pixelSize));
+    button->setFont(pixelFont(pixelSize));
+    setLook(button, "listButton");
     return button;
 }
 
@@ -86,8 +82,7 @@ QWidget *BillsProfile::buildBody()
 {
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("billsProfileBody"));
-    body->setAutoFillBackground(true);
-    setThemedColour(body, QPalette::Window, Theme::pageBody);
+    setGround(body, Colour::ground);
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(16, 16, 16, 0);
     layout->setSpacing(0);
@@ -98,16 +93,16 @@ QWidget *BillsProfile::buildBody()
 
 QWidget *BillsProfile::buildHeader()
 {
-    auto *strip = new TopRoundedPanel(Theme::headerStrip, 14);
+    auto *strip = new TopRoundedPanel(Colour::brand, 14);
     strip->setObjectName(QStringLiteral("billsProfileHeader"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(20, 12, 16, 10);
-    row->addWidget(styledLabel(tr("Biller Profile"), TextSize::largeTitle, QFont::Bold, Theme::onAccent), 1,
+    row->addWidget(styledLabel(tr("Biller Profile"), TextSize::largeTitle, QFont::Bold, Colour::onAccent), 1,
                    Qt::AlignVCenter);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(2);
-    m_total = styledLabel(QString(), TextSize::body, QFont::Bold, Theme::onAccent);
+    m_total = styledLabel(QString(), TextSize::body, QFont::Bold, Colour::onAccent);
     m_total->setObjectName(QStringLiteral("billersTotal"));
     m_total->setAlignment(Qt::AlignRight);
     refreshTotal();
@@ -117,13 +112,12 @@ QWidget *BillsProfile::buildHeader()
     add->setObjectName(QStringLiteral("addAction"));
     add->setText(tr("Add"));
     add->setAccessibleName(tr("Add"));
-    add->setIcon(Icons::icon(Icons::Kind::Add, Theme::onAccent));
+    add->setIcon(Icons::icon(Icons::Kind::Add, Colour::onAccent));
     add->setIconSize(QSize(18, 18));
     add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add->setCursor(Qt::PointingHandCursor);
     add->setFocusPolicy(Qt::StrongFocus);
-    setThemedStyleSheet(add, u"QToolButton { color: @onAccent; font-size: @body; border: none; padding: 2px; }"
-                             "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }");
+    setLook(add, "stripButton");
     connect(add, &QToolButton::clicked, this,
             [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
     right->addWidget(add, 0, Qt::AlignRight);
@@ -135,14 +129,13 @@ QWidget *BillsProfile::buildPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("billsProfilePanel"));
-    panel->setAutoFillBackground(true);
-    setThemedColour(panel, QPalette::Window, Theme::surface);
+    setGround(panel, Colour::surface);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 8);
     layout->setSpacing(8);
     auto *heading = new QHBoxLayout;
     heading->setContentsMargins(0, 0, 0, 0);
-    heading->addWidget(styledLabel(tr("My Billers"), TextSize::title, QFont::DemiBold, Theme::ink));
+    heading->addWidget(styledLabel(tr("My Billers"), TextSize::title, QFont::DemiBold, Colour::text));
     heading->addStretch(1);
     heading->addWidget(buildOrderChoice());
     layout->addLayout(heading);
@@ -151,7 +144,7 @@ QWidget *BillsProfile::buildPanel()
     titles->setSpacing(0);
     titles->setContentsMargins(0, 0, 0, 0);
     auto title = [](const QString &text, int width, Qt::Alignment align) {
-        QLabel *label = styledLabel(text, TextSize::footnote, QFont::DemiBold, Theme::ink);
+        QLabel *label = styledLabel(text, TextSize::footnote, QFont::DemiBold, Colour::text);
         label->setAlignment(align | Qt::AlignVCenter);
         return fixedCell(label, width);
     };
@@ -170,7 +163,7 @@ QWidget *BillsProfile::buildPanel()
         rowHeight, [this](int index) { return buildRow(index); }, panel);
     m_list->hide();
 
-    auto *addBiller = textButton(tr("Add Biller"), TextSize::body, Theme::indigo);
+    auto *addBiller = textButton(tr("Add Biller"), TextSize::body);
     addBiller->setObjectName(QStringLiteral("addBillerButton"));
     connect(addBiller, &QPushButton::clicked, this,
             [this] { Navigator::of(this)->push(Destinations::build(Destination::Catalogue, m_client)); });
@@ -186,7 +179,7 @@ QWidget *BillsProfile::buildOrderChoice()
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    QLabel *label = styledLabel(tr("Sort by"), TextSize::subhead, QFont::Normal, Theme::inkLabel);
+    QLabel *label = styledLabel(tr("Sort by"), TextSize::subhead, QFont::Normal, Colour::secondaryText);
     row->addWidget(label);
 
     m_order = new DropDownField;
@@ -197,11 +190,6 @@ QWidget *BillsProfile::buildOrderChoice()
     m_order->addItem(tr("Name"), int(BillOrder::Name));
     m_order->setCurrentIndex(m_order->findData(int(DesktopPreferences::billOrder())));
     m_order->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    setThemedStyleSheet(m_order, u"QComboBox { border: 1px solid @boxedFieldEdge; border-radius: 6px;"
-                                 " padding: 3px 8px; background: @surface; color: @inkStrong; font-size: @subhead; }"
-                                 "QComboBox:focus { border: 2px solid @focusRing; }"
-                                 "QComboBox::drop-down { border: none; width: 28px; }"
-                                 "QComboBox::down-arrow { image: none; }");
     label->setBuddy(m_order);
     connect(m_order, &QComboBox::currentIndexChanged, this,
             [this] { showInOrder(BillOrder(m_order->currentData().toInt())); });
@@ -224,17 +212,6 @@ QWidget *BillsProfile::buildList(const QList<BillerRecord> &billers)
     m_received = billers;
     m_shown = inBillOrder(billers, DesktopPreferences::billOrder());
     m_list->setObjectName(QStringLiteral("billersList"));
-    // One sheet for every row, read once, rather than one per row as rows scroll into sight.
-    setThemedStyleSheet(m_list,
-                        // The focus mark is a ring in the focus colour round the soft fill: the fill alone hardly shows
-                        // on the card. Unfocused, the ring's room is kept transparent, so nothing moves as it comes.
-                        u"QWidget#billerRow { border-bottom: 1px solid @rowDivider; }"
-                        "QToolButton#nextDue { color: @dueDate; font-size: @footnote; font-weight: 600; padding: 1px; }"
-                        "QToolButton#nextDue[notSet=\"true\"] { color: @dueNotSet; }"
-                        "QPushButton#payButton { color: @indigo; font-size: @caption; padding: 2px 0px; }"
-                        "QToolButton#deleteButton { padding: 0px; }"
-                        "QToolButton, QPushButton { border: 2px solid transparent; border-radius: 4px; }"
-                        "QToolButton:focus, QPushButton:focus { background: @focusFill; border-color: @focusRing; }");
     m_list->setAccessibleName(tr("My Billers"));
     m_list->reset(int(m_shown.size()));
     return m_list;
@@ -259,13 +236,13 @@ QWidget *BillsProfile::buildRow(int index)
     logo->setFixedSize(120, 60);
     logo->setStretched(true);
     billerColumn->addWidget(logo);
-    QLabel *name = styledLabel(entry.biller_name, TextSize::micro, QFont::Normal, Theme::ink);
+    QLabel *name = styledLabel(entry.biller_name, TextSize::micro, QFont::Normal, Colour::text);
     name->setObjectName(QStringLiteral("billerName"));
     billerColumn->addWidget(name);
     billerColumn->addStretch();
     layout->addWidget(fixedCell(biller, billerWidth));
 
-    QLabel *category = styledLabel(QString(), TextSize::caption, QFont::Normal, Theme::ink);
+    QLabel *category = styledLabel(QString(), TextSize::caption, QFont::Normal, Colour::text);
     category->setObjectName(QStringLiteral("billerCategory"));
     category->setText(category->fontMetrics().elidedText(entry.biller_category, Qt::ElideRight, categoryWidth - 8));
     category->setToolTip(plainToolTip(entry.biller_category));
@@ -281,7 +258,7 @@ QWidget *BillsProfile::buildRow(int index)
     const QString dueDay = readableDateText(entry.next_due);
     due->setText(notSet ? tr("Set Date") : dueDay);
     if (notSet)
-        due->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
+        due->setIcon(Icons::icon(Icons::Kind::Calendar, Colour::link));
     due->setIconSize(QSize(18, 18));
     due->setAccessibleName(notSet ? tr("Set Date") : tr("Next due %1").arg(dueDay));
     due->setAccessibleDescription(entry.biller_name);
@@ -325,7 +302,7 @@ QToolButton *BillsProfile::buildBin(const BillerRecord &entry)
 {
     auto *bin = new QToolButton;
     bin->setObjectName(QStringLiteral("deleteButton"));
-    bin->setIcon(Icons::icon(Icons::Kind::Delete, Theme::inkSoft));
+    bin->setIcon(Icons::icon(Icons::Kind::Delete, Colour::secondaryText));
     bin->setIconSize(QSize(15, 15));
     bin->setToolTip(tr("Delete"));
     bin->setAccessibleName(tr("Delete"));

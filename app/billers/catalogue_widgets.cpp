@@ -1,11 +1,11 @@
 #include "billers/catalogue_widgets.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/icons.h"
 #include "toolkit/network_image.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ constexpr int cardPadding = 2;
 
 void paintFocus(QPainter &painter, const QRectF &rect, qreal radius)
 {
-    painter.setPen(QPen(Theme::linkBlue, 2));
+    painter.setPen(QPen(Theme::link(), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
 }
@@ -60,20 +60,20 @@ void CategoryBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
-    painter.fillPath(topRoundedPath(area, 10), Theme::surface);
+    painter.fillPath(topRoundedPath(area, 10), Theme::surface());
     if (hasFocus())
         paintFocus(painter, area, 8);
 
     const QRectF circle(12, (height() - 24) / 2.0, 24, 24);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::categoryMark);
+    painter.setBrush(Theme::inverseGround());
     painter.drawEllipse(circle);
-    Icons::paint(&painter, Icons::Kind::Add, Theme::onAccent, circle.adjusted(4, 4, -4, -4));
+    Icons::paint(&painter, Icons::Kind::Add, Theme::onAccent(), circle.adjusted(4, 4, -4, -4));
 
     const QRectF arrow(width() - 40, (height() - 28) / 2.0, 28, 28);
-    Icons::paint(&painter, Icons::Kind::DropDown, Theme::ink, arrow);
+    Icons::paint(&painter, Icons::Kind::DropDown, Theme::text(), arrow);
 
-    painter.setPen(Theme::ink);
+    painter.setPen(Theme::text());
     painter.setFont(font());
     const QRect label(48, 0, int(arrow.left()) - 56, height());
     painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
@@ -95,7 +95,7 @@ BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *pa
     m_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_name->setObjectName(QStringLiteral("cardName"));
     m_name->setFont(pixelFont(TextSize::tiny, QFont::Medium));
-    setThemedColour(m_name, QPalette::WindowText, Theme::billerName);
+    setTone(m_name, Colour::success);
     m_name->setMaxLines(2);
     m_name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -166,11 +166,11 @@ void BillerCard::paintEvent(QPaintEvent *)
     const QRectF card = QRectF(rect()).adjusted(1, 0, -1, -2);
     // A light shadow under the card, as of a card lifted a little off the page.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::shadowFar);
+    painter.setBrush(Theme::shadow());
     painter.drawRoundedRect(card.translated(0, 2), cardRadius, cardRadius);
-    painter.setBrush(Theme::shadowNear);
+    painter.setBrush(Theme::shadow());
     painter.drawRoundedRect(card.translated(0, 1), cardRadius, cardRadius);
-    painter.setBrush(isDown() ? Theme::pressedCard : Theme::surface);
+    painter.setBrush(isDown() ? Theme::well() : Theme::surface());
     painter.drawRoundedRect(card, cardRadius, cardRadius);
     if (hasFocus())
         paintFocus(painter, card, cardRadius);
@@ -487,7 +487,7 @@ void CatalogueResultDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF row = QRectF(option.rect).adjusted(1, 1, -1, -1);
     painter->setPen(Qt::NoPen);
-    painter->setBrush((option.state & QStyle::State_Selected) ? Theme::selection : Theme::surface);
+    painter->setBrush((option.state & QStyle::State_Selected) ? Theme::selection() : Theme::surface());
     painter->drawRoundedRect(row, 6, 6);
     if (option.state & QStyle::State_HasFocus)
         paintFocus(*painter, row, 6);
@@ -500,12 +500,12 @@ void CatalogueResultDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     const QFontMetrics categoryMetrics(categoryFont);
     const int categoryWidth = qMin(categoryMetrics.horizontalAdvance(category) + 4, text.width() / 3);
     painter->setFont(categoryFont);
-    painter->setPen(Theme::inkSoft);
+    painter->setPen(Theme::secondaryText());
     painter->drawText(QRect(text.right() - categoryWidth, text.top(), categoryWidth, text.height()),
                       Qt::AlignVCenter | Qt::AlignRight,
                       categoryMetrics.elidedText(category, Qt::ElideRight, categoryWidth));
     painter->setFont(nameFont);
-    painter->setPen(Theme::inkStrong);
+    painter->setPen(Theme::text());
     const int nameWidth = qMax(0, text.width() - categoryWidth - 16);
     painter->drawText(QRect(text.left(), text.top(), nameWidth, text.height()), Qt::AlignVCenter | Qt::AlignLeft,
                       QFontMetrics(nameFont).elidedText(index.data().toString(), Qt::ElideRight, nameWidth));

@@ -1,9 +1,9 @@
 #include "billers/date_picker_dialog.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -20,8 +20,7 @@ QPushButton *textButton(const QString &text)
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(button, u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
-                                "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }");
+    setLook(button, "textButton");
     return button;
 }
 
@@ -34,7 +33,7 @@ ModalLayer *show(QWidget *from, QDate initial, QDate first, QDate last, std::fun
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(styledLabel(QObject::tr("Select date"), TextSize::body, QFont::DemiBold, Theme::inkDialogTitle));
+    layout->addWidget(styledLabel(QObject::tr("Select date"), TextSize::body, QFont::DemiBold, Colour::secondaryText));
 
     auto *calendar = new QCalendarWidget;
     calendar->setObjectName(QStringLiteral("datePickerCalendar"));

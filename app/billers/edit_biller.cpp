@@ -6,6 +6,7 @@
 #include "core/readable.h"
 #include "destinations.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/app_style.h"
 #include "toolkit/counted_field.h"
 #include "toolkit/enter_submits.h"
 #include "toolkit/fetch_area.h"
@@ -16,7 +17,6 @@
 #include "toolkit/secondary_page.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/toast.h"
 
 #include <QCheckBox>
@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -35,15 +36,29 @@ const QString notSet = QStringLiteral("Not Set");
 
 QLabel *fieldLabel(const QString &text)
 {
-    return styledLabel(text, TextSize::body, QFont::DemiBold, Theme::ink);
+    return styledLabel(text, TextSize::body, QFont::DemiBold, Colour::text);
 }
 
-// A ticked box is filled in blue with a white mark.
-void colourCheckBox(QCheckBox *box)
-{
-    setThemedColour(box, QPalette::Base, box->isChecked() ? Theme::linkBlue : Theme::surface);
-    setThemedColour(box, QPalette::Text, box->isChecked() ? Theme::onAccent : Theme::ink);
-}
+// A check box drawn as a 20-pixel box: ticked, it is filled in the link's blue with a white mark.
+class FilledCheckBox : public QCheckBox {
+public:
+    QSize sizeHint() const override { return {24, 24}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(0, 0, 20, 20).translated(QRectF(rect()).center() - QPointF(10, 10));
+        painter.setPen(QPen(hasFocus() ? Theme::focusRing() : Theme::edge(), hasFocus() ? 2 : 1));
+        painter.setBrush(isChecked() ? Theme::link() : Theme::surface());
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        if (isChecked())
+            Icons::paint(&painter, Icons::Kind::Check, Theme::onAccent(), box.adjusted(2, 2, -2, -2));
+    }
+};
 
 } // namespace
 
@@ -75,7 +90,7 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
     page->setBackHandled(true);
     connect(page, &SecondaryPage::backRequested, this,
             [this] { Navigator::of(this)->push(Destinations::build(Destination::BillProfile, m_client)); });
-    QLabel *name = styledLabel(biller_name, TextSize::largeTitle, QFont::DemiBold, Theme::onAccent);
+    QLabel *name = styledLabel(biller_name, TextSize::largeTitle, QFont::DemiBold, Colour::onAccent);
     name->setObjectName(QStringLiteral("billerName"));
     name->setContentsMargins(8, 0, 0, 0);
     page->header()->addWidget(name);
@@ -88,7 +103,7 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
                    [this](const BillerDetailsList &details) -> QWidget * {
                        if (details.isEmpty()) {
                            QLabel *none = styledLabel(tr("The details of this biller could not be loaded."),
-                                                      TextSize::body, QFont::Normal, Theme::ink);
+                                                      TextSize::body, QFont::Normal, Colour::text);
                            none->setObjectName(QStringLiteral("noDetails"));
                            none->setAlignment(Qt::AlignCenter);
                            return none;
@@ -125,7 +140,7 @@ QDate EditBiller::initialPickerDate(const QString &dueDate, QDate today)
 QWidget *EditBiller::buildForm(const BillerDetailsList &details)
 {
     m_details = details;
-    auto *card = new RoundedPanel(Theme::surface, 12);
+    auto *card = new RoundedPanel(Colour::surface, 12);
     card->setObjectName(QStringLiteral("detailsForm"));
     auto *form = new QVBoxLayout(card);
     form->setContentsMargins(24, 20, 24, 20);
@@ -152,10 +167,7 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
     save->setObjectName(QStringLiteral("saveButton"));
     save->setCursor(Qt::PointingHandCursor);
     save->setMinimumWidth(140);
-    setThemedStyleSheet(save,
-                        u"QPushButton { background: @linkBlue; color: @onAccent; font-size: @body; font-weight: 600;"
-                        " border: none; border-radius: 6px; padding: 9px 24px; }"
-                        "QPushButton:focus { background: @saveButtonFocus; }");
+    setLook(save, "filledButton");
     connect(save, &QPushButton::clicked, this, &EditBiller::save);
     form->addWidget(save, 0, Qt::AlignHCenter);
     // Enter in a field presses Save itself, so a save under way (Save disabled) takes no second one.
@@ -181,8 +193,7 @@ QWidget *EditBiller::buildDueDate()
     date->setObjectName(QStringLiteral("dueDateText"));
     date->setCursor(Qt::PointingHandCursor);
     date->setFocusPolicy(Qt::StrongFocus);
-    setThemedStyleSheet(date, u"QToolButton { color: @ink; font-size: @body; border: none; padding: 3px 2px; }"
-                              "QToolButton:focus { background: @focusFill; border-radius: 4px; }");
+
     auto showDate = [this, date] {
         const QString day = readableDateText(record().next_due_date);
         date->setText(day);
@@ -190,13 +201,13 @@ QWidget *EditBiller::buildDueDate()
     };
     showDate();
     connect(&m_updateNewDate, &ObservableValue::changed, date, showDate);
-    m_dateMessage = new FieldMessage(date, TextSize::footnote, Theme::error);
+    m_dateMessage = new FieldMessage(date, TextSize::footnote, Colour::danger);
     m_dateMessage->setObjectName(QStringLiteral("dateWarning"));
     m_dateMessage->setCheck(
         [this] { return record().next_due_date == notSet ? tr("You have not selected a date!") : QString(); });
     auto *icon = new QToolButton;
     icon->setObjectName(QStringLiteral("calendarIcon"));
-    icon->setIcon(Icons::icon(Icons::Kind::Calendar, Theme::linkBlue));
+    icon->setIcon(Icons::icon(Icons::Kind::Calendar, Colour::link));
     icon->setIconSize(QSize(24, 24));
     icon->setAutoRaise(true);
     icon->setCursor(Qt::PointingHandCursor);
@@ -237,9 +248,7 @@ QWidget *EditBiller::buildAccountField()
     field->setObjectName(QStringLiteral("accountField"));
     m_account->counter()->setObjectName(QStringLiteral("accountCounter"));
     m_account->messageLine()->setObjectName(QStringLiteral("accountWarning"));
-    setThemedStyleSheet(field, u"QLineEdit { font-size: @body; padding: 6px 4px; border: none;"
-                               " border-bottom: 1px solid @fieldEdge; background: transparent; }"
-                               "QLineEdit:focus { border-bottom: 2px solid @linkBlue; }");
+
     // The warning goes as soon as a number is typed.
     connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
         record().billing_account_number = text;
@@ -274,16 +283,14 @@ QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDeta
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *label = styledLabel(title, TextSize::body, QFont::Normal, Theme::ink);
-    auto *box = new QCheckBox;
-    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 20px; height: 20px; }"));
+    QLabel *label = styledLabel(title, TextSize::body, QFont::Normal, Colour::text);
+    auto *box = new FilledCheckBox;
     box->setAccessibleName(title.trimmed());
     box->setCursor(Qt::PointingHandCursor);
     label->setBuddy(box);
     auto redraw = [this, box, field] {
         const QSignalBlocker quiet(box);
         box->setChecked(record().*field);
-        colourCheckBox(box);
     };
     redraw();
     connect(box, &QCheckBox::toggled, this, [toggle](bool on) { toggle(on); });

@@ -75,7 +75,7 @@ bool LazyList::event(QEvent *event)
     const bool handled = QAbstractScrollArea::event(event);
     if (event->type() == QEvent::Paint && hasFocus()) {
         QPainter painter(this);
-        painter.setPen(QPen(Theme::focusRing, kRing));
+        painter.setPen(QPen(Theme::focusRing(), kRing));
         painter.drawRect(QRectF(rect()).adjusted(kRing / 2.0, kRing / 2.0, -kRing / 2.0, -kRing / 2.0));
     }
     return handled;

@@ -13,6 +13,7 @@
 #include "models/billers.h"
 #include "shell/main_screen_frame.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/app_style.h"
 #include "toolkit/buttons.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/due_words.h"
@@ -21,7 +22,6 @@
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QHBoxLayout>
@@ -34,13 +34,13 @@ namespace {
 
 QWidget *headerStrip()
 {
-    auto *strip = new TopRoundedPanel(Theme::headerStrip, 18);
+    auto *strip = new TopRoundedPanel(Colour::brand, 18);
     strip->setObjectName(QStringLiteral("headerStrip"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(20, 14, 20, 14);
-    row->addWidget(styledLabel(QObject::tr("Bills Calendar"), TextSize::largeTitle, QFont::Bold, Theme::onAccent));
+    row->addWidget(styledLabel(QObject::tr("Bills Calendar"), TextSize::largeTitle, QFont::Bold, Colour::onAccent));
     row->addStretch(1);
-    row->addWidget(styledLabel(QObject::tr("View Due Dates"), TextSize::body, QFont::Bold, Theme::onAccent));
+    row->addWidget(styledLabel(QObject::tr("View Due Dates"), TextSize::body, QFont::Bold, Colour::onAccent));
     return strip;
 }
 
@@ -111,20 +111,18 @@ QWidget *CalendarBills::buildBody()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("calendarBody"));
-    page->setAutoFillBackground(true);
-    setThemedColour(page, QPalette::Window, Theme::pageBody);
+    setGround(page, Colour::ground);
 
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("calendarPanel"));
-    panel->setAutoFillBackground(true);
-    setThemedColour(panel, QPalette::Window, Theme::surface);
+    setGround(panel, Colour::surface);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(16, 14, 16, 12);
     panelLayout->setSpacing(10);
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(styledLabel(tr("My Bills Calendar"), TextSize::title, QFont::Bold, Theme::ink));
+    titleRow->addWidget(styledLabel(tr("My Bills Calendar"), TextSize::title, QFont::Bold, Colour::text));
     titleRow->addStretch(1);
-    QPushButton *exportButton = linkButton(tr("Export to calendar..."), Theme::linkBlue);
+    QPushButton *exportButton = linkButton(tr("Export to calendar..."), Colour::link);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     exportButton->setToolTip(tr("Save your due dates as an iCalendar file for your own calendar"));
     CalendarExport::attach(exportButton, m_client);
@@ -172,7 +170,7 @@ QWidget *CalendarBills::buildCalendarArea(const QList<DueDay> &entries)
             [this](QDate focused) { onPageChanged(utcMidnight(focused)); });
     layout->addWidget(m_calendar);
 
-    auto *list = new OutlinedList(Theme::calendarEvent);
+    auto *list = new OutlinedList(Colour::link);
     list->setObjectName(QStringLiteral("shownEvents"));
     list->setAccessibleName(tr("Bills due"));
     list->setMinimumHeight(60);
@@ -185,7 +183,7 @@ QWidget *CalendarBills::buildCalendarArea(const QList<DueDay> &entries)
     connect(m_selectedEvents, &ObservableValue::changed, list, [this, list] {
         QStringList texts;
         QStringList dueWords;
-        QList<QColor> dueColours;
+        QList<Colour> dueColours;
         const QDate today = QDate::currentDate();
         for (const Event &event : m_selectedEvents->value()) {
             texts.append(event.toString());

@@ -97,7 +97,7 @@ void CalendarGrid::paintEvent(QPaintEvent *)
         f.setPixelSize(TextSize::footnote);
         return f;
     }());
-    painter.setPen(Theme::inkSoft);
+    painter.setPen(Theme::secondaryText());
     for (int column = 0; column < 7; ++column) {
         const QDate day = m_view->page.cell(0, column);
         const QRect cell(column * width() / 7, 0, (column + 1) * width() / 7 - column * width() / 7, kHeaderHeight);
@@ -141,7 +141,7 @@ void CalendarGrid::paintRangeBand(QPainter &painter, int row) const
     const QRect circle = circleRect(firstCell);
     const int left = first == start ? firstCell.center().x() : firstCell.left();
     const int right = last == end ? lastCell.center().x() : lastCell.right() + 1;
-    painter.fillRect(QRect(left, circle.top(), right - left, circle.height()), Theme::calendarRangeBand);
+    painter.fillRect(QRect(left, circle.top(), right - left, circle.height()), Theme::selection());
 }
 
 void CalendarGrid::paintDay(QPainter &painter, QDate day, const QRect &cell) const
@@ -153,24 +153,22 @@ void CalendarGrid::paintDay(QPainter &painter, QDate day, const QRect &cell) con
     const QRect circle = circleRect(cell);
 
     QColor fill;
-    if (rangeEnd)
-        fill = Theme::calendarRangeEnd;
-    else if (selected)
-        fill = Theme::calendarSelected;
+    if (rangeEnd || selected)
+        fill = Theme::brand();
     else if (today && enabled)
-        fill = Theme::calendarToday;
+        fill = Theme::selection();
     if (fill.isValid()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(circle);
     }
     if (day == m_view->cursor && hasFocus() && m_keyboardInUse) {
-        painter.setPen(QPen(Theme::indigo, 2));
+        painter.setPen(QPen(Theme::accent(), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle.adjusted(-2, -2, 2, 2));
     }
 
-    painter.setPen(!enabled ? Theme::inkDisabled : fill.isValid() ? Theme::onAccent : Theme::ink);
+    painter.setPen(!enabled ? Theme::disabledText() : fill.isValid() ? Theme::onAccent() : Theme::text());
     painter.drawText(circle, Qt::AlignCenter, QString::number(day.day()));
 
     const int markers = m_view->eventCount ? std::clamp(m_view->eventCount(day), 0, kMaxMarkers) : 0;
@@ -180,7 +178,7 @@ void CalendarGrid::paintDay(QPainter &painter, QDate day, const QRect &cell) con
     int x = cell.center().x() - total / 2;
     const int y = circle.bottom() + 3;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::calendarMarker);
+    painter.setBrush(Theme::text());
     for (int i = 0; i < markers; ++i, x += kMarkerSize + kMarkerGap)
         painter.drawEllipse(QRect(x, y, kMarkerSize, kMarkerSize));
 }

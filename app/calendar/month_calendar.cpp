@@ -1,7 +1,6 @@
 #include "calendar/month_calendar.h"
 
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +26,7 @@ QIcon chevronIcon(bool pointsLeft)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::inkLabel, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Theme::secondaryText(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath path;
     const qreal tip = pointsLeft ? 8.5 : 15.5;
     const qreal back = pointsLeft ? 15.5 : 8.5;
@@ -86,12 +85,6 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QWidget(parent)
     m_formatButton = new QPushButton;
     m_formatButton->setObjectName(QStringLiteral("formatButton"));
     m_formatButton->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(
-        m_formatButton,
-        u"QPushButton { border: 1px solid @fieldEdge; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
-        " background: @surface; color: @ink; }"
-        "QPushButton:hover { background: @hoverFill; }"
-        "QPushButton:focus { border: 2px solid @indigo; }");
     connect(m_formatButton, &QPushButton::clicked, this, [this] { emit formatChanged(nextFormat(m_view.format)); });
 
     m_grid = new CalendarGrid(&m_view);

@@ -1,7 +1,6 @@
 #include "calendar/outlined_list.h"
 
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,9 +14,7 @@ constexpr int kNoteColourRole = Qt::UserRole + 1;
 
 class OutlinedRowDelegate : public QStyledItemDelegate {
 public:
-    OutlinedRowDelegate(const QColor &textColor, QObject *parent) : QStyledItemDelegate(parent), m_textColor(textColor)
-    {
-    }
+    OutlinedRowDelegate(Colour textColor, QObject *parent) : QStyledItemDelegate(parent), m_textColor(textColor) {}
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {1, 52}; }
 
@@ -27,8 +24,8 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(option.rect).adjusted(4.5, 4.5, -4.5, -4.5);
         const bool focused = (option.state & QStyle::State_HasFocus) != 0;
-        painter->setPen(QPen(focused ? Theme::indigo : Theme::listEdge, focused ? 2 : 1));
-        painter->setBrush(Theme::surface);
+        painter->setPen(QPen(focused ? Theme::accent() : Theme::edge(), focused ? 2 : 1));
+        painter->setBrush(Theme::surface());
         painter->drawRoundedRect(box, 12, 12);
         QFont font = option.font;
         font.setPixelSize(TextSize::body);
@@ -41,12 +38,12 @@ public:
             noteFont.setWeight(QFont::DemiBold);
             painter->setFont(noteFont);
             const qreal noteWidth = painter->fontMetrics().horizontalAdvance(note);
-            painter->setPen(index.data(kNoteColourRole).value<QColor>());
+            painter->setPen(Theme::colour(Colour(index.data(kNoteColourRole).toInt())));
             painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignRight, note);
             textBox.setRight(textBox.right() - noteWidth - 12);
             painter->setFont(font);
         }
-        painter->setPen(m_textColor.value());
+        painter->setPen(Theme::colour(m_textColor));
         const QString text = painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight,
                                                                static_cast<int>(textBox.width()));
         painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, text);
@@ -54,13 +51,12 @@ public:
     }
 
 private:
-    ThemedColour m_textColor;
+    Colour m_textColor;
 };
 
 } // namespace
 
-OutlinedList::OutlinedList(const QColor &textColor, QWidget *parent)
-    : QListView(parent), m_model(new QStandardItemModel(this))
+OutlinedList::OutlinedList(Colour textColor, QWidget *parent) : QListView(parent), m_model(new QStandardItemModel(this))
 {
     setModel(m_model);
     setItemDelegate(new OutlinedRowDelegate(textColor, this));
@@ -130,12 +126,12 @@ QStringList OutlinedList::notes() const
     return notes;
 }
 
-void OutlinedList::setNotes(const QStringList &notes, const QList<QColor> &colours)
+void OutlinedList::setNotes(const QStringList &notes, const QList<Colour> &colours)
 {
     for (int row = 0; row < m_model->rowCount() && row < notes.size(); ++row) {
         QStandardItem *item = m_model->item(row);
         item->setData(notes.at(row), kNoteRole);
-        item->setData(colours.value(row), kNoteColourRole);
+        item->setData(int(colours.value(row, Colour::text)), kNoteColourRole);
         item->setData(notes.at(row).isEmpty() ? item->text() : item->text() + QStringLiteral(", ") + notes.at(row),
                       Qt::AccessibleTextRole);
     }

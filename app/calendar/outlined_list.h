@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme.h"
+
 #include <QColor>
 #include <QListView>
 #include <QStringList>
@@ -12,13 +14,13 @@ class QStandardItemModel;
 class OutlinedList : public QListView {
     Q_OBJECT
 public:
-    explicit OutlinedList(const QColor &textColor, QWidget *parent = nullptr);
+    explicit OutlinedList(Colour textColor, QWidget *parent = nullptr);
 
     void setTexts(const QStringList &texts);
     QStringList texts() const;
     // A short note drawn at the right end of each row, in its own colour (empty: none), read
     // out after the row's text. Set after the texts, one per row.
-    void setNotes(const QStringList &notes, const QList<QColor> &colours);
+    void setNotes(const QStringList &notes, const QList<Colour> &colours);
     QStringList notes() const;
 
     // Rows that open something: a click, Enter or Space on the current row reports rowActivated.

@@ -1,15 +1,15 @@
 #include "help/card_button.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
-CardButton::CardButton(const QString &text, const QColor &background, int radius, QWidget *parent)
-    : QAbstractButton(parent), m_label(styledLabel(text, TextSize::callout, QFont::Medium, Theme::inkStrong)),
+CardButton::CardButton(const QString &text, Colour background, int radius, QWidget *parent)
+    : QAbstractButton(parent), m_label(styledLabel(text, TextSize::callout, QFont::Medium, Colour::text)),
       m_background(background), m_radius(radius)
 {
     setText(text);
@@ -27,13 +27,14 @@ CardButton::CardButton(const QString &text, const QColor &background, int radius
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 }
 
-void CardButton::setTextColor(const QColor &color)
+void CardButton::setTextColor(Colour tone)
 {
-    setThemedColour(m_label, QPalette::WindowText, color);
+    setTone(m_label, tone);
 }
 
 QColor CardButton::textColor() const
 {
+    m_label->ensurePolished();
     return m_label->palette().color(m_label->foregroundRole());
 }
 
@@ -41,7 +42,8 @@ void CardButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? QPen(Theme::focusRing, 2) : QPen(Theme::cardButtonEdge, 1));
-    painter.setBrush(isDown() ? m_background.value().darker(106) : m_background.value());
+    painter.setPen(hasFocus() ? QPen(Theme::focusRing(), 2) : QPen(Theme::divider(), 1));
+    const QColor background = Theme::colour(m_background);
+    painter.setBrush(isDown() ? background.darker(106) : background);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
 }

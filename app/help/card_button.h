@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -13,10 +12,10 @@ class QLabel;
 class CardButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit CardButton(const QString &text, const QColor &background = Theme::surface, int radius = 6,
+    explicit CardButton(const QString &text, Colour background = Colour::surface, int radius = 6,
                         QWidget *parent = nullptr);
 
-    void setTextColor(const QColor &color);
+    void setTextColor(Colour tone);
     QColor textColor() const;
     QLabel *label() const { return m_label; }
 
@@ -25,6 +24,6 @@ protected:
 
 private:
     QLabel *m_label;
-    ThemedColour m_background;
+    Colour m_background;
     int m_radius;
 };

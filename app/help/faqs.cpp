@@ -19,12 +19,12 @@ Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
         question->setObjectName(QStringLiteral("faqQuestion%1").arg(i));
         connect(question, &QAbstractButton::clicked, this, [this, i] { openAt(i); });
 
-        auto *answer = new RoundedPanel(Theme::answerFill, 6);
+        auto *answer = new RoundedPanel(Colour::well, 6);
         answer->setObjectName(QStringLiteral("faqAnswer%1").arg(i));
         auto *answerLayout = new QVBoxLayout(answer);
         answerLayout->setContentsMargins(16, 12, 16, 12);
         auto *answerText =
-            styledLabel(entries[i].value(QStringLiteral("answer")), TextSize::body, QFont::Light, Theme::inkStrong);
+            styledLabel(entries[i].value(QStringLiteral("answer")), TextSize::body, QFont::Light, Colour::text);
         answerText->setWordWrap(true);
         answerLayout->addWidget(answerText);
 
@@ -43,7 +43,7 @@ void Faqs::openAt(int index)
     m_open = index;
     for (int i = 0; i < m_questions.size(); ++i) {
         const bool open = i == index;
-        m_questions[i]->setTextColor(open ? Theme::inkStrong : closedQuestionColor);
+        m_questions[i]->setTextColor(open ? Colour::text : closedQuestionTone);
         m_questions[i]->setAccessibleDescription(open ? tr("Answer shown") : tr("Answer hidden"));
         m_answers[i]->setVisible(open);
     }

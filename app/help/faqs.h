@@ -18,7 +18,7 @@ public:
     CardButton *question(int index) const { return m_questions.at(index); }
     QWidget *answer(int index) const { return m_answers.at(index); }
 
-    static inline const QColor &closedQuestionColor = Theme::closedQuestion;
+    static constexpr Colour closedQuestionTone = Colour::link;
 
 private:
     void openAt(int index);

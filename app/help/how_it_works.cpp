@@ -2,11 +2,11 @@
 
 #include "core/app_settings.h"
 #include "platform/url_launcher.h"
+#include "toolkit/app_style.h"
 #include "toolkit/copyable_address.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +28,7 @@ QPushButton *addressLink(const QString &text, const QUrl &address, const QString
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setFont(pixelFont(pixelSize, QFont::Bold));
-    setThemedStyleSheet(link, u"QPushButton { color: @linkBlue; border: none; text-align: left; padding: 4px 0; }"
-                              "QPushButton:focus { text-decoration: underline; }");
+    setLook(link, "addressLink");
     CopyableAddress::addCopyAction(link, copied);
     return link;
 }
@@ -50,10 +49,9 @@ QHBoxLayout *contactRow(QWidget *page, Icons::Kind icon, const QString &label, c
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    auto *iconLabel = new QLabel;
-    setThemedIcon(iconLabel, Icons::icon(icon, Theme::cardAction), 22);
+    auto *iconLabel = new IconLabel(icon, Colour::link, 22);
     row->addWidget(iconLabel);
-    row->addWidget(styledLabel(label, TextSize::callout, QFont::Normal, Theme::inkStrong));
+    row->addWidget(styledLabel(label, TextSize::callout, QFont::Normal, Colour::text));
     QPushButton *link = addressLink(value, address, value, TextSize::callout);
     link->setObjectName(name);
     link->setAccessibleName(label + QLatin1Char(' ') + value);
@@ -74,8 +72,8 @@ HowItWorks::HowItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it W
     setObjectName(QStringLiteral("HowItWorks"));
     QVBoxLayout *card = addMiddleCard(150);
     card->addStretch(1);
-    card->addWidget(styledLabel(QStringLiteral("Please visit the link below:"), TextSize::callout, QFont::Normal,
-                                Theme::inkStrong));
+    card->addWidget(
+        styledLabel(QStringLiteral("Please visit the link below:"), TextSize::callout, QFont::Normal, Colour::text));
     m_link = addressLink(AppSettings::current().websiteHost + howItWorksPath, address(), address().toString(),
                          TextSize::heading);
     m_link->setObjectName(QStringLiteral("howItWorksLink"));
@@ -108,7 +106,7 @@ Support::Support(QWidget *parent) : SecondaryPage(QStringLiteral("Support"), par
     setObjectName(QStringLiteral("Support"));
     const AppSettings &settings = AppSettings::current();
     QVBoxLayout *card = addMiddleCard(150);
-    auto *heading = styledLabel(QStringLiteral("Support"), TextSize::pageTitle, QFont::DemiBold, Theme::linkBlue);
+    auto *heading = styledLabel(QStringLiteral("Support"), TextSize::pageTitle, QFont::DemiBold, Colour::link);
     heading->setAlignment(Qt::AlignCenter);
     card->addWidget(heading);
     card->addStretch(1);

@@ -1,5 +1,8 @@
 #include "history/bar_chart.h"
 
+#include "toolkit/text.h"
+#include "toolkit/theme.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -24,6 +27,7 @@ BarChart::BarChart(QWidget *parent) : QChartView(new QChart, parent), m_bars(new
     setRenderHint(QPainter::Antialiasing);
     connect(m_bars, &QBarSet::hovered, this, &BarChart::barHovered);
     connect(m_bars, &QBarSet::clicked, this, &BarChart::barClicked);
+    applyLook();
 }
 
 void BarChart::setBars(const QList<qreal> &heights, const QStringList &categories, double lowest, double highest)
@@ -53,26 +57,26 @@ void BarChart::setBars(const QList<qreal> &heights, const QStringList &categorie
     applyLook();
 }
 
-void BarChart::setLook(const BarChartLook &look)
+void BarChart::changeEvent(QEvent *event)
 {
-    m_look = look;
-    applyLook();
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        applyLook();
 }
 
 void BarChart::applyLook()
 {
-    const BarChartLook &look = m_look;
-    chart()->setBackgroundBrush(look.background);
+    chart()->setBackgroundBrush(Theme::surface());
     chart()->setBackgroundPen(Qt::NoPen);
     chart()->setPlotAreaBackgroundVisible(false);
-    m_bars->setColor(look.bar);
-    m_bars->setBorderColor(look.bar);
-    m_bars->setSelectedColor(look.selectedBar);
+    m_bars->setColor(Theme::link());
+    m_bars->setBorderColor(Theme::link());
+    m_bars->setSelectedColor(Theme::secondaryAccent());
     for (QAbstractAxis *axis : chart()->axes()) {
-        axis->setLabelsColor(look.labels);
-        axis->setLabelsFont(look.labelFont);
-        axis->setLinePenColor(look.axisLine);
-        axis->setGridLineColor(look.grid);
+        axis->setLabelsColor(Theme::secondaryText());
+        axis->setLabelsFont(pixelFont(TextSize::caption));
+        axis->setLinePenColor(Theme::divider());
+        axis->setGridLineColor(Theme::divider());
     }
 }
 

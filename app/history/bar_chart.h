@@ -1,27 +1,15 @@
 #pragma once
 
 #include <QChartView>
-#include <QColor>
-#include <QFont>
 #include <QList>
 #include <QStringList>
 
 class QBarSet;
 
-// The colours and the font of a bar chart's parts.
-struct BarChartLook {
-    QColor background;
-    QColor bar;
-    QColor selectedBar;
-    QColor labels;
-    QColor axisLine;
-    QColor grid;
-    QFont labelFont;
-};
-
 // A chart of one bar per category over a value axis in dollars, drawn with Qt Charts: a
 // QChartView of one QBarSeries with a category axis below and a value axis on the left. The
-// screen that shows it says what the bars mean.
+// screen that shows it says what the bars mean. Its parts take the theme's colours whenever the
+// palette changes (a change of scheme), as Qt Charts draws with colours of its own.
 class BarChart : public QChartView {
     Q_OBJECT
 public:
@@ -29,7 +17,6 @@ public:
 
     // The bars, and the value axis from `lowest` to `highest` dollars in a few round steps.
     void setBars(const QList<qreal> &heights, const QStringList &categories, double lowest, double highest);
-    void setLook(const BarChartLook &look);
     // Shows `bar` as selected, and no other; -1 for none.
     void selectOnly(int bar);
 
@@ -39,9 +26,11 @@ signals:
     void barHovered(bool hovered, int bar);
     void barClicked(int bar);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void applyLook();
 
     QBarSet *m_bars;
-    BarChartLook m_look;
 };

@@ -23,16 +23,6 @@
 
 namespace {
 
-constexpr QStringView kFieldStyle =
-    u"QComboBox, QDateEdit { border: 1px solid @boxedFieldEdge; border-radius: 6px; padding: 4px 8px;"
-    " background: @surface; color: @inkStrong; font-size: @subhead; }"
-    "QComboBox:focus, QDateEdit:focus { border: 2px solid @focusRing; }"
-    "QComboBox::drop-down { border: none; width: 28px; }"
-    "QComboBox::down-arrow { image: none; }"
-    "QLineEdit { background: @searchFill; color: @inkStrong; border: none; border-radius: 10px;"
-    " padding: 5px 8px; font-size: @subhead; }"
-    "QLineEdit:focus { background: @searchFillFocus; }";
-
 // The names of the period choice, in the order offered.
 const QList<std::pair<HistoryPeriod, const char *>> kPeriods{
     {HistoryPeriod::All, QT_TRANSLATE_NOOP("HistoryFilterBar", "All dates")},
@@ -59,23 +49,21 @@ QDateEdit *dayField(const QString &name)
 
 HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
     : QWidget(parent), m_search(new QLineEdit), m_period(new DropDownField),
-      m_fromLabel(styledLabel(tr("From"), TextSize::subhead, QFont::Normal, Theme::inkLabel)),
+      m_fromLabel(styledLabel(tr("From"), TextSize::subhead, QFont::Normal, Colour::secondaryText)),
       m_from(dayField(tr("First day of the period"))),
-      m_toLabel(styledLabel(tr("to"), TextSize::subhead, QFont::Normal, Theme::inkLabel)),
+      m_toLabel(styledLabel(tr("to"), TextSize::subhead, QFont::Normal, Colour::secondaryText)),
       m_to(dayField(tr("Last day of the period"))), m_biller(new DropDownField),
-      m_clear(linkButton(tr("Clear filters"), Theme::linkBlue)),
-      m_export(linkButton(tr("Export CSV..."), Theme::linkBlue)),
-      m_summary(styledLabel({}, TextSize::subhead, QFont::DemiBold, Theme::ink)),
+      m_clear(linkButton(tr("Clear filters"), Colour::link)), m_export(linkButton(tr("Export CSV..."), Colour::link)),
+      m_summary(styledLabel({}, TextSize::subhead, QFont::DemiBold, Colour::text)),
       m_leftOut(LeftOutNote::make(QStringLiteral("leftOutNote")))
 {
     setObjectName(QStringLiteral("historyFilterBar"));
-    setStyleSheet(themed(kFieldStyle));
 
     m_search->setObjectName(QStringLiteral("historySearch"));
     m_search->setPlaceholderText(tr("Search biller or payment id"));
     m_search->setAccessibleName(tr("Search biller or payment id"));
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(Icons::icon(Icons::Kind::Search, Theme::searchIcon), QLineEdit::LeadingPosition);
+    m_search->addAction(Icons::icon(Icons::Kind::Search, Colour::secondaryText), QLineEdit::LeadingPosition);
     m_search->setMinimumWidth(200);
 
     m_period->setObjectName(QStringLiteral("periodChoice"));
@@ -101,7 +89,6 @@ HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
     m_biller->setMinimumContentsLength(18);
 
     m_clear->setObjectName(QStringLiteral("clearFilters"));
-    m_clear->setStyleSheet(m_clear->styleSheet() + themed(u"QPushButton:disabled { color: @inkDisabled; }"));
     m_clear->setEnabled(false);
     m_export->setObjectName(QStringLiteral("exportCsv"));
     m_export->setToolTip(tr("Save the payments in the list as a CSV file for a spreadsheet"));

@@ -31,7 +31,7 @@ QString words(const LeftOut &leftOut)
 
 QLabel *make(const QString &objectName)
 {
-    QLabel *note = styledLabel({}, TextSize::footnote, QFont::Normal, Theme::errorDeep);
+    QLabel *note = styledLabel({}, TextSize::footnote, QFont::Normal, Colour::danger);
     note->setObjectName(objectName);
     note->setWordWrap(true);
     note->setVisible(false);

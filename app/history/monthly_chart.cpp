@@ -47,9 +47,9 @@ double barHeight(Money amount)
 
 MonthlyChart::MonthlyChart(const PaidFigures &figures, const QDate &today, QWidget *parent)
     : QWidget(parent), m_paid(monthlyTotals(figures, today)),
-      m_heading(styledLabel(tr("Paid per month"), TextSize::title, QFont::DemiBold, Theme::ink)),
-      m_panel(new RoundedPanel(Theme::surface, 8)), m_chart(new BarChart(m_panel)),
-      m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Theme::ink))
+      m_heading(styledLabel(tr("Paid per month"), TextSize::title, QFont::DemiBold, Colour::text)),
+      m_panel(new RoundedPanel(Colour::surface, 8)), m_chart(new BarChart(m_panel)),
+      m_detail(styledLabel(QString(), TextSize::body, QFont::Normal, Colour::text))
 {
     setObjectName(QStringLiteral("monthlyChart"));
     // As tall as its parts, whatever room the page has left.
@@ -91,7 +91,6 @@ MonthlyChart::MonthlyChart(const PaidFigures &figures, const QDate &today, QWidg
     inside->addWidget(leftOut);
     LeftOutNote::show(leftOut, m_paid.leftOut);
 
-    applyTheme();
     highlight(-1);
 }
 
@@ -214,30 +213,4 @@ bool MonthlyChart::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void MonthlyChart::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // A change of colour scheme reaches every widget as a new application palette.
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        applyTheme();
-}
-
-void MonthlyChart::applyTheme()
-{
-    m_panel->setColor(Theme::surface);
-    m_chart->setLook({Theme::surface, Theme::cardFigure, Theme::teal, Theme::inkSoft, Theme::divider, Theme::rowDivider,
-                      pixelFont(TextSize::caption)});
-    // The ring shows which part of the overview the arrow keys move in.
-    m_chart->setStyleSheet(themed(u"QChartView { background: transparent; border: 2px solid transparent;"
-                                  u" border-radius: 6px; }"
-                                  u" QChartView:focus { border-color: @focusRing; }"));
-    const auto tint = [](QLabel *label, const QColor &colour) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    };
-    tint(m_heading, Theme::ink);
-    tint(m_detail, Theme::ink);
 }

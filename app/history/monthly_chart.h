@@ -41,11 +41,9 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void applyTheme();
     void showHovered(bool hovered, int month);
     void hideTip();
     QString restingText() const;

@@ -147,10 +147,10 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect card = option.rect.adjusted(0, 3, 0, -3);
-        painter->setPen((option.state & QStyle::State_HasFocus) ? QPen(Theme::linkBlue, 2) : Qt::NoPen);
-        painter->setBrush((option.state & QStyle::State_Selected) ? Theme::selection : Theme::surface);
+        painter->setPen((option.state & QStyle::State_HasFocus) ? QPen(Theme::link(), 2) : Qt::NoPen);
+        painter->setBrush((option.state & QStyle::State_Selected) ? Theme::selection() : Theme::surface());
         painter->drawRoundedRect(card, 6, 6);
-        painter->setPen(Theme::tableText);
+        painter->setPen(Theme::text());
         painter->setFont(cellFont());
         const QFontMetrics metrics(cellFont());
         const QStringList cells = index.data(Qt::UserRole).toStringList();
@@ -201,7 +201,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
       m_rowsArea(new QStackedWidget), m_list(new QListView), m_noMatch(new QWidget)
 {
     setObjectName(QStringLiteral("OverviewBreakdown"));
-    auto *subtitleLabel = styledLabel(subtitle, TextSize::callout, QFont::DemiBold, Theme::ink);
+    auto *subtitleLabel = styledLabel(subtitle, TextSize::callout, QFont::DemiBold, Colour::text);
     subtitleLabel->setObjectName(QStringLiteral("subtitle"));
     body()->addWidget(subtitleLabel);
     body()->addWidget(m_bar);
@@ -211,7 +211,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(0);
     for (const QString &column : historyColumns()) {
-        auto *label = styledLabel(column, TextSize::subhead, QFont::DemiBold, Theme::tableHeading);
+        auto *label = styledLabel(column, TextSize::subhead, QFont::DemiBold, Colour::secondaryText);
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(columnWidth);
         titles->addWidget(label);
@@ -226,7 +226,6 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     m_list->setUniformItemSizes(true); // rows are laid out and drawn only as they come into view
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setMinimumWidth(columnWidth * 4 + 20);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -236,8 +235,8 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     auto *noMatchColumn = new QVBoxLayout(m_noMatch);
     noMatchColumn->setContentsMargins(0, 24, 0, 0);
     noMatchColumn->setSpacing(6);
-    m_noMatchTitle = styledLabel(QString(), TextSize::callout, QFont::DemiBold, Theme::inkFaint);
-    m_noMatchHint = styledLabel(QString(), TextSize::subhead, QFont::Normal, Theme::inkFaint);
+    m_noMatchTitle = styledLabel(QString(), TextSize::callout, QFont::DemiBold, Colour::hint);
+    m_noMatchHint = styledLabel(QString(), TextSize::subhead, QFont::Normal, Colour::hint);
     for (QLabel *line : {m_noMatchTitle, m_noMatchHint}) {
         line->setAlignment(Qt::AlignHCenter);
         line->setWordWrap(true);

@@ -36,7 +36,7 @@ PaymentOverview::PaymentOverview(const QList<PaymentHistory> &all, const QDate &
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
-    column->addWidget(styledLabel(QStringLiteral("Overview"), TextSize::title, QFont::DemiBold, Theme::ink));
+    column->addWidget(styledLabel(QStringLiteral("Overview"), TextSize::title, QFont::DemiBold, Colour::text));
 
     auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName,
                     QBoxLayout *into = nullptr) {
@@ -61,13 +61,13 @@ PaymentOverview::PaymentOverview(const QList<PaymentHistory> &all, const QDate &
         return c;
     };
     InfoCard *total = totalCard("totalPaidCard", QStringLiteral("Total Paid"), everything, tr("View all payments"));
-    total->addBadge(Icons::Kind::Check, Theme::teal);
-    total->addBadge(Icons::Kind::Check, Theme::indigo);
+    total->addBadge(Icons::Kind::Check, Colour::secondaryAccent);
+    total->addBadge(Icons::Kind::Check, Colour::accent);
     connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
 
     InfoCard *month =
         totalCard("lastMonthCard", QStringLiteral("Last Month"), lastMonthPaid, tr("View last month's payments"));
-    month->addBadge(Icons::Kind::Check, Theme::teal);
+    month->addBadge(Icons::Kind::Check, Colour::secondaryAccent);
     // The whole history with "Last month" chosen, so the page and this card list the same payments.
     connect(month, &InfoCard::actionTriggered, this, [this, all] {
         if (OverviewBreakdown *page = openHistory(all, QStringLiteral("Last Month")))
@@ -77,7 +77,7 @@ PaymentOverview::PaymentOverview(const QList<PaymentHistory> &all, const QDate &
     // The bills overdue or due within a week, from the bill profile (followPendingBills).
     InfoCard *pending =
         card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("..."), tr("View pending bills"));
-    pending->addBadge(Icons::Kind::AlarmClock, Theme::amber);
+    pending->addBadge(Icons::Kind::AlarmClock, Colour::warningFill);
 
     // A bar opens the whole history narrowed to its month.
     auto *chart = new MonthlyChart(figures, today);

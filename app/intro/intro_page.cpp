@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-IntroPage::IntroPage(const QColor &background, QWidget *parent) : QWidget(parent), m_background(background)
+IntroPage::IntroPage(Colour background, QWidget *parent) : QWidget(parent), m_background(background)
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 24, 24, 24);
@@ -24,6 +24,5 @@ void IntroPage::addCentred(QWidget *widget)
 void IntroPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::surface);
-    painter.fillRect(rect(), m_background.value());
+    painter.fillRect(rect(), Theme::colour(m_background));
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/theme.h"
 
 #include <QColor>
 #include <QWidget>
 
 class QVBoxLayout;
 
-// The frame of an introduction page: it fills the view with its colour (laid over white, as the
-// translucent colours are meant to be seen) and centres a column vertically.
+// The frame of an introduction page: it fills the view with its colour and centres a column
+// vertically.
 class IntroPage : public QWidget {
     Q_OBJECT
 public:
-    explicit IntroPage(const QColor &background, QWidget *parent = nullptr);
+    explicit IntroPage(Colour background, QWidget *parent = nullptr);
 
-    QColor background() const { return m_background.value(); }
+    QColor background() const { return Theme::colour(m_background); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,6 +23,6 @@ protected:
     void addCentred(QWidget *widget);
 
 private:
-    ThemedColour m_background;
+    Colour m_background;
     QVBoxLayout *m_column;
 };

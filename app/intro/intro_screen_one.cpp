@@ -6,12 +6,12 @@
 
 #include <QLabel>
 
-IntroScreenOne::IntroScreenOne(QWidget *parent) : IntroPage(AppColor::splashPageBackground, parent)
+IntroScreenOne::IntroScreenOne(QWidget *parent) : IntroPage(Colour::introGround, parent)
 {
     setObjectName(QStringLiteral("IntroScreenOne"));
     addCentred(
-        styledLabel(QStringLiteral("Access, Pay & Store"), TextSize::display, QFont::ExtraBold, Theme::onAccent));
-    addCentred(styledLabel(QStringLiteral("Your Bills Online"), TextSize::pageTitle, QFont::Medium, Theme::onAccent));
+        styledLabel(QStringLiteral("Access, Pay & Store"), TextSize::display, QFont::ExtraBold, Colour::onAccent));
+    addCentred(styledLabel(QStringLiteral("Your Bills Online"), TextSize::pageTitle, QFont::Medium, Colour::onAccent));
     auto *hero = new Picture(QStringLiteral(":/assets/images/hero.png"), QSize(350, 350));
     hero->setFixedSize(350, 350);
     hero->setOpacity(0.8);

@@ -6,17 +6,17 @@
 
 #include <QLabel>
 
-IntroScreenThree::IntroScreenThree(QWidget *parent) : IntroPage(AppColor::splashPageBackground3, parent)
+IntroScreenThree::IntroScreenThree(QWidget *parent) : IntroPage(Colour::introGroundThree, parent)
 {
     setObjectName(QStringLiteral("IntroScreenThree"));
     auto *picture = new Picture(QStringLiteral(":/assets/images/due_date.png"), QSize(250, 250));
     picture->setFixedSize(250, 250);
     addCentred(picture);
     addCentred(
-        styledLabel(QStringLiteral("No missed or Late Payments"), TextSize::title, QFont::ExtraBold, Theme::ink));
+        styledLabel(QStringLiteral("No missed or Late Payments"), TextSize::title, QFont::ExtraBold, Colour::text));
     auto *details =
         styledLabel(QStringLiteral("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"),
-                    TextSize::body, QFont::Normal, Theme::ink);
+                    TextSize::body, QFont::Normal, Colour::text);
     details->setAlignment(Qt::AlignCenter);
     addCentred(details);
 }

@@ -6,18 +6,18 @@
 
 #include <QLabel>
 
-IntroScreenTwo::IntroScreenTwo(QWidget *parent) : IntroPage(AppColor::splashPageBackground2, parent)
+IntroScreenTwo::IntroScreenTwo(QWidget *parent) : IntroPage(Colour::introGroundTwo, parent)
 {
     setObjectName(QStringLiteral("IntroScreenTwo"));
     auto *animation = new Picture(QStringLiteral(":/assets/images/payments.gif"), QSize(300, 300));
     animation->setFixedSize(300, 300);
     addCentred(animation);
     addCentred(styledLabel(QStringLiteral("View All Your Bills on Your Desktop"), TextSize::callout, QFont::Medium,
-                           Theme::ink));
+                           Colour::text));
     auto *details = styledLabel(
         QStringLiteral(
             "And Make Payments on Time. Pay from Your Bank, Card \n and E-wallets. You Can Also Pay from Orvo Wallet."),
-        TextSize::footnote, QFont::Medium, Theme::ink);
+        TextSize::footnote, QFont::Medium, Colour::text);
     details->setAlignment(Qt::AlignCenter);
     addCentred(details);
 }

@@ -5,12 +5,12 @@
 #include "payments/credit_card_widget.h"
 #include "payments/payment_hold.h"
 #include "payments/payment_verdicts.h"
+#include "toolkit/app_style.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +31,7 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(m_preview, 0, Qt::AlignHCenter);
-    auto *card = new RoundedPanel(Theme::surface, 10);
+    auto *card = new RoundedPanel(Colour::surface, 10);
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(20, 16, 20, 20);
     cardLayout->addWidget(m_form);
@@ -40,10 +40,7 @@ CardCheckoutPage::CardCheckoutPage(ServiceClient *client, CheckoutSetup setup, Q
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumHeight(44);
-    setThemedStyleSheet(
-        m_pay, u"QPushButton { background: @checkoutButton; color: @onAccent; border: none; border-radius: 8px;"
-               " font-size: @callout; font-weight: 600; padding: 8px 24px; }"
-               "QPushButton:focus { border: 2px solid @payButtonFocus; }");
+    setLook(m_pay, "filledButton");
     layout->addWidget(m_pay);
     body()->addWidget(column, 0, Qt::AlignHCenter);
     body()->addStretch(1);
@@ -103,7 +100,7 @@ void CardCheckoutPage::showVerdict(const AsyncResult<ChargeVerdict> &verdict)
     if (verdict.value().verdict != cardChargeSucceeded) {
         onCreditCardModelChange(m_form->model());
         Dialogs::showTapOutside(
-            this, verdictLabel(m_setup.failureMessage, failureColor, paymentRefusalReason(verdict.value().reason)));
+            this, verdictLabel(m_setup.failureMessage, failureTone, paymentRefusalReason(verdict.value().reason)));
         return;
     }
     wipeCard();
@@ -151,12 +148,12 @@ void CardCheckoutPage::leaveFor(QWidget *screen)
 
 // The verdict in one line (where the window allows: a long biller name wraps rather than
 // widening the dialog), and under it, for a refusal that names one, the reason in plain words.
-QWidget *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color, const QString &reason) const
+QWidget *CardCheckoutPage::verdictLabel(const QString &text, Colour color, const QString &reason) const
 {
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    const auto line = [column](const QString &words, const char *name, int size, const QColor &ink) {
+    const auto line = [column](const QString &words, const char *name, int size, Colour ink) {
         QLabel *label = styledLabel(words, size, QFont::Normal, ink);
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);
@@ -166,7 +163,7 @@ QWidget *CardCheckoutPage::verdictLabel(const QString &text, const QColor &color
     };
     line(text, "verdictMessage", TextSize::subhead, color);
     if (!reason.isEmpty())
-        line(reason, "verdictReason", TextSize::footnote, Theme::inkLabel);
+        line(reason, "verdictReason", TextSize::footnote, Colour::secondaryText);
     body->setAccessibleName(reason.isEmpty() ? text : text + QLatin1Char(' ') + reason);
     return body;
 }

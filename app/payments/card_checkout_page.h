@@ -27,7 +27,7 @@ struct CheckoutSetup {
     QString amount;
     QString payee;
     QString successMessage;
-    const QColor *successColour = &Theme::success;
+    Colour successColour = Colour::success;
     QString failureMessage;
     // The screen pushed once the success dialog has been closed.
     std::function<QWidget *()> destination;
@@ -57,7 +57,7 @@ public:
     CreditCardWidget *preview() const { return m_preview; }
     QPushButton *payButton() const { return m_pay; }
 
-    static inline const QColor &failureColor = Theme::error;
+    static constexpr Colour failureTone = Colour::danger;
 
 protected:
     ServiceClient *m_client;
@@ -68,7 +68,7 @@ private:
     void closeProgress();
     void wipeCard();
     void leaveFor(QWidget *screen);
-    QWidget *verdictLabel(const QString &text, const QColor &color, const QString &reason = {}) const;
+    QWidget *verdictLabel(const QString &text, Colour color, const QString &reason = {}) const;
 
     CheckoutSetup m_setup;
     CreditCardModel m_card;

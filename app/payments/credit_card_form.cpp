@@ -1,10 +1,10 @@
 #include "payments/credit_card_form.h"
 
 #include "core/card_rules.h"
+#include "toolkit/app_style.h"
 #include "toolkit/field_message.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -108,20 +108,18 @@ QLineEdit *CreditCardForm::addField(QWidget *box, const QString &label, const QS
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    auto *caption = styledLabel(label, TextSize::subhead, QFont::Medium, Theme::inkStrong);
+    auto *caption = styledLabel(label, TextSize::subhead, QFont::Medium, Colour::text);
     auto *field = new QLineEdit;
     caption->setBuddy(field);
     field->setPlaceholderText(hint);
     field->setAccessibleName(label);
     field->setMinimumHeight(40);
     // One grey border whether or not the field has the focus; the caret shows where typing goes.
-    setThemedStyleSheet(field, u"QLineEdit { border: 2px solid @cardFieldEdge; border-radius: 6px;"
-                               " padding: 0 8px; background: @surface; color: @inkStrong; font-size: @body; }");
-    setThemedColour(field, QPalette::PlaceholderText, Theme::placeholder);
+    setLook(field, "cardField");
     layout->addWidget(caption);
     layout->addWidget(field);
     if (message) {
-        *message = new FieldMessage(field, TextSize::caption, Theme::error);
+        *message = new FieldMessage(field, TextSize::caption, Colour::danger);
         layout->addWidget(*message);
     }
     return field;

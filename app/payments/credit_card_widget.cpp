@@ -96,11 +96,11 @@ void CreditCardWidget::paintFront(QPainter &painter, const QRectF &box) const
     const QRectF inner = box.adjusted(18, 14, -18, -12);
     // The chip.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::cardChip);
+    painter.setBrush(Theme::warningFill());
     painter.drawRoundedRect(QRectF(inner.left(), inner.top() + 6, 40, 30), 5, 5);
     paintBrand(painter, QRectF(inner.right() - 72, inner.top(), 72, 48));
 
-    painter.setPen(Theme::cardPrint);
+    painter.setPen(Theme::onAccent());
     QFont number = pixelFont(TextSize::pageTitle, QFont::DemiBold);
     number.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     painter.setFont(number);
@@ -120,12 +120,12 @@ void CreditCardWidget::paintFront(QPainter &painter, const QRectF &box) const
 
 void CreditCardWidget::paintBack(QPainter &painter, const QRectF &box) const
 {
-    painter.fillRect(QRectF(box.left(), box.top() + 18, box.width(), 34), Theme::cardStripe);
+    painter.fillRect(QRectF(box.left(), box.top() + 18, box.width(), 34), Theme::onBright());
     const QRectF strip(box.left() + 18, box.top() + 70, box.width() - 110, 34);
-    painter.fillRect(strip, Theme::cardSignature);
-    painter.setPen(Theme::cardCvvText);
+    painter.fillRect(strip, Theme::onAccent());
+    painter.setPen(Theme::onBright());
     painter.setFont(pixelFont(TextSize::callout, QFont::DemiBold));
-    painter.fillRect(QRectF(strip.right() + 6, strip.top(), 70, strip.height()), Theme::cardCvvBox);
+    painter.fillRect(QRectF(strip.right() + 6, strip.top(), 70, strip.height()), Theme::onAccent());
     painter.drawText(QRectF(strip.right() + 6, strip.top(), 70, strip.height()), Qt::AlignCenter, shownCvv());
 }
 
@@ -165,6 +165,6 @@ void CreditCardWidget::paintBrand(QPainter &painter, const QRectF &box) const
     QFont font = pixelFont(word.size() > 5 ? TextSize::subhead : TextSize::largeTitle, QFont::Black);
     font.setItalic(brand == CardRules::Brand::Visa);
     painter.setFont(font);
-    painter.setPen(Theme::cardPrint);
+    painter.setPen(Theme::onAccent());
     painter.drawText(box, Qt::AlignRight | Qt::AlignTop, word);
 }

@@ -26,7 +26,7 @@ public:
     bool isTurning() const;
 
     static constexpr int turnMs = 500;
-    static inline const QColor &background = Theme::cardFace;
+    static inline const QColor &background = Theme::cardFace();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

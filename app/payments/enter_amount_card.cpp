@@ -4,12 +4,12 @@
 #include "payments/pay_via_orvo_wallet.h"
 #include "payments/stripe_checkout.h"
 #include "payments/wallet_stripe_checkout.h"
+#include "toolkit/app_style.h"
 #include "toolkit/field_message.h"
 #include "toolkit/navigator.h"
 #include "toolkit/popup_card_route.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,14 +19,14 @@
 
 EnterAmountCard::EnterAmountCard(ServiceClient *client, const BillBeingPaid &bill, PaymentMethod paymentMethod,
                                  QWidget *parent)
-    : RoundedPanel(Theme::surface, 12, parent), m_client(client), m_billPayment(true), m_bill(bill),
+    : RoundedPanel(Colour::surface, 12, parent), m_client(client), m_billPayment(true), m_bill(bill),
       m_paymentMethod(paymentMethod)
 {
     build(QStringLiteral("Proceed to Checkout"));
 }
 
 EnterAmountCard::EnterAmountCard(ServiceClient *client, QWidget *parent)
-    : RoundedPanel(Theme::surface, 12, parent), m_client(client), m_billPayment(false)
+    : RoundedPanel(Colour::surface, 12, parent), m_client(client), m_billPayment(false)
 {
     build(QStringLiteral("Top Up Orvo Wallet"));
 }
@@ -40,30 +40,29 @@ void EnterAmountCard::build(const QString &buttonText)
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
     column->addWidget(
-        styledLabel(QStringLiteral("Please Enter Amount to Pay"), TextSize::title, QFont::DemiBold, Theme::ink));
+        styledLabel(QStringLiteral("Please Enter Amount to Pay"), TextSize::title, QFont::DemiBold, Colour::text));
 
-    auto *box = new RoundedPanel(Theme::fieldFill, 8);
+    auto *box = new RoundedPanel(Colour::well, 8);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(12, 4, 12, 4);
-    auto *dollar = styledLabel(QStringLiteral("$"), TextSize::callout, QFont::Medium, Theme::inkSoft);
+    auto *dollar = styledLabel(QStringLiteral("$"), TextSize::callout, QFont::Medium, Colour::secondaryText);
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("amountField"));
     m_field->setAccessibleName(QStringLiteral("Amount in $"));
     m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_field->setFrame(false);
     m_field->setMinimumHeight(40);
-    setThemedStyleSheet(m_field, u"QLineEdit { background: transparent; color: @inkStrong; font-size: @callout; }");
     dollar->setBuddy(m_field);
     row->addWidget(dollar);
     row->addWidget(m_field, 1);
     column->addWidget(box);
 
-    m_amountMessage = new FieldMessage(m_field, TextSize::footnote, Theme::errorDeep);
+    m_amountMessage = new FieldMessage(m_field, TextSize::footnote, Colour::danger);
     m_amountMessage->setObjectName(QStringLiteral("amountMessage"));
     m_amountMessage->setCheck([this] { return PaymentRules::readTypedAmount(m_field->text()).problem; });
     column->addWidget(m_amountMessage);
 
-    m_note = styledLabel(bankNote(), TextSize::subhead, QFont::Normal, Theme::errorDeep);
+    m_note = styledLabel(bankNote(), TextSize::subhead, QFont::Normal, Colour::danger);
     m_note->setObjectName(QStringLiteral("amountNote"));
     m_note->setWordWrap(true);
     m_note->hide();
@@ -73,10 +72,7 @@ void EnterAmountCard::build(const QString &buttonText)
     m_button->setObjectName(QStringLiteral("amountAction"));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setMinimumHeight(42);
-    setThemedStyleSheet(m_button,
-                        u"QPushButton { background: @linkBlue; color: @onAccent; border: none; border-radius: 6px;"
-                        " font-size: @body; font-weight: 600; padding: 8px 20px; }"
-                        "QPushButton:focus { border: 2px solid @amountButtonFocus; }");
+    setLook(m_button, "filledButton");
     column->addWidget(m_button);
     connect(m_button, &QPushButton::clicked, this,
             m_billPayment ? &EnterAmountCard::proceedToCheckout : &EnterAmountCard::topUp);

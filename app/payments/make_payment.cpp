@@ -4,6 +4,7 @@
 #include "destinations.h"
 #include "models/bill_being_paid.h"
 #include "payments/enter_amount_card.h"
+#include "toolkit/app_style.h"
 #include "toolkit/counted_field.h"
 #include "toolkit/drop_down_field.h"
 #include "toolkit/elided_label.h"
@@ -15,7 +16,6 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,16 +28,9 @@ namespace {
 
 constexpr int cardWidth = 600;
 constexpr int fieldLimit = 20;
-constexpr QStringView fieldStyle =
-    u"QLineEdit, QComboBox { border: 1px solid @boxedFieldEdge; border-radius: 6px; padding: 6px 8px;"
-    " background: @surface; color: @inkStrong; font-size: @body; }"
-    "QLineEdit:focus, QComboBox:focus { border: 2px solid @focusRing; }"
-    "QComboBox::drop-down { border: none; width: 28px; }"
-    "QComboBox::down-arrow { image: none; }";
-
 RoundedPanel *whiteCard()
 {
-    auto *card = new RoundedPanel(Theme::surface, 10);
+    auto *card = new RoundedPanel(Colour::surface, 10);
     card->setFixedWidth(cardWidth);
     return card;
 }
@@ -99,7 +92,7 @@ QWidget *MakePayment::buildBillerCard(const QString &logoUrl, const QString &ser
     lines->setHorizontalSpacing(8);
     lines->setVerticalSpacing(6);
     const auto addLine = [lines](int at, const QString &label, const QString &value, int maxLines) {
-        lines->addWidget(styledLabel(label, TextSize::body, QFont::DemiBold, Theme::inkLabel), at, 0,
+        lines->addWidget(styledLabel(label, TextSize::body, QFont::DemiBold, Colour::secondaryText), at, 0,
                          Qt::AlignTop | Qt::AlignLeft);
         auto *text = new ElidedLabel(value);
         text->setObjectName(at == 0 ? QStringLiteral("billerName") : QStringLiteral("serviceIndustry"));
@@ -119,11 +112,10 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
 {
     auto *card = whiteCard();
     card->setObjectName(QStringLiteral("payerCard"));
-    setThemedStyleSheet(card, fieldStyle);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(6);
-    column->addWidget(styledLabel(QStringLiteral("Payment Details"), TextSize::title, QFont::DemiBold, Theme::ink));
+    column->addWidget(styledLabel(QStringLiteral("Payment Details"), TextSize::title, QFont::DemiBold, Colour::text));
 
     m_account = addTextField(column, QStringLiteral("Billing Account Number:"), billingAccountNumber,
                              &PaymentRules::billingAccountError);
@@ -133,7 +125,8 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     m_lastName = addTextField(column, QStringLiteral("Last Name:"), QString(), &PaymentRules::lastNameError);
     m_lastName->edit()->setObjectName(QStringLiteral("lastNameField"));
 
-    auto *methodLabel = styledLabel(QStringLiteral("Payment Method:"), TextSize::body, QFont::Medium, Theme::inkLabel);
+    auto *methodLabel =
+        styledLabel(QStringLiteral("Payment Method:"), TextSize::body, QFont::Medium, Colour::secondaryText);
     m_method = new DropDownField;
     m_method->setObjectName(QStringLiteral("methodField"));
     m_method->addItem(QStringLiteral("Choose preferred payment method"));
@@ -146,7 +139,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     column->addSpacing(6);
     column->addWidget(methodLabel);
     column->addWidget(m_method);
-    m_methodMessage = new FieldMessage(m_method, TextSize::footnote, Theme::error);
+    m_methodMessage = new FieldMessage(m_method, TextSize::footnote, Colour::danger);
     m_methodMessage->setCheck(
         [this] { return paymentMethod() ? QString() : QStringLiteral("Payment method not selected!"); });
     column->addWidget(m_methodMessage);
@@ -155,10 +148,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     m_pay->setObjectName(QStringLiteral("payThisBill"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumSize(180, 42);
-    setThemedStyleSheet(m_pay,
-                        u"QPushButton { background: @headerStrip; color: @onAccent; border: none; border-radius: 6px;"
-                        " font-size: @body; font-weight: 600; padding: 8px 24px; }"
-                        "QPushButton:focus { border: 2px solid @payButtonFocus; }");
+    setLook(m_pay, "filledButton");
     PopupCardRoute::tagHero(m_pay);
     column->addSpacing(12);
     column->addWidget(m_pay, 0, Qt::AlignHCenter);
@@ -170,7 +160,7 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
 CountedField *MakePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &text,
                                         QString (*check)(const QString &))
 {
-    auto *caption = styledLabel(label, TextSize::body, QFont::Medium, Theme::inkLabel);
+    auto *caption = styledLabel(label, TextSize::body, QFont::Medium, Colour::secondaryText);
     auto *field = new CountedField(fieldLimit, label.chopped(1));
     // A longer number handed in is cut to what the service takes.
     field->edit()->setMaxLength(fieldLimit);

@@ -3,6 +3,7 @@
 #include "payments/enter_amount_card.h"
 #include "payments/wallet_balance.h"
 #include "shell/main_screen_frame.h"
+#include "toolkit/app_style.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/page_scroll.h"
@@ -10,7 +11,6 @@
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@
 OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
     setObjectName(QStringLiteral("OrvoWallet"));
-    auto *body = new TopRoundedPanel(Theme::headerStrip, 16);
+    auto *body = new TopRoundedPanel(Colour::brand, 16);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -31,13 +31,12 @@ OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
 
     auto *light = new QWidget;
     light->setObjectName(QStringLiteral("walletContent"));
-    light->setAutoFillBackground(true);
-    setThemedPalette(light, Theme::pageBody);
+    setGround(light, Colour::ground);
     auto *lightColumn = new QVBoxLayout(light);
     lightColumn->setContentsMargins(16, 20, 16, 16);
     lightColumn->setSpacing(16);
     auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."),
-                                   TextSize::body, QFont::Medium, Theme::ink);
+                                   TextSize::body, QFont::Medium, Colour::text);
     invitation->setObjectName(QStringLiteral("invitation"));
     lightColumn->addWidget(invitation);
     lightColumn->addWidget(buildBalanceCard());
@@ -57,7 +56,7 @@ QWidget *OrvoWallet::buildHeader()
     header->setObjectName(QStringLiteral("walletHeader"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(20, 16, 16, 16);
-    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), TextSize::largeTitle, QFont::DemiBold, Theme::onAccent),
+    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), TextSize::largeTitle, QFont::DemiBold, Colour::onAccent),
                    0, Qt::AlignVCenter);
     row->addStretch(1);
 
@@ -66,7 +65,7 @@ QWidget *OrvoWallet::buildHeader()
     auto *balanceRow = new QHBoxLayout;
     balanceRow->setSpacing(0);
     balanceRow->addStretch(1);
-    balanceRow->addWidget(styledLabel(QStringLiteral("Balance: "), TextSize::body, QFont::Medium, Theme::onAccent));
+    balanceRow->addWidget(styledLabel(QStringLiteral("Balance: "), TextSize::body, QFont::Medium, Colour::onAccent));
     m_headerBalance = new WalletBalance(m_client, QStringLiteral("white"));
     balanceRow->addWidget(m_headerBalance);
     right->addLayout(balanceRow);
@@ -74,14 +73,13 @@ QWidget *OrvoWallet::buildHeader()
     auto *addFunds = new QToolButton;
     addFunds->setObjectName(QStringLiteral("headerAddFunds"));
     addFunds->setText(QStringLiteral("Add Funds"));
-    addFunds->setIcon(Icons::icon(Icons::Kind::Add, Theme::onAccent));
+    addFunds->setIcon(Icons::icon(Icons::Kind::Add, Colour::onAccent));
     addFunds->setIconSize(QSize(18, 18));
     addFunds->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addFunds->setAutoRaise(true);
     addFunds->setCursor(Qt::PointingHandCursor);
     addFunds->setFont(pixelFont(TextSize::body, QFont::Medium));
-    setThemedStyleSheet(addFunds, u"QToolButton { color: @onAccent; border: none; padding: 2px; }"
-                                  "QToolButton:focus { background: @onAccentFocus; border-radius: 4px; }");
+    setLook(addFunds, "stripButton");
     connect(addFunds, &QToolButton::clicked, this, &OrvoWallet::openTopUp);
     m_headerAddFunds = addFunds;
     right->addWidget(addFunds, 0, Qt::AlignRight);
@@ -91,7 +89,7 @@ QWidget *OrvoWallet::buildHeader()
 
 QWidget *OrvoWallet::buildBalanceCard()
 {
-    auto *card = new RoundedPanel(Theme::surface, 12);
+    auto *card = new RoundedPanel(Colour::surface, 12);
     card->setObjectName(QStringLiteral("balanceCard"));
     card->setFixedHeight(165);
     auto *column = new QVBoxLayout(card);
@@ -100,13 +98,13 @@ QWidget *OrvoWallet::buildBalanceCard()
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(
-        styledLabel(QStringLiteral("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Theme::ink));
+        styledLabel(QStringLiteral("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Colour::text));
     titleRow->addStretch(1);
-    auto *walletIcon = new QLabel;
-    setThemedIcon(walletIcon, Icons::icon(Icons::Kind::Wallet, Theme::cardAction), 28);
+    auto *walletIcon = new IconLabel(Icons::Kind::Wallet, Colour::link, 28);
     titleRow->addWidget(walletIcon);
     column->addLayout(titleRow);
-    column->addWidget(styledLabel(QStringLiteral("Available:"), TextSize::subhead, QFont::Normal, Theme::inkSoft));
+    column->addWidget(
+        styledLabel(QStringLiteral("Available:"), TextSize::subhead, QFont::Normal, Colour::secondaryText));
     m_cardBalance = new WalletBalance(m_client, QStringLiteral("blue"));
     column->addWidget(m_cardBalance);
     column->addStretch(1);
@@ -114,10 +112,7 @@ QWidget *OrvoWallet::buildBalanceCard()
     auto *addFunds = new QPushButton(QStringLiteral("Add Funds"));
     addFunds->setObjectName(QStringLiteral("cardAddFunds"));
     addFunds->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(addFunds, u"QPushButton { color: @onAccent; background: @headerStrip; border: none; "
-                                  u"border-radius: 6px; padding: 8px 22px;"
-                                  " font-size: @body; font-weight: 500; }"
-                                  "QPushButton:focus { border: 2px solid @stripButtonFocus; }");
+    setLook(addFunds, "filledButton");
     connect(addFunds, &QPushButton::clicked, this, &OrvoWallet::openTopUp);
     m_cardAddFunds = addFunds;
     column->addWidget(addFunds, 0, Qt::AlignLeft);

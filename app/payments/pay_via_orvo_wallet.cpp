@@ -7,6 +7,7 @@
 #include "payments/payment_hold.h"
 #include "payments/payment_verdicts.h"
 #include "payments/wallet_balance.h"
+#include "toolkit/app_style.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
@@ -14,7 +15,6 @@
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,24 +24,23 @@
 namespace {
 
 // A verdict dialog's body: a line of an icon and a text, and under it an optional note.
-QWidget *verdictBody(Icons::Kind icon, const QColor &iconColor, const QString &text, const QString &note = {})
+QWidget *verdictBody(Icons::Kind icon, Colour iconColor, const QString &text, const QString &note = {})
 {
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("verdict"));
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto *line = new QHBoxLayout;
-    auto *iconLabel = new QLabel;
-    setThemedIcon(iconLabel, Icons::icon(icon, iconColor), 28);
+    auto *iconLabel = new IconLabel(icon, iconColor, 28);
     line->addWidget(iconLabel, 0, Qt::AlignTop);
-    QLabel *textLabel = styledLabel(text, TextSize::subhead, QFont::Medium, Theme::ink);
+    QLabel *textLabel = styledLabel(text, TextSize::subhead, QFont::Medium, Colour::text);
     textLabel->setObjectName(QStringLiteral("verdictMessage"));
     textLabel->setWordWrap(true);
     line->addWidget(textLabel, 1);
     column->addLayout(line);
     QString spoken = text;
     if (!note.isEmpty()) {
-        QLabel *noteLabel = styledLabel(note, TextSize::caption, QFont::Normal, Theme::inkSoft);
+        QLabel *noteLabel = styledLabel(note, TextSize::caption, QFont::Normal, Colour::secondaryText);
         noteLabel->setObjectName(QStringLiteral("verdictNote"));
         noteLabel->setWordWrap(true);
         // At most three lines at the dialog's width.
@@ -67,14 +66,14 @@ PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &b
 {
     setObjectName(QStringLiteral("PayViaOrvoWallet"));
     body()->addWidget(buildBalanceLine());
-    QLabel *biller = styledLabel(bill.billerName, TextSize::title, QFont::DemiBold, Theme::payeeName);
+    QLabel *biller = styledLabel(bill.billerName, TextSize::title, QFont::DemiBold, Colour::danger);
     biller->setObjectName(QStringLiteral("billerName"));
     biller->setWordWrap(true);
     body()->addWidget(biller);
 
     auto *row = new QHBoxLayout;
     row->addWidget(buildPayButton(bill.amount));
-    m_spinner = new Spinner(Theme::walletGreen, 24);
+    m_spinner = new Spinner(Colour::successFill, 24);
     m_spinner->setAccessibleName(QStringLiteral("Paying..."));
     m_spinner->hide();
     row->addWidget(m_spinner);
@@ -85,13 +84,13 @@ PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &b
 
 QWidget *PayViaOrvoWallet::buildBalanceLine()
 {
-    auto *card = new RoundedPanel(Theme::surface, 10);
+    auto *card = new RoundedPanel(Colour::surface, 10);
     card->setObjectName(QStringLiteral("balanceLine"));
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(16, 14, 16, 14);
     line->setSpacing(0);
     line->addWidget(
-        styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), TextSize::callout, QFont::Medium, Theme::ink));
+        styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), TextSize::callout, QFont::Medium, Colour::text));
     m_balance = new WalletBalance(m_client, QStringLiteral("blue"));
     line->addWidget(m_balance);
     line->addStretch(1);
@@ -104,9 +103,7 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
     m_pay = new QPushButton;
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(m_pay, u"QPushButton { background: @walletGreen; border: none; border-radius: 6px; }"
-                               "QPushButton:disabled { background: @walletGreenDisabled; }"
-                               "QPushButton:focus { border: 2px solid @walletGreenFocus; }");
+    setLook(m_pay, "walletPay");
     const QString amountPart = QStringLiteral(" $ ") + readableAmountText(amount);
     auto *parts = new QHBoxLayout(m_pay);
     parts->setContentsMargins(18, 10, 18, 10);
@@ -115,17 +112,15 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
     struct Part {
         QString text;
         QFont::Weight weight;
-        const QColor &colour;
+        Colour tone;
     };
-    const Part partsOfLabel[]{{QStringLiteral("Proceed to Pay"), QFont::Medium, Theme::onAccent},
-                              {amountPart, QFont::Bold, Theme::payAmount},
-                              {QStringLiteral("for this bill?"), QFont::Medium, Theme::onAccent}};
+    const Part partsOfLabel[]{{QStringLiteral("Proceed to Pay"), QFont::Medium, Colour::onAccent},
+                              {amountPart, QFont::Bold, Colour::onBrandAccent},
+                              {QStringLiteral("for this bill?"), QFont::Medium, Colour::onAccent}};
     for (const Part &part : partsOfLabel) {
-        QLabel *label = styledLabel(part.text, TextSize::body, part.weight, part.colour);
-        // The button's style sheet would otherwise draw its labels in the default text colour.
-        setThemedStyleSheet(label, QStringLiteral("QLabel { color: %1; }").arg(colourInSheet(part.colour)));
+        QLabel *label = styledLabel(part.text, TextSize::body, part.weight, part.tone);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (&part.colour == &Theme::payAmount)
+        if (part.tone == Colour::onBrandAccent)
             label->setObjectName(QStringLiteral("payAmount"));
         parts->addWidget(label);
     }
@@ -168,7 +163,7 @@ void PayViaOrvoWallet::setPaying(bool paying)
 void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
 {
     if (!response.succeeded()) {
-        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Theme::refused,
+        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Colour::danger,
                                                   QStringLiteral("Payment Unsuccessful. Try Again!"),
                                                   paymentRefusalReason(response.verdict)));
         return;

@@ -17,7 +17,7 @@
 
 namespace {
 
-QLabel *wrapped(const QString &text, int size, QFont::Weight weight, const QColor &ink, const char *name)
+QLabel *wrapped(const QString &text, int size, QFont::Weight weight, Colour ink, const char *name)
 {
     QLabel *label = styledLabel(text, size, weight, ink);
     label->setObjectName(QString::fromLatin1(name));
@@ -57,15 +57,15 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(
-        wrapped(receipt.heading, TextSize::subhead, QFont::DemiBold, *receipt.headingColour, "verdictMessage"));
+        wrapped(receipt.heading, TextSize::subhead, QFont::DemiBold, receipt.headingColour, "verdictMessage"));
 
     auto *rows = new QFormLayout;
     rows->setHorizontalSpacing(16);
     QString spoken = receipt.heading;
     const auto row = [&](const QString &name, const QString &value, const char *objectName) {
-        QLabel *valueLabel = wrapped(value, TextSize::body, QFont::Medium, Theme::ink, objectName);
+        QLabel *valueLabel = wrapped(value, TextSize::body, QFont::Medium, Colour::text, objectName);
         valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        rows->addRow(styledLabel(name, TextSize::body, QFont::Normal, Theme::inkSoft), valueLabel);
+        rows->addRow(styledLabel(name, TextSize::body, QFont::Normal, Colour::secondaryText), valueLabel);
         spoken += QStringLiteral(". ") + name + QStringLiteral(": ") + value;
     };
     row(QStringLiteral("Amount"), QStringLiteral("$ ") + readableAmountText(receipt.amount), "receiptAmount");
@@ -78,7 +78,8 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
         row(QStringLiteral("Transaction ID"), receipt.transactionId, "receiptTransaction");
     column->addLayout(rows);
     if (!receipt.note.isEmpty()) {
-        column->addWidget(wrapped(receipt.note, TextSize::caption, QFont::Normal, Theme::inkSoft, "verdictNote"));
+        column->addWidget(
+            wrapped(receipt.note, TextSize::caption, QFont::Normal, Colour::secondaryText, "verdictNote"));
         spoken += QStringLiteral(". ") + receipt.note;
     }
     body->setAccessibleName(spoken);
@@ -89,7 +90,7 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
 
 ModalLayer *showNotConfirmed(QWidget *page, ServiceClient *client)
 {
-    QLabel *text = wrapped(paymentNotConfirmed, TextSize::subhead, QFont::Medium, Theme::unconfirmed, "verdictMessage");
+    QLabel *text = wrapped(paymentNotConfirmed, TextSize::subhead, QFont::Medium, Colour::warning, "verdictMessage");
     text->setAccessibleName(paymentNotConfirmed);
     text->setMaximumWidth(480);
     // The history is what the user should look at next, so its button has the focus.

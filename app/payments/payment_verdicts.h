@@ -20,7 +20,7 @@ struct PaymentReceipt {
     QDateTime paidAt;      // when the verdict came
     QString transactionId; // the service's id of the payment; empty when the answer named none
     QString note;          // a line under the receipt; may be empty
-    const QColor *headingColour = &Theme::success;
+    Colour headingColour = Colour::success;
 };
 
 namespace PaymentVerdicts {

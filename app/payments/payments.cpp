@@ -4,12 +4,12 @@
 #include "destinations.h"
 #include "history/payment_overview.h"
 #include "shell/main_screen_frame.h"
+#include "toolkit/app_style.h"
 #include "toolkit/info_card.h"
 #include "toolkit/navigator.h"
 #include "toolkit/page_scroll.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/top_rounded_panel.h"
 
 #include <QApplication>
@@ -28,8 +28,7 @@ Payments::Payments(ServiceClient *client, QWidget *parent)
 {
     setObjectName(QStringLiteral("Payments"));
     auto *body = new QWidget;
-    body->setAutoFillBackground(true);
-    setThemedPalette(body, Theme::pageBody);
+    setGround(body, Colour::ground);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -49,7 +48,7 @@ Payments::Payments(ServiceClient *client, QWidget *parent)
 QWidget *Payments::buildTabStrip()
 {
     // The header strip under the app bar that the tab bar stands on.
-    auto *strip = new TopRoundedPanel(Theme::headerStrip, 16);
+    auto *strip = new TopRoundedPanel(Colour::brand, 16);
     strip->setObjectName(QStringLiteral("headerStrip"));
     auto *layout = new QVBoxLayout(strip);
     layout->setContentsMargins(8, 4, 8, 0);
@@ -60,12 +59,6 @@ QWidget *Payments::buildTabStrip()
     m_tabs->setDrawBase(false);
     m_tabs->setDocumentMode(true);
     m_tabs->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(m_tabs, u"QTabBar::tab { background: transparent; color: @inkStrong; border: none; "
-                                u"border-bottom: 3px solid transparent;"
-                                " padding: 12px 16px; font-size: @body; font-weight: 600; }"
-                                "QTabBar::tab:selected { color: @onAccent; border-bottom: 3px solid @onAccent; }"
-                                "QTabBar:focus { outline: none; }"
-                                "QTabBar::tab:focus { text-decoration: underline; }");
     layout->addWidget(m_tabs);
     return strip;
 }
@@ -74,12 +67,11 @@ QWidget *Payments::buildMethods()
 {
     m_methods = new QWidget;
     m_methods->setObjectName(QStringLiteral("paymentMethodsContent"));
-    m_methods->setAutoFillBackground(true);
-    setThemedPalette(m_methods, Theme::pageBody);
+    setGround(m_methods, Colour::ground);
     m_methodsColumn = new QVBoxLayout(m_methods);
     m_methodsColumn->setContentsMargins(16, 16, 16, 16);
     m_methodsColumn->addWidget(
-        styledLabel(QStringLiteral("Set Up Your Payment Method"), TextSize::title, QFont::DemiBold, Theme::ink));
+        styledLabel(QStringLiteral("Set Up Your Payment Method"), TextSize::title, QFont::DemiBold, Colour::text));
     m_methodsColumn->addWidget(methodCard(QStringLiteral("Bank Accounts"), QStringLiteral("0 accounts"),
                                           QStringLiteral("Add Bank Account"), Icons::Kind::Bank,
                                           [this] { return Destinations::build(Destination::BankLinking, m_client); }));
@@ -103,7 +95,7 @@ QWidget *Payments::methodCard(const QString &title, const QString &count, const 
     card->setObjectName(title);
     card->valueLabel()->setObjectName(QStringLiteral("methodCount"));
     card->action()->setObjectName(QStringLiteral("addAction"));
-    card->addBadge(icon, Theme::headerStrip);
+    card->addBadge(icon, Colour::brand);
     connect(card, &InfoCard::actionTriggered, this, [this, opens] {
         if (Navigator *navigator = Navigator::of(this))
             navigator->push(opens());

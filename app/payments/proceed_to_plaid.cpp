@@ -3,11 +3,11 @@
 #include "core/failure_words.h"
 #include "models/wallet.h"
 #include "toolkit/action_feedback.h"
+#include "toolkit/app_style.h"
 #include "toolkit/copyable_address.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -20,15 +20,15 @@ namespace {
 // A white panel with one text, behind a narrow black bar on its left.
 QWidget *barCard(const QString &text)
 {
-    auto *card = new RoundedPanel(Theme::noteBar, 4);
+    auto *card = new RoundedPanel(Colour::text, 4);
     card->setObjectName(QStringLiteral("linkCard"));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(6, 0, 0, 0);
     row->setSpacing(0);
-    auto *panel = new RoundedPanel(Theme::surface, 4);
+    auto *panel = new RoundedPanel(Colour::surface, 4);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 14, 16, 14);
-    QLabel *label = styledLabel(text, TextSize::body, QFont::Normal, Theme::ink);
+    QLabel *label = styledLabel(text, TextSize::body, QFont::Normal, Colour::text);
     label->setWordWrap(true);
     column->addWidget(label);
     row->addWidget(panel);
@@ -43,7 +43,7 @@ ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent)
     setObjectName(QStringLiteral("ProceedToPlaid"));
     body()->setSpacing(16);
     QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), TextSize::largeTitle,
-                                  QFont::DemiBold, Theme::ink);
+                                  QFont::DemiBold, Colour::text);
     heading->setWordWrap(true);
     body()->addWidget(heading);
     body()->addWidget(barCard(QStringLiteral(
@@ -58,10 +58,7 @@ ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent)
     m_proceed = new QPushButton(QStringLiteral("Proceed to Link Bank Account"));
     m_proceed->setObjectName(QStringLiteral("proceedButton"));
     m_proceed->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(m_proceed,
-                        u"QPushButton { color: @onAccent; background: @headerStrip; border: none; border-radius: 6px;"
-                        " padding: 12px 24px; font-size: @body; font-weight: 500; }"
-                        "QPushButton:focus { border: 2px solid @stripButtonFocus; }");
+    setLook(m_proceed, "filledButton");
     connect(m_proceed, &QPushButton::clicked, this, &ProceedToPlaid::proceed);
     body()->addWidget(m_proceed, 0, Qt::AlignHCenter);
     body()->addStretch(1);

@@ -4,9 +4,9 @@
 #include "core/money.h"
 #include "core/readable.h"
 #include "models/wallet.h"
+#include "toolkit/app_style.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/uncovered.h"
 
 #include <QHBoxLayout>
@@ -20,7 +20,9 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     setObjectName(QStringLiteral("walletBalanceDisplay"));
     const bool blue = look == QLatin1String("blue");
     setFont(pixelFont(blue ? TextSize::title : TextSize::body, QFont::Medium));
-    setThemedColour(this, QPalette::WindowText, blue ? Theme::linkBlue : Theme::onAccent);
+    const Colour tone = blue ? Colour::link : Colour::onAccent;
+    setTone(this, tone);
+    setTone(m_text, tone);
     // As wide as what it shows, so that "Try again" stands right beside the words.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
@@ -33,10 +35,7 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     m_retry->setText(tr("Try again"));
     m_retry->setAutoRaise(true);
     m_retry->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(
-        m_retry, QStringLiteral("QToolButton { color: %1; text-decoration: underline; border: none; padding: 0 2px; }"
-                                "QToolButton:focus { border: 1px solid %1; }")
-                     .arg(colourInSheet(blue ? Theme::linkBlue : Theme::onAccent)));
+    setTone(m_retry, tone);
     m_retry->hide();
     row->addWidget(m_retry);
     connect(m_retry, &QToolButton::clicked, this, &WalletBalance::fetch);

@@ -19,7 +19,6 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
     setup.payee = QStringLiteral("Orvo Wallet");
     setup.successMessage =
         QStringLiteral("$") + readableAmountText(amount) + QStringLiteral(" Added to Orvo Wallet Successfully");
-    setup.successColour = &Theme::topUpSuccess;
     setup.failureMessage = QStringLiteral("Wallet top-up unsuccessful, please try again!");
     setup.destination = [client] { return Destinations::build(Destination::Wallet, client); };
     return setup;

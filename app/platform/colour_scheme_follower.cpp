@@ -1,6 +1,6 @@
 #include "platform/colour_scheme_follower.h"
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/app_style.h"
 
 ColourSchemeFollower::ColourSchemeFollower(QObject *parent)
     : ColourSchemeFollower(QDBusConnection::sessionBus(), parent)
@@ -42,7 +42,6 @@ void ColourSchemeFollower::apply()
         m_asked = true;
     }
     const Theme::Scheme scheme = resolve(choice, m_desktop);
-    if (scheme != Theme::scheme())
-        applyColourScheme(scheme);
+    applyColourScheme(scheme);
     emit applied(scheme);
 }

@@ -25,7 +25,7 @@ QVBoxLayout *cardColumn(QWidget *card, const QString &heading)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(20, 16, 20, 18);
     column->setSpacing(10);
-    column->addWidget(styledLabel(heading, TextSize::heading, QFont::DemiBold, Theme::ink));
+    column->addWidget(styledLabel(heading, TextSize::heading, QFont::DemiBold, Colour::text));
     return column;
 }
 
@@ -37,7 +37,7 @@ QCheckBox *checkBox(const QString &text)
     return box;
 }
 
-QLabel *note(const QString &text, const QColor &color = Theme::inkSoft)
+QLabel *note(const QString &text, Colour color = Colour::secondaryText)
 {
     QLabel *label = styledLabel(text, TextSize::footnote, QFont::Normal, color);
     label->setWordWrap(true);
@@ -83,7 +83,7 @@ QWidget *SettingsPage::buildRemindersCard()
     column->addWidget(m_reminders);
 
     auto *daysRow = new QHBoxLayout;
-    auto *daysLabel = styledLabel(QStringLiteral("Days ahead:"), TextSize::body, QFont::Normal, Theme::ink);
+    auto *daysLabel = styledLabel(QStringLiteral("Days ahead:"), TextSize::body, QFont::Normal, Colour::text);
     m_daysAhead = new QSpinBox;
     m_daysAhead->setObjectName(QStringLiteral("reminderDaysAhead"));
     m_daysAhead->setRange(0, DesktopPreferences::kMaxDaysAhead);
@@ -131,7 +131,7 @@ QWidget *SettingsPage::buildWindowCard()
     m_startAtLogin->setObjectName(QStringLiteral("startAtLogin"));
     m_startAtLogin->setChecked(Autostart::isEnabled());
     column->addWidget(m_startAtLogin);
-    m_startAtLoginProblem = note(QString(), Theme::error);
+    m_startAtLoginProblem = note(QString(), Colour::danger);
     m_startAtLoginProblem->setObjectName(QStringLiteral("startAtLoginProblem"));
     m_startAtLoginProblem->hide();
     column->addWidget(m_startAtLoginProblem);
@@ -160,7 +160,7 @@ QWidget *SettingsPage::buildAppearanceCard()
     QVBoxLayout *column = cardColumn(card, QStringLiteral("Appearance"));
 
     auto *row = new QHBoxLayout;
-    auto *label = styledLabel(QStringLiteral("Colours:"), TextSize::body, QFont::Normal, Theme::ink);
+    auto *label = styledLabel(QStringLiteral("Colours:"), TextSize::body, QFont::Normal, Colour::text);
     m_colourScheme = new QComboBox;
     m_colourScheme->setObjectName(QStringLiteral("colourScheme"));
     m_colourScheme->setFont(pixelFont(TextSize::body));
@@ -186,7 +186,7 @@ QWidget *SettingsPage::buildLanguageCard()
     QVBoxLayout *column = cardColumn(card, tr("Language"));
 
     auto *row = new QHBoxLayout;
-    auto *label = styledLabel(tr("Show Orvotally in:"), TextSize::body, QFont::Normal, Theme::ink);
+    auto *label = styledLabel(tr("Show Orvotally in:"), TextSize::body, QFont::Normal, Colour::text);
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("language"));
     m_language->setFont(pixelFont(TextSize::body));

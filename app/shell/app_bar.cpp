@@ -19,15 +19,14 @@
 
 AppBar::AppBar(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_menu(new QToolButton),
-      m_messages(
-          new CountBadge(Icons::icon(Icons::Kind::Mail, Theme::appBarIcon), 26, Theme::linkBlue, tr("Messages"))),
+      m_messages(new CountBadge(Icons::icon(Icons::Kind::Mail, Colour::text), 26, Colour::link, tr("Messages"))),
       m_notifications(
-          new CountBadge(Icons::icon(Icons::Kind::Bell, Theme::appBarIcon), 26, Theme::amber, tr("Notifications")))
+          new CountBadge(Icons::icon(Icons::Kind::Bell, Colour::text), 26, Colour::warningFill, tr("Notifications")))
 {
     setObjectName(QStringLiteral("appBar"));
     setFixedHeight(preferredHeight);
     m_menu->setObjectName(QStringLiteral("menuButton"));
-    m_menu->setIcon(Icons::icon(Icons::Kind::Menu, Theme::appBarIcon));
+    m_menu->setIcon(Icons::icon(Icons::Kind::Menu, Colour::text));
     m_menu->setIconSize(QSize(35, 35));
     m_menu->setAutoRaise(true);
     m_menu->setCursor(Qt::PointingHandCursor);
@@ -105,6 +104,6 @@ void AppBar::fetchCounts()
 void AppBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::surface);
-    painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::hairline);
+    painter.fillRect(rect(), Theme::surface());
+    painter.fillRect(QRect(0, height() - 1, width(), 1), Theme::divider());
 }

@@ -38,19 +38,19 @@ protected:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF outer(rect());
         if (hasFocus()) {
-            painter.setPen(QPen(Theme::focusRing, kRingWidth));
+            painter.setPen(QPen(Theme::focusRing(), kRingWidth));
             painter.setBrush(Qt::NoBrush);
             const qreal half = kRingWidth / 2.0;
             painter.drawEllipse(outer.adjusted(half, half, -half, -half));
         }
         const qreal inset = kRingWidth + kRingGap;
         const QRectF circle = outer.adjusted(inset, inset, -inset, -inset);
-        painter.setPen(QPen(Theme::hairline, 1));
-        painter.setBrush(m_current ? Theme::teal : Theme::pictureGround);
+        painter.setPen(QPen(Theme::divider(), 1));
+        painter.setBrush(m_current ? Theme::secondaryAccent() : Theme::onAccent());
         painter.drawEllipse(circle);
         if (isDown()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(Theme::pressedShade);
+            painter.setBrush(Theme::shade());
             painter.drawEllipse(circle);
         }
         const QRect box(QPoint(0, 0), QSize(m_side, m_side));
@@ -119,6 +119,6 @@ QAbstractButton *BottomBar::button(const QString &key) const
 void BottomBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::pageBody);
-    painter.fillRect(QRect(0, 0, width(), 1), Theme::hairline);
+    painter.fillRect(rect(), Theme::ground());
+    painter.fillRect(QRect(0, 0, width(), 1), Theme::divider());
 }

@@ -9,7 +9,7 @@
 ComingSoon::ComingSoon(QWidget *parent) : SecondaryPage(QStringLiteral("Coming Soon..."), parent)
 {
     setObjectName(QStringLiteral("ComingSoon"));
-    auto *text = styledLabel(QStringLiteral("Coming Soon..."), TextSize::pageTitle, QFont::DemiBold, Theme::inkStrong);
+    auto *text = styledLabel(QStringLiteral("Coming Soon..."), TextSize::pageTitle, QFont::DemiBold, Colour::text);
     text->setAlignment(Qt::AlignCenter);
     addMiddleCard(150)->addWidget(text);
 }

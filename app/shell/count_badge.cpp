@@ -6,8 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-CountBadge::CountBadge(const QIcon &icon, int iconSize, const QColor &badgeColor, const QString &toolTip,
-                       QWidget *parent)
+CountBadge::CountBadge(const QIcon &icon, int iconSize, Colour badgeColor, const QString &toolTip, QWidget *parent)
     : QToolButton(parent), m_badgeColor(badgeColor)
 {
     setIcon(icon);
@@ -44,10 +43,11 @@ void CountBadge::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect pill = badgeRect();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_badgeColor.value());
+    const QColor badge = badgeColor();
+    painter.setBrush(badge);
     painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
     // Dark figures on a light pill (amber), white ones on a dark pill (blue).
-    painter.setPen(m_badgeColor.value().lightnessF() > 0.6 ? Theme::onBright : Theme::onAccent);
+    painter.setPen(badge.lightnessF() > 0.6 ? Theme::onBright() : Theme::onAccent());
     painter.setFont(pixelFont(TextSize::tiny, QFont::Bold));
     painter.drawText(pill, Qt::AlignCenter, m_count);
 }

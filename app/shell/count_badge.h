@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/theme.h"
 
 #include <QColor>
 #include <QToolButton>
@@ -11,12 +11,11 @@
 class CountBadge : public QToolButton {
     Q_OBJECT
 public:
-    CountBadge(const QIcon &icon, int iconSize, const QColor &badgeColor, const QString &toolTip,
-               QWidget *parent = nullptr);
+    CountBadge(const QIcon &icon, int iconSize, Colour badgeColor, const QString &toolTip, QWidget *parent = nullptr);
 
     void setCount(const QString &count);
     const QString &count() const { return m_count; }
-    QColor badgeColor() const { return m_badgeColor.value(); }
+    QColor badgeColor() const { return Theme::colour(m_badgeColor); }
     // Where the pill is drawn, in the button's coordinates.
     QRect badgeRect() const;
 
@@ -24,6 +23,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ThemedColour m_badgeColor;
+    Colour m_badgeColor;
     QString m_count;
 };

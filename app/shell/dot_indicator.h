@@ -23,8 +23,8 @@ public:
 
     static constexpr int dotSize = 16;
     static constexpr int spacing = 8;
-    static inline const QColor &otherColor = Theme::pagerDot;
-    static inline const QColor &currentColor = Theme::indigo;
+    static inline const QColor &otherColor = Theme::disabledText();
+    static inline const QColor &currentColor = Theme::accent();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -9,7 +9,6 @@
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -28,9 +27,6 @@ QPushButton *controlButton(const QString &objectName)
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(pixelFont(TextSize::body, QFont::Medium));
-    setThemedStyleSheet(button,
-                        u"QPushButton { color: @ink; border: none; padding: 6px 12px; background: transparent; }"
-                        "QPushButton:focus { background: @focusShade; border-radius: 4px; }");
     return button;
 }
 

@@ -19,8 +19,8 @@ QWidget *logoutContent()
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
-    layout->addWidget(new Spinner(Theme::onAccent, 40), 0, Qt::AlignHCenter);
-    auto *text = styledLabel(QStringLiteral("Logging you out..."), TextSize::callout, QFont::Medium, Theme::onAccent);
+    layout->addWidget(new Spinner(Colour::onAccent, 40), 0, Qt::AlignHCenter);
+    auto *text = styledLabel(QStringLiteral("Logging you out..."), TextSize::callout, QFont::Medium, Colour::onAccent);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     content->setAccessibleName(text->text());
@@ -36,7 +36,7 @@ LogOutSplash::LogOutSplash(ServiceClient *client, QWidget *parent)
       m_client(client)
 {
     setObjectName(QStringLiteral("LogOutSplash"));
-    setBackground(AppColor::logoutBackground);
+    setBackground(Colour::signInGround);
 }
 
 void LogOutSplash::showEvent(QShowEvent *event)

@@ -3,12 +3,12 @@
 #include "core/session_store.h"
 #include "destinations.h"
 #include "shell/side_sheet.h"
+#include "toolkit/app_style.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -18,19 +18,19 @@
 
 namespace {
 
-QToolButton *textButton(const QString &text, Icons::Kind icon, const QColor &color, int pixelSize)
+QToolButton *textButton(const QString &text, Icons::Kind icon, Colour tone, int pixelSize)
 {
     auto *button = new QToolButton;
     button->setText(text);
     button->setAccessibleName(text);
-    button->setIcon(Icons::icon(icon, color));
+    button->setIcon(Icons::icon(icon, tone));
     button->setIconSize(QSize(22, 22));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(pixelFont(pixelSize, QFont::Medium));
-    setThemedStyleSheet(button,
-                        QStringLiteral("QToolButton { color: %1; padding: 6px 8px; }").arg(colourInSheet(color)));
+    setLook(button, "drawerButton");
+    setTone(button, tone);
     return button;
 }
 
@@ -49,20 +49,18 @@ NavigationDrawer::NavigationDrawer(ServiceClient *client, QWidget *parent)
     header->setFixedHeight(headerHeight - 1);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 24, 12, 12);
-    auto *account = new QLabel;
-    setThemedIcon(account, Icons::icon(Icons::Kind::Account, Theme::inkFaint), 55);
+    auto *account = new IconLabel(Icons::Kind::Account, Colour::hint, 55);
     account->setFixedSize(55, 55);
     headerRow->addWidget(account, 0, Qt::AlignTop);
     auto *who = new QVBoxLayout;
     m_email->setObjectName(QStringLiteral("drawerEmail"));
     m_email->setFont(pixelFont(TextSize::body, QFont::Medium));
-    setThemedColour(m_email, QPalette::WindowText, Theme::inkStrong);
     // A long address neither widens the drawer nor is clipped mid-word: it ends in an ellipsis,
     // and the whole of it is a hover away.
     m_email->setToolTip(plainToolTip(m_email->text()));
     who->addWidget(m_email);
     auto *manage =
-        textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, Theme::emphasis, TextSize::subhead);
+        textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, Colour::success, TextSize::subhead);
     who->addWidget(manage, 0, Qt::AlignLeft);
     who->addStretch(1);
     headerRow->addLayout(who, 1);
@@ -70,8 +68,7 @@ NavigationDrawer::NavigationDrawer(ServiceClient *client, QWidget *parent)
 
     auto *divider = new QWidget;
     divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    setThemedPalette(divider, Theme::divider);
+    setGround(divider, Colour::divider);
     column->addWidget(divider);
 
     auto *list = new QVBoxLayout;
@@ -92,12 +89,12 @@ NavigationDrawer::NavigationDrawer(ServiceClient *client, QWidget *parent)
         {"Settings", Icons::Kind::AppSettings, [this] { return Destinations::build(Destination::Settings, m_client); }},
     };
     for (const auto &e : entries) {
-        auto *button = textButton(QString::fromLatin1(e.text), e.icon, Theme::inkSoft, TextSize::callout);
+        auto *button = textButton(QString::fromLatin1(e.text), e.icon, Colour::secondaryText, TextSize::callout);
         connect(button, &QToolButton::clicked, this, [this, page = e.page] { closeThenPush(page); });
         list->addWidget(button, 0, Qt::AlignLeft);
     }
     list->addStretch(1);
-    auto *logout = textButton(QStringLiteral("Logout"), Icons::Kind::Logout, Theme::inkSoft, TextSize::callout);
+    auto *logout = textButton(QStringLiteral("Logout"), Icons::Kind::Logout, Colour::secondaryText, TextSize::callout);
     connect(logout, &QToolButton::clicked, this,
             [this] { closeThenPush([this] { return Destinations::build(Destination::LogOut, m_client); }); });
     list->addWidget(logout, 0, Qt::AlignLeft);
@@ -140,5 +137,5 @@ NavigationDrawer *NavigationDrawer::open(QWidget *host, ServiceClient *client)
 
 void NavigationDrawer::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), Theme::surface);
+    QPainter(this).fillRect(rect(), Theme::surface());
 }

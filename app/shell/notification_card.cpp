@@ -2,6 +2,7 @@
 
 #include "models/inbox.h"
 #include "shell/wrapping_label.h"
+#include "toolkit/app_style.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/icons.h"
 #include "toolkit/modal_layer.h"
@@ -9,7 +10,6 @@
 #include "toolkit/popup_card_route.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
-    : RoundedPanel(Theme::surface, 10, parent), m_kind(kind), m_client(client),
+    : RoundedPanel(Colour::surface, 10, parent), m_kind(kind), m_client(client),
       m_area(new FetchArea(QStringLiteral("Error loading messages!"))), m_close(new QToolButton)
 {
     setObjectName(QStringLiteral("NotificationCard"));
@@ -31,20 +31,18 @@ NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, Q
     // A title and a visible way out: Escape and a tap beside the card are not obvious to everyone.
     auto *header = new QHBoxLayout;
     header->setContentsMargins(8, 0, 0, 0);
-    auto *title = styledLabel(accessibleName(), TextSize::heading, QFont::DemiBold, Theme::ink);
+    auto *title = styledLabel(accessibleName(), TextSize::heading, QFont::DemiBold, Colour::text);
     title->setObjectName(QStringLiteral("inboxTitle"));
     header->addWidget(title, 1, Qt::AlignVCenter);
     m_close->setObjectName(QStringLiteral("inboxClose"));
-    m_close->setIcon(Icons::icon(Icons::Kind::Close, Theme::inkLabel));
+    m_close->setIcon(Icons::icon(Icons::Kind::Close, Colour::secondaryText));
     m_close->setIconSize(QSize(20, 20));
     m_close->setToolTip(tr("Close"));
     m_close->setAccessibleName(tr("Close"));
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::StrongFocus);
     m_close->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(m_close,
-                        u"QToolButton { border: none; padding: 6px; }"
-                        "QToolButton:focus, QToolButton:hover { background: @focusShade; border-radius: 4px; }");
+    setLook(m_close, "iconButton");
     header->addWidget(m_close, 0, Qt::AlignVCenter);
     layout->addLayout(header);
     layout->addWidget(m_area, 1);
@@ -99,7 +97,7 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
 {
     if (entries.isEmpty()) {
         // A bare white panel would look like a list still loading or one that failed to draw.
-        auto *empty = styledLabel(emptyText(), TextSize::body, QFont::Normal, readColor);
+        auto *empty = styledLabel(emptyText(), TextSize::body, QFont::Normal, readTone);
         empty->setObjectName(QStringLiteral("inboxEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setWordWrap(true);
@@ -119,17 +117,17 @@ QWidget *NotificationCard::buildList(const QList<Entry> &entries) const
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(6);
-    const QColor &unread = showsMessages() ? unreadMessageColor : unreadNotificationColor; // follows the scheme
+    const Colour unread = showsMessages() ? unreadMessageTone : unreadNotificationTone;
     for (const Entry &entry : entries) {
-        auto *card = new RoundedPanel(Theme::surface, 5);
+        auto *card = new RoundedPanel(Colour::surface, 5);
         card->setObjectName(QStringLiteral("inboxEntry"));
-        card->setBorder(Theme::entryEdge);
+        card->setBorder(Colour::divider);
         auto *cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(14, 12, 14, 12);
         // A body without spaces (a long reference, a link) wraps too, rather than running off the card.
         auto *text = new WrappingLabel(entry.body);
         text->setFont(pixelFont(TextSize::body));
-        setThemedColour(text, QPalette::WindowText, entry.unread ? unread : readColor);
+        setTone(text, entry.unread ? unread : readTone);
         // The colour alone would not reach a screen reader.
         text->setAccessibleDescription(entry.unread ? tr("Unread") : tr("Read"));
         cardLayout->addWidget(text);

@@ -29,9 +29,9 @@ public:
     // the window's width and 70 % of its height.
     static PopupCardRoute *open(QWidget *from, const QString &kind, ServiceClient *client);
 
-    static inline const QColor &unreadNotificationColor = Theme::unreadNotification;
-    static inline const QColor &unreadMessageColor = Theme::unreadMessage;
-    static inline const QColor &readColor = Theme::inkMuted;
+    static constexpr Colour unreadNotificationTone = Colour::warning;
+    static constexpr Colour unreadMessageTone = Colour::link;
+    static constexpr Colour readTone = Colour::hint;
 
 private:
     struct Entry {

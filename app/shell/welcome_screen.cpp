@@ -24,8 +24,7 @@ QWidget *welcomeContent()
     auto *logo = new Picture(QStringLiteral(":/assets/images/orvo-1.png"), QSize(400, 400));
     logo->setAccessibleName(QObject::tr("Orvotally logo"));
     layout->addWidget(logo, 1);
-    auto *text =
-        styledLabel(QStringLiteral("Welcome to Orvotally"), TextSize::callout, QFont::Medium, Theme::inkStrong);
+    auto *text = styledLabel(QStringLiteral("Welcome to Orvotally"), TextSize::callout, QFont::Medium, Colour::text);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     return content;
@@ -51,7 +50,7 @@ WelcomeScreen::WelcomeScreen(MainWindow *window, QWidget *parent)
       m_email(SessionStore::getUserEmail().value_or(QString()))
 {
     setObjectName(QStringLiteral("WelcomeScreen"));
-    setBackground(Theme::surface);
+    setBackground(Colour::surface);
     setPlacement(welcomePlacement);
     // Nobody need sit through the welcome: a click or a key goes on to the same screen at once.
     setSkippable(true);

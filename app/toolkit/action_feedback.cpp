@@ -1,10 +1,10 @@
 #include "toolkit/action_feedback.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -32,20 +32,17 @@ ModalLayer *showFailure(QWidget *from, const QString &what, const QString &reaso
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *icon = new QLabel;
-    icon->setAlignment(Qt::AlignCenter);
-    setThemedIcon(icon, Icons::icon(Icons::Kind::Error, Theme::error), 40);
+    auto *icon = new IconLabel(Icons::Kind::Error, Colour::danger, 40);
     column->addWidget(icon);
-    const auto text = [column](const QString &words, const char *name, QStringView style) {
-        QLabel *label = plainLabel(words);
+    const auto text = [column](const QString &words, const char *name, int pixelSize, Colour tone) {
+        QLabel *label = styledLabel(words, pixelSize, QFont::Normal, tone);
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        setThemedStyleSheet(label, style);
         column->addWidget(label);
     };
-    text(what, "failureWhat", u"color: @errorDeep; font-size: @body;");
-    text(reason, "failureReason", u"color: @inkLabel; font-size: @footnote;");
+    text(what, "failureWhat", TextSize::body, Colour::danger);
+    text(reason, "failureReason", TextSize::footnote, Colour::secondaryText);
     body->setAccessibleName(what + QLatin1Char(' ') + reason);
     body->setMinimumWidth(300);
     body->setMaximumWidth(420);

@@ -40,9 +40,9 @@ AnimatedSplash::AnimatedSplash(QWidget *content, Entrance entrance, int entrance
         m_content->hide(); // painted from a snapshot while it grows
 }
 
-void AnimatedSplash::setBackground(const QColor &color)
+void AnimatedSplash::setBackground(Colour role)
 {
-    m_background = color;
+    m_background = role;
     update();
 }
 
@@ -148,7 +148,7 @@ void AnimatedSplash::paintEvent(QPaintEvent *)
         paintAtRest(&painter);
         return;
     }
-    painter.fillRect(rect(), m_background.value());
+    painter.fillRect(rect(), Theme::colour(m_background));
     if (m_entrance != Entrance::Grow || m_content->isVisible())
         return;
     const QRectF full = m_content->geometry();
@@ -182,7 +182,7 @@ void AnimatedSplash::fadeOutOver(QWidget *next, FadeInEffect *fade)
     const qreal ratio = devicePixelRatioF();
     m_contentAtRest = QPixmap(m_content->size() * ratio);
     m_contentAtRest.setDevicePixelRatio(ratio);
-    m_contentAtRest.fill(m_background.value());
+    m_contentAtRest.fill(Theme::colour(m_background));
     m_content->render(&m_contentAtRest, QPoint(), QRegion(), QWidget::DrawChildren);
     m_content->hide();
     m_fadingOver = next;
@@ -200,7 +200,7 @@ void AnimatedSplash::paintAtRest(QPainter *painter)
     const QRect content = m_content->geometry();
     painter->save();
     painter->setClipRegion(QRegion(rect()).subtracted(content), Qt::IntersectClip);
-    painter->fillRect(rect(), m_background.value());
+    painter->fillRect(rect(), Theme::colour(m_background));
     painter->restore();
     painter->drawPixmap(content.topLeft(), m_contentAtRest);
 }

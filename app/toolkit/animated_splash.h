@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -30,7 +29,7 @@ public:
     AnimatedSplash(QWidget *content, Entrance entrance, int entranceMs, int waitMs, NextScreen next,
                    QWidget *parent = nullptr);
 
-    void setBackground(const QColor &color);
+    void setBackground(Colour role);
     void setPlacement(Placement placement);
     QWidget *content() const { return m_content; }
     qreal progress() const;
@@ -64,7 +63,7 @@ private:
     int m_waitMs;
     NextScreen m_next;
     Placement m_placement;
-    ThemedColour m_background = Theme::surface;
+    Colour m_background = Colour::surface;
     QVariantAnimation *m_animation;
     QTimer *m_rest; // from the end of the entrance to the replacement
     QPixmap m_snapshot;

@@ -1,8 +1,8 @@
 #include "toolkit/buttons.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -13,7 +13,7 @@ namespace {
 // height in three visibly different pieces.
 class PillButton : public QPushButton {
 public:
-    PillButton(const QString &text, const QColor &background, const QColor &foreground)
+    PillButton(const QString &text, Colour background, Colour foreground)
         : QPushButton(text), m_background(background), m_foreground(foreground)
     {
         setAttribute(Qt::WA_Hover);
@@ -32,30 +32,31 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = m_background.value();
+        const QColor background = Theme::colour(m_background);
+        QColor fill = background;
         if (isDown())
-            fill = m_background.value().darker(115);
+            fill = background.darker(115);
         else if (underMouse())
-            fill = m_background.value().lighter(112);
+            fill = background.lighter(112);
         if (!isEnabled())
             fill.setAlphaF(0.5);
         const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
         const qreal radius = pill.height() / 2;
-        painter.setPen(hasFocus() ? QPen(m_background.value().lighter(150), 2) : Qt::NoPen);
+        painter.setPen(hasFocus() ? QPen(background.lighter(150), 2) : Qt::NoPen);
         painter.setBrush(fill);
         painter.drawRoundedRect(pill, radius, radius);
-        painter.setPen(m_foreground.value());
+        painter.setPen(Theme::colour(m_foreground));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
 
 private:
-    ThemedColour m_background;
-    ThemedColour m_foreground;
+    Colour m_background;
+    Colour m_foreground;
 };
 
 } // namespace
 
-QPushButton *pillButton(const QString &text, const QColor &background, const QColor &foreground)
+QPushButton *pillButton(const QString &text, Colour background, Colour foreground)
 {
     auto *button = new PillButton(text, background, foreground);
     button->setCursor(Qt::PointingHandCursor);
@@ -63,18 +64,13 @@ QPushButton *pillButton(const QString &text, const QColor &background, const QCo
     return button;
 }
 
-QPushButton *linkButton(const QString &text, const QColor &color, int pixelSize)
+QPushButton *linkButton(const QString &text, Colour tone, int pixelSize)
 {
     auto *button = new QPushButton(text);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    setThemedStyleSheet(button,
-                        QStringLiteral("QPushButton { color: %1; font-size: %2px; border: none; padding: 4px 6px;"
-                                       " background: transparent; }"
-                                       "QPushButton:hover { text-decoration: underline; }"
-                                       "QPushButton:focus { text-decoration: underline; background: @linkFocus;"
-                                       " border-radius: 4px; }")
-                            .arg(colourInSheet(color))
-                            .arg(pixelSize));
+    button->setFont(pixelFont(pixelSize));
+    setLook(button, "link");
+    setTone(button, tone);
     return button;
 }

@@ -1,10 +1,10 @@
 #include "toolkit/copyable_address.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 #include "toolkit/toast.h"
 
 #include <QAction>
@@ -44,9 +44,7 @@ QToolButton *copyButton(const QString &text, const QString &accessibleName)
     button->setToolTip(accessibleName);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::StrongFocus);
-    setThemedStyleSheet(button,
-                        u"QToolButton { color: @linkBlue; font-size: @subhead; border: none; padding: 4px 8px; }"
-                        "QToolButton:focus { background: @focusFill; border-radius: 4px; }");
+    setLook(button, "copyButton");
     QObject::connect(button, &QToolButton::clicked, button, [button, text] { copy(button, text); });
     return button;
 }
@@ -68,12 +66,12 @@ ModalLayer *showUnopened(QWidget *from, const QString &problem, const QString &a
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    QLabel *said = styledLabel(problem, TextSize::body, QFont::Medium, Theme::ink);
+    QLabel *said = styledLabel(problem, TextSize::body, QFont::Medium, Colour::text);
     said->setObjectName(QStringLiteral("unopenedProblem"));
     said->setWordWrap(true);
     column->addWidget(said);
-    QLabel *hint =
-        styledLabel(words("Copy the address and open it yourself:"), TextSize::subhead, QFont::Normal, Theme::inkSoft);
+    QLabel *hint = styledLabel(words("Copy the address and open it yourself:"), TextSize::subhead, QFont::Normal,
+                               Colour::secondaryText);
     column->addWidget(hint);
     // A read-only field: the address can be selected whole, or in part, and copied by hand too.
     auto *field = new QLineEdit(address);

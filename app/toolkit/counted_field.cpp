@@ -1,9 +1,9 @@
 #include "toolkit/counted_field.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/field_message.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +32,7 @@ private:
 
 CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget *parent)
     : QWidget(parent), m_maxLength(maxLength), m_edit(new QLineEdit), m_counter(new QLabel),
-      m_message(new FieldMessage(nullptr, TextSize::footnote, Theme::error))
+      m_message(new FieldMessage(nullptr, TextSize::footnote, Colour::danger))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +46,7 @@ CountedField::CountedField(int maxLength, const QString &accessibleName, QWidget
     m_counter->setObjectName(QStringLiteral("counter"));
     m_counter->setFont(pixelFont(TextSize::caption));
     m_counter->setAlignment(Qt::AlignRight);
-    setThemedStyleSheet(m_counter, u"color: @inkSoft;");
+    setTone(m_counter, Colour::secondaryText);
     auto *under = new QHBoxLayout;
     under->setSpacing(8);
     under->addWidget(m_message, 1);

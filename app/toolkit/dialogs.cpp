@@ -1,11 +1,12 @@
 #include "toolkit/dialogs.h"
 
+#include "toolkit/app_style.h"
+#include "toolkit/icons.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
 #include "toolkit/spinner.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,7 +18,7 @@ namespace {
 
 ModalLayer *present(QWidget *from, QWidget *body, bool dismissible, const QString &accessibleName)
 {
-    auto *card = new RoundedPanel(Theme::surface, 8);
+    auto *card = new RoundedPanel(Colour::surface, 8);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(body);
@@ -38,7 +39,8 @@ QLabel *wrappedLabel(const QString &text)
     auto *label = plainLabel(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    setThemedStyleSheet(label, u"color: @inkDialog; font-size: @body;");
+    label->setFont(pixelFont(TextSize::body));
+    setTone(label, Colour::text);
     return label;
 }
 
@@ -51,16 +53,12 @@ ModalLayer *showTapOutside(QWidget *from, QWidget *content)
     return present(from, content, true, content->accessibleName());
 }
 
-ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColor, const QString &message)
+ModalLayer *showMessage(QWidget *from, Icons::Kind icon, Colour tone, const QString &message)
 {
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *iconLabel = new QLabel;
-    iconLabel->setAlignment(Qt::AlignCenter);
-    setThemedIcon(iconLabel, icon, 56);
-    setThemedStyleSheet(iconLabel, QStringLiteral("color: %1;").arg(colourInSheet(iconColor)));
-    layout->addWidget(iconLabel);
+    layout->addWidget(new IconLabel(icon, tone, 56));
     layout->addWidget(wrappedLabel(message));
     body->setAccessibleName(message);
     body->setMinimumWidth(260);
@@ -72,7 +70,8 @@ ModalLayer *showChoice(QWidget *from, const QString &title, const QStringList &b
 {
     auto *titleLabel = plainLabel(title);
     titleLabel->setWordWrap(true);
-    setThemedStyleSheet(titleLabel, u"color: @inkDialog; font-size: @title;");
+    titleLabel->setFont(pixelFont(TextSize::title));
+    setTone(titleLabel, Colour::text);
     titleLabel->setAccessibleName(title);
     return showWithButtons(from, titleLabel, buttons, std::move(chosen), focused);
 }
@@ -96,9 +95,7 @@ ModalLayer *showWithButtons(QWidget *from, QWidget *content, const QStringList &
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(true); // Enter presses it, as in a dialog window
-        setThemedStyleSheet(button,
-                            u"QPushButton { color: @indigo; font-size: @body; padding: 6px 14px; border: none; }"
-                            "QPushButton:focus { background: @textButtonFocus; border-radius: 4px; }");
+        setLook(button, "textButton");
         row->addWidget(button);
         created << button;
     }
@@ -131,9 +128,7 @@ ModalLayer *showProgress(QWidget *from, const QString &text)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(new Spinner);
-    auto *label = plainLabel(text);
-    setThemedStyleSheet(label, u"color: @inkDialog; font-size: @body;");
-    layout->addWidget(label);
+    layout->addWidget(styledLabel(text, TextSize::body, QFont::Normal, Colour::text));
     body->setAccessibleName(text);
     return present(from, body, false, text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/icons.h"
 #include "toolkit/modal_layer.h"
 
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace Dialogs {
 ModalLayer *showTapOutside(QWidget *from, QWidget *content);
 
 // A small result dialog: an icon over a message, closing on a tap outside.
-ModalLayer *showMessage(QWidget *from, const QIcon &icon, const QColor &iconColor, const QString &message);
+ModalLayer *showMessage(QWidget *from, Icons::Kind icon, Colour tone, const QString &message);
 
 // A modal question with text buttons in the given order. A button closes it and reports its index;
 // Escape or a tap outside closes it as the first (the cautious) button would. The button at

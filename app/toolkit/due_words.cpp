@@ -2,21 +2,20 @@
 
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QLabel>
 
-const QColor &dueColour(DueStatus::Tone tone)
+Colour dueColour(DueStatus::Tone tone)
 {
     switch (tone) {
     case DueStatus::Tone::Overdue:
-        return Theme::dueOverdue;
+        return Colour::danger;
     case DueStatus::Tone::Near:
-        return Theme::dueNear;
+        return Colour::warning;
     case DueStatus::Tone::Later:
         break;
     }
-    return Theme::dueLater;
+    return Colour::secondaryText;
 }
 
 QLabel *dueWordsLabel(const DueStatus &status)
@@ -24,7 +23,5 @@ QLabel *dueWordsLabel(const DueStatus &status)
     const QFont::Weight weight = status.tone == DueStatus::Tone::Later ? QFont::Normal : QFont::DemiBold;
     QLabel *label = styledLabel(status.words, TextSize::tiny, weight, dueColour(status.tone));
     label->setObjectName(QStringLiteral("dueStatus"));
-    // Also under a list's style sheet, which would otherwise override the palette's colour.
-    setThemedStyleSheet(label, QStringLiteral("color: %1;").arg(colourInSheet(dueColour(status.tone))));
     return label;
 }

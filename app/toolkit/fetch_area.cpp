@@ -21,7 +21,7 @@ QLabel *centredText(const QString &text, const char *name, int pixelSize)
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("QLabel { font-size: %1px; }").arg(pixelSize));
+    label->setFont(pixelFont(pixelSize));
     return label;
 }
 
@@ -31,7 +31,7 @@ FetchArea::FetchArea(const QString &failureText, SpinnerPlace place, QWidget *pa
     : QWidget(parent), m_stack(new QStackedLayout(this)), m_pending(new QWidget), m_failure(new QWidget),
       m_failureText(centredText(failureText, "fetchFailure", TextSize::body)),
       m_failureReason(centredText({}, "fetchFailureReason", TextSize::footnote)),
-      m_retryButton(pillButton(tr("Try again"), Theme::linkBlue))
+      m_retryButton(pillButton(tr("Try again"), Colour::link))
 {
     auto *pendingLayout = new QVBoxLayout(m_pending);
     auto *spinner = new Spinner;

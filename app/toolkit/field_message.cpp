@@ -1,17 +1,17 @@
 #include "toolkit/field_message.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/text.h"
 
 #include <QAccessible>
 
-FieldMessage::FieldMessage(QWidget *field, int pixelSize, const ThemedColour &colour, QWidget *parent)
-    : QLabel(parent), m_field(field)
+FieldMessage::FieldMessage(QWidget *field, int pixelSize, Colour tone, QWidget *parent) : QLabel(parent), m_field(field)
 {
     setObjectName(QStringLiteral("fieldMessage"));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setFont(pixelFont(pixelSize));
-    setThemedColour(this, QPalette::WindowText, colour);
+    setTone(this, tone);
     // Explicitly hidden, so that adding it to a layout does not show it.
     hide();
 }

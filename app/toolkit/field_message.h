@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/theme.h"
 
 #include <QLabel>
 
@@ -15,7 +15,7 @@ public:
     // Returns the message to show, or an empty text when the field is accepted.
     using Check = std::function<QString()>;
 
-    FieldMessage(QWidget *field, int pixelSize, const ThemedColour &colour, QWidget *parent = nullptr);
+    FieldMessage(QWidget *field, int pixelSize, Colour tone, QWidget *parent = nullptr);
 
     void setCheck(Check check) { m_check = std::move(check); }
     // Runs the check and shows its message; true when the field is accepted.

@@ -1,7 +1,5 @@
 #include "toolkit/icons.h"
 
-#include "toolkit/theme_follow.h"
-
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -265,11 +263,11 @@ void strokeShape(QPainter *p, Icons::Kind kind)
 
 class DrawnIconEngine : public QIconEngine {
 public:
-    DrawnIconEngine(Icons::Kind kind, const ThemedColour &color) : m_kind(kind), m_color(color) {}
+    DrawnIconEngine(Icons::Kind kind, Colour role) : m_kind(kind), m_role(role) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
-        QColor color = m_color.value();
+        QColor color = Theme::colour(m_role);
         if (mode == QIcon::Disabled)
             color.setAlphaF(color.alphaF() * 0.38);
         Icons::paint(painter, m_kind, color, rect);
@@ -283,20 +281,20 @@ public:
         paint(&painter, QRect(QPoint(0, 0), size), mode, state);
         return pixmap;
     }
-    QIconEngine *clone() const override { return new DrawnIconEngine(m_kind, m_color); }
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_kind, m_role); }
 
 private:
     Icons::Kind m_kind;
-    ThemedColour m_color;
+    Colour m_role;
 };
 
 } // namespace
 
 namespace Icons {
 
-QIcon icon(Kind kind, const ThemedColour &color)
+QIcon icon(Kind kind, Colour role)
 {
-    return QIcon(new DrawnIconEngine(kind, color));
+    return QIcon(new DrawnIconEngine(kind, role));
 }
 
 void paint(QPainter *painter, Kind kind, const QColor &color, const QRectF &box)
@@ -319,3 +317,15 @@ void paint(QPainter *painter, Kind kind, const QColor &color, const QRectF &box)
 }
 
 } // namespace Icons
+
+IconLabel::IconLabel(Icons::Kind kind, Colour role, int side, QWidget *parent)
+    : QWidget(parent), m_kind(kind), m_role(role), m_side(side)
+{
+}
+
+void IconLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF box(QPointF(width() - m_side, height() - m_side) / 2, QSizeF(m_side, m_side));
+    Icons::paint(&painter, m_kind, Theme::colour(m_role), box);
+}

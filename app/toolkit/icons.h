@@ -1,9 +1,10 @@
 #pragma once
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/theme.h"
 
 #include <QColor>
 #include <QIcon>
+#include <QWidget>
 
 class QPainter;
 
@@ -43,8 +44,27 @@ enum class Kind {
     Info, // an "i" in a ring
 };
 
-// Drawn in `color` as it is when drawn: a colour of the theme follows a change of scheme.
-QIcon icon(Kind kind, const ThemedColour &color);
+// Drawn in the colour of `role` in the scheme in use whenever it is drawn, so it follows a change
+// of scheme wherever it is shown (IconLabel shows one on its own).
+QIcon icon(Kind kind, Colour role);
 void paint(QPainter *painter, Kind kind, const QColor &color, const QRectF &box);
 
 } // namespace Icons
+
+// An icon shown on its own, `side` pixels square in the middle of the widget, drawn in the colour
+// of `role` whenever it is painted.
+class IconLabel : public QWidget {
+public:
+    IconLabel(Icons::Kind kind, Colour role, int side, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return {m_side, m_side}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Icons::Kind m_kind;
+    Colour m_role;
+    int m_side;
+};

@@ -1,8 +1,8 @@
 #include "toolkit/info_card.h"
 
+#include "toolkit/app_style.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +14,7 @@ namespace {
 
 class IconCircle : public QWidget {
 public:
-    IconCircle(Icons::Kind icon, const QColor &circle) : m_icon(icon), m_circle(circle) { setFixedSize(64, 64); }
+    IconCircle(Icons::Kind icon, Colour circle) : m_icon(icon), m_circle(circle) { setFixedSize(64, 64); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -22,21 +22,21 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_circle.value());
+        painter.setBrush(Theme::colour(m_circle));
         painter.drawEllipse(rect());
-        Icons::paint(&painter, m_icon, Theme::onAccent, QRectF(rect()).adjusted(16, 16, -16, -16));
+        Icons::paint(&painter, m_icon, Theme::onAccent(), QRectF(rect()).adjusted(16, 16, -16, -16));
     }
 
 private:
     Icons::Kind m_icon;
-    ThemedColour m_circle;
+    Colour m_circle;
 };
 
 } // namespace
 
 InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actionIcon, const QString &actionText,
                    QWidget *parent)
-    : QWidget(parent), m_value(styledLabel(value, TextSize::figure, QFont::Bold, Theme::cardFigure)),
+    : QWidget(parent), m_value(styledLabel(value, TextSize::figure, QFont::Bold, Colour::link)),
       m_action(new QToolButton), m_badges(new QWidget)
 {
     setFixedHeight(height);
@@ -44,17 +44,17 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     row->setContentsMargins(20, 10, 20, 10);
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(styledLabel(title, TextSize::callout, QFont::Medium, Theme::inkLabel));
+    column->addWidget(styledLabel(title, TextSize::callout, QFont::Medium, Colour::secondaryText));
     column->addWidget(m_value);
     m_action->setText(actionText);
     m_action->setAccessibleName(actionText);
-    m_action->setIcon(Icons::icon(actionIcon, Theme::cardAction));
+    m_action->setIcon(Icons::icon(actionIcon, Colour::link));
     m_action->setIconSize(QSize(18, 18));
     m_action->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_action->setAutoRaise(true);
     m_action->setCursor(Qt::PointingHandCursor);
     m_action->setFont(pixelFont(TextSize::subhead, QFont::Medium));
-    setThemedStyleSheet(m_action, u"QToolButton { color: @cardAction; padding: 2px 4px 2px 0; }");
+    m_action->setObjectName(QStringLiteral("infoCardAction"));
     column->addWidget(m_action, 0, Qt::AlignLeft);
     row->addLayout(column, 1);
     auto *badges = new QHBoxLayout(m_badges);
@@ -64,7 +64,7 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     connect(m_action, &QToolButton::clicked, this, &InfoCard::actionTriggered);
 }
 
-void InfoCard::addBadge(Icons::Kind icon, const QColor &circle)
+void InfoCard::addBadge(Icons::Kind icon, Colour circle)
 {
     m_badges->layout()->addWidget(new IconCircle(icon, circle));
 }
@@ -74,6 +74,6 @@ void InfoCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::surface);
+    painter.setBrush(Theme::surface());
     painter.drawRoundedRect(rect(), 8, 8);
 }

@@ -16,7 +16,7 @@ public:
              QWidget *parent = nullptr);
 
     // Adds an icon in a filled circle on the right.
-    void addBadge(Icons::Kind icon, const QColor &circle);
+    void addBadge(Icons::Kind icon, Colour circle);
 
     QLabel *valueLabel() const { return m_value; }
     QToolButton *action() const { return m_action; }

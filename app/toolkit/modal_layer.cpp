@@ -59,7 +59,7 @@ bool ModalLayer::event(QEvent *event)
 void ModalLayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::scrim);
+    painter.fillRect(rect(), Theme::scrim());
 }
 
 void ModalLayer::mousePressEvent(QMouseEvent *event)

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-RoundedPanel::RoundedPanel(const QColor &color, int radius, QWidget *parent)
+RoundedPanel::RoundedPanel(Colour color, int radius, QWidget *parent)
     : QWidget(parent), m_color(color), m_radius(radius)
 {
 }
@@ -11,9 +11,9 @@ void RoundedPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(m_color.value());
-    if (m_border.value().isValid()) {
-        painter.setPen(QPen(m_border.value(), 1));
+    painter.setBrush(Theme::colour(m_color));
+    if (m_border) {
+        painter.setPen(QPen(Theme::colour(*m_border), 1));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
     } else {
         painter.setPen(Qt::NoPen);

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
-#include <QColor>
 #include <QWidget>
+
+#include <optional>
 
 // A plain panel with rounded corners: the cards of dialogs, popups and forms.
 class RoundedPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit RoundedPanel(const QColor &color = Theme::surface, int radius = 10, QWidget *parent = nullptr);
+    explicit RoundedPanel(Colour color = Colour::surface, int radius = 10, QWidget *parent = nullptr);
 
-    void setColor(const QColor &color)
+    void setColor(Colour color)
     {
         m_color = color;
         update();
     }
     // A hairline round the panel, for a white card on a white ground; none by default.
-    void setBorder(const QColor &color)
+    void setBorder(Colour color)
     {
         m_border = color;
         update();
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ThemedColour m_color;
+    Colour m_color;
     const int m_radius;
-    ThemedColour m_border;
+    std::optional<Colour> m_border;
 };

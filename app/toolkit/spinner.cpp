@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-Spinner::Spinner(const QColor &color, int diameter, QWidget *parent)
+Spinner::Spinner(Colour color, int diameter, QWidget *parent)
     : QWidget(parent), m_color(color), m_diameter(diameter), m_turn(new QVariantAnimation(this))
 {
     setAccessibleName(tr("Loading"));
@@ -32,7 +32,7 @@ void Spinner::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int stroke = qMax(3, m_diameter / 10);
-    QPen pen(m_color.value(), stroke, Qt::SolidLine, Qt::RoundCap);
+    QPen pen(Theme::colour(m_color), stroke, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
     const QRectF box = QRectF(rect()).adjusted(stroke, stroke, -stroke, -stroke);
     const int angle = m_turn->currentValue().toInt();

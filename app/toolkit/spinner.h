@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QColor>
 #include <QWidget>
@@ -12,7 +11,7 @@ class QVariantAnimation;
 class Spinner : public QWidget {
     Q_OBJECT
 public:
-    explicit Spinner(const QColor &color = Theme::indigo, int diameter = 36, QWidget *parent = nullptr);
+    explicit Spinner(Colour color = Colour::accent, int diameter = 36, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
@@ -22,7 +21,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    ThemedColour m_color;
+    Colour m_color;
     int m_diameter;
     QVariantAnimation *m_turn;
 };

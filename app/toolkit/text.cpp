@@ -1,9 +1,8 @@
 #include "toolkit/text.h"
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/app_style.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QTextDocument>
 
 QFont pixelFont(int pixelSize, QFont::Weight weight)
@@ -22,12 +21,11 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const ThemedColour &color,
-                    QWidget *parent)
+QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, Colour tone, QWidget *parent)
 {
     QLabel *label = plainLabel(text, parent);
     label->setFont(pixelFont(pixelSize, weight));
-    setThemedColour(label, QPalette::WindowText, color);
+    setTone(label, tone);
     return label;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/theme.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,10 +12,9 @@ class QWidget;
 // A label that shows `text` as plain text: the start of every label that may show service text.
 QLabel *plainLabel(const QString &text, QWidget *parent = nullptr);
 
-// A label in the given pixel size, weight and colour: the text styles the screens are drawn with.
+// A label in the given pixel size, weight and text colour: the text styles the screens are drawn with.
 // Its text is plain text.
-QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, const ThemedColour &color,
-                    QWidget *parent = nullptr);
+QLabel *styledLabel(const QString &text, int pixelSize, QFont::Weight weight, Colour tone, QWidget *parent = nullptr);
 
 QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 

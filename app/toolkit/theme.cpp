@@ -4,6 +4,25 @@
 
 namespace {
 
+struct SchemeValues {
+    QColor light;
+    QColor dark;
+};
+
+constexpr SchemeValues kValues[] = {
+#define THEME_COLOUR(name, light, dark) {QColor light, QColor dark},
+#include "toolkit/theme_colours.def"
+#undef THEME_COLOUR
+};
+
+const char *const kNames[] = {
+#define THEME_COLOUR(name, light, dark) #name,
+#include "toolkit/theme_colours.def"
+#undef THEME_COLOUR
+};
+
+Theme::Scheme inUse = Theme::Scheme::Light;
+
 // Each entry's name is the name in code, so that "@ink" cannot stand for another colour than Theme::ink.
 #define TEXT_SIZE(name)                                                                                                \
     {                                                                                                                  \
@@ -12,14 +31,14 @@ namespace {
 
 QHash<QString, QString> tokensOf(Theme::Scheme scheme)
 {
-    const ThemeColours &colours = Theme::colours(scheme);
-#define THEME_COLOUR(name) {QStringLiteral(#name), cssColor(colours.name)},
-    return {
-#include "toolkit/theme_colours.def"
+    QHash<QString, QString> tokens{
         TEXT_SIZE(micro),      TEXT_SIZE(tiny),    TEXT_SIZE(caption), TEXT_SIZE(footnote), TEXT_SIZE(subhead),
         TEXT_SIZE(body),       TEXT_SIZE(callout), TEXT_SIZE(heading), TEXT_SIZE(title),    TEXT_SIZE(pageTitle),
         TEXT_SIZE(largeTitle), TEXT_SIZE(display), TEXT_SIZE(figure),
     };
+    for (int role = 0; role < kColourRoles; ++role)
+        tokens.insert(QString::fromLatin1(kNames[role]), cssColor(Theme::colour(Colour(role), scheme)));
+    return tokens;
 }
 
 // What themed() puts in, for the scheme in use.
@@ -30,7 +49,6 @@ const QHash<QString, QString> &tokens()
     return Theme::scheme() == Theme::Scheme::Dark ? dark : light;
 }
 
-#undef THEME_COLOUR
 #undef TEXT_SIZE
 
 bool isNameCharacter(QChar c)
@@ -39,6 +57,32 @@ bool isNameCharacter(QChar c)
 }
 
 } // namespace
+
+QColor Theme::colour(Colour role, Scheme scheme)
+{
+    const SchemeValues &values = kValues[int(role)];
+    return scheme == Scheme::Dark ? values.dark : values.light;
+}
+
+QColor Theme::colour(Colour role)
+{
+    return colour(role, inUse);
+}
+
+QString Theme::colourName(Colour role)
+{
+    return QString::fromLatin1(kNames[int(role)]);
+}
+
+Theme::Scheme Theme::scheme()
+{
+    return inUse;
+}
+
+void Theme::use(Scheme scheme)
+{
+    inUse = scheme;
+}
 
 QString cssColor(const QColor &color)
 {

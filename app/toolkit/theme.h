@@ -1,44 +1,51 @@
 #pragma once
 
 #include <QColor>
-#include <QLinearGradient>
-#include <QRectF>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-// The colours of one colour scheme: every colour the screens draw with, named for what it is used
-// for (the names and their uses are listed in theme_colours.def).
-struct ThemeColours {
-#define THEME_COLOUR(name) QColor name;
+// Every colour the screens draw with, named for its role (theme_colours.def lists them with their
+// value in each scheme). A widget names the role it wants (Colour::text) and reads its value when
+// it paints (Theme::text()), takes it from the application palette, or is given it by the
+// application style sheet (app_style.h): so a change of scheme reaches it without its doing anything.
+enum class Colour {
+#define THEME_COLOUR(name, light, dark) name,
 #include "toolkit/theme_colours.def"
 #undef THEME_COLOUR
 };
 
-// A screen never writes a colour of its own: it takes one from here, in code (Theme::ink) or in a
-// style sheet ("@ink", see themed() below). Theme::ink is the colour of the scheme in use; read it
-// when drawing or building, and hand it on as it is (a reference) where a widget should follow a
-// change of scheme (see theme_follow.h). A new colour goes into theme_colours.def and gets a value
-// in each scheme (theme_schemes.cpp).
+// How many roles there are.
+inline constexpr int kColourRoles = 0
+#define THEME_COLOUR(name, light, dark) +1
+#include "toolkit/theme_colours.def"
+#undef THEME_COLOUR
+    ;
+
 namespace Theme {
 
 enum class Scheme { Light, Dark };
 
-// The colours in use; changed only by use().
-extern ThemeColours current;
-
-#define THEME_COLOUR(name) inline const QColor &name = current.name;
-#include "toolkit/theme_colours.def"
-#undef THEME_COLOUR
-
-// The values of a scheme.
-const ThemeColours &colours(Scheme scheme);
+// The value of `role` in `scheme`, and in the scheme in use.
+QColor colour(Colour role, Scheme scheme);
+QColor colour(Colour role);
+// The role's name as the style sheets write it ("text" for Colour::text).
+QString colourName(Colour role);
 // The scheme in use: Light until use() says otherwise.
 Scheme scheme();
-// Puts the colours of `scheme` in use. The widgets that follow the theme take them up at once
-// when applyColourScheme() (theme_follow.h) calls this; the rest read them when they next draw or are built.
+// Puts the values of `scheme` in use; applyColourScheme() (app_style.h) calls it and brings the
+// application up to it.
 void use(Scheme scheme);
+
+// The value of each role in the scheme in use, for painting: Theme::text().
+#define THEME_COLOUR(name, light, dark)                                                                                \
+    inline QColor name()                                                                                               \
+    {                                                                                                                  \
+        return colour(Colour::name);                                                                                   \
+    }
+#include "toolkit/theme_colours.def"
+#undef THEME_COLOUR
 
 // The gap between a heading and its cards and between two cards: roomier in a tall window.
 inline int sectionSpacing(int windowHeight)
@@ -68,7 +75,7 @@ inline constexpr int figure = 26;     // the large value of an info card
 
 } // namespace TextSize
 
-// A style sheet with the theme's values put in: "@name" becomes the colour Theme::name in use
+// A style sheet with the theme's values put in: "@name" becomes the colour of Colour::name in use
 // ("#212121", or "rgba(0, 0, 0, 138)" for a colour the ground shows through) or the size
 // TextSize::name ("15px"). A name the theme does not know stops a debug build.
 QString themed(QStringView sheet);
@@ -78,25 +85,3 @@ std::optional<QString> themeToken(QStringView name);
 
 // A colour as a style sheet writes it, for a colour handed over at run time.
 QString cssColor(const QColor &color);
-
-// The named colours of the account and introduction screens.
-namespace AppColor {
-
-inline const QColor splashPageBackground{62, 180, 137};
-inline const QColor splashPageBackground2{120, 135, 55, 76};
-inline const QColor splashPageBackground3{75, 233, 233, 76};
-inline const QColor loginPageBackground{94, 167, 200};
-inline const QColor registerPageBackground{1, 31, 31};
-inline const QColor registerPageHeaderColor1{1, 31, 31};
-inline const QColor logoutBackground{94, 167, 203};
-
-// The registration and verification wait screens fill the window with this, left to right.
-inline QLinearGradient registerPageGradient(const QRectF &area)
-{
-    QLinearGradient gradient(area.topLeft(), area.topRight());
-    gradient.setColorAt(0, registerPageBackground);
-    gradient.setColorAt(1, registerPageHeaderColor1);
-    return gradient;
-}
-
-} // namespace AppColor

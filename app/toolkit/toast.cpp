@@ -3,7 +3,6 @@
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -25,8 +24,6 @@ QWidget *show(QWidget *from, const QString &text, int durationMs)
     bar->setAccessibleName(text);
     bar->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar->setAutoFillBackground(true);
-    setThemedStyleSheet(
-        bar, u"QLabel#toast { background: @toast; color: @onAccent; font-size: @subhead; padding: 14px 16px; }");
     const int height = bar->sizeHint().height();
     bar->setGeometry(0, navigator->height() - height, navigator->width(), height);
     navigator->addOverlay(bar);

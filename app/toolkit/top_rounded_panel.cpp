@@ -16,7 +16,7 @@ QPainterPath topRoundedPath(const QRectF &r, qreal radius)
     return path;
 }
 
-TopRoundedPanel::TopRoundedPanel(const QColor &color, int radius, QWidget *parent)
+TopRoundedPanel::TopRoundedPanel(Colour color, int radius, QWidget *parent)
     : QWidget(parent), m_color(color), m_radius(radius)
 {
 }
@@ -25,5 +25,5 @@ void TopRoundedPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(topRoundedPath(QRectF(rect()), m_radius), m_color.value());
+    painter.fillPath(topRoundedPath(QRectF(rect()), m_radius), Theme::colour(m_color));
 }

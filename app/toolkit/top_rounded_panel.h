@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/theme_follow.h"
+#include "toolkit/theme.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -14,12 +14,12 @@ QPainterPath topRoundedPath(const QRectF &rect, qreal radius);
 class TopRoundedPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TopRoundedPanel(const QColor &color, int radius = 10, QWidget *parent = nullptr);
+    explicit TopRoundedPanel(Colour color, int radius = 10, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ThemedColour m_color;
+    Colour m_color;
     int m_radius;
 };

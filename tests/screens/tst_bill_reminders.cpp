@@ -594,7 +594,7 @@ private slots:
         QVERIFY(!DesktopPreferences::reminderRaised("17/ahead", QDate::currentDate().addDays(2)));
 
         QPixmap picture(16, 16);
-        picture.fill(Theme::focusRing);
+        picture.fill(Theme::focusRing());
         QSystemTrayIcon tray{QIcon(picture)};
         tray.show();
         notifications->setTrayIcon(&tray);

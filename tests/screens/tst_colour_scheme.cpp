@@ -7,7 +7,7 @@
 #include "screen_harness.h"
 #include "settings/settings_page.h"
 #include "stand_in_portal.h"
-#include "toolkit/theme_follow.h"
+#include "toolkit/app_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +115,7 @@ private slots:
         m_portal->wrapTwice = true;
         ColourSchemeFollower follower;
         QCOMPARE(Theme::scheme(), Theme::Scheme::Dark); // before anything is drawn
-        QCOMPARE(Theme::ink, Theme::colours(Theme::Scheme::Dark).ink);
+        QCOMPARE(Theme::text(), Theme::colour(Colour::text, Theme::Scheme::Dark));
 
         m_portal->say(2);
         QTRY_COMPARE(Theme::scheme(), Theme::Scheme::Light);
@@ -140,7 +140,7 @@ private slots:
         saveShot(&h.root, "settings_page_dark");
         // A page made in one scheme is redrawn in the next: Qt's own controls on it too.
         auto *reminders = page->findChild<QCheckBox *>(QStringLiteral("remindersOn"));
-        QCOMPARE(reminders->palette().color(QPalette::WindowText), Theme::colours(Theme::Scheme::Dark).ink);
+        QCOMPARE(reminders->palette().color(QPalette::WindowText), Theme::colour(Colour::text, Theme::Scheme::Dark));
         choice->setCurrentIndex(int(Choice::System));
         QCOMPARE(Theme::scheme(), Theme::Scheme::Dark); // the desktop still says dark
     }

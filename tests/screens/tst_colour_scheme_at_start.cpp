@@ -9,7 +9,7 @@
 #include "platform/main_window.h"
 #include "private_bus.h"
 #include "test_support.h"
-#include "toolkit/theme_follow.h"
+#include "toolkit/app_style.h"
 
 #include <QProcess>
 #include <QTest>

@@ -107,7 +107,7 @@ private slots:
                 QVERIFY2(!entries[i].value("answer").contains(slip), slip);
             QCOMPARE(faqs->question(i)->text(), entries[i].value("question"));
             QCOMPARE(faqs->answer(i)->isVisible(), i == 0);
-            QCOMPARE(faqs->question(i)->textColor(), i == 0 ? QColor(Qt::black) : Faqs::closedQuestionColor);
+            QCOMPARE(faqs->question(i)->textColor(), Theme::colour(i == 0 ? Colour::text : Faqs::closedQuestionTone));
         }
         QVERIFY(labelTexts(faqs->answer(0)).contains(entries[0].value("answer")));
         saveShot(&w.window, "faqs");
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(faqs->openEntry(), 3);
         QVERIFY(faqs->answer(3)->isVisible());
         QVERIFY(!faqs->answer(0)->isVisible());
-        QCOMPARE(faqs->question(3)->textColor(), QColor(Qt::black));
-        QCOMPARE(faqs->question(0)->textColor(), Faqs::closedQuestionColor);
+        QCOMPARE(faqs->question(3)->textColor(), Theme::text());
+        QCOMPARE(faqs->question(0)->textColor(), Theme::colour(Faqs::closedQuestionTone));
         QVERIFY(labelTexts(faqs->answer(3))
                     .contains("Orvo Wallet is our app-based digital wallet that allows you to make payments quickly "
                               "without using your "

@@ -18,9 +18,9 @@
 #include "shell/bottom_bar.h"
 #include "shell/main_screen_frame.h"
 #include "test_support.h"
+#include "toolkit/app_style.h"
 #include "toolkit/navigator.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -104,7 +104,7 @@ struct MarkSides {
 
 MarkSides focusMarkSides(const QImage &picture, QPoint from, QPoint step)
 {
-    const QColor ring = Theme::focusRing;
+    const QColor ring = Theme::focusRing();
     const auto isRing = [&](QPoint at) {
         const QColor c = picture.pixelColor(at);
         return qAbs(c.red() - ring.red()) <= 8 && qAbs(c.green() - ring.green()) <= 8

@@ -147,8 +147,8 @@ private slots:
         QTRY_COMPARE(bar->notificationsBadge()->count(), amber);
         for (const auto &request : host.service.requests())
             QCOMPARE(request.field("action"), QString("getCount"));
-        QCOMPARE(bar->messagesBadge()->badgeColor(), Theme::linkBlue);
-        QCOMPARE(bar->notificationsBadge()->badgeColor(), Theme::amber);
+        QCOMPARE(bar->messagesBadge()->badgeColor(), Theme::link());
+        QCOMPARE(bar->notificationsBadge()->badgeColor(), Theme::warningFill());
     }
 
     void withoutATokenBothShowZeroAndNothingIsSent()

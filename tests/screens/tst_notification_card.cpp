@@ -6,11 +6,11 @@
 #include "platform/main_window.h"
 #include "shell/notification_card.h"
 #include "test_support.h"
+#include "toolkit/app_style.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/navigator.h"
 #include "toolkit/popup_card_route.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,16 +75,16 @@ private slots:
         QTest::addColumn<QColor>("unread");
         QTest::addColumn<QColor>("read");
         for (const Theme::Scheme scheme : {Theme::Scheme::Light, Theme::Scheme::Dark}) {
-            const ThemeColours &colours = Theme::colours(scheme);
             const char *name = scheme == Theme::Scheme::Light ? "light" : "dark";
+            const QColor read = Theme::colour(Colour::hint, scheme);
             QTest::addRow("notifications: amber, %s", name)
-                << "notification" << scheme << colours.unreadNotification << colours.inkMuted;
+                << "notification" << scheme << Theme::colour(Colour::warning, scheme) << read;
             QTest::addRow("messages: dark blue, %s", name)
-                << "message" << scheme << colours.unreadMessage << colours.inkMuted;
+                << "message" << scheme << Theme::colour(Colour::link, scheme) << read;
         }
-        const ThemeColours &light = Theme::colours(Theme::Scheme::Light);
         QTest::newRow("another kind shows notifications")
-            << "anything" << Theme::Scheme::Light << light.unreadNotification << QColor(0, 0, 0, 138);
+            << "anything" << Theme::Scheme::Light << Theme::colour(Colour::warning, Theme::Scheme::Light)
+            << Theme::colour(Colour::hint, Theme::Scheme::Light);
     }
     void entriesAreColouredByReadState()
     {

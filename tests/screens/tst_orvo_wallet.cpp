@@ -133,7 +133,7 @@ private slots:
     {
         Screen s;
         s.open();
-        QCOMPARE(s.wallet->cardBalance()->palette().color(QPalette::WindowText), Theme::linkBlue);
+        QCOMPARE(s.wallet->cardBalance()->palette().color(QPalette::WindowText), Theme::link());
         QCOMPARE(s.wallet->cardBalance()->font().pixelSize(), 18);
         QCOMPARE(s.wallet->headerBalance()->palette().color(QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(s.wallet->headerBalance()->font().pixelSize(), 15);

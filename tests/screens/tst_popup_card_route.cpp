@@ -32,7 +32,7 @@ QWidget *pageWithButton(bool tagged, bool visible = true)
 
 QWidget *taggedCard()
 {
-    auto *card = new RoundedPanel(Qt::white, 10);
+    auto *card = new RoundedPanel(Colour::surface, 10);
     card->setObjectName("card");
     PopupCardRoute::tagHero(card);
     return card;

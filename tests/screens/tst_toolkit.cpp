@@ -199,14 +199,14 @@ private slots:
     void aFadingScreenBlendsWithWhatLiesBeneath()
     {
         QFETCH(bool, beneathIsSplash);
-        const QColor red(200, 0, 0);
-        const QColor blue(0, 0, 200);
+        const QColor red = Theme::danger();
+        const QColor blue = Theme::link();
         Window w;
         QWidget *next = colouredPage("next", blue);
         if (beneathIsSplash) {
             auto *splash = new AnimatedSplash(new QLabel("Welcome"), AnimatedSplash::Entrance::Grow, 1, 0,
                                               [next] { return next; });
-            splash->setBackground(red);
+            splash->setBackground(Colour::danger);
             w.navigator->push(splash);
             QTRY_VERIFY(next->graphicsEffect());
         } else {
@@ -214,7 +214,10 @@ private slots:
             w.navigator->replace(next, Navigator::Transition::SlideFromLeftFade);
         }
         const QColor seen = pixelWhileFading(&w.root, next, 0.25, QPoint(10, 10));
-        QVERIFY2(qAbs(seen.red() - 150) <= 2 && seen.green() == 0 && qAbs(seen.blue() - 50) <= 2,
+        const auto quarterOfBlue = [&](int beneath, int over) { return (3 * beneath + over) / 4; };
+        QVERIFY2(qAbs(seen.red() - quarterOfBlue(red.red(), blue.red())) <= 2
+                     && qAbs(seen.green() - quarterOfBlue(red.green(), blue.green())) <= 2
+                     && qAbs(seen.blue() - quarterOfBlue(red.blue(), blue.blue())) <= 2,
                  qPrintable(seen.name()));
         auto *effect = qobject_cast<FadeInEffect *>(next->graphicsEffect());
         QCOMPARE(effect->holdsPicture(), !beneathIsSplash);
@@ -277,7 +280,8 @@ private slots:
     {
         Window w;
         w.navigator->push(page("base"));
-        QPointer<ModalLayer> dialog = Dialogs::showMessage(w.navigator->top(), QIcon(), Qt::green, "Done!");
+        QPointer<ModalLayer> dialog =
+            Dialogs::showMessage(w.navigator->top(), Icons::Kind::CheckCircle, Colour::success, "Done!");
         const auto labels = dialog->findChildren<QLabel *>();
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Done!"; }));
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
@@ -414,9 +418,8 @@ private slots:
 
     void drawnIconsAreDrawnInTheirColourOnly()
     {
-        const QColor red(220, 0, 0);
         for (int kind = int(Icons::Kind::Menu); kind <= int(Icons::Kind::DropDown); ++kind) {
-            const QImage image = Icons::icon(Icons::Kind(kind), red).pixmap(48, 48).toImage();
+            const QImage image = Icons::icon(Icons::Kind(kind), Colour::danger).pixmap(48, 48).toImage();
             int painted = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {

@@ -4,7 +4,7 @@
 // ORVO_TEST_SCHEME=dark runs the test in the dark colours, for a look at its screenshots.
 #include "core/display_language.h"
 #include "screen_table.h"
-#include "toolkit/theme_follow.h"
+#include "toolkit/app_style.h"
 
 #include <QApplication>
 
@@ -14,8 +14,9 @@ void prepareClientTest()
 {
     fillDestinations();
     useLanguage(Language::English);
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) && qgetenv("ORVO_TEST_SCHEME") == "dark")
-        applyColourScheme(Theme::Scheme::Dark);
+    // The application palette and style sheet, as the client's start puts them in.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        applyColourScheme(qgetenv("ORVO_TEST_SCHEME") == "dark" ? Theme::Scheme::Dark : Theme::Scheme::Light);
 }
 
 } // namespace

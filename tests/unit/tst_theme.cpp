@@ -3,16 +3,19 @@
 // widgets that take up a new scheme while on screen.
 
 #include "colour_contrast.h"
+#include "toolkit/app_style.h"
+#include "toolkit/buttons.h"
 #include "toolkit/icons.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
-#include "toolkit/theme_follow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -21,102 +24,65 @@ using Scheme = Theme::Scheme;
 struct Pair {
     const char *text;
     const char *ground;
-    QColor ThemeColours::*textColour;
-    QColor ThemeColours::*groundColour;
+    Colour textColour;
+    Colour groundColour;
 };
 
 #define PAIR(text, ground)                                                                                             \
     Pair                                                                                                               \
     {                                                                                                                  \
-#text, #ground, &ThemeColours::text, &ThemeColours::ground                                                     \
+#text, #ground, Colour::text, Colour::ground                                                                   \
     }
 
 // Each text colour with the grounds it is drawn on.
 const Pair kPairs[] = {
-    PAIR(ink, surface),
-    PAIR(ink, pageBody),
-    PAIR(ink, selection),
-    PAIR(ink, answerFill),
-    PAIR(ink, fieldFill),
-    PAIR(ink, searchFill),
-    PAIR(inkStrong, surface),
-    PAIR(inkStrong, searchFill),
-    PAIR(inkDialog, surface),
-    PAIR(inkDialogTitle, surface),
-    PAIR(inkLabel, surface),
-    PAIR(inkSoft, surface),
-    PAIR(inkSoft, pageBody),
-    PAIR(inkFaint, surface),
-    PAIR(inkFaint, pageBody),
-    PAIR(inkMuted, surface),
-    PAIR(tableText, surface),
-    PAIR(tableText, selection),
-    PAIR(tableHeading, pageBody),
-    PAIR(placeholder, surface),
-    PAIR(onAccent, headerStrip),
-    PAIR(onAccent, registerButton),
-    PAIR(onAccent, checkoutButton),
-    PAIR(onAccent, walletGreen),
-    PAIR(onAccent, toast),
-    PAIR(onAccent, calendarSelected),
-    PAIR(payAmount, walletGreen),
-    PAIR(linkBlue, surface),
-    PAIR(linkBlue, pageBody),
-    PAIR(cardFigure, surface),
-    PAIR(emphasis, surface),
-    PAIR(billerName, surface),
-    PAIR(payeeName, surface),
-    PAIR(dueNotSet, surface),
-    PAIR(closedQuestion, surface),
-    PAIR(unreadMessage, surface),
-    PAIR(unreadNotification, surface),
-    PAIR(calendarEvent, surface),
-    PAIR(indigo, surface),
-    PAIR(dueDate, surface),
-    PAIR(dueDate, focusFill),
-    PAIR(dueNotSet, focusFill),
-    PAIR(indigo, focusFill),
-    PAIR(error, surface),
-    PAIR(error, pageBody),
-    PAIR(errorDeep, surface),
-    PAIR(dueOverdue, surface),
-    PAIR(dueNear, surface),
-    PAIR(dueLater, surface),
+    PAIR(text, surface),
+    PAIR(text, ground),
+    PAIR(text, selection),
+    PAIR(text, well),
+    PAIR(secondaryText, surface),
+    PAIR(secondaryText, ground),
+    PAIR(secondaryText, well),
+    PAIR(hint, surface),
+    PAIR(hint, ground),
+    PAIR(onAccent, brand),
+    PAIR(onAccent, successFill),
+    PAIR(onAccent, inverseGround),
+    PAIR(onBrandAccent, successFill),
+    PAIR(onBright, warningFill),
+    PAIR(accent, surface),
+    PAIR(accent, selection),
+    PAIR(link, surface),
+    PAIR(link, ground),
     PAIR(success, surface),
-    PAIR(topUpSuccess, surface),
-    PAIR(refused, surface),
-    PAIR(unconfirmed, surface),
-    PAIR(profileSaved, surface),
-    PAIR(profileNotSaved, surface),
-    PAIR(ink, calendarToday),
-    PAIR(cardAction, surface),
-    PAIR(bannerInk, amber),
-    PAIR(onBright, amber),
-    PAIR(appBarIcon, surface),
-    PAIR(ink, calendarRangeBand),
-    PAIR(cardPrint, cardFace),
+    PAIR(success, ground),
+    PAIR(warning, surface),
+    PAIR(warning, selection),
+    PAIR(danger, surface),
+    PAIR(danger, ground),
 };
 
 // The keyboard's focus mark with what lies on either side of it: the bottom bar's ring, kept apart
 // from its round button by a gap of the bar's ground; the ring round a control on a card, with
 // the control's fill inside it. A mark needs 3:1 (WCAG non-text contrast).
 const Pair kMarkPairs[] = {
-    PAIR(focusRing, pageBody),
+    PAIR(focusRing, ground),
     PAIR(focusRing, surface),
-    PAIR(focusRing, focusFill),
+    PAIR(focusRing, selection),
 };
 
 #undef PAIR
 
-// The light scheme keeps the colours the screens were designed with; these of its pairs read
-// below 4.5:1 there, and are kept for that reason. The dark scheme has no exceptions.
-const QStringList kLightExceptions{
-    QStringLiteral("placeholder on surface"),     QStringLiteral("inkFaint on pageBody"),
-    QStringLiteral("payAmount on walletGreen"),   QStringLiteral("linkBlue on surface"),
-    QStringLiteral("linkBlue on pageBody"),       QStringLiteral("refused on surface"),
-    QStringLiteral("unconfirmed on surface"),     QStringLiteral("profileSaved on surface"),
-    QStringLiteral("profileNotSaved on surface"),
-};
+// Whether `icon` has a pixel drawn in `colour` at full strength.
+bool drawnIn(const QIcon &icon, const QColor &colour)
+{
+    const QImage image = icon.pixmap(24, 24).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() == 255 && image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+    return false;
+}
 
 } // namespace
 
@@ -130,23 +96,23 @@ private slots:
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a colour") << "color: @ink;"
+        QTest::newRow("a colour") << "color: @text;"
                                   << "color: #212121;";
-        QTest::newRow("a longer name is not read as its start") << "color: @inkSoft;"
-                                                                << "color: #616161;";
-        QTest::newRow("a name ends at punctuation") << "X{color:@ink}"
+        QTest::newRow("a longer name is not read as its start") << "color: @onAccentSoft;"
+                                                                << "color: rgba(255, 255, 255, 180);";
+        QTest::newRow("a name ends at punctuation") << "X{color:@text}"
                                                     << "X{color:#212121}";
-        QTest::newRow("a name at the very end") << "color: @errorDeep"
-                                                << "color: #b71c1c";
+        QTest::newRow("a name at the very end") << "color: @danger"
+                                                << "color: #c62828";
         QTest::newRow("a colour the ground shows through") << "background: @scrim;"
                                                            << "background: rgba(0, 0, 0, 138);";
         QTest::newRow("a size") << "font-size: @body;"
                                 << "font-size: 15px;";
         QTest::newRow("several, the rest untouched")
-            << "QPushButton { color: @onAccent; background: @headerStrip; font-size: @callout; padding: 8px 22px; }"
-               "QPushButton:focus { border: 2px solid @stripButtonFocus; }"
+            << "QPushButton { color: @onAccent; background: @brand; font-size: @callout; padding: 8px 22px; }"
+               "QPushButton:focus { border: 2px solid @onBrandAccent; }"
             << "QPushButton { color: #ffffff; background: #166088; font-size: 16px; padding: 8px 22px; }"
-               "QPushButton:focus { border: 2px solid #0d3c57; }";
+               "QPushButton:focus { border: 2px solid #aad7fa; }";
         QTest::newRow("arguments left for later") << "color: %1; font-size: %2px;"
                                                   << "color: %1; font-size: %2px;";
         QTest::newRow("nothing to put in") << "QListView { background: transparent; }"
@@ -163,9 +129,9 @@ private slots:
 
     void onlyTheThemesNamesAreTokens()
     {
-        QCOMPARE(themeToken(u"cardFigure").value_or(QString()), Theme::cardFigure.name());
+        QCOMPARE(themeToken(u"link").value_or(QString()), Theme::link().name());
         QCOMPARE(themeToken(u"largeTitle").value_or(QString()), QStringLiteral("22px"));
-        QVERIFY(!themeToken(u"Ink"));
+        QVERIFY(!themeToken(u"Text"));
         QVERIFY(!themeToken(u"white"));
         QVERIFY(!themeToken(u""));
     }
@@ -186,20 +152,19 @@ private slots:
     void aThemedSheetDrawsWithTheThemesValues()
     {
         QLabel label;
-        label.setStyleSheet(themed(u"QLabel { color: @onAccentFocus; background: @toast; font-size: @figure; }"));
+        label.setStyleSheet(
+            themed(u"QLabel { color: @onAccentShade; background: @inverseGround; font-size: @figure; }"));
         label.ensurePolished();
-        QCOMPARE(label.palette().color(QPalette::WindowText), Theme::onAccentFocus);
-        QCOMPARE(label.palette().color(label.backgroundRole()), Theme::toast);
+        QCOMPARE(label.palette().color(QPalette::WindowText), Theme::onAccentShade());
+        QCOMPARE(label.palette().color(label.backgroundRole()), Theme::inverseGround());
         QCOMPARE(label.font().pixelSize(), TextSize::figure);
     }
 
     void everyColourIsSetInBothSchemes()
     {
         for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
-            const ThemeColours &colours = Theme::colours(scheme);
-#define THEME_COLOUR(name) QVERIFY2(colours.name.isValid(), #name);
-#include "toolkit/theme_colours.def"
-#undef THEME_COLOUR
+            for (int role = 0; role < kColourRoles; ++role)
+                QVERIFY2(Theme::colour(Colour(role), scheme).isValid(), qPrintable(Theme::colourName(Colour(role))));
         }
     }
 
@@ -210,8 +175,6 @@ private slots:
         for (const Scheme scheme : {Scheme::Light, Scheme::Dark}) {
             for (int i = 0; i < int(std::size(kPairs)); ++i) {
                 const QString name = QStringLiteral("%1 on %2").arg(kPairs[i].text, kPairs[i].ground);
-                if (scheme == Scheme::Light && kLightExceptions.contains(name))
-                    continue;
                 QTest::addRow("%s, %s", scheme == Scheme::Light ? "light" : "dark", qPrintable(name)) << scheme << i;
             }
         }
@@ -221,8 +184,8 @@ private slots:
     {
         QFETCH(Scheme, scheme);
         QFETCH(int, pair);
-        const ThemeColours &colours = Theme::colours(scheme);
-        const double ratio = contrastRatio(colours.*kPairs[pair].textColour, colours.*kPairs[pair].groundColour);
+        const double ratio = contrastRatio(Theme::colour(kPairs[pair].textColour, scheme),
+                                           Theme::colour(kPairs[pair].groundColour, scheme));
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
     }
 
@@ -242,55 +205,47 @@ private slots:
     {
         QFETCH(Scheme, scheme);
         QFETCH(int, pair);
-        const ThemeColours &colours = Theme::colours(scheme);
-        const double ratio =
-            contrastRatio(colours.*kMarkPairs[pair].textColour, colours.*kMarkPairs[pair].groundColour);
+        const double ratio = contrastRatio(Theme::colour(kMarkPairs[pair].textColour, scheme),
+                                           Theme::colour(kMarkPairs[pair].groundColour, scheme));
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
     }
 
-    // An exception that has come to read well is taken off the list.
-    void lightExceptionsStillNeedIt()
-    {
-        const ThemeColours &colours = Theme::colours(Scheme::Light);
-        for (const Pair &pair : kPairs) {
-            const QString name = QStringLiteral("%1 on %2").arg(pair.text, pair.ground);
-            if (kLightExceptions.contains(name))
-                QVERIFY2(contrastRatio(colours.*pair.textColour, colours.*pair.groundColour) < 4.5, qPrintable(name));
-        }
-    }
-
+    // A screen on show takes up a new scheme at once, from the one application palette and style
+    // sheet: labels in their tone, grounds, controls with a look of the sheet, icons, and a tone
+    // changed while shown.
     void widgetsOnScreenTakeUpANewScheme()
     {
-        QWidget page;
-        QLabel *label = styledLabel(QStringLiteral("Total"), TextSize::body, QFont::Normal, Theme::ink, &page);
-        const QColor copied = Theme::ink; // a copy is a colour of its own, and stays
-        QLabel *fixed = styledLabel(QStringLiteral("Fixed"), TextSize::body, QFont::Normal, copied, &page);
-        auto *button = new QToolButton(&page);
-        setThemedStyleSheet(button, u"QToolButton { color: @inkSoft; background: @surface; }");
-        button->setIcon(Icons::icon(Icons::Kind::Check, Theme::linkBlue));
-        const ThemedColour followed = Theme::error;
-
-        applyColourScheme(Scheme::Dark);
-        const ThemeColours &dark = Theme::colours(Scheme::Dark);
-        QCOMPARE(Theme::scheme(), Scheme::Dark);
-        QCOMPARE(Theme::ink, dark.ink);
-        QCOMPARE(label->palette().color(QPalette::WindowText), dark.ink);
-        QCOMPARE(fixed->palette().color(QPalette::WindowText), Theme::colours(Scheme::Light).ink);
-        QVERIFY(button->styleSheet().contains(cssColor(dark.inkSoft)));
-        QVERIFY(button->styleSheet().contains(cssColor(dark.surface)));
-        QCOMPARE(followed.value(), dark.error);
-        const QImage icon = button->icon().pixmap(24, 24).toImage();
-        bool drawnInDarkBlue = false;
-        for (int y = 0; y < icon.height() && !drawnInDarkBlue; ++y)
-            for (int x = 0; x < icon.width() && !drawnInDarkBlue; ++x)
-                drawnInDarkBlue =
-                    icon.pixelColor(x, y).alpha() == 255 && icon.pixelColor(x, y).rgb() == dark.linkBlue.rgb();
-        QVERIFY(drawnInDarkBlue);
-        QCOMPARE(QApplication::palette().color(QPalette::Window), dark.pageBody);
-
         applyColourScheme(Scheme::Light);
-        QCOMPARE(label->palette().color(QPalette::WindowText), Theme::colours(Scheme::Light).ink);
-        QVERIFY(button->styleSheet().contains(cssColor(Theme::colours(Scheme::Light).inkSoft)));
+        QWidget page;
+        setGround(&page, Colour::ground);
+        auto *column = new QVBoxLayout(&page);
+        QLabel *label = styledLabel(QStringLiteral("Total"), TextSize::body, QFont::Normal, Colour::text);
+        QLabel *note = styledLabel(QStringLiteral("Overdue"), TextSize::body, QFont::Normal, Colour::danger);
+        QPushButton *link = linkButton(QStringLiteral("Export"), Colour::link);
+        auto *button = new QToolButton;
+        button->setIcon(Icons::icon(Icons::Kind::Check, Colour::link));
+        for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(note),
+                                static_cast<QWidget *>(link), static_cast<QWidget *>(button)})
+            column->addWidget(widget);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        for (const Scheme scheme : {Scheme::Dark, Scheme::Light}) {
+            applyColourScheme(scheme);
+            QCOMPARE(Theme::scheme(), scheme);
+            QCOMPARE(Theme::text(), Theme::colour(Colour::text, scheme));
+            QCOMPARE(label->palette().color(QPalette::WindowText), Theme::colour(Colour::text, scheme));
+            QCOMPARE(note->palette().color(QPalette::WindowText), Theme::colour(Colour::danger, scheme));
+            QCOMPARE(link->palette().color(QPalette::ButtonText), Theme::colour(Colour::link, scheme));
+            QCOMPARE(page.palette().color(QPalette::Window), Theme::colour(Colour::ground, scheme));
+            QVERIFY(drawnIn(button->icon(), Theme::colour(Colour::link, scheme)));
+            QCOMPARE(QApplication::palette().color(QPalette::Window), Theme::colour(Colour::ground, scheme));
+        }
+
+        setTone(note, Colour::success);
+        QCOMPARE(note->palette().color(QPalette::WindowText), Theme::success());
+        applyColourScheme(Scheme::Dark);
+        QCOMPARE(note->palette().color(QPalette::WindowText), Theme::colour(Colour::success, Scheme::Dark));
     }
 
     // Qt's own widgets on a page of the theme's colours take the scheme's palette, whichever
@@ -299,22 +254,14 @@ private slots:
     {
         applyColourScheme(Scheme::Dark);
         QWidget page;
-        setThemedColour(&page, QPalette::Window, Theme::pageBody);
+        setGround(&page, Colour::ground);
         auto *box = new QCheckBox(QStringLiteral("Remind me"), &page);
         page.show();
         for (const Scheme scheme : {Scheme::Light, Scheme::Dark, Scheme::Light}) {
             applyColourScheme(scheme);
             QCOMPARE(box->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
-            QCOMPARE(page.palette().color(QPalette::Window), Theme::colours(scheme).pageBody);
+            QCOMPARE(page.palette().color(QPalette::Window), Theme::colour(Colour::ground, scheme));
         }
-    }
-
-    void styleSheetsNameThemeColoursByName()
-    {
-        QCOMPARE(colourInSheet(Theme::ink), QStringLiteral("@ink"));
-        const QColor copy = Theme::ink;
-        QCOMPARE(colourInSheet(copy), cssColor(copy));
-        QCOMPARE(themed(colourInSheet(Theme::linkBlue)), cssColor(Theme::linkBlue));
     }
 };
 
