@@ -8,8 +8,9 @@
 - feature folders stack one way: no two folders include each other, directly or round about;
 - colours and text sizes come from the theme (app/toolkit/theme.*): no "#rrggbb", no QColor built
   from numbers, no named colour, no pixel size written anywhere else; and every colour and size
-  of the theme is a name its style sheets know ("@ink"; the colours are listed once, in
-  toolkit/theme_colours.def, for the schemes, the code and the style sheets alike).
+  of the theme is a name its style sheets know ("@text"; the colours are listed once, with their
+  light and dark values, in toolkit/theme_colours.def, for the code and the style sheets alike);
+- the application has one style sheet, set by toolkit/app_style.cpp: no widget gets one of its own.
 
 Prints what it finds and exits 1 when anything breaks a rule. Usage: check-architecture.py [app-dir]
 """
@@ -28,7 +29,9 @@ ROOT_FOR_FEATURES = {'destinations'}  # the only root module a feature may inclu
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # What only the theme may write, and what to write instead.
-THEME_FILES = {'toolkit/theme.h', 'toolkit/theme.cpp', 'toolkit/theme_schemes.cpp'}
+THEME_FILES = {'toolkit/theme.h', 'toolkit/theme.cpp'}
+STYLE_SHEET_FILE = 'toolkit/app_style.cpp'
+STYLE_SHEET_SET = re.compile(r'\bsetStyleSheet\s*\(')
 THEME_RULES = [
     (re.compile(r'#(?:[0-9a-fA-F]{8}|[0-9a-fA-F]{6})\b'), 'a colour written as "#rrggbb"'),
     (re.compile(r'\brgba?\(\s*\d'), 'a colour written as rgb()/rgba()'),
@@ -104,12 +107,16 @@ def theme_problems(app, mods):
     found = []
     for module, paths in sorted(mods.items()):
         for path in paths:
-            if os.path.relpath(path, app).replace(os.sep, '/') in THEME_FILES:
-                continue
+            relative = os.path.relpath(path, app).replace(os.sep, '/')
             for number, line in enumerate(open(path, encoding='utf-8'), 1):
+                if relative != STYLE_SHEET_FILE and STYLE_SHEET_SET.search(line):
+                    found.append(f'{path}:{number}: a style sheet of its own: give the widget an object name or a '
+                                 f'look (setLook, app_style.h) and its rule in toolkit/style_sheet.cpp')
+                if relative in THEME_FILES:
+                    continue
                 for pattern, what in THEME_RULES:
                     if pattern.search(line):
-                        found.append(f'{path}:{number}: {what}: take it from the theme (Theme::name, TextSize::name, '
+                        found.append(f'{path}:{number}: {what}: take it from the theme (Theme::name(), Colour::name, TextSize::name, '
                                      f'"@name" in a style sheet; app/toolkit/theme.h)')
     return found
 

@@ -47,13 +47,14 @@ FormField::FormField(const QString &hint, Icons::Kind leading, const Colors &col
     m_edit->setAccessibleName(hint);
     m_edit->setFrame(false);
     m_edit->setFont(pixelFont(TextSize::body));
-    QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    // The palette's hint on a light page; an account page's, which is the same in both schemes.
-    if (colors.hint != Colour::hint)
-        palette.setColor(QPalette::PlaceholderText, Theme::colour(colors.hint));
-    m_edit->setPalette(palette);
+    setLook(m_edit, "bareField");
     setTone(m_edit, colors.text);
+    // The palette's hint on a light page; an account page's, which is the same in both schemes.
+    if (colors.hint != Colour::hint) {
+        QPalette palette = m_edit->palette();
+        palette.setColor(QPalette::PlaceholderText, Theme::colour(colors.hint));
+        m_edit->setPalette(palette);
+    }
     m_edit->installEventFilter(this);
     m_row->addWidget(m_edit, 1);
     column->addWidget(rowHolder);

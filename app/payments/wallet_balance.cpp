@@ -22,6 +22,8 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     setFont(pixelFont(blue ? TextSize::title : TextSize::body, QFont::Medium));
     const Colour tone = blue ? Colour::link : Colour::onAccent;
     setTone(this, tone);
+    // A widget the style sheet gives a colour keeps only a font of its own.
+    m_text->setFont(font());
     setTone(m_text, tone);
     // As wide as what it shows, so that "Try again" stands right beside the words.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);

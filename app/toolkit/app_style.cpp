@@ -36,6 +36,7 @@ void setGround(QWidget *widget, Colour role)
 
 void setLook(QWidget *widget, const char *look)
 {
+    Q_ASSERT_X(styleSheetHasLook(QString::fromLatin1(look)), "setLook", look);
     setStyleProperty(widget, "look", QString::fromLatin1(look));
 }
 

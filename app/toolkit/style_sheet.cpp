@@ -127,6 +127,10 @@ constexpr QStringView kScreenLooks =
     "QChartView#monthlyChartView { background: transparent; border: 2px solid transparent; border-radius: 6px; }"
     "QChartView#monthlyChartView:focus { border-color: @focusRing; }"
     "QListView#historyList { background: transparent; }"
+    // A secondary page's back arrow is a strip button with a little more room.
+    "QToolButton#backButton[look=\"stripButton\"] { padding: 4px; }"
+    // The account pages' fields, drawn on the page with the underline their FormField paints.
+    "QLineEdit[look=\"bareField\"] { background: transparent; border: none; }"
     ""; // RULES-END
 
 // A rule for every role: the text colour of setTone() and the ground of setGround().
@@ -141,6 +145,12 @@ QString roleRules()
 }
 
 } // namespace
+
+bool styleSheetHasLook(QStringView name)
+{
+    const QString selector = QStringLiteral("[look=\"%1\"]").arg(name);
+    return kSharedLooks.contains(selector) || kScreenLooks.contains(selector);
+}
 
 QString applicationStyleSheet()
 {
