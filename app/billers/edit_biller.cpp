@@ -246,6 +246,7 @@ QWidget *EditBiller::buildAccountField()
     });
     QLineEdit *field = m_account->edit();
     field->setObjectName(QStringLiteral("accountField"));
+    setLook(field, "underlinedField");
     m_account->counter()->setObjectName(QStringLiteral("accountCounter"));
     m_account->messageLine()->setObjectName(QStringLiteral("accountWarning"));
 

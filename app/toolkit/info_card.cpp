@@ -54,7 +54,7 @@ InfoCard::InfoCard(const QString &title, const QString &value, Icons::Kind actio
     m_action->setAutoRaise(true);
     m_action->setCursor(Qt::PointingHandCursor);
     m_action->setFont(pixelFont(TextSize::subhead, QFont::Medium));
-    m_action->setObjectName(QStringLiteral("infoCardAction"));
+    setLook(m_action, "infoCardAction");
     column->addWidget(m_action, 0, Qt::AlignLeft);
     row->addLayout(column, 1);
     auto *badges = new QHBoxLayout(m_badges);

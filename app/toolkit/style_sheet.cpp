@@ -32,7 +32,7 @@ constexpr QStringView kSharedLooks =
 // The looks of one screen's controls, selected by their object names.
 constexpr QStringView kScreenLooks =
     u"QLabel#toast { background: @inverseGround; color: @onAccent; font-size: @subhead; padding: 14px 16px; }"
-    "QToolButton#infoCardAction { color: @link; padding: 2px 4px 2px 0; }"
+    "QToolButton[look=\"infoCardAction\"] { color: @link; padding: 2px 4px 2px 0; }"
     // The account pages' back arrow.
     "QPushButton#backControl { border: none; border-radius: 22px; background: transparent; }"
     "QPushButton#backControl:hover, QPushButton#backControl:focus { background: @onAccentShade; }"
@@ -57,9 +57,9 @@ constexpr QStringView kScreenLooks =
     // The biller editor.
     "QToolButton#dueDateText { color: @text; font-size: @body; border: none; padding: 3px 2px; }"
     "QToolButton#dueDateText:focus { background: @selection; border-radius: 4px; }"
-    "QLineEdit#accountField { font-size: @body; padding: 6px 4px; border: none; border-bottom: 1px solid @edge;"
-    " background: transparent; }"
-    "QLineEdit#accountField:focus { border-bottom: 2px solid @link; }"
+    "QLineEdit[look=\"underlinedField\"] { font-size: @body; padding: 6px 4px; border: none;"
+    " border-bottom: 1px solid @edge; background: transparent; }"
+    "QLineEdit[look=\"underlinedField\"]:focus { border-bottom: 2px solid @link; }"
     // The month calendar's format button.
     "QPushButton#formatButton { border: 1px solid @edge; border-radius: 11px; padding: 2px 12px; min-height: 18px;"
     " background: @surface; color: @text; }"
