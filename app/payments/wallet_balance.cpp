@@ -21,7 +21,6 @@ WalletBalance::WalletBalance(ServiceClient *client, const QString &look, QWidget
     const bool blue = look == QLatin1String("blue");
     setFont(pixelFont(blue ? TextSize::title : TextSize::body, QFont::Medium));
     const Colour tone = blue ? Colour::link : Colour::onAccent;
-    setTone(this, tone);
     // A widget the style sheet gives a colour keeps only a font of its own.
     m_text->setFont(font());
     setTone(m_text, tone);

@@ -25,11 +25,14 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
 
 void setTone(QWidget *widget, Colour role)
 {
+    Q_ASSERT_X(widget->inherits("QLabel") || widget->inherits("QAbstractButton") || widget->inherits("QLineEdit"),
+               "setTone", "the style sheet gives a tone to labels, buttons and line edits");
     setStyleProperty(widget, "tone", Theme::colourName(role));
 }
 
 void setGround(QWidget *widget, Colour role)
 {
+    Q_ASSERT_X(styleSheetHasGround(role), "setGround", qPrintable(Theme::colourName(role)));
     widget->setAutoFillBackground(true);
     setStyleProperty(widget, "ground", Theme::colourName(role));
 }

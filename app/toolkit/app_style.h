@@ -12,8 +12,9 @@ class QWidget;
 // rest get their look from a rule of the style sheet (style_sheet.cpp) that selects them by
 // object name or by one of the properties below. Nothing is remembered per widget.
 
-// The text colour of `role` ("tone" in the style sheet), and the ground of `role` behind the
-// widget's children ("ground"). Either may change while the widget is shown.
+// The text colour of `role` for a label, a button or a line edit ("tone" in the style sheet), and
+// the ground of `role` behind the widget's children ("ground": the page's, a surface's, the
+// brand's or a divider's). Either may change while the widget is shown.
 void setTone(QWidget *widget, Colour role);
 void setGround(QWidget *widget, Colour role);
 // One of the looks the style sheet gives controls that several screens share ("look"): see

@@ -2,6 +2,8 @@
 
 #include "toolkit/theme.h"
 
+#include <algorithm>
+
 namespace {
 
 // The looks several screens share, chosen with setLook(widget, "name"); the colour of a link's
@@ -133,18 +135,30 @@ constexpr QStringView kScreenLooks =
     "QLineEdit[look=\"bareField\"] { background: transparent; border: none; }"
     ""; // RULES-END
 
-// A rule for every role: the text colour of setTone() and the ground of setGround().
+// The roles a widget may stand on (setGround).
+constexpr Colour kGrounds[] = {Colour::ground, Colour::surface, Colour::brand, Colour::divider};
+
+// The text colour of setTone() for every role, and the grounds of setGround(). Each rule names the
+// kinds of widget it is for, so that Qt tries it on those alone.
 QString roleRules()
 {
     QString rules;
     for (int role = 0; role < kColourRoles; ++role) {
-        const QString name = Theme::colourName(Colour(role));
-        rules += QStringLiteral("*[tone=\"%1\"] { color: @%1; } *[ground=\"%1\"] { background-color: @%1; }").arg(name);
+        rules += QStringLiteral("QLabel[tone=\"%1\"], QAbstractButton[tone=\"%1\"], QLineEdit[tone=\"%1\"]"
+                                " { color: @%1; }")
+                     .arg(Theme::colourName(Colour(role)));
     }
+    for (const Colour ground : kGrounds)
+        rules += QStringLiteral("QWidget[ground=\"%1\"] { background-color: @%1; }").arg(Theme::colourName(ground));
     return rules;
 }
 
 } // namespace
+
+bool styleSheetHasGround(Colour role)
+{
+    return std::find(std::begin(kGrounds), std::end(kGrounds), role) != std::end(kGrounds);
+}
 
 bool styleSheetHasLook(QStringView name)
 {

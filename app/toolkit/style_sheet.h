@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/theme.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -7,5 +9,7 @@
 // its look, with the theme's values put in. applyColourScheme() (app_style.h) sets it.
 QString applicationStyleSheet();
 
+// Whether the sheet has a ground rule for `role` (setGround, app_style.h).
+bool styleSheetHasGround(Colour role);
 // Whether a rule of the sheet selects the look `name` (setLook, app_style.h).
 bool styleSheetHasLook(QStringView name);

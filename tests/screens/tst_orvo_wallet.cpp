@@ -133,11 +133,13 @@ private slots:
     {
         Screen s;
         s.open();
-        QCOMPARE(s.wallet->cardBalance()->palette().color(QPalette::WindowText), Theme::link());
-        QCOMPARE(s.wallet->cardBalance()->font().pixelSize(), 18);
-        QCOMPARE(s.wallet->headerBalance()->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(s.wallet->headerBalance()->font().pixelSize(), 15);
-        QCOMPARE(s.wallet->headerBalance()->font().weight(), QFont::Medium);
+        // The words shown, in the colour and the size of their display.
+        const auto shown = [](QWidget *display) { return display->findChild<QLabel *>("WalletBalance"); };
+        QCOMPARE(shown(s.wallet->cardBalance())->palette().color(QPalette::WindowText), Theme::link());
+        QCOMPARE(shown(s.wallet->cardBalance())->font().pixelSize(), 18);
+        QCOMPARE(shown(s.wallet->headerBalance())->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(shown(s.wallet->headerBalance())->font().pixelSize(), 15);
+        QCOMPARE(shown(s.wallet->headerBalance())->font().weight(), QFont::Medium);
     }
 
     void withoutATokenBothReadZeroAndNothingIsAsked()
