@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  # qt6-base-dev holds Qt Print Support too (the receipts and statements are printed through it).
   qt6-base-dev qt6-base-dev-tools
   # Translations: lupdate and lrelease with their CMake package, and Qt's own texts in Spanish.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -27,6 +28,8 @@ packages=(
   # GLib's own reader of desktop entries (gio launch) for the autostart test; Python's csv module
   # for the export test.
   libglib2.0-bin python3
+  # A real PDF reader (pdftotext, pdfinfo) for the tests of the receipts and statements.
+  poppler-utils
 )
 
 missing=()

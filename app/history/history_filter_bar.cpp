@@ -54,6 +54,9 @@ HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
       m_toLabel(styledLabel(tr("to"), TextSize::subhead, QFont::Normal, Colour::secondaryText)),
       m_to(dayField(tr("Last day of the period"))), m_biller(new DropDownField),
       m_clear(linkButton(tr("Clear filters"), Colour::link)), m_export(linkButton(tr("Export CSV..."), Colour::link)),
+      m_saveReceipt(linkButton(tr("Save receipt..."), Colour::link)),
+      m_saveStatement(linkButton(tr("Save statement..."), Colour::link)),
+      m_print(linkButton(tr("Print..."), Colour::link)),
       m_summary(styledLabel({}, TextSize::subhead, QFont::DemiBold, Colour::text)),
       m_leftOut(LeftOutNote::make(QStringLiteral("leftOutNote")))
 {
@@ -92,6 +95,15 @@ HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
     m_clear->setEnabled(false);
     m_export->setObjectName(QStringLiteral("exportCsv"));
     m_export->setToolTip(tr("Save the payments in the list as a CSV file for a spreadsheet"));
+    m_saveReceipt->setObjectName(QStringLiteral("saveReceipt"));
+    m_saveReceipt->setToolTip(tr("Save the receipt of the payment selected in the list as a PDF"));
+    m_saveReceipt->setStyleSheet(m_saveReceipt->styleSheet()
+                                 + themed(u"QPushButton:disabled { color: @inkDisabled; }"));
+    m_saveReceipt->setEnabled(false);
+    m_saveStatement->setObjectName(QStringLiteral("saveStatement"));
+    m_saveStatement->setToolTip(tr("Save the payments in the list as a PDF statement with subtotals by biller"));
+    m_print->setObjectName(QStringLiteral("printStatement"));
+    m_print->setToolTip(tr("Print the payments in the list as a statement (Ctrl+P)"));
     m_summary->setObjectName(QStringLiteral("historySummary"));
 
     // Two rows, so the bar fits the narrowest window the history list does: what to look for, then
@@ -113,7 +125,10 @@ HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
     second->addWidget(m_biller);
     second->addWidget(m_clear);
     second->addStretch(1);
+    second->addWidget(m_saveReceipt);
     second->addWidget(m_export);
+    second->addWidget(m_saveStatement);
+    second->addWidget(m_print);
     column->addLayout(second);
     auto *totals = new QHBoxLayout;
     totals->setSpacing(12);

@@ -12,8 +12,9 @@ class QPushButton;
 
 // The bar over the payment history: a search field, the period (with its first and last day for a
 // custom one), the biller, "Clear filters", the count and total of what the list shows, and
-// "Export CSV...". It only holds the choices: every change is reported at once (criteriaChanged)
-// and the page narrows the list and hands the outcome back (showMatches).
+// "Export CSV...", with the papers beside it: "Save receipt..." (of the payment selected in the
+// list), "Save statement..." and "Print...". It only holds the choices: every change is reported at once
+// (criteriaChanged) and the page narrows the list and hands the outcome back (showMatches).
 class HistoryFilterBar : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,9 @@ public:
     QComboBox *billerChoice() const { return m_biller; }
     QPushButton *clearButton() const { return m_clear; }
     QPushButton *exportButton() const { return m_export; }
+    QPushButton *saveReceiptButton() const { return m_saveReceipt; }
+    QPushButton *saveStatementButton() const { return m_saveStatement; }
+    QPushButton *printButton() const { return m_print; }
     QLabel *summary() const { return m_summary; }
     QLabel *leftOutNote() const { return m_leftOut; }
 
@@ -58,6 +62,9 @@ private:
     QComboBox *m_biller;
     QPushButton *m_clear;
     QPushButton *m_export;
+    QPushButton *m_saveReceipt;
+    QPushButton *m_saveStatement;
+    QPushButton *m_print;
     QLabel *m_summary;
     QLabel *m_leftOut;
     HistoryPeriod m_lastPeriod = HistoryPeriod::All;

@@ -1,8 +1,12 @@
 #include "history/overview_breakdown.h"
 
 #include "core/readable.h"
+#include "core/session_store.h"
 #include "history/history_export.h"
 #include "history/history_filter_bar.h"
+#include "history/paper_job.h"
+#include "history/receipt_paper.h"
+#include "history/statement_paper.h"
 #include "models/history_columns.h"
 #include "models/paid_figures.h"
 #include "toolkit/text.h"
@@ -11,6 +15,7 @@
 #include <QAbstractListModel>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -19,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -261,7 +267,74 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
 
     connect(m_bar, &HistoryFilterBar::criteriaChanged, this, &OverviewBreakdown::narrow);
     HistoryExport::attach(m_bar->exportButton(), [this] { return shownPayments(); });
+    addPapers();
     narrow();
+}
+
+// A receipt of the payment selected ("Save receipt..." beside the export, or in the row's context
+// menu), and a statement of the list, saved ("Save statement...") or printed ("Print...", Ctrl+P).
+void OverviewBreakdown::addPapers()
+{
+    m_saveReceipt = new QAction(tr("Save receipt..."), m_list);
+    m_list->addAction(m_saveReceipt);
+    m_saveReceipt->setEnabled(false);
+    auto *receipts = new PaperJob(m_bar->saveReceiptButton());
+    const auto saveReceipt = [this, receipts] {
+        const std::optional<PaymentHistory> payment = selectedPayment();
+        if (payment)
+            receipts->save(ReceiptPaper::paper(
+                ReceiptPaper::ofPayment(*payment, SessionStore::getUserEmail().value_or(QString()))));
+    };
+    connect(m_bar->saveReceiptButton(), &QPushButton::clicked, this, saveReceipt);
+    connect(m_saveReceipt, &QAction::triggered, this, saveReceipt);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const bool chosen = selectedPayment().has_value();
+        m_bar->saveReceiptButton()->setEnabled(chosen);
+        m_saveReceipt->setEnabled(chosen);
+    });
+
+    auto *statements = new PaperJob(m_bar->saveStatementButton());
+    connect(m_bar->saveStatementButton(), &QPushButton::clicked, this,
+            [this, statements] { statements->save(StatementPaper::paper(statementFacts())); });
+    auto *printing = new PaperJob(m_bar->printButton());
+    const auto print = [this, printing] { printing->print(StatementPaper::paper(statementFacts())); };
+    connect(m_bar->printButton(), &QPushButton::clicked, this, print);
+    auto *printKey = new QShortcut(QKeySequence::Print, this);
+    printKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(printKey, &QShortcut::activated, this, print);
+}
+
+std::optional<PaymentHistory> OverviewBreakdown::selectedPayment() const
+{
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    if (selected.isEmpty() || selected.first().row() >= m_matches.rows.size())
+        return std::nullopt;
+    return m_filter.payments().at(m_matches.rows.at(selected.first().row()));
+}
+
+StatementFacts OverviewBreakdown::statementFacts() const
+{
+    const HistoryCriteria criteria = m_bar->criteria();
+    StatementFacts facts;
+    facts.payerEmail = SessionStore::getUserEmail().value_or(QString());
+    const QDate today = QDate::currentDate();
+    auto [first, last] = criteria.period == HistoryPeriod::Custom ? std::pair(criteria.from, criteria.to)
+                                                                  : HistoryFilter::periodDays(criteria.period, today);
+    if (first.isValid() && last.isValid() && first > last)
+        std::swap(first, last);
+    facts.period = m_bar->periodChoice()->currentText();
+    if (first.isValid() && last.isValid())
+        facts.period += QStringLiteral(": ") + tr("%1 to %2").arg(readableDate(first), readableDate(last));
+    else if (first.isValid())
+        facts.period += QStringLiteral(": ") + tr("from %1").arg(readableDate(first));
+    else if (last.isValid())
+        facts.period += QStringLiteral(": ") + tr("up to %1").arg(readableDate(last));
+    facts.biller = criteria.biller ? *criteria.biller : m_bar->billerChoice()->currentText();
+    facts.search = criteria.search.simplified();
+    facts.preparedOn = today;
+    facts.payments = shownPayments();
+    facts.unreadableDatesLeftOut = m_matches.leftOut.unreadableDates;
+    return facts;
 }
 
 void OverviewBreakdown::narrow()
@@ -269,6 +342,8 @@ void OverviewBreakdown::narrow()
     const HistoryCriteria criteria = m_bar->criteria();
     m_matches = m_filter.apply(criteria, QDate::currentDate());
     static_cast<HistoryModel *>(m_list->model())->showRows(m_matches.rows);
+    m_bar->saveReceiptButton()->setEnabled(false); // a reset clears the selection
+    m_saveReceipt->setEnabled(false);
     m_bar->showMatches(m_matches);
     // An empty history with nothing narrowed keeps its empty list under the titles.
     const bool nothingMatches = m_matches.rows.isEmpty() && !criteria.isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/statement_paper.h"
 #include "models/history_filter.h"
 #include "models/payment_history.h"
 #include "toolkit/secondary_page.h"
@@ -17,7 +18,8 @@ class QStackedWidget;
 // Above the titles, a filter bar narrows the rows as the user types (search, period, biller), shows
 // the count and exact total of the rows in the list, and exports them as CSV. The list holds only
 // the places of the matching payments, so a change costs one pass over the history and the view
-// still lays out and draws only the rows in view.
+// still lays out and draws only the rows in view. Beside the export, the papers: the receipt of the
+// payment selected, and a statement of the list, saved as a PDF or printed (Ctrl+P).
 class OverviewBreakdown : public SecondaryPage {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
 
     QListView *list() const { return m_list; }
     QAction *copyAction() const { return m_copy; }
+    QAction *saveReceiptAction() const { return m_saveReceipt; }
     HistoryFilterBar *filterBar() const { return m_bar; }
     // In place of the list while the filters leave nothing: "No payments match", or for a named
     // period alone its own words ("No payments last month").
@@ -33,6 +36,9 @@ public:
 
     // The payments the list shows now, in its order.
     QList<PaymentHistory> shownPayments() const;
+
+    // What a statement of the list covers now: its payments, and the period, biller and search in words.
+    StatementFacts statementFacts() const;
 
     // The four cells as the one line the clipboard gets: tab-separated, with tabs and line
     // breaks inside a cell turned into spaces.
@@ -50,6 +56,8 @@ public:
 
 private:
     void narrow();
+    void addPapers();
+    std::optional<PaymentHistory> selectedPayment() const;
     void showNoMatch(const HistoryCriteria &criteria);
 
     HistoryFilter m_filter;
@@ -61,4 +69,5 @@ private:
     QLabel *m_noMatchTitle;
     QLabel *m_noMatchHint;
     QAction *m_copy;
+    QAction *m_saveReceipt = nullptr;
 };

@@ -112,6 +112,8 @@ void CardCheckoutPage::showVerdict(const AsyncResult<ChargeVerdict> &verdict)
     receipt.payee = m_setup.payee;
     receipt.paidAt = QDateTime::currentDateTime();
     receipt.transactionId = verdict.value().transactionId;
+    receipt.paidWith = QStringLiteral("Card");
+    receipt.paperTitle = m_setup.receiptTitle;
     PaymentVerdicts::showReceipt(this, m_client, receipt, m_setup.destination);
     // The page leaves the stack now; what follows the dialog belongs to the navigator.
     if (Navigator *navigator = Navigator::of(this))

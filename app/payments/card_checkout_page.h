@@ -26,6 +26,7 @@ struct CheckoutSetup {
     // What the receipt shows: the amount charged and who it went to ("Orvo Wallet" for a top-up).
     QString amount;
     QString payee;
+    QString receiptTitle = QStringLiteral("Payment receipt");
     QString successMessage;
     Colour successColour = Colour::success;
     QString failureMessage;

@@ -175,6 +175,7 @@ void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
     receipt.payee = m_billerName;
     receipt.paidAt = QDateTime::currentDateTime();
     receipt.transactionId = response.transactionId;
+    receipt.paidWith = QStringLiteral("Orvo Wallet");
     receipt.note = QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
                                   "service provider's side");
     ServiceClient *client = m_client;

@@ -2,17 +2,24 @@
 
 #include "core/money.h"
 #include "core/readable.h"
+#include "core/session_store.h"
 #include "destinations.h"
+#include "history/paper_job.h"
+#include "history/receipt_paper.h"
 #include "models/payment_outcome.h"
+#include "toolkit/buttons.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/navigator.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +44,42 @@ std::function<void(int)> leadOn(QWidget *page, ServiceClient *client, std::funct
         else if (next)
             navigator->push(next());
     };
+}
+
+// The receipt on paper: what the dialog shows, with the payer's e-mail.
+ReceiptFacts paperOf(const PaymentReceipt &receipt)
+{
+    ReceiptFacts facts;
+    facts.title = receipt.paperTitle;
+    facts.payerEmail = SessionStore::getUserEmail().value_or(QString());
+    facts.payee = receipt.payee;
+    facts.amount = receipt.amount;
+    facts.paidWhen = ReceiptPaper::whenPaid(receipt.paidAt);
+    facts.paymentId = receipt.transactionId;
+    facts.paidWith = receipt.paidWith;
+    return facts;
+}
+
+// "Save receipt..." and "Print..." under the receipt; they leave the dialog open.
+QLayout *paperButtons(const PaymentReceipt &receipt, QPushButton **print)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(16);
+    QPushButton *save = linkButton(QStringLiteral("Save receipt..."), Colour::link);
+    save->setObjectName(QStringLiteral("saveReceipt"));
+    save->setToolTip(QStringLiteral("Save this receipt as a PDF"));
+    *print = linkButton(QStringLiteral("Print..."), Colour::link);
+    (*print)->setObjectName(QStringLiteral("printReceipt"));
+    (*print)->setToolTip(QStringLiteral("Print this receipt (Ctrl+P)"));
+    const Paper paper = ReceiptPaper::paper(paperOf(receipt));
+    auto *saving = new PaperJob(save);
+    QObject::connect(save, &QPushButton::clicked, saving, [saving, paper] { saving->save(paper); });
+    auto *printing = new PaperJob(*print);
+    QObject::connect(*print, &QPushButton::clicked, printing, [printing, paper] { printing->print(paper); });
+    row->addWidget(save);
+    row->addWidget(*print);
+    row->addStretch(1);
+    return row;
 }
 
 } // namespace
@@ -82,10 +125,16 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
             wrapped(receipt.note, TextSize::caption, QFont::Normal, Colour::secondaryText, "verdictNote"));
         spoken += QStringLiteral(". ") + receipt.note;
     }
+    QPushButton *print = nullptr;
+    column->addLayout(paperButtons(receipt, &print));
     body->setAccessibleName(spoken);
     body->setMaximumWidth(480);
-    return Dialogs::showWithButtons(page, body, {QStringLiteral("Close"), viewHistoryText()},
-                                    leadOn(page, client, std::move(next)));
+    ModalLayer *dialog = Dialogs::showWithButtons(page, body, {QStringLiteral("Close"), viewHistoryText()},
+                                                  leadOn(page, client, std::move(next)));
+    auto *printKey = new QShortcut(QKeySequence::Print, dialog);
+    printKey->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(printKey, &QShortcut::activated, print, &QPushButton::click);
+    return dialog;
 }
 
 ModalLayer *showNotConfirmed(QWidget *page, ServiceClient *client)

@@ -20,13 +20,16 @@ struct PaymentReceipt {
     QDateTime paidAt;      // when the verdict came
     QString transactionId; // the service's id of the payment; empty when the answer named none
     QString note;          // a line under the receipt; may be empty
+    QString paidWith;      // "Card", "Orvo Wallet"
+    QString paperTitle = QStringLiteral("Payment receipt"); // the title of its saved or printed receipt
     Colour headingColour = Colour::success;
 };
 
 namespace PaymentVerdicts {
 
 // The success dialog: the heading, then the amount, the payee, the date and time and the
-// transaction id, with "View payment history" and "Close". The history opens with the first;
+// transaction id, with "Save receipt..." and "Print..." (also Ctrl+P) for a receipt on paper, and
+// "View payment history" and "Close". The history opens with the first;
 // `next` is pushed after the second, a tap outside or Escape. Both go through the navigator, so
 // the paying page may leave the stack as soon as this is shown.
 ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentReceipt &receipt,

@@ -17,6 +17,7 @@ CheckoutSetup walletTopUp(ServiceClient *client, const QString &amount)
     };
     setup.amount = amount;
     setup.payee = QStringLiteral("Orvo Wallet");
+    setup.receiptTitle = QStringLiteral("Wallet top-up receipt");
     setup.successMessage =
         QStringLiteral("$") + readableAmountText(amount) + QStringLiteral(" Added to Orvo Wallet Successfully");
     setup.failureMessage = QStringLiteral("Wallet top-up unsuccessful, please try again!");

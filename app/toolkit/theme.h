@@ -85,3 +85,13 @@ std::optional<QString> themeToken(QStringView name);
 
 // A colour as a style sheet writes it, for a colour handed over at run time.
 QString cssColor(const QColor &color);
+
+// The colours of the papers the client saves and prints (receipts, statements): ink on white
+// paper whatever the window's scheme.
+namespace PaperColour {
+
+inline const QColor ink{33, 33, 33};
+inline const QColor inkSoft{97, 97, 97};
+inline const QColor rule{189, 189, 189};
+
+} // namespace PaperColour

@@ -263,8 +263,8 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"payments.csv"});
     }
 
-    // Tab goes through the bar in reading order to the list; each stop has a name, and the
-    // keyboard alone changes the choices.
+    // Tab goes through the bar in reading order to the list ("Save receipt..." only once a payment
+    // is chosen); each stop has a name, and the keyboard alone changes the choices.
     void theKeyboardReachesEveryControlInOrder()
     {
         HistoryPage h;
@@ -277,9 +277,10 @@ private slots:
             if (QApplication::focusWidget() != stops.last()) // a date field's own sections
                 stops << QApplication::focusWidget();
         }
-        QCOMPARE(stops, (QList<QWidget *>{h.bar->searchField(), h.bar->periodChoice(), h.bar->firstDay(),
-                                          h.bar->lastDay(), h.bar->billerChoice(), h.bar->clearButton(),
-                                          h.bar->exportButton(), h.page->list()}));
+        QCOMPARE(stops,
+                 (QList<QWidget *>{h.bar->searchField(), h.bar->periodChoice(), h.bar->firstDay(), h.bar->lastDay(),
+                                   h.bar->billerChoice(), h.bar->clearButton(), h.bar->exportButton(),
+                                   h.bar->saveStatementButton(), h.bar->printButton(), h.page->list()}));
         // Each stop has a name and looks different while it has the keyboard (a focus ring).
         for (QWidget *stop : stops) {
             const char *what = stop->metaObject()->className();
