@@ -88,23 +88,27 @@ QTextCharFormat textFormat(qreal points, QFont::Weight weight, const QColor &ink
     return format;
 }
 
-std::unique_ptr<QTextDocument> document(QPagedPaintDevice *device, qreal width)
+std::unique_ptr<QTextDocument> document()
 {
     auto document = std::make_unique<QTextDocument>();
-    document->documentLayout()->setPaintDevice(device);
     document->setDocumentMargin(0);
     document->setDefaultFont(font(kTextPoints));
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
-    document->setTextWidth(width);
     return document;
+}
+
+void layOut(QTextDocument &document, QPagedPaintDevice *device, qreal width)
+{
+    document.documentLayout()->setPaintDevice(device);
+    document.setTextWidth(width);
 }
 
 std::unique_ptr<QTextDocument> table(QPagedPaintDevice *device, qreal width, const TableColumns &columns,
                                      const QList<QStringList> &rows)
 {
-    auto document = PaperPages::document(device, width);
+    auto document = PaperPages::document();
     const qreal toDevice = device->logicalDpiX() / 96.0;
     QTextTableFormat format;
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -145,6 +149,7 @@ std::unique_ptr<QTextDocument> table(QPagedPaintDevice *device, qreal width, con
         for (int column = 0; column < columns.titles.size(); ++column)
             fill(row + 1, column, rows[row].value(column), text, metrics);
     }
+    layOut(*document, device, width);
     return document;
 }
 

@@ -41,8 +41,11 @@ QString amountText(const Money &amount);
 // The same for a text that may not be an amount, which is then shown as it came (cut to `limit`).
 QString amountText(const QString &text, int limit = 40);
 
-// A new, empty document laid out for `device`, in the papers' font, wrapping long words anywhere.
-std::unique_ptr<QTextDocument> document(QPagedPaintDevice *device, qreal width);
+// A new, empty document in the papers' font, wrapping long words anywhere. Fill it first, then
+// lay it out (layOut): a document laid out while it is filled lays a table out again at every cell.
+std::unique_ptr<QTextDocument> document();
+// Lays the filled document out for `device`, `width` wide.
+void layOut(QTextDocument &document, QPagedPaintDevice *device, qreal width);
 // Characters of the papers' font at `points`, in paper ink.
 QTextCharFormat textFormat(qreal points, QFont::Weight weight = QFont::Normal, const QColor &ink = PaperColour::ink);
 // The papers' font at `points`.

@@ -28,7 +28,7 @@ QString timeText(QTime time)
 std::unique_ptr<QTextDocument> receiptBody(const ReceiptFacts &facts, QPagedPaintDevice *device, qreal width)
 {
     using namespace PaperPages;
-    auto document = PaperPages::document(device, width);
+    auto document = PaperPages::document();
     QTextCursor cursor(document.get());
     cursor.insertText(facts.title, textFormat(18, QFont::Bold));
     QTextBlockFormat spaced;
@@ -69,6 +69,7 @@ std::unique_ptr<QTextDocument> receiptBody(const ReceiptFacts &facts, QPagedPain
     cursor.insertText(QStringLiteral("Keep this receipt for your records. Quote the payment ID when you ask "
                                      "Orvotally's support about this payment."),
                       textFormat(9, QFont::Normal, PaperColour::inkSoft));
+    layOut(*document, device, width);
     return document;
 }
 

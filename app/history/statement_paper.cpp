@@ -184,7 +184,7 @@ private:
             return PaperPages::table(m_device, width, subtotalColumns(), rows);
         }
         }
-        return PaperPages::document(m_device, width);
+        return PaperPages::document();
     }
 
     static QString billerText(const QString &name)
@@ -202,14 +202,15 @@ private:
 
     std::unique_ptr<QTextDocument> line(const QString &text, qreal points, QFont::Weight weight = QFont::Normal) const
     {
-        auto document = PaperPages::document(m_device, m_frame.body.width());
+        auto document = PaperPages::document();
         QTextCursor(document.get()).insertText(text, PaperPages::textFormat(points, weight));
+        PaperPages::layOut(*document, m_device, m_frame.body.width());
         return document;
     }
 
     std::unique_ptr<QTextDocument> opening() const
     {
-        auto document = PaperPages::document(m_device, m_frame.body.width());
+        auto document = PaperPages::document();
         QTextCursor cursor(document.get());
         cursor.insertText(kTitle, PaperPages::textFormat(18, QFont::Bold));
         QTextBlockFormat spaced;
@@ -235,12 +236,13 @@ private:
         cursor.insertText(paymentsText(m_facts.payments.size()) + QStringLiteral(", total ")
                               + PaperPages::amountText(m_totals.total),
                           PaperPages::textFormat(11, QFont::Bold));
+        PaperPages::layOut(*document, m_device, m_frame.body.width());
         return document;
     }
 
     std::unique_ptr<QTextDocument> closing() const
     {
-        auto document = PaperPages::document(m_device, m_frame.body.width());
+        auto document = PaperPages::document();
         QTextCursor cursor(document.get());
         cursor.insertText(QStringLiteral("Total of ") + paymentsText(m_facts.payments.size()) + QStringLiteral(": ")
                               + PaperPages::amountText(m_totals.total),
@@ -250,6 +252,7 @@ private:
             cursor.insertBlock();
             cursor.insertText(leftOut, PaperPages::textFormat(9, QFont::Normal, PaperColour::inkSoft));
         }
+        PaperPages::layOut(*document, m_device, m_frame.body.width());
         return document;
     }
 

@@ -163,6 +163,7 @@ private slots:
         QVERIFY(!h.page->saveReceiptAction()->isEnabled());
         h.select(2);
         QVERIFY(button->isEnabled() && h.page->saveReceiptAction()->isEnabled());
+        saveShot(&h.root, "papers-history");
         const QString path = h.save(button, "receipt.pdf");
         QVERIFY(!path.isEmpty());
         QCOMPARE(h.suggestedName, QString("orvotally-receipt-ch_0003.pdf"));
