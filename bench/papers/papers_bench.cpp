@@ -104,13 +104,15 @@ int main(int argc, char *argv[])
     while (!opened.isFinished())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const QString path = dir.filePath(QStringLiteral("statement.pdf"));
-    SaveFileDialog::TestDialog dialog([&path](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    SaveFileDialog::TestDialog dialog(
+        [&path](QWidget *, const QString &, const QString &, const QString &) { return path; });
     QWidget window;
     window.resize(855, 645);
     auto *navigator = new Navigator(&window);
     navigator->resize(window.size());
     window.show();
-    auto *page = new OverviewBreakdown(facts.payments, QStringLiteral("Payment History"), QStringLiteral("All Payments"));
+    auto *page =
+        new OverviewBreakdown(facts.payments, QStringLiteral("Payment History"), QStringLiteral("All Payments"));
     navigator->push(page);
     QApplication::processEvents();
     QPushButton *button = page->filterBar()->saveStatementButton();
