@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     std::printf("payments: %d\n", count);
     std::printf("statement written: %d pages, %.1f MB of PDF, %.1f s (processor %.1f s), %.2f ms a page\n", pages,
                 buffer.size() / 1e6, writeMs / 1000, cpuMs / 1000, writeMs / std::max(1, pages));
-    std::printf("memory: peak %ld MB, of which the history and the PDF in memory before and after: %ld MB\n",
+    std::printf("memory: peak %ld MB, %ld MB of it held before the statement was begun (the history)\n",
                 peakMegabytes(), before);
 
     // From the history page, as the user saves it: the window's thread stays free while a pool
