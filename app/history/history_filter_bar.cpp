@@ -97,8 +97,6 @@ HistoryFilterBar::HistoryFilterBar(const QStringList &billers, QWidget *parent)
     m_export->setToolTip(tr("Save the payments in the list as a CSV file for a spreadsheet"));
     m_saveReceipt->setObjectName(QStringLiteral("saveReceipt"));
     m_saveReceipt->setToolTip(tr("Save the receipt of the payment selected in the list as a PDF"));
-    m_saveReceipt->setStyleSheet(m_saveReceipt->styleSheet()
-                                 + themed(u"QPushButton:disabled { color: @inkDisabled; }"));
     m_saveReceipt->setEnabled(false);
     m_saveStatement->setObjectName(QStringLiteral("saveStatement"));
     m_saveStatement->setToolTip(tr("Save the payments in the list as a PDF statement with subtotals by biller"));

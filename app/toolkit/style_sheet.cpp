@@ -124,7 +124,7 @@ constexpr QStringView kScreenLooks =
     "QLineEdit#historySearch { background: @selection; color: @text; border: 2px solid transparent;"
     " border-radius: 10px; padding: 3px 6px; font-size: @subhead; }"
     "QLineEdit#historySearch:focus { border-color: @focusRing; }"
-    "QPushButton#clearFilters:disabled { color: @disabledText; }"
+    "QPushButton#clearFilters:disabled, QPushButton#saveReceipt:disabled { color: @disabledText; }"
     // The overview's chart: the ring shows which part of the overview the arrow keys move in.
     "QChartView#monthlyChartView { background: transparent; border: 2px solid transparent; border-radius: 6px; }"
     "QChartView#monthlyChartView:focus { border-color: @focusRing; }"

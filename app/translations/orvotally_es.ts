@@ -524,6 +524,30 @@
         <source>%1 payments, total %2</source>
         <translation>%1 pagos, total %2</translation>
     </message>
+    <message>
+        <source>Save receipt...</source>
+        <translation>Guardar recibo...</translation>
+    </message>
+    <message>
+        <source>Save statement...</source>
+        <translation>Guardar estado de cuenta...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save the receipt of the payment selected in the list as a PDF</source>
+        <translation>Guardar como PDF el recibo del pago seleccionado en la lista</translation>
+    </message>
+    <message>
+        <source>Save the payments in the list as a PDF statement with subtotals by biller</source>
+        <translation>Guardar los pagos de la lista como estado de cuenta en PDF con subtotales por beneficiario</translation>
+    </message>
+    <message>
+        <source>Print the payments in the list as a statement (Ctrl+P)</source>
+        <translation>Imprimir los pagos de la lista como estado de cuenta (Ctrl+P)</translation>
+    </message>
 </context>
 <context>
     <name>HowItWorks</name>
@@ -705,6 +729,69 @@
     <message>
         <source>Choose another period to see other payments.</source>
         <translation>Elija otro período para ver otros pagos.</translation>
+    </message>
+    <message>
+        <source>Save receipt...</source>
+        <translation>Guardar recibo...</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>hasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaperJob</name>
+    <message>
+        <source>Save %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Guardando...</translation>
+    </message>
+    <message>
+        <source>Printing... %1%</source>
+        <translation>Imprimiendo... %1%</translation>
+    </message>
+    <message>
+        <source>Saving... %1%</source>
+        <translation>Guardando... %1%</translation>
+    </message>
+    <message>
+        <source>Could not print your %1.</source>
+        <translation>No se pudo imprimir su %1.</translation>
+    </message>
+    <message>
+        <source>Could not save your %1.</source>
+        <translation>No se pudo guardar su %1.</translation>
+    </message>
+    <message>
+        <source>Sent your %1 to the printer.</source>
+        <translation>Se envió su %1 a la impresora.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2</source>
+        <translation>Se guardó %1 en %2</translation>
     </message>
 </context>
 <context>
