@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -36,7 +37,8 @@ void setUpPage(QPagedPaintDevice &device)
 AsyncResult<QString> notMade(const QString &what)
 {
     return AsyncResult<QString>::failed(
-        QStringLiteral("The %1 could not be made into a PDF. Try again; if it fails again, restart Orvotally.")
+        QCoreApplication::translate(
+            "PaperJob", "The %1 could not be made into a PDF. Try again; if it fails again, restart Orvotally.")
             .arg(what));
 }
 
@@ -72,8 +74,10 @@ AsyncResult<QString> printOn(const Paper &paper, QPrinter *printer, const Paper:
     case Paper::Painted::NotPainted:
         break;
     }
-    return AsyncResult<QString>::failed(QStringLiteral("The printer did not take the %1. Check that it is on and "
-                                                       "connected, then print again.")
+    return AsyncResult<QString>::failed(QCoreApplication::translate("PaperJob",
+                                                                    "The printer did not take the %1. Check "
+                                                                    "that it is on and connected, then "
+                                                                    "print again.")
                                             .arg(paper.what));
 }
 

@@ -1,9 +1,11 @@
 #include "history/receipt_paper.h"
 
+#include "core/display_language.h"
 #include "core/iso_date.h"
 #include "core/readable.h"
 #include "history/paper_pages.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -14,6 +16,11 @@
 
 namespace {
 
+// The receipt's own words, translated as "ReceiptPaper".
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ReceiptPaper)
+};
+
 // Long enough for any real name, id or address; short enough that the receipt stays one page.
 constexpr int kNameLimit = 300;
 constexpr int kIdLimit = 120;
@@ -21,7 +28,7 @@ constexpr int kEmailLimit = 254;
 
 QString timeText(QTime time)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QStringLiteral("h:mm AP"));
+    return displayLocale().toString(time, Words::tr("h:mm AP"));
 }
 
 // The title, the amount in large type, and the facts in two columns.
@@ -37,19 +44,19 @@ std::unique_ptr<QTextDocument> receiptBody(const ReceiptFacts &facts, QPagedPain
     const QString amount = amountText(facts.amount);
     cursor.insertText(amount, textFormat(24, QFont::Bold));
     cursor.insertBlock();
-    cursor.insertText(QStringLiteral("Paid to ") + plain(facts.payee, kNameLimit), textFormat(11));
+    cursor.insertText(Words::tr("Paid to %1").arg(plain(facts.payee, kNameLimit)), textFormat(11));
     cursor.insertBlock(spaced);
 
     QList<std::pair<QString, QString>> rows;
     if (!facts.payerEmail.isEmpty())
-        rows.append({QStringLiteral("Paid by"), plain(facts.payerEmail, kEmailLimit)});
-    rows.append({QStringLiteral("Paid to"), plain(facts.payee, kNameLimit)});
-    rows.append({QStringLiteral("Amount"), amount});
-    rows.append({QStringLiteral("Date and time"), plain(facts.paidWhen, kIdLimit)});
+        rows.append({Words::tr("Paid by"), plain(facts.payerEmail, kEmailLimit)});
+    rows.append({Words::tr("Paid to"), plain(facts.payee, kNameLimit)});
+    rows.append({Words::tr("Amount"), amount});
+    rows.append({Words::tr("Date and time"), plain(facts.paidWhen, kIdLimit)});
     if (!facts.paymentId.isEmpty())
-        rows.append({QStringLiteral("Payment ID"), plain(facts.paymentId, kIdLimit)});
+        rows.append({Words::tr("Payment ID"), plain(facts.paymentId, kIdLimit)});
     if (!facts.paidWith.isEmpty())
-        rows.append({QStringLiteral("Paid with"), plain(facts.paidWith, kIdLimit)});
+        rows.append({Words::tr("Paid with"), plain(facts.paidWith, kIdLimit)});
 
     QTextTableFormat format;
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -66,8 +73,8 @@ std::unique_ptr<QTextDocument> receiptBody(const ReceiptFacts &facts, QPagedPain
     }
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock(spaced);
-    cursor.insertText(QStringLiteral("Keep this receipt for your records. Quote the payment ID when you ask "
-                                     "Orvotally's support about this payment."),
+    cursor.insertText(Words::tr("Keep this receipt for your records. Quote the payment ID when you ask "
+                                "Orvotally's support about this payment."),
                       textFormat(9, QFont::Normal, PaperColour::inkSoft));
     layOut(*document, device, width);
     return document;
@@ -100,12 +107,12 @@ QString whenPaid(const QString &datePaid)
     if (at.timeSpec() == Qt::LocalTime)
         return whenPaid(at);
     const QDateTime utc = at.toUTC();
-    return readableDate(utc.date()) + QStringLiteral(", ") + timeText(utc.time()) + QStringLiteral(" UTC");
+    return Words::tr("%1, %2 UTC").arg(readableDate(utc.date()), timeText(utc.time()));
 }
 
 QString whenPaid(const QDateTime &paidAt)
 {
-    return readableDate(paidAt.date()) + QStringLiteral(", ") + timeText(paidAt.time());
+    return Words::tr("%1, %2").arg(readableDate(paidAt.date()), timeText(paidAt.time()));
 }
 
 QString fileName(const ReceiptFacts &facts)
@@ -125,13 +132,13 @@ bool paint(const ReceiptFacts &facts, QPagedPaintDevice *device)
     const auto body = receiptBody(facts, device, frame.body.width());
     PaperPages::paint(painter, *body, frame.body.topLeft());
     PaperPages::paintFooter(painter, device, frame, PaperPages::plain(facts.payerEmail, kEmailLimit),
-                            QStringLiteral("Orvotally receipt"));
+                            Words::tr("Orvotally receipt"));
     return painter.end();
 }
 
 Paper paper(const ReceiptFacts &facts)
 {
-    return {QStringLiteral("receipt"), fileName(facts), [facts](QPagedPaintDevice *device, const Paper::Progress &) {
+    return {Words::tr("receipt"), fileName(facts), [facts](QPagedPaintDevice *device, const Paper::Progress &) {
                 return paint(facts, device) ? Paper::Painted::Whole : Paper::Painted::NotPainted;
             }};
 }

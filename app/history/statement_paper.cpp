@@ -1,11 +1,13 @@
 #include "history/statement_paper.h"
 
+#include "core/display_language.h"
 #include "core/iso_date.h"
 #include "core/readable.h"
 #include "history/left_out_note.h"
 #include "history/paper_pages.h"
 #include "models/history_filter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -17,37 +19,40 @@
 
 namespace {
 
+// The statement's own words, translated as "StatementPaper".
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(StatementPaper)
+};
+
 constexpr int kTextLimit = 300;
 constexpr qreal kGapInches = 0.18;
 
-const QString kTitle = QStringLiteral("Statement of payments");
-
-const PaperPages::TableColumns &paymentColumns()
+QString title()
 {
-    static const PaperPages::TableColumns columns{
-        {QStringLiteral("Date"), QStringLiteral("Biller"), QStringLiteral("Payment ID"), QStringLiteral("Amount")},
-        {17, 41, 26, 16},
-        {false, false, false, true}};
-    return columns;
+    return Words::tr("Statement of payments");
 }
 
-const PaperPages::TableColumns &subtotalColumns()
+// Made at each call, so that the titles are in the language in use.
+PaperPages::TableColumns paymentColumns()
 {
-    static const PaperPages::TableColumns columns{
-        {QStringLiteral("Biller"), QStringLiteral("Payments"), QStringLiteral("Subtotal")},
-        {58, 17, 25},
-        {false, true, true}};
-    return columns;
+    return {{Words::tr("Date"), Words::tr("Biller"), Words::tr("Payment ID"), Words::tr("Amount")},
+            {17, 41, 26, 16},
+            {false, false, false, true}};
+}
+
+PaperPages::TableColumns subtotalColumns()
+{
+    return {{Words::tr("Biller"), Words::tr("Payments"), Words::tr("Subtotal")}, {58, 17, 25}, {false, true, true}};
 }
 
 QString countText(qsizetype count)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(count));
+    return displayLocale().toString(qint64(count));
 }
 
 QString paymentsText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 payment") : countText(count) + QStringLiteral(" payments");
+    return count == 1 ? Words::tr("1 payment") : Words::tr("%1 payments").arg(countText(count));
 }
 
 // What goes on a page, top to bottom: whole blocks, and runs of rows of the two tables.
@@ -123,8 +128,8 @@ public:
         h.body = m_frame.body.height();
         h.gap = kGapInches * device->logicalDpiY();
         h.opening = PaperPages::heightOf(*opening());
-        h.noPayments = PaperPages::heightOf(*line(QStringLiteral("No payments match these choices."), 10));
-        h.subtotalHeading = PaperPages::heightOf(*line(QStringLiteral("Subtotals by biller"), 12, QFont::Bold));
+        h.noPayments = PaperPages::heightOf(*line(Words::tr("No payments match these choices."), 10));
+        h.subtotalHeading = PaperPages::heightOf(*line(Words::tr("Subtotals by biller"), 12, QFont::Bold));
         h.closing = PaperPages::heightOf(*closing());
         // One line more is one row more: the rows' height and what the table adds to them.
         const qreal one = PaperPages::heightOf(*PaperPages::table(device, width, paymentColumns(), {QStringList{"x"}}));
@@ -138,8 +143,8 @@ public:
 
     void paintPage(QPainter &painter, int index) const
     {
-        const QString pageText = QStringLiteral("Page %1 of %2").arg(countText(index + 1), countText(pageCount()));
-        PaperPages::paintHeader(painter, m_device, m_frame, kTitle, m_facts.period);
+        const QString pageText = Words::tr("Page %1 of %2").arg(countText(index + 1), countText(pageCount()));
+        PaperPages::paintHeader(painter, m_device, m_frame, title(), m_facts.period);
         QPointF at = m_frame.body.topLeft();
         const qreal gap = kGapInches * m_device->logicalDpiY();
         for (const Piece &piece : m_pages[index]) {
@@ -147,9 +152,10 @@ public:
             PaperPages::paint(painter, *document, at);
             at.ry() += PaperPages::heightOf(*document) + gap;
         }
-        const QString left = m_facts.payerEmail.isEmpty() ? QStringLiteral("Orvotally statement")
-                                                          : QStringLiteral("Orvotally statement for ")
-                                                                + PaperPages::plain(m_facts.payerEmail, 254);
+        const QString left =
+            m_facts.payerEmail.isEmpty()
+                ? Words::tr("Orvotally statement")
+                : Words::tr("Orvotally statement for %1").arg(PaperPages::plain(m_facts.payerEmail, 254));
         PaperPages::paintFooter(painter, m_device, m_frame, left, pageText);
     }
 
@@ -161,9 +167,9 @@ private:
         case PieceKind::Opening:
             return opening();
         case PieceKind::NoPayments:
-            return line(QStringLiteral("No payments match these choices."), 10);
+            return line(Words::tr("No payments match these choices."), 10);
         case PieceKind::SubtotalHeading:
-            return line(QStringLiteral("Subtotals by biller"), 12, QFont::Bold);
+            return line(Words::tr("Subtotals by biller"), 12, QFont::Bold);
         case PieceKind::Closing:
             return closing();
         case PieceKind::Payments: {
@@ -189,7 +195,7 @@ private:
 
     static QString billerText(const QString &name)
     {
-        return name.isEmpty() ? QStringLiteral("(no name)") : PaperPages::plain(name, kTextLimit);
+        return name.isEmpty() ? Words::tr("(no name)") : PaperPages::plain(name, kTextLimit);
     }
 
     static QStringList paymentCells(const PaymentHistory &payment)
@@ -212,7 +218,7 @@ private:
     {
         auto document = PaperPages::document();
         QTextCursor cursor(document.get());
-        cursor.insertText(kTitle, PaperPages::textFormat(18, QFont::Bold));
+        cursor.insertText(title(), PaperPages::textFormat(18, QFont::Bold));
         QTextBlockFormat spaced;
         spaced.setTopMargin(m_device->logicalDpiY() * 0.08);
         const auto fact = [&](const QString &name, const QString &value) {
@@ -223,18 +229,18 @@ private:
             spaced.setTopMargin(0);
         };
         if (!m_facts.payerEmail.isEmpty())
-            fact(QStringLiteral("Prepared for"), PaperPages::plain(m_facts.payerEmail, 254));
-        fact(QStringLiteral("Period"), m_facts.period);
-        fact(QStringLiteral("Biller"), PaperPages::plain(m_facts.biller, kTextLimit));
+            fact(Words::tr("Prepared for"), PaperPages::plain(m_facts.payerEmail, 254));
+        fact(Words::tr("Period"), m_facts.period);
+        fact(Words::tr("Biller"), PaperPages::plain(m_facts.biller, kTextLimit));
         if (!m_facts.search.trimmed().isEmpty())
-            fact(QStringLiteral("Search"),
+            fact(Words::tr("Search"),
                  QStringLiteral("\u201C") + PaperPages::plain(m_facts.search, kTextLimit) + QStringLiteral("\u201D"));
-        fact(QStringLiteral("Prepared on"), readableDate(m_facts.preparedOn));
+        fact(Words::tr("Prepared on"), readableDate(m_facts.preparedOn));
         QTextBlockFormat summary;
         summary.setTopMargin(m_device->logicalDpiY() * 0.08);
         cursor.insertBlock(summary);
-        cursor.insertText(paymentsText(m_facts.payments.size()) + QStringLiteral(", total ")
-                              + PaperPages::amountText(m_totals.total),
+        cursor.insertText(Words::tr("%1, total %2")
+                              .arg(paymentsText(m_facts.payments.size()), PaperPages::amountText(m_totals.total)),
                           PaperPages::textFormat(11, QFont::Bold));
         PaperPages::layOut(*document, m_device, m_frame.body.width());
         return document;
@@ -244,8 +250,8 @@ private:
     {
         auto document = PaperPages::document();
         QTextCursor cursor(document.get());
-        cursor.insertText(QStringLiteral("Total of ") + paymentsText(m_facts.payments.size()) + QStringLiteral(": ")
-                              + PaperPages::amountText(m_totals.total),
+        cursor.insertText(Words::tr("Total of %1: %2")
+                              .arg(paymentsText(m_facts.payments.size()), PaperPages::amountText(m_totals.total)),
                           PaperPages::textFormat(12, QFont::Bold));
         const QString leftOut = LeftOutNote::words(m_totals.leftOut);
         if (!leftOut.isEmpty()) {
@@ -325,7 +331,7 @@ Paper::Painted paint(const StatementFacts &facts, QPagedPaintDevice *device, con
 Paper paper(const StatementFacts &facts)
 {
     return {
-        QStringLiteral("statement"), QStringLiteral("orvotally-statement.pdf"),
+        Words::tr("statement"), QStringLiteral("orvotally-statement.pdf"),
         [facts](QPagedPaintDevice *device, const Paper::Progress &progress) { return paint(facts, device, progress); }};
 }
 

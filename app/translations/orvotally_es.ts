@@ -791,7 +791,15 @@
     </message>
     <message>
         <source>Saved %1 to %2</source>
-        <translation>Se guardó %1 en %2</translation>
+        <translation>Se guardó su %1 en %2</translation>
+    </message>
+    <message>
+        <source>The %1 could not be made into a PDF. Try again; if it fails again, restart Orvotally.</source>
+        <translation>No se pudo convertir su %1 en PDF. Inténtelo de nuevo; si vuelve a fallar, reinicie Orvotally.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the %1. Check that it is on and connected, then print again.</source>
+        <translation>La impresora no aceptó su %1. Compruebe que esté encendida y conectada, y vuelva a imprimir.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +931,61 @@
     </message>
 </context>
 <context>
+    <name>ReceiptPaper</name>
+    <message>
+        <source>h:mm AP</source>
+        <translation>H:mm</translation>
+    </message>
+    <message>
+        <source>Paid to %1</source>
+        <translation>Pagado a %1</translation>
+    </message>
+    <message>
+        <source>Paid by</source>
+        <translation>Pagado por</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pagado a</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Monto</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Payment ID</source>
+        <translation>ID de pago</translation>
+    </message>
+    <message>
+        <source>Paid with</source>
+        <translation>Pagado con</translation>
+    </message>
+    <message>
+        <source>Keep this receipt for your records. Quote the payment ID when you ask Orvotally&apos;s support about this payment.</source>
+        <translation>Guarde este recibo para sus registros. Indique el ID de pago cuando consulte al servicio de asistencia de Orvotally sobre este pago.</translation>
+    </message>
+    <message>
+        <source>%1, %2 UTC</source>
+        <translation>%1, %2 UTC</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Orvotally receipt</source>
+        <translation>Recibo de Orvotally</translation>
+    </message>
+    <message>
+        <source>receipt</source>
+        <translation>recibo</translation>
+    </message>
+</context>
+<context>
     <name>RegistrationSuccessful</name>
     <message>
         <source>A new link cannot be sent from here. Look for the e-mail from Orvotally in your spam or junk folder as well. Once you have opened the link, tap &quot;Got It&quot; or sign in, and your verification is checked.</source>
@@ -968,6 +1031,97 @@
     <message>
         <source>Loading</source>
         <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>StatementPaper</name>
+    <message>
+        <source>Statement of payments</source>
+        <translation>Estado de cuenta de pagos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Biller</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Payment ID</source>
+        <translation>ID de pago</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Monto</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>1 payment</source>
+        <translation>1 pago</translation>
+    </message>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 pagos</translation>
+    </message>
+    <message>
+        <source>No payments match these choices.</source>
+        <translation>Ningún pago coincide con estas opciones.</translation>
+    </message>
+    <message>
+        <source>Subtotals by biller</source>
+        <translation>Subtotales por beneficiario</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Orvotally statement</source>
+        <translation>Estado de cuenta de Orvotally</translation>
+    </message>
+    <message>
+        <source>Orvotally statement for %1</source>
+        <translation>Estado de cuenta de Orvotally de %1</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Prepared for</source>
+        <translation>Preparado para</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Prepared on</source>
+        <translation>Preparado el</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <translation>%1, total %2</translation>
+    </message>
+    <message>
+        <source>Total of %1: %2</source>
+        <translation>Total de %1: %2</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>estado de cuenta</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "core/app_settings.h"
+#include "core/display_language.h"
 #include "history/history_filter_bar.h"
 #include "history/overview_breakdown.h"
 #include "history/paper_job.h"
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,7 +130,7 @@ struct HistoryPapers : ScreenHarness {
         savedTo = dir.filePath(name);
         QSignalSpy ended(button->findChild<PaperJob *>(), &PaperJob::finished);
         QTest::mouseClick(button, Qt::LeftButton);
-        if (!ended.wait(60000) || !toastText().startsWith("Saved "))
+        if (!ended.wait(60000) || !QFile::exists(savedTo))
             return {};
         // With ORVO_SHOTS_DIR set, the papers are kept there for a look (pdftoppm -png).
         if (const QString shots = qEnvironmentVariable("ORVO_SHOTS_DIR"); !shots.isEmpty())
@@ -190,6 +192,24 @@ private slots:
         h.page->saveReceiptAction()->trigger();
         QTRY_COMPARE(h.toastText(), QString("Saved receipt to second.pdf"));
         QVERIFY(spaced(pdfText(h.savedTo)).contains("Payment ID ch_0001"));
+    }
+
+    // A receipt is written in the language the client shows, its figures in that language's way.
+    void aReceiptIsInTheLanguageInUse()
+    {
+        useLanguage(Language::Spanish);
+        const auto english = qScopeGuard([] { useLanguage(Language::English); });
+        HistoryPapers h;
+        h.select(2);
+        const QString path = h.save(h.bar->saveReceiptButton(), "recibo.pdf");
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(h.toastText(), QString("Se guardó su recibo en recibo.pdf"));
+        const QString text = spaced(pdfText(path));
+        const QString when = displayLocale().toString(kThisMonth.addDays(3), "d MMM yyyy") + ", 15:30 UTC";
+        for (const QString &field :
+             {QString("Pagado por ada@orvo.test"), QString("Pagado a Aqua Water"), QString("Monto $ 1,234,567.61"),
+              QString("Fecha y hora ") + when, QString("ID de pago ch_0003")})
+            QVERIFY2(text.contains(field), qPrintable(field + " not in: " + text));
     }
 
     // What the list shows, after its period and biller filters, as a statement: the choices, the
