@@ -34,6 +34,12 @@ namespace {
 
 const QString notSet = QStringLiteral("Not Set");
 
+// The frequencies as the service stores them; each is shown in the language of the screen.
+constexpr const char *frequencies[] = {
+    QT_TRANSLATE_NOOP("EditBiller", "Monthly"),        QT_TRANSLATE_NOOP("EditBiller", "Every 2 Months"),
+    QT_TRANSLATE_NOOP("EditBiller", "Every 3 Months"), QT_TRANSLATE_NOOP("EditBiller", "Every 4 Months"),
+    QT_TRANSLATE_NOOP("EditBiller", "Every 6 Months"), QT_TRANSLATE_NOOP("EditBiller", "Every 12 Months")};
+
 QLabel *fieldLabel(const QString &text)
 {
     return styledLabel(text, TextSize::body, QFont::DemiBold, Colour::text);
@@ -114,9 +120,12 @@ EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClie
 
 const QStringList &EditBiller::frequencyChoices()
 {
-    static const QStringList choices{QStringLiteral("Monthly"),        QStringLiteral("Every 2 Months"),
-                                     QStringLiteral("Every 3 Months"), QStringLiteral("Every 4 Months"),
-                                     QStringLiteral("Every 6 Months"), QStringLiteral("Every 12 Months")};
+    static const QStringList choices = [] {
+        QStringList stored;
+        for (const char *frequency : frequencies)
+            stored << QString::fromLatin1(frequency);
+        return stored;
+    }();
     return choices;
 }
 
@@ -263,7 +272,8 @@ QWidget *EditBiller::buildFrequency()
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("frequencyField"));
     combo->setAccessibleName(tr("Billing Frequency"));
-    combo->addItems(frequencyChoices());
+    for (const char *frequency : frequencies)
+        combo->addItem(tr(frequency), QString::fromLatin1(frequency));
     combo->setMinimumWidth(220);
     combo->setFont(pixelFont(TextSize::body));
     combo->setMaximumWidth(420);
@@ -273,7 +283,7 @@ QWidget *EditBiller::buildFrequency()
     combo->setCurrentIndex(stored);
     connect(combo, &QComboBox::activated, this, [this, combo](int index) {
         if (index >= 0)
-            record().billing_frequency = combo->itemText(index);
+            record().billing_frequency = combo->itemData(index).toString();
     });
     return combo;
 }

@@ -52,6 +52,7 @@ class EditBiller : public QWidget {
 public:
     EditBiller(qint64 biller_id, const QString &biller_name, ServiceClient *client, QWidget *parent = nullptr);
 
+    // The billing frequencies as they are stored; the field shows each in the language of the screen.
     static const QStringList &frequencyChoices();
     static constexpr int accountMaxLength = 20;
 

@@ -1,5 +1,6 @@
 #include "calendar/calendar_grid.h"
 
+#include "core/display_language.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ void CalendarGrid::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const QLocale locale = displayLocale();
     painter.setFont([&] {
         QFont f = font();
         f.setPixelSize(TextSize::footnote);

@@ -1,10 +1,10 @@
 #include "calendar/month_calendar.h"
 
+#include "core/display_language.h"
 #include "toolkit/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -12,12 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QLocale &usLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 QIcon chevronIcon(bool pointsLeft)
 {
@@ -286,7 +280,8 @@ void MonthCalendar::act(QDate day, bool longPress)
 
 void MonthCalendar::syncHeader()
 {
-    m_title->setText(usLocale().toString(m_focused, QStringLiteral("MMMM yyyy")));
+    // The order of a month's and a day's parts is the language's: "December 2026", "diciembre de 2026".
+    m_title->setText(displayLocale().toString(m_focused, tr("MMMM yyyy", "date format")));
     const CalendarFormat format = m_view.format;
     const QString noun = pageNoun(format);
     m_previous->setToolTip(tr("Previous %1").arg(noun));
@@ -300,7 +295,7 @@ void MonthCalendar::syncHeader()
 
     // The days are drawn, not widgets: a screen reader hears the day under the keyboard instead.
     const QDate day = m_view.cursor;
-    QStringList parts{usLocale().toString(day, QStringLiteral("dddd, MMMM d, yyyy"))};
+    QStringList parts{displayLocale().toString(day, tr("dddd, MMMM d, yyyy", "date format"))};
     if (const int events = m_view.eventCount ? m_view.eventCount(day) : 0; events > 0)
         parts << (events == 1 ? tr("1 event") : tr("%1 events").arg(events));
     if (day == m_view.today)

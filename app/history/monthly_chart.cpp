@@ -1,5 +1,6 @@
 #include "history/monthly_chart.h"
 
+#include "core/display_language.h"
 #include "core/readable.h"
 #include "history/bar_chart.h"
 #include "history/left_out_note.h"
@@ -11,7 +12,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -19,20 +19,14 @@
 
 namespace {
 
-const QLocale &usLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 // "Jan", with the year where it changes (and on the first bar): "Dec 25", "Jan 26".
 QStringList categoryNames(const QList<MonthTotal> &months)
 {
     QStringList names;
     for (int i = 0; i < months.size(); ++i) {
         const QDate &day = months[i].firstDay;
-        names << usLocale().toString(day,
-                                     i == 0 || day.month() == 1 ? QStringLiteral("MMM yy") : QStringLiteral("MMM"));
+        names << displayLocale().toString(day, i == 0 || day.month() == 1 ? MonthlyChart::tr("MMM yy", "date format")
+                                                                          : QStringLiteral("MMM"));
     }
     return names;
 }
@@ -101,7 +95,7 @@ QAbstractScrollArea *MonthlyChart::view() const
 
 QString MonthlyChart::monthText(const MonthTotal &month)
 {
-    return usLocale().toString(month.firstDay, QStringLiteral("MMMM yyyy")) + QStringLiteral(": ")
+    return displayLocale().toString(month.firstDay, tr("MMMM yyyy", "date format")) + QStringLiteral(": ")
            + readableDollars(month.total);
 }
 

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -33,6 +34,21 @@
 
 namespace {
 
+// The titles of historyColumns() as the page shows and speaks them, in the language of the screen
+// (the CSV file keeps them as they are).
+QStringList shownColumns()
+{
+    static const char *const titles[] = {
+        QT_TRANSLATE_NOOP("OverviewBreakdown", "Payment Id"), QT_TRANSLATE_NOOP("OverviewBreakdown", "Biller"),
+        QT_TRANSLATE_NOOP("OverviewBreakdown", "Date"), QT_TRANSLATE_NOOP("OverviewBreakdown", "Amount")};
+    QStringList shown;
+    for (const char *title : titles) {
+        Q_ASSERT(historyColumns().value(int(shown.size())) == QLatin1String(title));
+        shown << QCoreApplication::translate("OverviewBreakdown", title);
+    }
+    return shown;
+}
+
 // In the order of historyColumns(), as people read them: "Dec 15, 2026" and "4,736.47". A date or
 // an amount that cannot be read is shown as it came.
 QStringList cellsOf(const PaymentHistory &p)
@@ -47,7 +63,7 @@ QStringList cellsOf(const PaymentHistory &p)
 class HistoryModel : public QAbstractListModel {
 public:
     HistoryModel(QList<PaymentHistory> payments, QObject *parent)
-        : QAbstractListModel(parent), m_payments(std::move(payments))
+        : QAbstractListModel(parent), m_payments(std::move(payments)), m_columns(shownColumns())
     {
     }
 
@@ -70,7 +86,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             QStringList spoken;
             for (int i = 0; i < cells.size(); ++i)
-                spoken << historyColumns()[i] + QStringLiteral(": ") + cells[i];
+                spoken << m_columns.value(i) + QStringLiteral(": ") + cells[i];
             return spoken.join(QStringLiteral(", "));
         }
         return {};
@@ -79,6 +95,7 @@ public:
 private:
     QList<PaymentHistory> m_payments;
     QList<int> m_rows;
+    QStringList m_columns;
 };
 
 // The lines a cell shows in `width`: the payment id on one line (an id broken over two lines
@@ -216,7 +233,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     auto *titles = new QHBoxLayout(header);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(0);
-    for (const QString &column : historyColumns()) {
+    for (const QString &column : shownColumns()) {
         auto *label = styledLabel(column, TextSize::subhead, QFont::DemiBold, Colour::secondaryText);
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(columnWidth);

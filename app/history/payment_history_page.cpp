@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 PaymentHistoryPage::PaymentHistoryPage(ServiceClient *client, QWidget *parent)
-    : SecondaryPage(QStringLiteral("Payment History"), parent), m_client(client),
-      m_area(new FetchArea(QStringLiteral("Could not load your payment history.")))
+    : SecondaryPage(tr("Payment History"), parent), m_client(client),
+      m_area(new FetchArea(tr("Could not load your payment history.")))
 {
     setObjectName(QStringLiteral("PaymentHistoryPage"));
     body()->addWidget(m_area, 1);
@@ -21,8 +21,7 @@ PaymentHistoryPage::PaymentHistoryPage(ServiceClient *client, QWidget *parent)
                            Navigator *navigator = Navigator::of(this);
                            if (!navigator)
                                return;
-                           navigator->push(new OverviewBreakdown(history, QStringLiteral("Payment History"),
-                                                                 QStringLiteral("All Payments")));
+                           navigator->push(new OverviewBreakdown(history, tr("Payment History"), tr("All Payments")));
                            navigator->remove(this);
                        });
                        return new QWidget;

@@ -36,11 +36,11 @@ PaymentOverview::PaymentOverview(const QList<PaymentHistory> &all, const QDate &
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(Theme::sectionSpacing(int(windowHeight)));
-    column->addWidget(styledLabel(QStringLiteral("Overview"), TextSize::title, QFont::DemiBold, Colour::text));
+    column->addWidget(styledLabel(tr("Overview"), TextSize::title, QFont::DemiBold, Colour::text));
 
     auto card = [&](const char *name, const QString &title, const QString &value, const QString &actionName,
                     QBoxLayout *into = nullptr) {
-        auto *c = new InfoCard(title, value, Icons::Kind::Launch, QStringLiteral("View"));
+        auto *c = new InfoCard(title, value, Icons::Kind::Launch, tr("View"));
         c->setObjectName(QString::fromLatin1(name));
         c->action()->setAccessibleName(actionName);
         (into ? into : column)->addWidget(c);
@@ -60,30 +60,28 @@ PaymentOverview::PaymentOverview(const QList<PaymentHistory> &all, const QDate &
         c->action()->setAccessibleDescription(note->text());
         return c;
     };
-    InfoCard *total = totalCard("totalPaidCard", QStringLiteral("Total Paid"), everything, tr("View all payments"));
+    InfoCard *total = totalCard("totalPaidCard", tr("Total Paid"), everything, tr("View all payments"));
     total->addBadge(Icons::Kind::Check, Colour::secondaryAccent);
     total->addBadge(Icons::Kind::Check, Colour::accent);
-    connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, QStringLiteral("All Payments")); });
+    connect(total, &InfoCard::actionTriggered, this, [this, all] { openHistory(all, tr("All Payments")); });
 
-    InfoCard *month =
-        totalCard("lastMonthCard", QStringLiteral("Last Month"), lastMonthPaid, tr("View last month's payments"));
+    InfoCard *month = totalCard("lastMonthCard", tr("Last Month"), lastMonthPaid, tr("View last month's payments"));
     month->addBadge(Icons::Kind::Check, Colour::secondaryAccent);
     // The whole history with "Last month" chosen, so the page and this card list the same payments.
     connect(month, &InfoCard::actionTriggered, this, [this, all] {
-        if (OverviewBreakdown *page = openHistory(all, QStringLiteral("Last Month")))
+        if (OverviewBreakdown *page = openHistory(all, tr("Last Month")))
             page->showPeriod(HistoryPeriod::LastMonth);
     });
 
     // The bills overdue or due within a week, from the bill profile (followPendingBills).
-    InfoCard *pending =
-        card("pendingBillsCard", QStringLiteral("Pending Bills"), QStringLiteral("..."), tr("View pending bills"));
+    InfoCard *pending = card("pendingBillsCard", tr("Pending Bills"), QStringLiteral("..."), tr("View pending bills"));
     pending->addBadge(Icons::Kind::AlarmClock, Colour::warningFill);
 
     // A bar opens the whole history narrowed to its month.
     auto *chart = new MonthlyChart(figures, today);
     column->addWidget(chart);
     connect(chart, &MonthlyChart::monthChosen, this, [this, all](const QDate &first, const QDate &last) {
-        if (OverviewBreakdown *page = openHistory(all, QStringLiteral("All Payments")))
+        if (OverviewBreakdown *page = openHistory(all, tr("All Payments")))
             page->showPeriod(first, last);
     });
     column->addStretch();
@@ -104,7 +102,7 @@ OverviewBreakdown *PaymentOverview::openHistory(const QList<PaymentHistory> &pay
     Navigator *navigator = Navigator::of(this);
     if (!navigator)
         return nullptr;
-    auto *page = new OverviewBreakdown(payments, QStringLiteral("Payment History"), subtitle);
+    auto *page = new OverviewBreakdown(payments, tr("Payment History"), subtitle);
     navigator->push(page);
     return page;
 }

@@ -5,14 +5,16 @@
 #include "toolkit/info_card.h"
 #include "toolkit/navigator.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 
 QString PendingBills::words(int count)
 {
     if (count == 0)
-        return QStringLiteral("None");
-    return count == 1 ? QStringLiteral("1 bill") : QStringLiteral("%1 bills").arg(count);
+        return QCoreApplication::translate("PendingBills", "None");
+    return count == 1 ? QCoreApplication::translate("PendingBills", "1 bill")
+                      : QCoreApplication::translate("PendingBills", "%1 bills").arg(count);
 }
 
 void PendingBills::follow(InfoCard *card, ServiceClient *client)
@@ -23,7 +25,7 @@ void PendingBills::follow(InfoCard *card, ServiceClient *client)
     });
     getBillerProfile(client).onFinished(card, [card](const AsyncResult<QList<BillerRecord>> &billers) {
         card->valueLabel()->setText(billers.isFailed()
-                                        ? QStringLiteral("Not available")
+                                        ? QCoreApplication::translate("PendingBills", "Not available")
                                         : words(BillsDue::count(billers.value(), QDate::currentDate()).all()));
     });
 }

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kCopiedMs = 2000;
 
-QString words(const char *text)
-{
-    return QCoreApplication::translate("CopyableAddress", text);
-}
-
 } // namespace
 
 namespace CopyableAddress {
@@ -33,13 +28,13 @@ namespace CopyableAddress {
 void copy(QWidget *from, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    Toast::show(from, words("Copied"), kCopiedMs);
+    Toast::show(from, QCoreApplication::translate("CopyableAddress", "Copied"), kCopiedMs);
 }
 
 QToolButton *copyButton(const QString &text, const QString &accessibleName)
 {
     auto *button = new QToolButton;
-    button->setText(words("Copy"));
+    button->setText(QCoreApplication::translate("CopyableAddress", "Copy"));
     button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
     button->setCursor(Qt::PointingHandCursor);
@@ -51,7 +46,7 @@ QToolButton *copyButton(const QString &text, const QString &accessibleName)
 
 void addCopyAction(QWidget *widget, const QString &text)
 {
-    auto *action = new QAction(words("Copy"), widget);
+    auto *action = new QAction(QCoreApplication::translate("CopyableAddress", "Copy"), widget);
     action->setShortcut(QKeySequence::Copy);
     action->setShortcutContext(Qt::WidgetShortcut);
     widget->addAction(action);
@@ -70,20 +65,22 @@ ModalLayer *showUnopened(QWidget *from, const QString &problem, const QString &a
     said->setObjectName(QStringLiteral("unopenedProblem"));
     said->setWordWrap(true);
     column->addWidget(said);
-    QLabel *hint = styledLabel(words("Copy the address and open it yourself:"), TextSize::subhead, QFont::Normal,
-                               Colour::secondaryText);
+    QLabel *hint = styledLabel(QCoreApplication::translate("CopyableAddress", "Copy the address and open it yourself:"),
+                               TextSize::subhead, QFont::Normal, Colour::secondaryText);
     column->addWidget(hint);
     // A read-only field: the address can be selected whole, or in part, and copied by hand too.
     auto *field = new QLineEdit(address);
     field->setObjectName(QStringLiteral("unopenedAddress"));
     field->setReadOnly(true);
-    field->setAccessibleName(words("Address"));
+    field->setAccessibleName(QCoreApplication::translate("CopyableAddress", "Address"));
     field->setMinimumWidth(360);
     column->addWidget(field);
 
     QPointer<QWidget> page = from;
     ModalLayer *dialog = Dialogs::showWithButtons(
-        from, content, {words("Close"), words("Copy address")},
+        from, content,
+        {QCoreApplication::translate("CopyableAddress", "Close"),
+         QCoreApplication::translate("CopyableAddress", "Copy address")},
         [page, address](int chosen) {
             if (chosen == 1 && page)
                 copy(page, address);

@@ -7,7 +7,7 @@
 PopupRoute::PopupRoute(QWidget *card, QWidget *parent) : ModalLayer(parent)
 {
     setObjectName(QStringLiteral("popupRoute"));
-    setAccessibleName(QStringLiteral("Popup dialog open"));
+    setAccessibleName(tr("Popup dialog open"));
     setCard(card);
 }
 

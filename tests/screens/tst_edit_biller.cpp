@@ -1,6 +1,7 @@
 #include "biller_fixtures.h"
 #include "billers/bills_profile.h"
 #include "billers/edit_biller.h"
+#include "core/display_language.h"
 #include "toolkit/fetch_area.h"
 #include "toolkit/modal_layer.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -324,6 +326,24 @@ private slots:
         QCOMPARE(f.get<QComboBox>("frequencyField")->placeholderText(), QString("Weekly"));
         QCOMPARE(f.get<QComboBox>("frequencyField")->currentIndex(), -1);
         QCOMPARE(post.field("automatic_payments"), QString("true"));
+    }
+
+    // In Spanish the choices read in Spanish, and the one picked is saved as the service stores it.
+    void frequencyIsShownInTheLanguageAndSavedAsStored()
+    {
+        useLanguage(Language::Spanish);
+        auto english = qScopeGuard([] { useLanguage(Language::English); });
+        Editor f;
+        f.service.on("POST", savePath, 200, R"({"actionStatus": "Ok"})");
+        f.open(details("2023-04-30", "EL-4", "Every 6 Months", true, true));
+        auto *frequency = f.get<QComboBox>("frequencyField");
+        QCOMPARE(frequency->currentText(), QString("Cada 6 meses"));
+        frequency->setFocus();
+        QTest::keyClick(frequency, Qt::Key_Up);
+        QCOMPARE(frequency->currentText(), QString("Cada 4 meses"));
+        f.save();
+        QVERIFY(f.waitForCalls(savePath, 1));
+        QCOMPARE(f.service.requestsTo(savePath).first().field("billing_frequency"), QString("Every 4 Months"));
     }
 
     void accountFieldStopsAtTwentyCharacters()

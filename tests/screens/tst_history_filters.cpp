@@ -1,3 +1,4 @@
+#include "core/display_language.h"
 #include "history/history_export.h"
 #include "history/history_filter_bar.h"
 #include "history/overview_breakdown.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,6 +168,18 @@ private slots:
         QCOMPARE(h.bar->billerChoice()->count(), 1);
         QTest::keyClicks(h.bar->searchField(), "a");
         QVERIFY(h.noMatchShown());
+    }
+
+    // The column titles are shown and spoken in the language of the page.
+    void theColumnTitlesAreInTheLanguage()
+    {
+        useLanguage(Language::Spanish);
+        auto english = qScopeGuard([] { useLanguage(Language::English); });
+        HistoryPage h;
+        QVERIFY(showsText(h.page, "N.º de pago"));
+        QVERIFY(!showsText(h.page, "Payment Id"));
+        const QString spoken = h.page->list()->model()->index(0, 0).data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(spoken.startsWith("N.º de pago: ") && spoken.contains(", Beneficiario: "), qPrintable(spoken));
     }
 
     // The file holds exactly the rows the list shows; cancelling saves nothing; a failed save says
