@@ -146,6 +146,8 @@ QWidget *BillsProfile::buildPanel()
     auto title = [](const QString &text, int width, Qt::Alignment align) {
         QLabel *label = styledLabel(text, TextSize::footnote, QFont::DemiBold, Colour::text);
         label->setAlignment(align | Qt::AlignVCenter);
+        // Over its column, a longer title takes a second line rather than being cut.
+        label->setWordWrap(true);
         return fixedCell(label, width);
     };
     titles->addWidget(title(tr("Biller"), billerWidth, Qt::AlignLeft));
