@@ -268,6 +268,33 @@
     </message>
 </context>
 <context>
+    <name>CopyableAddress</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the address and open it yourself:</source>
+        <translation>Copie la dirección y ábrala usted mismo:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+</context>
+<context>
     <name>CountBadge</name>
     <message>
         <source>%1 unread</source>
@@ -376,6 +403,30 @@
     <message>
         <source>Saved</source>
         <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Every 2 Months</source>
+        <translation>Cada 2 meses</translation>
+    </message>
+    <message>
+        <source>Every 3 Months</source>
+        <translation>Cada 3 meses</translation>
+    </message>
+    <message>
+        <source>Every 4 Months</source>
+        <translation>Cada 4 meses</translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation>Cada 6 meses</translation>
+    </message>
+    <message>
+        <source>Every 12 Months</source>
+        <translation>Cada 12 meses</translation>
     </message>
 </context>
 <context>
@@ -634,6 +685,16 @@
         <source>range end</source>
         <translation>extremo del intervalo</translation>
     </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>MMMM 'de' yyyy</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation>dddd, d 'de' MMMM 'de' yyyy</translation>
+    </message>
 </context>
 <context>
     <name>MonthlyChart</name>
@@ -656,6 +717,16 @@
     <message>
         <source>Point at a bar, or use the arrow keys on the chart, to see a month&apos;s total.</source>
         <translation>Señale una barra, o use las flechas del teclado en el gráfico, para ver el total de un mes.</translation>
+    </message>
+    <message>
+        <source>MMM yy</source>
+        <comment>date format</comment>
+        <translation>MMM yy</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>MMMM 'de' yyyy</translation>
     </message>
 </context>
 <context>
@@ -746,6 +817,22 @@
         <source>up to %1</source>
         <translation>hasta %1</translation>
     </message>
+    <message>
+        <source>Payment Id</source>
+        <translation>N.º de pago</translation>
+    </message>
+    <message>
+        <source>Biller</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Monto</translation>
+    </message>
 </context>
 <context>
     <name>PaperJob</name>
@@ -814,6 +901,21 @@
     </message>
 </context>
 <context>
+    <name>PaymentHistoryPage</name>
+    <message>
+        <source>Payment History</source>
+        <translation>Historial de pagos</translation>
+    </message>
+    <message>
+        <source>Could not load your payment history.</source>
+        <translation>No se pudo cargar su historial de pagos.</translation>
+    </message>
+    <message>
+        <source>All Payments</source>
+        <translation>Todos los pagos</translation>
+    </message>
+</context>
+<context>
     <name>PaymentOverview</name>
     <message>
         <source>View all payments</source>
@@ -826,6 +928,60 @@
     <message>
         <source>View pending bills</source>
         <translation>Ver las facturas pendientes</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Total Paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>All Payments</source>
+        <translation>Todos los pagos</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mes pasado</translation>
+    </message>
+    <message>
+        <source>Pending Bills</source>
+        <translation>Facturas pendientes</translation>
+    </message>
+    <message>
+        <source>Payment History</source>
+        <translation>Historial de pagos</translation>
+    </message>
+</context>
+<context>
+    <name>PendingBills</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 factura</translation>
+    </message>
+    <message>
+        <source>%1 bills</source>
+        <translation>%1 facturas</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+</context>
+<context>
+    <name>PopupRoute</name>
+    <message>
+        <source>Popup dialog open</source>
+        <translation>Cuadro de diálogo emergente abierto</translation>
     </message>
 </context>
 <context>
