@@ -1,5 +1,6 @@
 #include "core/atomic_save.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,25 +15,25 @@ QString reasonFor(int error, const QString &qtText)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("The disk is full");
+        return QCoreApplication::translate("atomic_save", "The disk is full");
     case EDQUOT:
-        return QStringLiteral("Your disk quota is used up");
+        return QCoreApplication::translate("atomic_save", "Your disk quota is used up");
     case EACCES:
     case EPERM:
-        return QStringLiteral("You do not have permission to save there");
+        return QCoreApplication::translate("atomic_save", "You do not have permission to save there");
     case EROFS:
-        return QStringLiteral("The disk is read-only");
+        return QCoreApplication::translate("atomic_save", "The disk is read-only");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("The folder does not exist");
+        return QCoreApplication::translate("atomic_save", "The folder does not exist");
     case EISDIR:
-        return QStringLiteral("A folder of that name is in the way");
+        return QCoreApplication::translate("atomic_save", "A folder of that name is in the way");
     case ENAMETOOLONG:
-        return QStringLiteral("The name is too long");
+        return QCoreApplication::translate("atomic_save", "The name is too long");
     case EIO:
-        return QStringLiteral("The disk could not be written");
+        return QCoreApplication::translate("atomic_save", "The disk could not be written");
     case EFBIG:
-        return QStringLiteral("The file is too large for the disk");
+        return QCoreApplication::translate("atomic_save", "The file is too large for the disk");
     default:
         return qtText;
     }
@@ -48,7 +49,8 @@ AsyncResult<Unit> saveAtomically(const QString &path, const QByteArray &bytes)
         const QString why = reasonFor(errno, file.errorString());
         file.cancelWriting();
         return AsyncResult<Unit>::failed(
-            QStringLiteral("%1 could not be saved in %2: %3. Choose another folder and try again.")
+            QCoreApplication::translate("atomic_save",
+                                        "%1 could not be saved in %2: %3. Choose another folder and try again.")
                 .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), why));
     };
     errno = 0;

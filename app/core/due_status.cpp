@@ -1,5 +1,7 @@
 #include "core/due_status.h"
 
+#include <QCoreApplication>
+
 DueStatus DueStatus::of(const QDate &due, const QDate &today)
 {
     DueStatus status;
@@ -7,16 +9,16 @@ DueStatus DueStatus::of(const QDate &due, const QDate &today)
     const int days = status.daysLeft;
     if (days < 0) {
         status.tone = Tone::Overdue;
-        status.words =
-            days == -1 ? QStringLiteral("Overdue by 1 day") : QStringLiteral("Overdue by %1 days").arg(-days);
+        status.words = days == -1 ? QCoreApplication::translate("DueStatus", "Overdue by 1 day")
+                                  : QCoreApplication::translate("DueStatus", "Overdue by %1 days").arg(-days);
     } else if (days == 0) {
         status.tone = Tone::Near;
-        status.words = QStringLiteral("Due today");
+        status.words = QCoreApplication::translate("DueStatus", "Due today");
     } else if (days == 1) {
         status.tone = Tone::Near;
-        status.words = QStringLiteral("Due tomorrow");
+        status.words = QCoreApplication::translate("DueStatus", "Due tomorrow");
     } else {
-        status.words = QStringLiteral("Due in %1 days").arg(days);
+        status.words = QCoreApplication::translate("DueStatus", "Due in %1 days").arg(days);
     }
     return status;
 }

@@ -1,5 +1,6 @@
 #include "core/email_validator.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 bool emailPatternMatches(const QString &text)
@@ -12,8 +13,8 @@ bool emailPatternMatches(const QString &text)
 QString validateEmail(const QString &text)
 {
     if (text.isEmpty())
-        return QStringLiteral("Email cannot be empty!");
+        return QCoreApplication::translate("email_validator", "Email cannot be empty!");
     if (!emailPatternMatches(text))
-        return QStringLiteral("Enter a valid email address!");
+        return QCoreApplication::translate("email_validator", "Enter a valid email address!");
     return {};
 }

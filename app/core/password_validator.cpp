@@ -1,10 +1,11 @@
 #include "core/password_validator.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 QString validateSignInPassword(const QString &text)
 {
-    return text.isEmpty() ? QStringLiteral("Enter your password!") : QString();
+    return text.isEmpty() ? QCoreApplication::translate("password_validator", "Enter your password!") : QString();
 }
 
 QString validateNewPassword(const QString &text)
@@ -13,17 +14,18 @@ QString validateNewPassword(const QString &text)
     // an accented letter counts as special and "_" does not.
     static const QRegularExpression mix(QStringLiteral("(?=.*\\d)(?=.*[a-z])(?=.*\\W)"));
     if (text.isEmpty())
-        return QStringLiteral("You have not entered a password!");
+        return QCoreApplication::translate("password_validator", "You have not entered a password!");
     if (text.size() < 8)
-        return QStringLiteral("Password too short. Must be at least 8 characters");
+        return QCoreApplication::translate("password_validator", "Password too short. Must be at least 8 characters");
     if (!mix.match(text).hasMatch())
-        return QStringLiteral("Password must contain at least a special character e.g '@'");
+        return QCoreApplication::translate("password_validator",
+                                           "Password must contain at least a special character e.g '@'");
     return {};
 }
 
 QString validatePasswordConfirmation(const QString &confirmation, const QString &password)
 {
     if (confirmation.trimmed() != password.trimmed())
-        return QStringLiteral("The passwords do not match!");
+        return QCoreApplication::translate("password_validator", "The passwords do not match!");
     return {};
 }

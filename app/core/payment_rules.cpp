@@ -1,5 +1,6 @@
 #include "core/payment_rules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace PaymentRules {
@@ -8,9 +9,9 @@ QString billingAccountError(const QString &text)
 {
     static const QRegularExpression digit(QStringLiteral("[0-9]"));
     if (text.isEmpty())
-        return QStringLiteral("Enter billing account number!");
+        return QCoreApplication::translate("PaymentRules", "Enter billing account number!");
     if (!digit.match(text).hasMatch())
-        return QStringLiteral("Account number must contain at least an integer!");
+        return QCoreApplication::translate("PaymentRules", "Account number must contain at least an integer!");
     return {};
 }
 
@@ -20,18 +21,18 @@ QString nameError(const QString &text, const QString &emptyMessage)
     if (text.isEmpty())
         return emptyMessage;
     if (!name.match(text).hasMatch())
-        return QStringLiteral("Enter a valid name!");
+        return QCoreApplication::translate("PaymentRules", "Enter a valid name!");
     return {};
 }
 
 QString firstNameError(const QString &text)
 {
-    return nameError(text, QStringLiteral("Enter your first name!"));
+    return nameError(text, QCoreApplication::translate("PaymentRules", "Enter your first name!"));
 }
 
 QString lastNameError(const QString &text)
 {
-    return nameError(text, QStringLiteral("Enter your last name!"));
+    return nameError(text, QCoreApplication::translate("PaymentRules", "Enter your last name!"));
 }
 
 TypedAmount readTypedAmount(const QString &typed)
@@ -51,12 +52,12 @@ TypedAmount readTypedAmount(const QString &typed)
 
 QString amountShapeError()
 {
-    return QStringLiteral("Enter the amount in dollars and cents, for example 25.50");
+    return QCoreApplication::translate("PaymentRules", "Enter the amount in dollars and cents, for example 25.50");
 }
 
 QString amountZeroError()
 {
-    return QStringLiteral("Enter an amount greater than $0.00");
+    return QCoreApplication::translate("PaymentRules", "Enter an amount greater than $0.00");
 }
 
 } // namespace PaymentRules

@@ -208,9 +208,10 @@ Task<Unit> SessionStore::init(const PreferencesOptions &options)
     const QString path = storeFileIn(dir);
     if (QFileInfo(path).isSymLink())
         return Task<Unit>::rejected(
-            QStringLiteral("Orvotally keeps your settings in %1, which is a symbolic link. It does not write "
-                           "through links, so that your sign-in cannot end up elsewhere. Remove the link and "
-                           "start Orvotally again.")
+            QCoreApplication::translate("SessionStore",
+                                        "Orvotally keeps your settings in %1, which is a symbolic link. It does not "
+                                        "write through links, so that your sign-in cannot end up elsewhere. Remove "
+                                        "the link and start Orvotally again.")
                 .arg(QDir::toNativeSeparators(path)));
     s->file = std::make_unique<QSettings>(prepareStoreFile(dir), QSettings::IniFormat);
     s->sharedFolder = (QFileInfo(dir).permissions() & kOthersMayReadOrWrite) != QFile::Permissions();

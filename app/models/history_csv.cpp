@@ -74,9 +74,9 @@ QString safeCell(const QString &text)
 
 QByteArray write(const QList<PaymentHistory> &payments)
 {
-    QString csv = historyColumns().join(QLatin1Char(',')) + lineEnd;
+    QString csv = historyColumnsInEnglish().join(QLatin1Char(',')) + lineEnd;
     for (const PaymentHistory &payment : payments) {
-        // In the order of historyColumns().
+        // In the order of the columns.
         const QString cells[] = {safeCell(payment.transaction_id), safeCell(payment.biller), dateCell(payment),
                                  amountCell(payment)};
         QStringList fields;

@@ -7,8 +7,8 @@
 #include <QString>
 
 // The payment history as a CSV file (RFC 4180) a spreadsheet opens, whichever of ",", ";" and tab
-// it takes as the separator: a header line of the history list's column titles
-// (historyColumns(): "Payment Id,Biller,Date,Amount"), then one record per payment in the order
+// it takes as the separator: a header line of the history list's column titles in English
+// (historyColumnsInEnglish(): "Payment Id,Biller,Date,Amount"), then one record per payment in the order
 // given, every line ended by CRLF. UTF-8 without a byte order mark: the desktop's spreadsheets and every CSV reader
 // take UTF-8 as it is, while a mark would stick to the first header name in the readers that do
 // not expect one. Saving goes through saveAtomically (core/atomic_save.h).

@@ -1,5 +1,6 @@
 #include "models/payment_outcome.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 PaymentAnswer judgePaymentAnswer(int status)
@@ -11,22 +12,33 @@ PaymentAnswer judgePaymentAnswer(int status)
     return PaymentAnswer::Unknown;
 }
 
+QString paymentNotConfirmed()
+{
+    return QCoreApplication::translate(
+        "payment_outcome", "We could not confirm this payment. Check your payment history before you pay again.");
+}
+
 QString paymentRefusalReason(const QString &reason)
 {
-    static const QHash<QString, QString> words{
+    // The English words, translated when asked for: the table is made once, the language may
+    // change after.
+    static const QHash<QString, const char *> words{
         {QStringLiteral("card_declined"),
-         QStringLiteral("Your card was declined. Try another card or call your bank.")},
+         QT_TRANSLATE_NOOP("payment_outcome", "Your card was declined. Try another card or call your bank.")},
         {QStringLiteral("insufficient_funds"),
-         QStringLiteral("Your card does not have enough funds for this payment.")},
-        {QStringLiteral("expired_card"), QStringLiteral("Your card has expired.")},
-        {QStringLiteral("incorrect_cvc"), QStringLiteral("The CVV does not match the card.")},
-        {QStringLiteral("incorrect_number"), QStringLiteral("The card number is not correct.")},
-        {QStringLiteral("invalid_expiry"), QStringLiteral("The expiry date is not valid.")},
-        {QStringLiteral("invalid_expiry_month"), QStringLiteral("The expiry date is not valid.")},
+         QT_TRANSLATE_NOOP("payment_outcome", "Your card does not have enough funds for this payment.")},
+        {QStringLiteral("expired_card"), QT_TRANSLATE_NOOP("payment_outcome", "Your card has expired.")},
+        {QStringLiteral("incorrect_cvc"), QT_TRANSLATE_NOOP("payment_outcome", "The CVV does not match the card.")},
+        {QStringLiteral("incorrect_number"), QT_TRANSLATE_NOOP("payment_outcome", "The card number is not correct.")},
+        {QStringLiteral("invalid_expiry"), QT_TRANSLATE_NOOP("payment_outcome", "The expiry date is not valid.")},
+        {QStringLiteral("invalid_expiry_month"), QT_TRANSLATE_NOOP("payment_outcome", "The expiry date is not valid.")},
         {QStringLiteral("insufficient wallet balance"),
-         QStringLiteral("Your Orvo Wallet balance is too low for this payment. Add funds and try again.")},
-        {QStringLiteral("invalid amount"), QStringLiteral("The amount is not valid.")},
-        {sessionEndedReason, FailureWords::sessionEnded()},
+         QT_TRANSLATE_NOOP("payment_outcome",
+                           "Your Orvo Wallet balance is too low for this payment. Add funds and try again.")},
+        {QStringLiteral("invalid amount"), QT_TRANSLATE_NOOP("payment_outcome", "The amount is not valid.")},
     };
-    return words.value(reason);
+    if (reason == sessionEndedReason)
+        return FailureWords::sessionEnded();
+    const char *english = words.value(reason);
+    return english ? QCoreApplication::translate("payment_outcome", english) : QString();
 }

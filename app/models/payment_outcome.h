@@ -14,8 +14,7 @@
 // became of it (no answer, a time-out, a broken answer, a redirect, a 5xx from a gateway): the
 // money may or may not have moved, so the user is sent to the history rather than told to try
 // again.
-inline const QString paymentNotConfirmed =
-    QStringLiteral("We could not confirm this payment. Check your payment history before you pay again.");
+QString paymentNotConfirmed();
 
 // What an answer to a call that moves money says of the money. Only a 200 carries the service's
 // verdict, and only a 4xx is the service refusing the request (nothing moved). Any other status

@@ -3,6 +3,8 @@
 #include "core/reply_reading.h"
 #include "models/service_answer.h"
 
+#include <QCoreApplication>
+
 AsyncResult<ProfileData> ProfileData::fromJson(const QJsonObject &object)
 {
     RecordReader reader(object);
@@ -20,18 +22,21 @@ AsyncResult<PostProfile> PostProfile::fromJson(const QJsonObject &object)
     return recordOrError(reader, record);
 }
 
-const QList<TimeZones> &TimeZones::all()
+QList<TimeZones> TimeZones::all()
 {
-    static const QList<TimeZones> list{
-        {QStringLiteral("Hawaii"), QStringLiteral("(GMT-10:00) Hawaii")},
-        {QStringLiteral("Alaska"), QStringLiteral("(GMT-09:00) Alaska")},
-        {QStringLiteral("Pacific_Time"), QStringLiteral("(GMT-08:00) Pacific Time (US & Canada)")},
-        {QStringLiteral("Arizona"), QStringLiteral("(GMT-07:00) Arizona")},
-        {QStringLiteral("Mountain_Time"), QStringLiteral("(GMT-07:00) Mountain Time (US & Canada)")},
-        {QStringLiteral("Central_Time"), QStringLiteral("(GMT-06:00) Central Time (US & Canada)")},
-        {QStringLiteral("Eastern_Time"), QStringLiteral("(GMT-05:00) Eastern Time (US & Canada)")},
-        {QStringLiteral("Indiana"), QStringLiteral("(GMT-05:00) Indiana (East)")},
+    static const std::pair<const char *, const char *> zones[]{
+        {"Hawaii", QT_TRANSLATE_NOOP("TimeZones", "(GMT-10:00) Hawaii")},
+        {"Alaska", QT_TRANSLATE_NOOP("TimeZones", "(GMT-09:00) Alaska")},
+        {"Pacific_Time", QT_TRANSLATE_NOOP("TimeZones", "(GMT-08:00) Pacific Time (US & Canada)")},
+        {"Arizona", QT_TRANSLATE_NOOP("TimeZones", "(GMT-07:00) Arizona")},
+        {"Mountain_Time", QT_TRANSLATE_NOOP("TimeZones", "(GMT-07:00) Mountain Time (US & Canada)")},
+        {"Central_Time", QT_TRANSLATE_NOOP("TimeZones", "(GMT-06:00) Central Time (US & Canada)")},
+        {"Eastern_Time", QT_TRANSLATE_NOOP("TimeZones", "(GMT-05:00) Eastern Time (US & Canada)")},
+        {"Indiana", QT_TRANSLATE_NOOP("TimeZones", "(GMT-05:00) Indiana (East)")},
     };
+    QList<TimeZones> list;
+    for (const auto &[value, display] : zones)
+        list.append({QLatin1String(value), QCoreApplication::translate("TimeZones", display)});
     return list;
 }
 

@@ -30,8 +30,9 @@ struct TimeZones {
     QString value;
     QString display;
 
-    // The eight United States zones, in the order the list shows them.
-    static const QList<TimeZones> &all();
+    // The eight United States zones, in the order the list shows them, in the language of the
+    // moment.
+    static QList<TimeZones> all();
 };
 
 // "get-profile-details/" with the stored token. Nothing when no token is stored (no request is

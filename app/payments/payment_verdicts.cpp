@@ -139,8 +139,8 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
 
 ModalLayer *showNotConfirmed(QWidget *page, ServiceClient *client)
 {
-    QLabel *text = wrapped(paymentNotConfirmed, TextSize::subhead, QFont::Medium, Colour::warning, "verdictMessage");
-    text->setAccessibleName(paymentNotConfirmed);
+    QLabel *text = wrapped(paymentNotConfirmed(), TextSize::subhead, QFont::Medium, Colour::warning, "verdictMessage");
+    text->setAccessibleName(paymentNotConfirmed());
     text->setMaximumWidth(480);
     // The history is what the user should look at next, so its button has the focus.
     return Dialogs::showWithButtons(page, text, {QStringLiteral("Close"), viewHistoryText()}, leadOn(page, client, {}),

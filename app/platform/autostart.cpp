@@ -64,14 +64,16 @@ QString Autostart::setEnabled(bool on)
     const QString path = entryPath();
     if (!on) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            return QStringLiteral("Could not remove %1.").arg(QDir::toNativeSeparators(path));
+            return QCoreApplication::translate("Autostart", "Could not remove %1.").arg(QDir::toNativeSeparators(path));
         return {};
     }
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("Could not create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+        return QCoreApplication::translate("Autostart", "Could not create the folder %1.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+        return QCoreApplication::translate("Autostart", "Could not write %1: %2.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     const QString program = QCoreApplication::applicationFilePath();
     // The icon is the one the package installs, named by the application id as the desktop entry's.
     const QString entry =
@@ -86,6 +88,7 @@ QString Autostart::setEnabled(bool on)
             .arg(execValue(program, AppSettings::current().startArguments()), QStringLiteral(ORVO_APP_ID));
     file.write(entry.toUtf8());
     if (!file.commit())
-        return QStringLiteral("Could not write %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+        return QCoreApplication::translate("Autostart", "Could not write %1: %2.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 }

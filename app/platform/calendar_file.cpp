@@ -2,6 +2,7 @@
 
 #include "core/atomic_save.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <libical/ical.h>
@@ -88,10 +89,10 @@ icalrecurrencetype repeatRule(QDate due, int months)
 QString alarmText(const QString &name, int days)
 {
     if (days == 0)
-        return QStringLiteral("%1 bill due today").arg(name);
+        return QCoreApplication::translate("calendar_file", "%1 bill due today").arg(name);
     if (days == 1)
-        return QStringLiteral("%1 bill due tomorrow").arg(name);
-    return QStringLiteral("%1 bill due in %2 days").arg(name).arg(days);
+        return QCoreApplication::translate("calendar_file", "%1 bill due tomorrow").arg(name);
+    return QCoreApplication::translate("calendar_file", "%1 bill due in %2 days").arg(name, QString::number(days));
 }
 
 icalcomponent *alarm(const QString &name, int daysAhead)
@@ -118,7 +119,9 @@ icalcomponent *event(const CalendarDueDate &due, std::optional<int> alarmDaysAhe
     icalcomponent_add_property(event, icalproperty_new_dtstart(dateValue(due.dueDate)));
     icalcomponent_add_property(event, icalproperty_new_dtend(dateValue(due.dueDate.addDays(1))));
     icalcomponent_add_property(
-        event, icalproperty_new_summary(textValue(due.billerName + QStringLiteral(" bill due")).constData()));
+        event,
+        icalproperty_new_summary(
+            textValue(QCoreApplication::translate("calendar_file", "%1 bill due").arg(due.billerName)).constData()));
     // A reminder, not an appointment: the day stays free.
     icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (const auto months = monthsBetween(due.frequency))

@@ -1,5 +1,6 @@
 #include "platform/link_redirect_receiver.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
@@ -16,9 +17,15 @@ QByteArray response(int status, const char *reason, const QByteArray &body = {})
     return out;
 }
 
-const QByteArray kDonePage = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Orvotally</title></head>"
-                             "<body style=\"font-family: sans-serif; text-align: center; margin-top: 80px\">"
-                             "<p>You can close this page and return to Orvotally.</p></body></html>";
+// The page the browser shows once bank linking has reported back, in the client's language.
+QByteArray donePage()
+{
+    const QString words =
+        QCoreApplication::translate("LinkRedirectReceiver", "You can close this page and return to Orvotally.");
+    return "<!doctype html><html><head><meta charset=\"utf-8\"><title>Orvotally</title></head>"
+           "<body style=\"font-family: sans-serif; text-align: center; margin-top: 80px\"><p>"
+           + words.toHtmlEscaped().toUtf8() + "</p></body></html>";
+}
 
 } // namespace
 
@@ -99,7 +106,7 @@ void LinkRedirectReceiver::answer(QTcpSocket *socket, const QByteArray &requestL
     }
     // Events come while Link is still open; an outcome ends the attempt.
     if (outcome) {
-        socket->write(response(200, "OK", kDonePage));
+        socket->write(response(200, "OK", donePage()));
         endAttempt();
     } else {
         socket->write(response(204, "No Content"));

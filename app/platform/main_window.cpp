@@ -82,8 +82,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!m_destroying && m_navigator->isHeld()) {
         // A payment waits for its verdict: closing now would leave the user not knowing it.
         event->ignore();
-        Dialogs::showChoice(m_navigator->top(), closeDuringPaymentQuestion(),
-                            {QStringLiteral("Keep Open"), QStringLiteral("Close")}, [this](int chosen) {
+        Dialogs::showChoice(m_navigator->top(), closeDuringPaymentQuestion(), {tr("Keep Open"), tr("Close")},
+                            [this](int chosen) {
                                 if (chosen == 1)
                                     destroyWindow();
                             });
@@ -101,8 +101,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 QString MainWindow::closeDuringPaymentQuestion()
 {
-    return QStringLiteral("A payment is being processed. If you close Orvotally now, you will not see whether it "
-                          "went through. Close anyway?");
+    return tr("A payment is being processed. If you close Orvotally now, you will not see whether it "
+              "went through. Close anyway?");
 }
 
 void MainWindow::bringToFront()

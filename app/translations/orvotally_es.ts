@@ -72,6 +72,21 @@
     </message>
 </context>
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>No se pudo eliminar %1.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>BarChart</name>
     <message>
         <source>Paid</source>
@@ -331,6 +346,29 @@
     </message>
 </context>
 <context>
+    <name>DueStatus</name>
+    <message>
+        <source>Overdue by 1 day</source>
+        <translation>Vencida hace 1 día</translation>
+    </message>
+    <message>
+        <source>Overdue by %1 days</source>
+        <translation>Vencida hace %1 días</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Vence hoy</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>Vence mañana</translation>
+    </message>
+    <message>
+        <source>Due in %1 days</source>
+        <translation>Vence en %1 días</translation>
+    </message>
+</context>
+<context>
     <name>EditBiller</name>
     <message>
         <source>Unable to load biller details!</source>
@@ -441,6 +479,29 @@
     </message>
 </context>
 <context>
+    <name>FailureWords</name>
+    <message>
+        <source>The service answered with an error (%1). Try again later.</source>
+        <translation>El servicio respondió con un error (%1). Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach Orvotally. Check your connection and try again.</source>
+        <translation>No se puede conectar con Orvotally. Revise su conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You are not signed in. Sign in and try again.</source>
+        <translation>No ha iniciado sesión. Inicie sesión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your session has ended. Sign in again.</source>
+        <translation>Su sesión terminó. Inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer could not be read. Try again later.</source>
+        <translation>No se pudo leer la respuesta del servicio. Inténtelo de nuevo más tarde.</translation>
+    </message>
+</context>
+<context>
     <name>Faqs</name>
     <message>
         <source>Answer shown</source>
@@ -460,6 +521,25 @@
     <message>
         <source>Loading</source>
         <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryColumns</name>
+    <message>
+        <source>Payment Id</source>
+        <translation>Número de pago</translation>
+    </message>
+    <message>
+        <source>Biller</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Monto</translation>
     </message>
 </context>
 <context>
@@ -622,10 +702,32 @@
     </message>
 </context>
 <context>
+    <name>LinkRedirectReceiver</name>
+    <message>
+        <source>You can close this page and return to Orvotally.</source>
+        <translation>Puede cerrar esta página y volver a Orvotally.</translation>
+    </message>
+</context>
+<context>
     <name>LogoCircle</name>
     <message>
         <source>Orvotally logo</source>
         <translation>Logotipo de Orvotally</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keep Open</source>
+        <translation>Mantener abierto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A payment is being processed. If you close Orvotally now, you will not see whether it went through. Close anyway?</source>
+        <translation>Se está procesando un pago. Si cierra Orvotally ahora, no verá si se realizó. ¿Desea cerrarlo de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1087,37 @@
     </message>
 </context>
 <context>
+    <name>PaymentRules</name>
+    <message>
+        <source>Enter billing account number!</source>
+        <translation>¡Ingrese el número de cuenta de facturación!</translation>
+    </message>
+    <message>
+        <source>Account number must contain at least an integer!</source>
+        <translation>¡El número de cuenta debe contener al menos un dígito!</translation>
+    </message>
+    <message>
+        <source>Enter a valid name!</source>
+        <translation>¡Ingrese un nombre válido!</translation>
+    </message>
+    <message>
+        <source>Enter your first name!</source>
+        <translation>¡Ingrese su nombre!</translation>
+    </message>
+    <message>
+        <source>Enter your last name!</source>
+        <translation>¡Ingrese su apellido!</translation>
+    </message>
+    <message>
+        <source>Enter the amount in dollars and cents, for example 25.50</source>
+        <translation>Ingrese el monto en dólares y centavos, por ejemplo 25.50</translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than $0.00</source>
+        <translation>Ingrese un monto mayor que $0.00</translation>
+    </message>
+</context>
+<context>
     <name>ProceedToPlaid</name>
     <message>
         <source>Connecting...</source>
@@ -1160,6 +1293,13 @@
     </message>
 </context>
 <context>
+    <name>SessionStore</name>
+    <message>
+        <source>Orvotally keeps your settings in %1, which is a symbolic link. It does not write through links, so that your sign-in cannot end up elsewhere. Remove the link and start Orvotally again.</source>
+        <translation>Orvotally guarda su configuración en %1, que es un enlace simbólico. No escribe a través de enlaces, para que su inicio de sesión no termine en otro lugar. Elimine el enlace y vuelva a iniciar Orvotally.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Language</source>
@@ -1300,6 +1440,41 @@
     </message>
 </context>
 <context>
+    <name>TimeZones</name>
+    <message>
+        <source>(GMT-10:00) Hawaii</source>
+        <translation>(GMT-10:00) Hawái</translation>
+    </message>
+    <message>
+        <source>(GMT-09:00) Alaska</source>
+        <translation>(GMT-09:00) Alaska</translation>
+    </message>
+    <message>
+        <source>(GMT-08:00) Pacific Time (US &amp; Canada)</source>
+        <translation>(GMT-08:00) Hora del Pacífico (EE. UU. y Canadá)</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Arizona</source>
+        <translation>(GMT-07:00) Arizona</translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Mountain Time (US &amp; Canada)</source>
+        <translation>(GMT-07:00) Hora de la Montaña (EE. UU. y Canadá)</translation>
+    </message>
+    <message>
+        <source>(GMT-06:00) Central Time (US &amp; Canada)</source>
+        <translation>(GMT-06:00) Hora del Centro (EE. UU. y Canadá)</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada)</source>
+        <translation>(GMT-05:00) Hora del Este (EE. UU. y Canadá)</translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Indiana (East)</source>
+        <translation>(GMT-05:00) Indiana (Este)</translation>
+    </message>
+</context>
+<context>
     <name>WalletBalance</name>
     <message>
         <source>Try again</source>
@@ -1315,6 +1490,141 @@
     <message>
         <source>Press any key or click to go on</source>
         <translation>Pulse cualquier tecla o haga clic para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>atomic_save</name>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up</source>
+        <translation>Su cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save there</source>
+        <translation>No tiene permiso para guardar allí</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The folder does not exist</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way</source>
+        <translation>Ya hay una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>El nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>The disk could not be written</source>
+        <translation>No se pudo escribir en el disco</translation>
+    </message>
+    <message>
+        <source>The file is too large for the disk</source>
+        <translation>El archivo es demasiado grande para el disco</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3. Choose another folder and try again.</source>
+        <translation>No se pudo guardar %1 en %2: %3. Elija otra carpeta e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>calendar_file</name>
+    <message>
+        <source>%1 bill due today</source>
+        <translation>La factura de %1 vence hoy</translation>
+    </message>
+    <message>
+        <source>%1 bill due tomorrow</source>
+        <translation>La factura de %1 vence mañana</translation>
+    </message>
+    <message>
+        <source>%1 bill due in %2 days</source>
+        <translation>La factura de %1 vence en %2 días</translation>
+    </message>
+    <message>
+        <source>%1 bill due</source>
+        <translation>Vence la factura de %1</translation>
+    </message>
+</context>
+<context>
+    <name>email_validator</name>
+    <message>
+        <source>Email cannot be empty!</source>
+        <translation>¡El correo electrónico no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address!</source>
+        <translation>¡Ingrese una dirección de correo electrónico válida!</translation>
+    </message>
+</context>
+<context>
+    <name>password_validator</name>
+    <message>
+        <source>Enter your password!</source>
+        <translation>¡Ingrese su contraseña!</translation>
+    </message>
+    <message>
+        <source>You have not entered a password!</source>
+        <translation>¡No ha ingresado una contraseña!</translation>
+    </message>
+    <message>
+        <source>Password too short. Must be at least 8 characters</source>
+        <translation>Contraseña demasiado corta. Debe tener al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Password must contain at least a special character e.g &apos;@&apos;</source>
+        <translation>La contraseña debe contener al menos un carácter especial, p. ej. &apos;@&apos;</translation>
+    </message>
+    <message>
+        <source>The passwords do not match!</source>
+        <translation>¡Las contraseñas no coinciden!</translation>
+    </message>
+</context>
+<context>
+    <name>payment_outcome</name>
+    <message>
+        <source>We could not confirm this payment. Check your payment history before you pay again.</source>
+        <translation>No pudimos confirmar este pago. Revise su historial de pagos antes de volver a pagar.</translation>
+    </message>
+    <message>
+        <source>Your card was declined. Try another card or call your bank.</source>
+        <translation>Su tarjeta fue rechazada. Pruebe con otra tarjeta o llame a su banco.</translation>
+    </message>
+    <message>
+        <source>Your card does not have enough funds for this payment.</source>
+        <translation>Su tarjeta no tiene fondos suficientes para este pago.</translation>
+    </message>
+    <message>
+        <source>Your card has expired.</source>
+        <translation>Su tarjeta ha expirado.</translation>
+    </message>
+    <message>
+        <source>The CVV does not match the card.</source>
+        <translation>El CVV no coincide con la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The card number is not correct.</source>
+        <translation>El número de tarjeta no es correcto.</translation>
+    </message>
+    <message>
+        <source>The expiry date is not valid.</source>
+        <translation>La fecha de expiración no es válida.</translation>
+    </message>
+    <message>
+        <source>Your Orvo Wallet balance is too low for this payment. Add funds and try again.</source>
+        <translation>El saldo de su Orvo Wallet no alcanza para este pago. Agregue fondos e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The amount is not valid.</source>
+        <translation>El monto no es válido.</translation>
     </message>
 </context>
 <context>

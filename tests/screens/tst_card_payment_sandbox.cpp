@@ -175,7 +175,7 @@ private slots:
         QTest::newRow("declined") << QByteArray("511111111111:::6") << true
                                   << QString("Payment unsuccessful, please try again!") << true;
         QTest::newRow("paid") << QByteArray("5353535353535353") << true << QString(" Payment Successful") << false;
-        QTest::newRow("unknown") << QByteArray("5666666666666666") << false << QString(paymentNotConfirmed) << false;
+        QTest::newRow("unknown") << QByteArray("5666666666666666") << false << paymentNotConfirmed() << false;
     }
 
     void noCopyOfTheCardIsLeftOnceTheChargeIsOver()

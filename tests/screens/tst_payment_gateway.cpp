@@ -185,7 +185,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("passedOn");
         QTest::addColumn<QString>("words");
-        const QString unknown = paymentNotConfirmed;
+        const QString unknown = paymentNotConfirmed();
         const struct {
             const char *name;
             Mode mode;
@@ -241,7 +241,7 @@ private slots:
 
         QCOMPARE(m_gateway->arrived(path) - arrivedBefore, 1);
         QCOMPARE(m_gateway->passedOn(path) - passedBefore, passedOn);
-        if (words == paymentNotConfirmed) {
+        if (words == paymentNotConfirmed()) {
             QVERIFY(dialogTexts(navigator).contains(PaymentVerdicts::viewHistoryText()));
             // Nothing is left armed with the same data for a second press.
             if (auto *checkout = qobject_cast<CardCheckoutPage *>(page))
@@ -333,7 +333,7 @@ private slots:
         saveShot(&window, "gateway_close_during_payment");
         closeDialogs(navigator);
 
-        QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(navigator).contains(paymentNotConfirmed), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogTexts(navigator).contains(paymentNotConfirmed()), 15000);
         QVERIFY(!navigator->isHeld());
         closeDialogs(navigator);
         navigator->back();

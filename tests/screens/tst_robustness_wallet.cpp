@@ -93,7 +93,7 @@ private slots:
                                                             .amount = "25"}));
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(kPayWallet));
-        QTRY_COMPARE(h.verdict(), QString(paymentNotConfirmed));
+        QTRY_COMPARE(h.verdict(), paymentNotConfirmed());
         QCOMPARE(h.navigator->top(), page);
         QVERIFY(!page->payButton()->isEnabled());
         QVERIFY(h.storeKept());
@@ -155,7 +155,7 @@ private slots:
         QTest::keyClicks(page->form()->holderField(), "Jane Doe");
         QTest::mouseClick(page->payButton(), Qt::LeftButton);
         QVERIFY(h.watch.waitFor(path));
-        QTRY_COMPARE(h.verdict(), QString(paymentNotConfirmed));
+        QTRY_COMPARE(h.verdict(), paymentNotConfirmed());
         QCOMPARE(h.navigator->top(), page);
         QCOMPARE(page->form()->numberField()->text(), QString());
         QVERIFY(h.storeKept());

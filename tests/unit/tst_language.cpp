@@ -1,8 +1,13 @@
 #include "core/display_language.h"
+#include "core/failure_words.h"
 #include "core/iso_date.h"
 #include "core/language.h"
 #include "core/money.h"
 #include "core/readable.h"
+#include "models/history_columns.h"
+#include "models/history_csv.h"
+#include "models/payment_outcome.h"
+#include "models/profile_records.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -67,6 +72,35 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         QCOMPARE(readableDate(QDate(2026, 12, 15)), QStringLiteral("Dec 15, 2026"));
         QCOMPARE(QLocale(), QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // Tables and patterns made once, in the language of their first use, still give the words of
+    // the language shown when they are asked again.
+    void textsKeptFromEarlierAreShownInTheLanguageOfNow()
+    {
+        const QString englishRefusal = paymentRefusalReason(QStringLiteral("card_declined"));
+        QCOMPARE(FailureWords::of(FailureWords::serviceError(503)), FailureWords::serviceError(503));
+        const QString englishZone = TimeZones::all().at(0).display;
+
+        useLanguage(Language::Spanish);
+        QCOMPARE(paymentRefusalReason(QStringLiteral("card_declined")),
+                 QStringLiteral("Su tarjeta fue rechazada. Pruebe con otra tarjeta o llame a su banco."));
+        QCOMPARE(paymentRefusalReason(sessionEndedReason),
+                 QStringLiteral("Su sesión terminó. Inicie sesión de nuevo."));
+        QCOMPARE(paymentRefusalReason(QStringLiteral("no such reason")), QString());
+        // A service error in Spanish is still told as itself, not as an unreadable answer.
+        QCOMPARE(FailureWords::of(FailureWords::serviceError(503)),
+                 QStringLiteral("El servicio respondió con un error (503). Inténtelo de nuevo más tarde."));
+        QCOMPARE(FailureWords::of(QStringLiteral("not JSON")), FailureWords::unreadable());
+        QCOMPARE(TimeZones::all().at(0).display, QStringLiteral("(GMT-10:00) Hawái"));
+        QCOMPARE(TimeZones::all().at(0).value, QStringLiteral("Hawaii"));
+        QCOMPARE(historyColumns().first(), QStringLiteral("Número de pago"));
+        // The CSV file is data: its header is the same in every language.
+        QVERIFY(HistoryCsv::write({}).startsWith("Payment Id,Biller,Date,Amount\r\n"));
+
+        useLanguage(Language::English);
+        QCOMPARE(paymentRefusalReason(QStringLiteral("card_declined")), englishRefusal);
+        QCOMPARE(TimeZones::all().at(0).display, englishZone);
     }
 };
 
