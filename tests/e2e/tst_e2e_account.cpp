@@ -146,7 +146,8 @@ private slots:
         click(findButton(run.top(), QStringLiteral("Orvo Wallet")));
         auto *login = run.waitForTop<LoginPage>(15000);
         E2E_REACHED(login);
-        QTRY_COMPARE(login->errorBanner()->text(), QStringLiteral("Your session has ended. Sign in again."));
+        QTRY_COMPARE(login->errorBanner()->text(),
+                     translated(QStringLiteral("Your session has ended. Sign in again.")));
         QCOMPARE(login->emailField()->edit()->text(), kEmail);
         QVERIFY(storedToken().isEmpty());
         QCOMPARE(run.navigator()->depth(), 1);

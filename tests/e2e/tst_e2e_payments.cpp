@@ -148,10 +148,11 @@ private slots:
 
         payWith(QStringLiteral("4000 0000 0000 0002"));
         // The sandbox declines the card and says so; the checkout says it in plain words.
-        QTRY_COMPARE_WITH_TIMEOUT(dialogText(run),
-                                  QStringLiteral("Payment unsuccessful, please try again!\n"
-                                                 "Your card was declined. Try another card or call your bank."),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            dialogText(run),
+            translated(QStringLiteral("Payment unsuccessful, please try again!")) + u'\n'
+                + translated(QStringLiteral("Your card was declined. Try another card or call your bank.")),
+            10000);
         dismissDialog(run);
         QTRY_VERIFY(dialogText(run).isEmpty());
         QCOMPARE(run.top(), checkout);
@@ -205,7 +206,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 0.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
         QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Payment Unsuccessful. Try Again!")), 10000);
-        QVERIFY(dialogText(run).contains(QStringLiteral("Your Orvo Wallet balance is too low for this payment.")));
+        QVERIFY(dialogText(run).contains(translated(
+            QStringLiteral("Your Orvo Wallet balance is too low for this payment. Add funds and try again."))));
         dismissDialog(run);
         QCOMPARE(shownWalletBalance(), QStringLiteral("0.00"));
 
