@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -34,21 +33,6 @@
 
 namespace {
 
-// The titles of historyColumns() as the page shows and speaks them, in the language of the screen
-// (the CSV file keeps them as they are).
-QStringList shownColumns()
-{
-    static const char *const titles[] = {
-        QT_TRANSLATE_NOOP("OverviewBreakdown", "Payment Id"), QT_TRANSLATE_NOOP("OverviewBreakdown", "Biller"),
-        QT_TRANSLATE_NOOP("OverviewBreakdown", "Date"), QT_TRANSLATE_NOOP("OverviewBreakdown", "Amount")};
-    QStringList shown;
-    for (const char *title : titles) {
-        Q_ASSERT(historyColumns().value(int(shown.size())) == QLatin1String(title));
-        shown << QCoreApplication::translate("OverviewBreakdown", title);
-    }
-    return shown;
-}
-
 // In the order of historyColumns(), as people read them: "Dec 15, 2026" and "4,736.47". A date or
 // an amount that cannot be read is shown as it came.
 QStringList cellsOf(const PaymentHistory &p)
@@ -63,7 +47,7 @@ QStringList cellsOf(const PaymentHistory &p)
 class HistoryModel : public QAbstractListModel {
 public:
     HistoryModel(QList<PaymentHistory> payments, QObject *parent)
-        : QAbstractListModel(parent), m_payments(std::move(payments)), m_columns(shownColumns())
+        : QAbstractListModel(parent), m_payments(std::move(payments)), m_columns(historyColumns())
     {
     }
 
@@ -233,7 +217,7 @@ OverviewBreakdown::OverviewBreakdown(const QList<PaymentHistory> &payments, cons
     auto *titles = new QHBoxLayout(header);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(0);
-    for (const QString &column : shownColumns()) {
+    for (const QString &column : historyColumns()) {
         auto *label = styledLabel(column, TextSize::subhead, QFont::DemiBold, Colour::secondaryText);
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(columnWidth);

@@ -527,7 +527,7 @@
     <name>HistoryColumns</name>
     <message>
         <source>Payment Id</source>
-        <translation>Número de pago</translation>
+        <translation>N.º de pago</translation>
     </message>
     <message>
         <source>Biller</source>
@@ -790,12 +790,12 @@
     <message>
         <source>MMMM yyyy</source>
         <comment>date format</comment>
-        <translation>MMMM 'de' yyyy</translation>
+        <translation>MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>date format</comment>
-        <translation>dddd, d 'de' MMMM 'de' yyyy</translation>
+        <translation>dddd, d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
@@ -828,7 +828,7 @@
     <message>
         <source>MMMM yyyy</source>
         <comment>date format</comment>
-        <translation>MMMM 'de' yyyy</translation>
+        <translation>MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
@@ -918,22 +918,6 @@
     <message>
         <source>up to %1</source>
         <translation>hasta %1</translation>
-    </message>
-    <message>
-        <source>Payment Id</source>
-        <translation>N.º de pago</translation>
-    </message>
-    <message>
-        <source>Biller</source>
-        <translation>Beneficiario</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Monto</translation>
     </message>
 </context>
 <context>
@@ -1061,32 +1045,6 @@
     </message>
 </context>
 <context>
-    <name>PendingBills</name>
-    <message>
-        <source>None</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>1 bill</source>
-        <translation>1 factura</translation>
-    </message>
-    <message>
-        <source>%1 bills</source>
-        <translation>%1 facturas</translation>
-    </message>
-    <message>
-        <source>Not available</source>
-        <translation>No disponible</translation>
-    </message>
-</context>
-<context>
-    <name>PopupRoute</name>
-    <message>
-        <source>Popup dialog open</source>
-        <translation>Cuadro de diálogo emergente abierto</translation>
-    </message>
-</context>
-<context>
     <name>PaymentRules</name>
     <message>
         <source>Enter billing account number!</source>
@@ -1115,6 +1073,32 @@
     <message>
         <source>Enter an amount greater than $0.00</source>
         <translation>Ingrese un monto mayor que $0.00</translation>
+    </message>
+</context>
+<context>
+    <name>PendingBills</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 factura</translation>
+    </message>
+    <message>
+        <source>%1 bills</source>
+        <translation>%1 facturas</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+</context>
+<context>
+    <name>PopupRoute</name>
+    <message>
+        <source>Popup dialog open</source>
+        <translation>Cuadro de diálogo emergente abierto</translation>
     </message>
 </context>
 <context>

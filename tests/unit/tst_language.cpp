@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(FailureWords::of(QStringLiteral("not JSON")), FailureWords::unreadable());
         QCOMPARE(TimeZones::all().at(0).display, QStringLiteral("(GMT-10:00) Hawái"));
         QCOMPARE(TimeZones::all().at(0).value, QStringLiteral("Hawaii"));
-        QCOMPARE(historyColumns().first(), QStringLiteral("Número de pago"));
+        QCOMPARE(historyColumns().first(), QStringLiteral("N.º de pago"));
         // The CSV file is data: its header is the same in every language.
         QVERIFY(HistoryCsv::write({}).startsWith("Payment Id,Biller,Date,Amount\r\n"));
 
