@@ -58,7 +58,8 @@ void refuseToStart(MainWindow *window, const QString &why)
 {
     auto *empty = new QWidget;
     window->navigator()->push(empty);
-    Dialogs::showChoice(empty, why, {QStringLiteral("Close")}, [](int) { QCoreApplication::quit(); });
+    Dialogs::showChoice(empty, why, {QCoreApplication::translate("client_start", "Close")},
+                        [](int) { QCoreApplication::quit(); });
 }
 
 } // namespace

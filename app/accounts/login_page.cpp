@@ -97,11 +97,10 @@ QWidget *LoginPage::buildCard()
     layout->setContentsMargins(28, kLogoRadius + 14, 28, 28);
     layout->setSpacing(10);
 
-    auto *hello = styledLabel(QStringLiteral("Hello"), TextSize::callout, QFont::Medium, Colour::text);
+    auto *hello = styledLabel(tr("Hello"), TextSize::callout, QFont::Medium, Colour::text);
     hello->setAlignment(Qt::AlignCenter);
     layout->addWidget(hello);
-    auto *subtitle =
-        styledLabel(QStringLiteral("Sign Into Your Account"), TextSize::subhead, QFont::Normal, Colour::secondaryText);
+    auto *subtitle = styledLabel(tr("Sign Into Your Account"), TextSize::subhead, QFont::Normal, Colour::secondaryText);
     subtitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(subtitle);
     layout->addSpacing(6);
@@ -109,26 +108,26 @@ QWidget *LoginPage::buildCard()
     m_banner = new ErrorBanner;
     layout->addWidget(m_banner);
 
-    m_email = new FormField(QStringLiteral("Enter Email"), Icons::Kind::Mail, FormField::onLight());
+    m_email = new FormField(tr("Enter Email"), Icons::Kind::Mail, FormField::onLight());
     m_email->setObjectName(QStringLiteral("emailField"));
     m_email->setCheck(validateEmail);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     layout->addWidget(m_email);
 
-    m_password = new PasswordField(QStringLiteral("Enter Password"), FormField::onLight());
+    m_password = new PasswordField(tr("Enter Password"), FormField::onLight());
     m_password->setObjectName(QStringLiteral("passwordField"));
     m_password->setCheck(validateSignInPassword);
     layout->addWidget(m_password);
     layout->addSpacing(10);
 
-    m_login = pillButton(QStringLiteral("Login"), Colour::brand);
+    m_login = pillButton(tr("Login"), Colour::brand);
     m_login->setObjectName(QStringLiteral("loginButton"));
     m_login->setAutoDefault(true);
     layout->addWidget(m_login);
 
     // Someone without an account who lands here (after a logout, or on a computer where another
     // person registered) needs a way to registration other than the introduction.
-    m_createAccount = linkButton(QStringLiteral("Create an account"), Colour::link);
+    m_createAccount = linkButton(tr("Create an account"), Colour::link);
     m_createAccount->setObjectName(QStringLiteral("createAccountLink"));
     m_createAccount->setAutoDefault(true);
     layout->addWidget(m_createAccount, 0, Qt::AlignHCenter);
@@ -155,13 +154,13 @@ void LoginPage::setSending(bool sending)
     m_sending = sending;
     // The button is where the user looks after clicking it, and it says "Logging in..." exactly
     // as long as the request and the verification check are outstanding.
-    ActionFeedback::setBusyKeepingFocus(this, m_login, sending, QStringLiteral("Logging in..."));
+    ActionFeedback::setBusyKeepingFocus(this, m_login, sending, tr("Logging in..."));
 }
 
 void LoginPage::failed(const QString &reason)
 {
     setSending(false);
-    ActionFeedback::showFailure(this, QStringLiteral("Could not sign in."), reason);
+    ActionFeedback::showFailure(this, tr("Could not sign in."), reason);
 }
 
 void LoginPage::login()
@@ -189,7 +188,7 @@ void LoginPage::login()
             }
             if (!token.value()) {
                 setSending(false);
-                m_banner->setText(QStringLiteral("Unable to login. Your email or password may be incorrect"));
+                m_banner->setText(tr("Unable to login. Your email or password may be incorrect"));
                 return;
             }
             checkVerification(*token.value());

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,10 @@
 
 namespace {
 
-const QString kNotSaved = QStringLiteral("Error updating profile. Please try again!");
+QString notSaved()
+{
+    return QCoreApplication::translate("ManageProfile", "Error updating profile. Please try again!");
+}
 
 QLabel *fieldLabel(const QString &text)
 {
@@ -34,8 +38,8 @@ QLabel *fieldLabel(const QString &text)
 } // namespace
 
 ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
-    : SecondaryPage(QStringLiteral("Manage Your Profile"), parent), m_client(client),
-      m_area(new FetchArea(QStringLiteral("Unable to load your profile!")))
+    : SecondaryPage(tr("Manage Your Profile"), parent), m_client(client),
+      m_area(new FetchArea(tr("Unable to load your profile!")))
 {
     setObjectName(QStringLiteral("ManageProfile"));
     auto *account = new IconLabel(Icons::Kind::Account, Colour::link, 96);
@@ -45,7 +49,7 @@ ManageProfile::ManageProfile(ServiceClient *client, QWidget *parent)
     email->setObjectName(QStringLiteral("profileEmail"));
     email->setAlignment(Qt::AlignCenter);
     body()->addWidget(email);
-    auto *heading = styledLabel(QStringLiteral("Edit Profile"), TextSize::title, QFont::DemiBold, Colour::text);
+    auto *heading = styledLabel(tr("Edit Profile"), TextSize::title, QFont::DemiBold, Colour::text);
     heading->setAlignment(Qt::AlignCenter);
     body()->addWidget(heading);
 
@@ -76,7 +80,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(8);
 
-    layout->addWidget(fieldLabel(QStringLiteral("Mobile Number:")));
+    layout->addWidget(fieldLabel(tr("Mobile Number:")));
     auto *phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(10);
     auto *flag = new QLabel;
@@ -88,31 +92,30 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     auto *code = styledLabel(QStringLiteral("+1"), TextSize::body, QFont::Bold, Colour::text);
     code->setContentsMargins(0, 6, 0, 0);
     phoneRow->addWidget(code, 0, Qt::AlignTop);
-    m_phone = new CountedField(phoneLength, QStringLiteral("Mobile Number"));
+    m_phone = new CountedField(phoneLength, tr("Mobile Number"));
     m_phone->setObjectName(QStringLiteral("phoneField"));
     m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_phone->setText(m_mobileNumber);
     // Only the lengths are checked; the service judges the characters.
     m_phone->setCheck([](const QString &text) {
-        return text.size() == phoneLength ? QString() : QStringLiteral("Enter a valid mobile number!");
+        return text.size() == phoneLength ? QString() : tr("Enter a valid mobile number!");
     });
     phoneRow->addWidget(m_phone, 1);
     layout->addLayout(phoneRow);
 
-    layout->addWidget(fieldLabel(QStringLiteral("Zip Code:")));
-    m_zip = new CountedField(zipLength, QStringLiteral("Zip Code"));
+    layout->addWidget(fieldLabel(tr("Zip Code:")));
+    m_zip = new CountedField(zipLength, tr("Zip Code"));
     m_zip->setObjectName(QStringLiteral("zipField"));
     m_zip->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_zip->setText(profile ? profile->zip_code : QString());
-    m_zip->setCheck([](const QString &text) {
-        return text.size() == zipLength ? QString() : QStringLiteral("Enter a valid Zip Code!");
-    });
+    m_zip->setCheck(
+        [](const QString &text) { return text.size() == zipLength ? QString() : tr("Enter a valid Zip Code!"); });
     layout->addWidget(m_zip);
 
-    layout->addWidget(fieldLabel(QStringLiteral("Time Zone:")));
+    layout->addWidget(fieldLabel(tr("Time Zone:")));
     m_timeZone = new QComboBox;
     m_timeZone->setObjectName(QStringLiteral("timeZoneList"));
-    m_timeZone->setAccessibleName(QStringLiteral("Time Zone"));
+    m_timeZone->setAccessibleName(tr("Time Zone"));
     m_timeZone->setFont(pixelFont(TextSize::body));
     m_timeZone->setMinimumHeight(36);
     m_timeZone->view()->setTextElideMode(Qt::ElideRight);
@@ -120,7 +123,7 @@ QWidget *ManageProfile::buildForm(const std::optional<ProfileData> &profile)
     layout->addWidget(m_timeZone);
     layout->addSpacing(12);
 
-    m_save = pillButton(QStringLiteral("Save"), Colour::brand);
+    m_save = pillButton(tr("Save"), Colour::brand);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setMinimumWidth(160);
     m_save->setAutoDefault(true);
@@ -156,7 +159,7 @@ void ManageProfile::setSaving(bool saving)
     // meanwhile and gives it back, so that Enter presses "Save" again afterwards.
     if (saving && m_save->hasFocus())
         setFocus(Qt::OtherFocusReason);
-    ActionFeedback::setBusy(m_save, saving, QStringLiteral("Saving..."));
+    ActionFeedback::setBusy(m_save, saving, tr("Saving..."));
     if (!saving && hasFocus())
         m_save->setFocus(Qt::OtherFocusReason);
 }
@@ -179,25 +182,25 @@ void ManageProfile::saved(const AsyncResult<ServiceReply> &reply)
 {
     setSaving(false);
     if (reply.isFailed()) {
-        ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(reply.error()));
+        ActionFeedback::showFailure(this, notSaved(), FailureWords::of(reply.error()));
         return;
     }
     if (!reply.value().ok()) {
-        Dialogs::showMessage(this, Icons::Kind::Close, Colour::danger, kNotSaved);
+        Dialogs::showMessage(this, Icons::Kind::Close, Colour::danger, notSaved());
         return;
     }
     const auto answer = readOneRecord<PostProfile>(reply);
     if (answer.isFailed()) {
-        ActionFeedback::showFailure(this, kNotSaved, FailureWords::of(answer.error()));
+        ActionFeedback::showFailure(this, notSaved(), FailureWords::of(answer.error()));
         return;
     }
     // Read, but not the "ok" of a saved profile: the service did not save it.
     if (!answer.value() || answer.value()->verdict != QLatin1String("ok")) {
-        Dialogs::showMessage(this, Icons::Kind::Close, Colour::danger, kNotSaved);
+        Dialogs::showMessage(this, Icons::Kind::Close, Colour::danger, notSaved());
         return;
     }
-    ModalLayer *dialog = Dialogs::showMessage(this, Icons::Kind::CheckCircle, Colour::success,
-                                              QStringLiteral("Profile Updated Successfully!"));
+    ModalLayer *dialog =
+        Dialogs::showMessage(this, Icons::Kind::CheckCircle, Colour::success, tr("Profile Updated Successfully!"));
     connect(dialog, &ModalLayer::dismissed, this, [this] {
         Navigator *navigator = Navigator::of(this);
         if (navigator && navigator->top() == this)

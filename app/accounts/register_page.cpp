@@ -56,25 +56,25 @@ QWidget *RegisterPage::buildColumn()
     m_banner = new ErrorBanner;
     layout->addWidget(m_banner);
 
-    m_email = new FormField(QStringLiteral("Enter Email"), Icons::Kind::Mail, FormField::onDark());
+    m_email = new FormField(tr("Enter Email"), Icons::Kind::Mail, FormField::onDark());
     m_email->setObjectName(QStringLiteral("emailField"));
     m_email->setCheck(validateEmail);
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     layout->addWidget(m_email);
 
-    m_password = new PasswordField(QStringLiteral("Enter Password"), FormField::onDark());
+    m_password = new PasswordField(tr("Enter Password"), FormField::onDark());
     m_password->setObjectName(QStringLiteral("passwordField"));
     m_password->setCheck(validateNewPassword);
     layout->addWidget(m_password);
 
-    m_confirmation = new PasswordField(QStringLiteral("Confirm Password"), FormField::onDark());
+    m_confirmation = new PasswordField(tr("Confirm Password"), FormField::onDark());
     m_confirmation->setObjectName(QStringLiteral("confirmationField"));
     m_confirmation->setCheck(
         [this](const QString &confirmation) { return validatePasswordConfirmation(confirmation, m_password->text()); });
     layout->addWidget(m_confirmation);
     layout->addSpacing(8);
 
-    m_register = pillButton(QStringLiteral("Register"), Colour::brand);
+    m_register = pillButton(tr("Register"), Colour::brand);
     m_register->setObjectName(QStringLiteral("registerButton"));
     m_register->setAutoDefault(true);
     layout->addWidget(m_register);
@@ -83,8 +83,8 @@ QWidget *RegisterPage::buildColumn()
     loginRow->setSpacing(0);
     loginRow->addStretch();
     loginRow->addWidget(
-        styledLabel(QStringLiteral("Already Have an Account?  "), TextSize::subhead, QFont::Normal, Colour::onAccent));
-    m_loginNow = linkButton(QStringLiteral("Login Now"), Colour::onBrandAccent);
+        styledLabel(tr("Already Have an Account?  "), TextSize::subhead, QFont::Normal, Colour::onAccent));
+    m_loginNow = linkButton(tr("Login Now"), Colour::onBrandAccent);
     m_loginNow->setObjectName(QStringLiteral("loginNowLink"));
     m_loginNow->setAutoDefault(true);
     loginRow->addWidget(m_loginNow);
@@ -109,13 +109,13 @@ void RegisterPage::paintEvent(QPaintEvent *)
 void RegisterPage::setSending(bool sending)
 {
     m_sending = sending;
-    ActionFeedback::setBusyKeepingFocus(this, m_register, sending, QStringLiteral("Processing Data"));
+    ActionFeedback::setBusyKeepingFocus(this, m_register, sending, tr("Processing Data"));
 }
 
 void RegisterPage::failed(const QString &reason)
 {
     setSending(false);
-    ActionFeedback::showFailure(this, QStringLiteral("Could not register."), reason);
+    ActionFeedback::showFailure(this, tr("Could not register."), reason);
 }
 
 void RegisterPage::submit()

@@ -34,23 +34,22 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     layout->setContentsMargins(24, 22, 16, 12);
     layout->setSpacing(14);
 
-    auto *title =
-        styledLabel(QStringLiteral("Registration Successful"), TextSize::callout, QFont::Medium, Colour::text);
+    auto *title = styledLabel(tr("Registration Successful"), TextSize::callout, QFont::Medium, Colour::text);
     layout->addWidget(title);
     // One paragraph that the label wraps to the card's width, whatever the address's length.
-    auto *message = styledLabel(
-        QStringLiteral("A link was sent to your email address at ") + email
-            + QStringLiteral(". Click the link to verify your email before you can login to your Orvotally account."),
-        TextSize::subhead, QFont::Normal, Colour::secondaryText);
+    auto *message = styledLabel(tr("A link was sent to your email address at %1. Click the link to verify your email "
+                                   "before you can login to your Orvotally account.")
+                                    .arg(email),
+                                TextSize::subhead, QFont::Normal, Colour::secondaryText);
     message->setObjectName(QStringLiteral("waitMessage"));
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(message);
 
     auto *links = new QHBoxLayout;
-    m_resend = linkButton(QStringLiteral("Resend link?"), Colour::link);
+    m_resend = linkButton(tr("Resend link?"), Colour::link);
     m_resend->setObjectName(QStringLiteral("resendLink"));
-    m_gotIt = linkButton(QStringLiteral("Got It"), Colour::link, TextSize::body);
+    m_gotIt = linkButton(tr("Got It"), Colour::link, TextSize::body);
     m_gotIt->setObjectName(QStringLiteral("gotItLink"));
     links->addWidget(m_resend);
     links->addStretch();
@@ -60,9 +59,9 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     // Ways on that need no answer from the service: a mistyped address, a verification the
     // service cannot confirm just now, or a token of an address that will never be verified.
     auto *ways = new QHBoxLayout;
-    m_anotherAddress = linkButton(QStringLiteral("Use another e-mail address"), Colour::link);
+    m_anotherAddress = linkButton(tr("Use another e-mail address"), Colour::link);
     m_anotherAddress->setObjectName(QStringLiteral("anotherAddressLink"));
-    m_signIn = linkButton(QStringLiteral("I have verified, sign in"), Colour::link);
+    m_signIn = linkButton(tr("I have verified, sign in"), Colour::link);
     m_signIn->setObjectName(QStringLiteral("verifiedSignInLink"));
     ways->addWidget(m_anotherAddress);
     ways->addStretch();
@@ -141,7 +140,7 @@ void RegistrationSuccessful::registerAnotherAddress()
 void RegistrationSuccessful::setChecking(bool checking)
 {
     m_checking = checking;
-    ActionFeedback::setBusyKeepingFocus(this, m_gotIt, checking, QStringLiteral("Checking..."));
+    ActionFeedback::setBusyKeepingFocus(this, m_gotIt, checking, tr("Checking..."));
 }
 
 void RegistrationSuccessful::gotIt()
@@ -159,7 +158,7 @@ void RegistrationSuccessful::gotIt()
     checkEmailVerified(m_client, token, this).onFinished(this, [this](const AsyncResult<bool> &verified) {
         setChecking(false);
         if (verified.isFailed()) {
-            ActionFeedback::showFailure(this, QStringLiteral("Could not check your verification."), verified.error());
+            ActionFeedback::showFailure(this, tr("Could not check your verification."), verified.error());
             return;
         }
         if (!verified.value()) {

@@ -5,6 +5,7 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
@@ -25,13 +26,19 @@ QString shellQuoted(const QString &path)
 QString reasonFor(const TokenNotKept &notKept)
 {
     const QString folder = QDir::toNativeSeparators(notKept.folder);
-    const QString noKeychain = notKept.keychainSwitchedOff
-                                   ? QStringLiteral("Orvotally was started without the keychain")
-                                   : QStringLiteral("no keychain answered to keep it instead");
-    return QStringLiteral("You will have to sign in at every start. Orvotally does not save your sign-in in the "
-                          "folder %1, because other users can read or write it, and %2. Make the folder yours "
-                          "only with this command, then start Orvotally again:")
-        .arg(folder, noKeychain);
+    if (notKept.keychainSwitchedOff)
+        return QCoreApplication::translate(
+                   "TokenNotKeptWarning",
+                   "You will have to sign in at every start. Orvotally does not save your sign-in in the folder %1, "
+                   "because other users can read or write it, and Orvotally was started without the keychain. Make "
+                   "the folder yours only with this command, then start Orvotally again:")
+            .arg(folder);
+    return QCoreApplication::translate(
+               "TokenNotKeptWarning",
+               "You will have to sign in at every start. Orvotally does not save your sign-in in the folder %1, "
+               "because other users can read or write it, and no keychain answered to keep it instead. Make the "
+               "folder yours only with this command, then start Orvotally again:")
+        .arg(folder);
 }
 
 // A warning line the keyboard reaches and whose text can be selected and copied.
@@ -68,7 +75,7 @@ TokenNotKeptWarning::TokenNotKeptWarning(QWidget *parent) : QWidget(parent)
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(TextSize::footnote);
     m_command->setFont(fixed);
-    m_command->setAccessibleDescription(QStringLiteral("The command that makes the folder yours only"));
+    m_command->setAccessibleDescription(tr("The command that makes the folder yours only"));
     layout->addWidget(m_command);
 
     connect(&m_status, &ObservableValue::changed, this, [this] { setVisible(m_status.warningStatus()); });

@@ -12,11 +12,9 @@ IntroScreenThree::IntroScreenThree(QWidget *parent) : IntroPage(Colour::introGro
     auto *picture = new Picture(QStringLiteral(":/assets/images/due_date.png"), QSize(250, 250));
     picture->setFixedSize(250, 250);
     addCentred(picture);
-    addCentred(
-        styledLabel(QStringLiteral("No missed or Late Payments"), TextSize::title, QFont::ExtraBold, Colour::text));
-    auto *details =
-        styledLabel(QStringLiteral("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"),
-                    TextSize::body, QFont::Normal, Colour::text);
+    addCentred(styledLabel(tr("No missed or Late Payments"), TextSize::title, QFont::ExtraBold, Colour::text));
+    auto *details = styledLabel(tr("Get Timely Reminders on When a \n Bill is Due for a Spotless Credit \n Score"),
+                                TextSize::body, QFont::Normal, Colour::text);
     details->setAlignment(Qt::AlignCenter);
     addCentred(details);
 }

@@ -12,11 +12,9 @@ IntroScreenTwo::IntroScreenTwo(QWidget *parent) : IntroPage(Colour::introGroundT
     auto *animation = new Picture(QStringLiteral(":/assets/images/payments.gif"), QSize(300, 300));
     animation->setFixedSize(300, 300);
     addCentred(animation);
-    addCentred(styledLabel(QStringLiteral("View All Your Bills on Your Desktop"), TextSize::callout, QFont::Medium,
-                           Colour::text));
+    addCentred(styledLabel(tr("View All Your Bills on Your Desktop"), TextSize::callout, QFont::Medium, Colour::text));
     auto *details = styledLabel(
-        QStringLiteral(
-            "And Make Payments on Time. Pay from Your Bank, Card \n and E-wallets. You Can Also Pay from Orvo Wallet."),
+        tr("And Make Payments on Time. Pay from Your Bank, Card \n and E-wallets. You Can Also Pay from Orvo Wallet."),
         TextSize::footnote, QFont::Medium, Colour::text);
     details->setAlignment(Qt::AlignCenter);
     addCentred(details);

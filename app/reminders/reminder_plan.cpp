@@ -3,6 +3,8 @@
 #include "core/due_status.h"
 #include "core/readable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kShownNameLength = 80;
@@ -28,16 +30,16 @@ QString titleOf(const BillerRecord &biller, const QDate &due, const QDate &today
     QString words = DueStatus::of(due, today).words;
     if (!words.isEmpty())
         words[0] = words[0].toLower();
-    return ReminderPlan::shownName(biller.biller_name) + QStringLiteral(" is ") + words;
+    return QCoreApplication::translate("ReminderPlan", "%1 is %2", "a biller's name and its due status")
+        .arg(ReminderPlan::shownName(biller.biller_name), words);
 }
 
 QString bodyOf(const BillerRecord &biller, const QDate &due)
 {
-    QString body = QStringLiteral("Due on ") + readableDate(due);
     const QString ending = ReminderPlan::accountEnding(biller.billing_account_number);
-    if (!ending.isEmpty())
-        body += QStringLiteral(", account ending ") + ending;
-    return body;
+    if (ending.isEmpty())
+        return QCoreApplication::translate("ReminderPlan", "Due on %1").arg(readableDate(due));
+    return QCoreApplication::translate("ReminderPlan", "Due on %1, account ending %2").arg(readableDate(due), ending);
 }
 
 } // namespace
@@ -46,7 +48,7 @@ QString ReminderPlan::shownName(const QString &name)
 {
     const QString simple = name.simplified();
     if (simple.isEmpty())
-        return QStringLiteral("A bill");
+        return QCoreApplication::translate("ReminderPlan", "A bill");
     if (simple.size() <= kShownNameLength)
         return simple;
     return simple.left(kShownNameLength - 1) + QChar(0x2026);

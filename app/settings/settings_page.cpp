@@ -46,7 +46,7 @@ QLabel *note(const QString &text, Colour color = Colour::secondaryText)
 
 } // namespace
 
-SettingsPage::SettingsPage(QWidget *parent) : SecondaryPage(QStringLiteral("Settings"), parent)
+SettingsPage::SettingsPage(QWidget *parent) : SecondaryPage(tr("Settings"), parent)
 {
     setObjectName(QStringLiteral("SettingsPage"));
     body()->setSpacing(14);
@@ -63,7 +63,7 @@ QWidget *SettingsPage::buildSignInCard()
 {
     auto *card = new RoundedPanel;
     card->setObjectName(QStringLiteral("signInCard"));
-    QVBoxLayout *column = cardColumn(card, QStringLiteral("Sign-in"));
+    QVBoxLayout *column = cardColumn(card, tr("Sign-in"));
     auto *warning = new TokenNotKeptWarning;
     column->addWidget(warning);
     card->setVisible(warning->status().warningStatus());
@@ -75,32 +75,30 @@ QWidget *SettingsPage::buildSignInCard()
 QWidget *SettingsPage::buildRemindersCard()
 {
     auto *card = new RoundedPanel;
-    QVBoxLayout *column = cardColumn(card, QStringLiteral("Reminders"));
+    QVBoxLayout *column = cardColumn(card, tr("Reminders"));
 
-    m_reminders = checkBox(QStringLiteral("Remind me of bills on the desktop"));
+    m_reminders = checkBox(tr("Remind me of bills on the desktop"));
     m_reminders->setObjectName(QStringLiteral("remindersOn"));
     m_reminders->setChecked(DesktopPreferences::remindersOn());
     column->addWidget(m_reminders);
 
     auto *daysRow = new QHBoxLayout;
-    auto *daysLabel = styledLabel(QStringLiteral("Days ahead:"), TextSize::body, QFont::Normal, Colour::text);
+    auto *daysLabel = styledLabel(tr("Days ahead:"), TextSize::body, QFont::Normal, Colour::text);
     m_daysAhead = new QSpinBox;
     m_daysAhead->setObjectName(QStringLiteral("reminderDaysAhead"));
     m_daysAhead->setRange(0, DesktopPreferences::kMaxDaysAhead);
     m_daysAhead->setValue(DesktopPreferences::reminderDaysAhead());
-    const auto daysSuffix = [this](int days) {
-        m_daysAhead->setSuffix(days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
-    };
+    const auto daysSuffix = [this](int days) { m_daysAhead->setSuffix(days == 1 ? tr(" day") : tr(" days")); };
     daysSuffix(m_daysAhead->value());
     connect(m_daysAhead, &QSpinBox::valueChanged, this, daysSuffix);
-    m_daysAhead->setAccessibleName(QStringLiteral("Days ahead"));
+    m_daysAhead->setAccessibleName(tr("Days ahead"));
     daysLabel->setBuddy(m_daysAhead);
     daysRow->addWidget(daysLabel);
     daysRow->addWidget(m_daysAhead);
     daysRow->addStretch(1);
     column->addLayout(daysRow);
-    column->addWidget(note(QStringLiteral("A reminder comes that many days before a bill is due, again on its due day, "
-                                          "and once if it becomes overdue. 0 days: on the due day only.")));
+    column->addWidget(note(tr("A reminder comes that many days before a bill is due, again on its due day, "
+                              "and once if it becomes overdue. 0 days: on the due day only.")));
 
     m_daysAhead->setEnabled(m_reminders->isChecked());
     connect(m_reminders, &QCheckBox::toggled, this, [this](bool on) {
@@ -115,19 +113,19 @@ QWidget *SettingsPage::buildRemindersCard()
 QWidget *SettingsPage::buildWindowCard()
 {
     auto *card = new RoundedPanel;
-    QVBoxLayout *column = cardColumn(card, QStringLiteral("Window"));
+    QVBoxLayout *column = cardColumn(card, tr("Window"));
 
-    m_keepInTray = checkBox(QStringLiteral("Keep running in the tray when the window closes"));
+    m_keepInTray = checkBox(tr("Keep running in the tray when the window closes"));
     m_keepInTray->setObjectName(QStringLiteral("keepRunningInTray"));
     m_keepInTray->setChecked(DesktopPreferences::keepRunningInTray());
     column->addWidget(m_keepInTray);
     connect(m_keepInTray, &QCheckBox::toggled, this, [](bool on) { DesktopPreferences::setKeepRunningInTray(on); });
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         m_keepInTray->setEnabled(false);
-        column->addWidget(note(QStringLiteral("This desktop has no tray, so closing the window ends Orvotally.")));
+        column->addWidget(note(tr("This desktop has no tray, so closing the window ends Orvotally.")));
     }
 
-    m_startAtLogin = checkBox(QStringLiteral("Start Orvotally when I log in"));
+    m_startAtLogin = checkBox(tr("Start Orvotally when I log in"));
     m_startAtLogin->setObjectName(QStringLiteral("startAtLogin"));
     m_startAtLogin->setChecked(Autostart::isEnabled());
     column->addWidget(m_startAtLogin);
@@ -150,31 +148,31 @@ void SettingsPage::setStartAtLogin(bool on)
     // The box shows what is so, and the words say why the change did not happen.
     const QSignalBlocker quiet(m_startAtLogin);
     m_startAtLogin->setChecked(!on);
-    m_startAtLoginProblem->setText(problem + QStringLiteral(" Check that the folder can be written and try again."));
+    m_startAtLoginProblem->setText(tr("%1 Check that the folder can be written and try again.").arg(problem));
     m_startAtLoginProblem->show();
 }
 
 QWidget *SettingsPage::buildAppearanceCard()
 {
     auto *card = new RoundedPanel;
-    QVBoxLayout *column = cardColumn(card, QStringLiteral("Appearance"));
+    QVBoxLayout *column = cardColumn(card, tr("Appearance"));
 
     auto *row = new QHBoxLayout;
-    auto *label = styledLabel(QStringLiteral("Colours:"), TextSize::body, QFont::Normal, Colour::text);
+    auto *label = styledLabel(tr("Colours:"), TextSize::body, QFont::Normal, Colour::text);
     m_colourScheme = new QComboBox;
     m_colourScheme->setObjectName(QStringLiteral("colourScheme"));
     m_colourScheme->setFont(pixelFont(TextSize::body));
-    m_colourScheme->setAccessibleName(QStringLiteral("Colours"));
+    m_colourScheme->setAccessibleName(tr("Colours"));
     // In the order of DesktopPreferences::ColourScheme.
-    m_colourScheme->addItems({QStringLiteral("Same as the desktop"), QStringLiteral("Light"), QStringLiteral("Dark")});
+    m_colourScheme->addItems({tr("Same as the desktop"), tr("Light"), tr("Dark")});
     m_colourScheme->setCurrentIndex(int(DesktopPreferences::colourScheme()));
     label->setBuddy(m_colourScheme);
     row->addWidget(label);
     row->addWidget(m_colourScheme);
     row->addStretch(1);
     column->addLayout(row);
-    column->addWidget(note(QStringLiteral("Same as the desktop follows the desktop's light or dark setting; where the "
-                                          "desktop has none, the colours are light.")));
+    column->addWidget(note(tr("Same as the desktop follows the desktop's light or dark setting; where the "
+                              "desktop has none, the colours are light.")));
     connect(m_colourScheme, &QComboBox::currentIndexChanged, this,
             [](int index) { DesktopPreferences::setColourScheme(DesktopPreferences::ColourScheme(index)); });
     return card;

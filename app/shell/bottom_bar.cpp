@@ -72,10 +72,10 @@ struct MainScreenButton {
 };
 
 constexpr MainScreenButton buttons[] = {
-    {"pay", Destination::Payments, "Payments", ":/assets/images/pay.png", 25},
-    {"wallet", Destination::Wallet, "Orvo Wallet", ":/assets/images/wallet.png", 22},
-    {"bill", Destination::BillProfile, "Bill Profile", ":/assets/images/bill.png", 24},
-    {"calendar", Destination::Calendar, "Calendar", ":/assets/images/calendar.png", 24},
+    {"pay", Destination::Payments, QT_TRANSLATE_NOOP("BottomBar", "Payments"), ":/assets/images/pay.png", 25},
+    {"wallet", Destination::Wallet, QT_TRANSLATE_NOOP("BottomBar", "Orvo Wallet"), ":/assets/images/wallet.png", 22},
+    {"bill", Destination::BillProfile, QT_TRANSLATE_NOOP("BottomBar", "Bill Profile"), ":/assets/images/bill.png", 24},
+    {"calendar", Destination::Calendar, QT_TRANSLATE_NOOP("BottomBar", "Calendar"), ":/assets/images/calendar.png", 24},
 };
 
 } // namespace
@@ -94,7 +94,7 @@ BottomBar::BottomBar(ServiceClient *client, const QString &current, QWidget *par
         button->setObjectName(key + QStringLiteral("Button"));
         button->setProperty("destination", key);
         button->setProperty("current", key == current);
-        button->setToolTip(QString::fromLatin1(d.toolTip));
+        button->setToolTip(tr(d.toolTip));
         button->setAccessibleName(button->toolTip());
         connect(button, &QAbstractButton::clicked, this, [this, where = d.destination] {
             if (Navigator *navigator = Navigator::of(this))

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ComingSoon::ComingSoon(QWidget *parent) : SecondaryPage(QStringLiteral("Coming Soon..."), parent)
+ComingSoon::ComingSoon(QWidget *parent) : SecondaryPage(tr("Coming Soon..."), parent)
 {
     setObjectName(QStringLiteral("ComingSoon"));
-    auto *text = styledLabel(QStringLiteral("Coming Soon..."), TextSize::pageTitle, QFont::DemiBold, Colour::text);
+    auto *text = styledLabel(tr("Coming Soon..."), TextSize::pageTitle, QFont::DemiBold, Colour::text);
     text->setAlignment(Qt::AlignCenter);
     addMiddleCard(150)->addWidget(text);
 }

@@ -87,8 +87,8 @@ void IntroductionPager::pageChanged(int index)
 
 void IntroductionPager::updateControls()
 {
-    m_left->setText(m_onLastPage || !m_onFirstPage ? QStringLiteral("back") : QStringLiteral("skip"));
-    m_right->setText(m_onLastPage ? QStringLiteral("start") : QStringLiteral("next"));
+    m_left->setText(m_onLastPage || !m_onFirstPage ? tr("back") : tr("skip"));
+    m_right->setText(m_onLastPage ? tr("start") : tr("next"));
     m_controller->setAccessibleName(
         tr("Introduction, page %1 of %2").arg(m_controller->currentIndex() + 1).arg(m_controller->count()));
     m_indicator->setAccessibleName(m_controller->accessibleName());

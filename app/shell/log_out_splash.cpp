@@ -7,6 +7,7 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -20,7 +21,8 @@ QWidget *logoutContent()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(new Spinner(Colour::onAccent, 40), 0, Qt::AlignHCenter);
-    auto *text = styledLabel(QStringLiteral("Logging you out..."), TextSize::callout, QFont::Medium, Colour::onAccent);
+    auto *text = styledLabel(QCoreApplication::translate("LogOutSplash", "Logging you out..."), TextSize::callout,
+                             QFont::Medium, Colour::onAccent);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     content->setAccessibleName(text->text());

@@ -59,8 +59,7 @@ NavigationDrawer::NavigationDrawer(ServiceClient *client, QWidget *parent)
     // and the whole of it is a hover away.
     m_email->setToolTip(plainToolTip(m_email->text()));
     who->addWidget(m_email);
-    auto *manage =
-        textButton(QStringLiteral("Manage Profile"), Icons::Kind::Pencil, Colour::success, TextSize::subhead);
+    auto *manage = textButton(tr("Manage Profile"), Icons::Kind::Pencil, Colour::success, TextSize::subhead);
     who->addWidget(manage, 0, Qt::AlignLeft);
     who->addStretch(1);
     headerRow->addLayout(who, 1);
@@ -83,18 +82,22 @@ NavigationDrawer::NavigationDrawer(ServiceClient *client, QWidget *parent)
         Icons::Kind icon;
         std::function<QWidget *()> page;
     } entries[] = {
-        {"FAQs", Icons::Kind::QuestionAnswer, [this] { return Destinations::build(Destination::Faqs, m_client); }},
-        {"How it Works", Icons::Kind::Info, [this] { return Destinations::build(Destination::HowItWorks, m_client); }},
-        {"Support", Icons::Kind::ContactPhone, [this] { return Destinations::build(Destination::Support, m_client); }},
-        {"Settings", Icons::Kind::AppSettings, [this] { return Destinations::build(Destination::Settings, m_client); }},
+        {QT_TR_NOOP("FAQs"), Icons::Kind::QuestionAnswer,
+         [this] { return Destinations::build(Destination::Faqs, m_client); }},
+        {QT_TR_NOOP("How it Works"), Icons::Kind::Info,
+         [this] { return Destinations::build(Destination::HowItWorks, m_client); }},
+        {QT_TR_NOOP("Support"), Icons::Kind::ContactPhone,
+         [this] { return Destinations::build(Destination::Support, m_client); }},
+        {QT_TR_NOOP("Settings"), Icons::Kind::AppSettings,
+         [this] { return Destinations::build(Destination::Settings, m_client); }},
     };
     for (const auto &e : entries) {
-        auto *button = textButton(QString::fromLatin1(e.text), e.icon, Colour::secondaryText, TextSize::callout);
+        auto *button = textButton(tr(e.text), e.icon, Colour::secondaryText, TextSize::callout);
         connect(button, &QToolButton::clicked, this, [this, page = e.page] { closeThenPush(page); });
         list->addWidget(button, 0, Qt::AlignLeft);
     }
     list->addStretch(1);
-    auto *logout = textButton(QStringLiteral("Logout"), Icons::Kind::Logout, Colour::secondaryText, TextSize::callout);
+    auto *logout = textButton(tr("Logout"), Icons::Kind::Logout, Colour::secondaryText, TextSize::callout);
     connect(logout, &QToolButton::clicked, this,
             [this] { closeThenPush([this] { return Destinations::build(Destination::LogOut, m_client); }); });
     list->addWidget(logout, 0, Qt::AlignLeft);

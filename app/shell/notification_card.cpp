@@ -19,7 +19,7 @@
 
 NotificationCard::NotificationCard(const QString &kind, ServiceClient *client, QWidget *parent)
     : RoundedPanel(Colour::surface, 10, parent), m_kind(kind), m_client(client),
-      m_area(new FetchArea(QStringLiteral("Error loading messages!"))), m_close(new QToolButton)
+      m_area(new FetchArea(tr("Error loading messages!"))), m_close(new QToolButton)
 {
     setObjectName(QStringLiteral("NotificationCard"));
     setAccessibleName(showsMessages() ? tr("Messages") : tr("Notifications"));

@@ -12,11 +12,6 @@ namespace {
 
 const QString kName = QStringLiteral("Orvotally");
 
-QString counted(int count, const QString &what)
-{
-    return count == 1 ? QStringLiteral("1 bill ") + what : QStringLiteral("%1 bills ").arg(count) + what;
-}
-
 } // namespace
 
 TrayIcon::TrayIcon(QObject *parent)
@@ -52,12 +47,12 @@ bool TrayIcon::show()
 QString TrayIcon::dueSoonSummary(BillsDue::Count count)
 {
     if (count.overdue > 0 && count.dueSoon > 0)
-        return QStringLiteral("%1 overdue, %2 due this week").arg(count.overdue).arg(count.dueSoon);
+        return tr("%1 overdue, %2 due this week").arg(count.overdue).arg(count.dueSoon);
     if (count.overdue > 0)
-        return counted(count.overdue, QStringLiteral("overdue"));
+        return tr("%n bill(s) overdue", nullptr, count.overdue);
     if (count.dueSoon > 0)
-        return counted(count.dueSoon, QStringLiteral("due this week"));
-    return QStringLiteral("No bills due this week");
+        return tr("%n bill(s) due this week", nullptr, count.dueSoon);
+    return tr("No bills due this week");
 }
 
 void TrayIcon::showDueSoon(const QList<BillerRecord> &bills, const QDate &today)
@@ -68,7 +63,8 @@ void TrayIcon::showDueSoon(const QList<BillerRecord> &bills, const QDate &today)
     }
     m_bills = bills;
     m_today = today;
-    m_icon->setToolTip(kName + QStringLiteral(": ") + dueSoonSummary(BillsDue::count(bills, today)));
+    m_icon->setToolTip(tr("%1: %2", "the tray's tooltip: the application's name and the bills due")
+                           .arg(kName, dueSoonSummary(BillsDue::count(bills, today))));
     rebuildMenu();
 }
 
@@ -88,12 +84,13 @@ void TrayIcon::rebuildMenu()
         // A name from the service is shown as it is: an ampersand would otherwise mark a shortcut.
         text.replace(QLatin1Char('&'), QLatin1String("&&"));
         if (due)
-            text += QStringLiteral(" \u2013 ") + DueStatus::of(*due, m_today).words;
+            text = tr("%1 – %2", "a bill in the tray menu: its biller and when it is due")
+                       .arg(text, DueStatus::of(*due, m_today).words);
         QAction *pay = m_menu->addAction(text);
         connect(pay, &QAction::triggered, this, [this, bill] { emit payRequested(bill); });
     }
     if (!m_bills.isEmpty())
         m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Open Orvotally")), &QAction::triggered, this, &TrayIcon::openRequested);
-    connect(m_menu->addAction(QStringLiteral("Quit")), &QAction::triggered, this, &TrayIcon::quitRequested);
+    connect(m_menu->addAction(tr("Open Orvotally")), &QAction::triggered, this, &TrayIcon::openRequested);
+    connect(m_menu->addAction(tr("Quit")), &QAction::triggered, this, &TrayIcon::quitRequested);
 }

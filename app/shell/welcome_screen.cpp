@@ -9,6 +9,7 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,7 +25,8 @@ QWidget *welcomeContent()
     auto *logo = new Picture(QStringLiteral(":/assets/images/orvo-1.png"), QSize(400, 400));
     logo->setAccessibleName(QObject::tr("Orvotally logo"));
     layout->addWidget(logo, 1);
-    auto *text = styledLabel(QStringLiteral("Welcome to Orvotally"), TextSize::callout, QFont::Medium, Colour::text);
+    auto *text = styledLabel(QCoreApplication::translate("WelcomeScreen", "Welcome to Orvotally"), TextSize::callout,
+                             QFont::Medium, Colour::text);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     return content;
@@ -54,7 +56,7 @@ WelcomeScreen::WelcomeScreen(MainWindow *window, QWidget *parent)
     setPlacement(welcomePlacement);
     // Nobody need sit through the welcome: a click or a key goes on to the same screen at once.
     setSkippable(true);
-    setAccessibleName(QStringLiteral("Welcome to Orvotally"));
+    setAccessibleName(tr("Welcome to Orvotally"));
     setAccessibleDescription(tr("Press any key or click to go on"));
     if (m_window)
         m_window->addListener(this);
@@ -91,8 +93,8 @@ void WelcomeScreen::onWindowClose()
     if (!m_window || !m_window->isPreventClose())
         return;
     QPointer<MainWindow> window = m_window;
-    Dialogs::showChoice(this, QStringLiteral("Are you sure you want to exit Orvotally?"),
-                        {QStringLiteral("No"), QStringLiteral("Yes")}, [window](int chosen) {
+    Dialogs::showChoice(this, tr("Are you sure you want to exit Orvotally?"), {tr("No"), tr("Yes")},
+                        [window](int chosen) {
                             if (chosen == 1 && window)
                                 window->destroyWindow();
                         });
