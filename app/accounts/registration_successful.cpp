@@ -23,13 +23,37 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kCardWidth = 440;
+
+// Two links at either end of a line, or one beneath the other where the two do not fit in `room`
+// side by side (the longer words of a translation).
+QBoxLayout *linkPair(QPushButton *first, QPushButton *second, int room)
+{
+    auto *pair = new QHBoxLayout;
+    pair->addWidget(first);
+    pair->addStretch();
+    pair->addWidget(second);
+    first->ensurePolished();
+    second->ensurePolished();
+    if (first->sizeHint().width() + second->sizeHint().width() > room) {
+        pair->setDirection(QBoxLayout::TopToBottom);
+        pair->setAlignment(first, Qt::AlignLeft);
+        pair->setAlignment(second, Qt::AlignLeft);
+    }
+    return pair;
+}
+
+} // namespace
+
 RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_email(email), m_client(client)
 {
     setObjectName(QStringLiteral("RegistrationSuccessful"));
     auto *card = new RoundedPanel(Colour::surface, 12);
     card->setObjectName(QStringLiteral("waitCard"));
-    card->setFixedWidth(440);
+    card->setFixedWidth(kCardWidth);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(24, 22, 16, 12);
     layout->setSpacing(14);
@@ -46,27 +70,20 @@ RegistrationSuccessful::RegistrationSuccessful(const QString &email, ServiceClie
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(message);
 
-    auto *links = new QHBoxLayout;
+    const int room = kCardWidth - layout->contentsMargins().left() - layout->contentsMargins().right();
     m_resend = linkButton(tr("Resend link?"), Colour::link);
     m_resend->setObjectName(QStringLiteral("resendLink"));
     m_gotIt = linkButton(tr("Got It"), Colour::link, TextSize::body);
     m_gotIt->setObjectName(QStringLiteral("gotItLink"));
-    links->addWidget(m_resend);
-    links->addStretch();
-    links->addWidget(m_gotIt);
-    layout->addLayout(links);
+    layout->addLayout(linkPair(m_resend, m_gotIt, room));
 
     // Ways on that need no answer from the service: a mistyped address, a verification the
     // service cannot confirm just now, or a token of an address that will never be verified.
-    auto *ways = new QHBoxLayout;
     m_anotherAddress = linkButton(tr("Use another e-mail address"), Colour::link);
     m_anotherAddress->setObjectName(QStringLiteral("anotherAddressLink"));
     m_signIn = linkButton(tr("I have verified, sign in"), Colour::link);
     m_signIn->setObjectName(QStringLiteral("verifiedSignInLink"));
-    ways->addWidget(m_anotherAddress);
-    ways->addStretch();
-    ways->addWidget(m_signIn);
-    layout->addLayout(ways);
+    layout->addLayout(linkPair(m_anotherAddress, m_signIn, room));
     for (QPushButton *button : {m_resend, m_gotIt, m_anotherAddress, m_signIn})
         button->setAutoDefault(true);
 

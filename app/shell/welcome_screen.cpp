@@ -28,6 +28,8 @@ QWidget *welcomeContent()
     auto *text = styledLabel(QCoreApplication::translate("WelcomeScreen", "Welcome to Orvotally"), TextSize::callout,
                              QFont::Medium, Colour::text);
     text->setAlignment(Qt::AlignCenter);
+    // The box is sized without laying out its text: a longer greeting takes a second line.
+    text->setWordWrap(true);
     layout->addWidget(text);
     return content;
 }

@@ -190,7 +190,8 @@ private slots:
         while (zones->currentIndex() != pacific)
             QTest::keyClick(zones, zones->currentIndex() < pacific ? Qt::Key_Down : Qt::Key_Up);
         click(findButton(profile, QStringLiteral("Save")));
-        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Profile Updated Successfully!")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(translated(QStringLiteral("Profile Updated Successfully!"))),
+                                 5000);
 
         const QJsonObject stored = m_sandbox.get("get-profile-details/", storedToken()).json.object();
         QCOMPARE(stored.value("phone").toString(), QStringLiteral("+15551234567"));

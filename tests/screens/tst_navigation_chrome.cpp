@@ -1,4 +1,5 @@
 #include "core/app_settings.h"
+#include "core/display_language.h"
 #include "core/network_transport.h"
 #include "core/service_client.h"
 #include "fake_service.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -470,6 +472,30 @@ private slots:
             QVERIFY(host.navigator()->back());
         QCOMPARE(host.topClass(), QString("Payments"));
         QVERIFY(host.navigator()->top()->isVisible());
+    }
+
+    // The drawer's entries and the bottom bar's tooltips are tables of English words, translated
+    // where each is shown: in Spanish not one of them is left in English.
+    void theDrawerAndTheBottomBarSpeakTheLanguageInUse()
+    {
+        useLanguage(Language::Spanish);
+        const auto backToEnglish = qScopeGuard([] { useLanguage(Language::English); });
+        Host host;
+        MainScreenFrame *scaffold = host.open();
+        NavigationDrawer *drawer = host.openDrawer(scaffold);
+        QVERIFY(drawer);
+        for (const QString entry : {"Administrar perfil", "Preguntas frecuentes", "Cómo funciona", "Soporte",
+                                    "Configuración", "Cerrar sesión"}) {
+            QAbstractButton *button = drawer->entry(entry);
+            QVERIFY2(button, qPrintable(entry));
+            QCOMPARE(button->accessibleName(), entry);
+        }
+        const QList<std::pair<QString, QString>> toolTips{
+            {"pay", "Pagos"}, {"wallet", "Orvo Wallet"}, {"bill", "Perfil de facturas"}, {"calendar", "Calendario"}};
+        for (const auto &[key, toolTip] : toolTips) {
+            QCOMPARE(scaffold->bottomBar()->button(key)->toolTip(), toolTip);
+            QCOMPARE(scaffold->bottomBar()->button(key)->accessibleName(), toolTip);
+        }
     }
 
     void everyControlIsNamedAndReachedWithTab()

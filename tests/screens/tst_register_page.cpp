@@ -3,11 +3,13 @@
 #include "accounts/password_field.h"
 #include "accounts/register_page.h"
 #include "accounts/registration_successful.h"
+#include "core/display_language.h"
 #include "hostile_answers.h"
 #include "screen_harness.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace {
@@ -270,6 +272,31 @@ private slots:
         QVERIFY(message->parentWidget()->contentsRect().contains(message->geometry()));
         QCOMPARE(w.page->resendButton()->text(), QString("Resend link?"));
         QCOMPARE(w.page->gotItButton()->text(), QString("Got It"));
+    }
+
+    // The links keep all their words in a language whose words are longer: where two no longer
+    // fit side by side, one goes beneath the other.
+    void everyLinkOfTheWaitScreenShowsWhole_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("Spanish") << Language::Spanish;
+    }
+    void everyLinkOfTheWaitScreenShowsWhole()
+    {
+        QFETCH(Language, language);
+        useLanguage(language);
+        const auto backToEnglish = qScopeGuard([] { useLanguage(Language::English); });
+        Waiting w;
+        w.open("ada@orvo.test");
+        saveShot(&w.root, QStringLiteral("verification-wait-%1").arg(int(language)));
+        const QWidget *card = w.page->findChild<QWidget *>("waitCard");
+        QVERIFY(card);
+        for (const QPushButton *link :
+             {w.page->resendButton(), w.page->gotItButton(), w.page->anotherAddressLink(), w.page->signInLink()}) {
+            QVERIFY2(link->width() >= link->sizeHint().width(), qPrintable(link->text()));
+            QVERIFY2(card->contentsRect().contains(link->geometry()), qPrintable(link->text()));
+        }
     }
 
     void resendExplainsWhatToDoInstead()

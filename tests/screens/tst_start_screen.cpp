@@ -2,6 +2,7 @@
 #include "accounts/registration_successful.h"
 #include "client_start.h"
 #include "core/app_settings.h"
+#include "core/display_language.h"
 #include "destinations.h"
 #include "fake_service.h"
 #include "platform/main_window.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -99,6 +101,28 @@ private slots:
         QVERIFY(started.start); // still welcoming
         QVERIFY(started.waitForNextScreen());
         QVERIFY(qobject_cast<IntroductionPager *>(started.window.navigator()->top()));
+    }
+
+    // The welcome's box is sized without laying out its text; a longer greeting still shows whole.
+    void theGreetingShowsWhole_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("Spanish") << Language::Spanish;
+    }
+    void theGreetingShowsWhole()
+    {
+        QFETCH(Language, language);
+        useLanguage(language);
+        const auto backToEnglish = qScopeGuard([] { useLanguage(Language::English); });
+        ScratchStore store;
+        StartedWindow started;
+        QLabel *greeting = nullptr;
+        QTRY_VERIFY((greeting = shownLabelWith(started.start, QStringLiteral("Orvotally"))));
+        const bool whole = greeting->wordWrap() ? greeting->height() >= greeting->heightForWidth(greeting->width())
+                                                : greeting->width() >= greeting->sizeHint().width();
+        QVERIFY2(whole, qPrintable(greeting->text()));
+        QVERIFY(started.start->content()->rect().contains(greeting->geometry()));
     }
 
     // Nobody has to sit through the welcome: a key (the window's Escape and Tab included) or a
