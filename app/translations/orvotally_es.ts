@@ -195,6 +195,25 @@
     </message>
 </context>
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Orvo Wallet</source>
+        <translation>Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Bill Profile</source>
+        <translation>Perfil de facturas</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+</context>
+<context>
     <name>CalendarBills</name>
     <message>
         <source>My Bills Calendar</source>
@@ -280,6 +299,13 @@
     <message>
         <source>Closed</source>
         <translation>Cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>ComingSoon</name>
+    <message>
+        <source>Coming Soon...</source>
+        <translation>Próximamente...</translation>
     </message>
 </context>
 <context>
@@ -695,10 +721,65 @@
     </message>
 </context>
 <context>
+    <name>IntroScreenOne</name>
+    <message>
+        <source>Access, Pay &amp; Store</source>
+        <translation>Acceda, pague y guarde</translation>
+    </message>
+    <message>
+        <source>Your Bills Online</source>
+        <translation>Sus facturas en línea</translation>
+    </message>
+</context>
+<context>
+    <name>IntroScreenThree</name>
+    <message>
+        <source>No missed or Late Payments</source>
+        <translation>Sin pagos olvidados ni atrasados</translation>
+    </message>
+    <message>
+        <source>Get Timely Reminders on When a 
+ Bill is Due for a Spotless Credit 
+ Score</source>
+        <translation>Reciba recordatorios a tiempo de cuándo 
+ vence una factura, para un historial 
+ de crédito impecable</translation>
+    </message>
+</context>
+<context>
+    <name>IntroScreenTwo</name>
+    <message>
+        <source>View All Your Bills on Your Desktop</source>
+        <translation>Vea todas sus facturas en su computadora</translation>
+    </message>
+    <message>
+        <source>And Make Payments on Time. Pay from Your Bank, Card 
+ and E-wallets. You Can Also Pay from Orvo Wallet.</source>
+        <translation>Y haga sus pagos a tiempo. Pague desde su banco, su tarjeta 
+ y sus billeteras electrónicas. También puede pagar con Orvo Wallet.</translation>
+    </message>
+</context>
+<context>
     <name>IntroductionPager</name>
     <message>
         <source>Introduction, page %1 of %2</source>
         <translation>Introducción, página %1 de %2</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>atrás</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>omitir</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>empezar</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>siguiente</translation>
     </message>
 </context>
 <context>
@@ -706,6 +787,52 @@
     <message>
         <source>You can close this page and return to Orvotally.</source>
         <translation>Puede cerrar esta página y volver a Orvotally.</translation>
+    </message>
+</context>
+<context>
+    <name>LogOutSplash</name>
+    <message>
+        <source>Logging you out...</source>
+        <translation>Cerrando su sesión...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>Hello</source>
+        <translation>Hola</translation>
+    </message>
+    <message>
+        <source>Sign Into Your Account</source>
+        <translation>Inicie sesión en su cuenta</translation>
+    </message>
+    <message>
+        <source>Enter Email</source>
+        <translation>Ingrese su correo electrónico</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Ingrese su contraseña</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Create an account</source>
+        <translation>Crear una cuenta</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>Could not sign in.</source>
+        <translation>No se pudo iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Unable to login. Your email or password may be incorrect</source>
+        <translation>No se pudo iniciar sesión. Es posible que su correo electrónico o su contraseña no sean correctos</translation>
     </message>
 </context>
 <context>
@@ -735,6 +862,66 @@
     <message>
         <source>United States</source>
         <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Error updating profile. Please try again!</source>
+        <translation>Error al actualizar el perfil. ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Manage Your Profile</source>
+        <translation>Administrar su perfil</translation>
+    </message>
+    <message>
+        <source>Unable to load your profile!</source>
+        <translation>¡No se pudo cargar su perfil!</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Editar perfil</translation>
+    </message>
+    <message>
+        <source>Mobile Number:</source>
+        <translation>Número de celular:</translation>
+    </message>
+    <message>
+        <source>Mobile Number</source>
+        <translation>Número de celular</translation>
+    </message>
+    <message>
+        <source>Enter a valid mobile number!</source>
+        <translation>¡Ingrese un número de celular válido!</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Código postal:</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Enter a valid Zip Code!</source>
+        <translation>¡Ingrese un código postal válido!</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Guardando...</translation>
+    </message>
+    <message>
+        <source>Profile Updated Successfully!</source>
+        <translation>¡Perfil actualizado correctamente!</translation>
     </message>
 </context>
 <context>
@@ -837,6 +1024,30 @@
         <source>Navigation menu</source>
         <translation>Menú de navegación</translation>
     </message>
+    <message>
+        <source>Manage Profile</source>
+        <translation>Administrar perfil</translation>
+    </message>
+    <message>
+        <source>FAQs</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>How it Works</source>
+        <translation>Cómo funciona</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
 </context>
 <context>
     <name>NotificationCard</name>
@@ -867,6 +1078,10 @@
     <message>
         <source>Read</source>
         <translation>Leído</translation>
+    </message>
+    <message>
+        <source>Error loading messages!</source>
+        <translation>¡Error al cargar los mensajes!</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1474,41 @@
     </message>
 </context>
 <context>
+    <name>RegisterPage</name>
+    <message>
+        <source>Enter Email</source>
+        <translation>Ingrese su correo electrónico</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Ingrese una contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Confirme la contraseña</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message>
+        <source>Already Have an Account?  </source>
+        <translation>¿Ya tiene una cuenta?  </translation>
+    </message>
+    <message>
+        <source>Login Now</source>
+        <translation>Iniciar sesión ahora</translation>
+    </message>
+    <message>
+        <source>Processing Data</source>
+        <translation>Procesando datos</translation>
+    </message>
+    <message>
+        <source>Could not register.</source>
+        <translation>No se pudo completar el registro.</translation>
+    </message>
+</context>
+<context>
     <name>RegistrationSuccessful</name>
     <message>
         <source>A new link cannot be sent from here. Look for the e-mail from Orvotally in your spam or junk folder as well. Once you have opened the link, tap &quot;Got It&quot; or sign in, and your verification is checked.</source>
@@ -1267,6 +1517,58 @@
     <message>
         <source>Your e-mail address is not verified yet. Open the link in the e-mail from Orvotally, then tap &quot;Got It&quot; again.</source>
         <translation>Su dirección de correo electrónico aún no está verificada. Abra el enlace del correo electrónico de Orvotally y luego toque &quot;Entendido&quot; otra vez.</translation>
+    </message>
+    <message>
+        <source>Registration Successful</source>
+        <translation>Registro completado</translation>
+    </message>
+    <message>
+        <source>A link was sent to your email address at %1. Click the link to verify your email before you can login to your Orvotally account.</source>
+        <translation>Se envió un enlace a su dirección de correo electrónico %1. Haga clic en el enlace para verificar su correo electrónico; después podrá iniciar sesión en su cuenta de Orvotally.</translation>
+    </message>
+    <message>
+        <source>Resend link?</source>
+        <translation>¿Reenviar el enlace?</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>Use another e-mail address</source>
+        <translation>Usar otra dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <source>I have verified, sign in</source>
+        <translation>Ya verifiqué, iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Comprobando...</translation>
+    </message>
+    <message>
+        <source>Could not check your verification.</source>
+        <translation>No se pudo comprobar su verificación.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderPlan</name>
+    <message>
+        <source>%1 is %2</source>
+        <comment>a biller&apos;s name and its due status</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Due on %1</source>
+        <translation>Vence el %1</translation>
+    </message>
+    <message>
+        <source>Due on %1, account ending %2</source>
+        <translation>Vence el %1, cuenta terminada en %2</translation>
+    </message>
+    <message>
+        <source>A bill</source>
+        <translation>Una factura</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1606,86 @@
     <message>
         <source>Show Orvotally in</source>
         <translation>Mostrar Orvotally en</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Remind me of bills on the desktop</source>
+        <translation>Recordarme las facturas en el escritorio</translation>
+    </message>
+    <message>
+        <source>Days ahead:</source>
+        <translation>Días de anticipación:</translation>
+    </message>
+    <message>
+        <source> day</source>
+        <translation> día</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Days ahead</source>
+        <translation>Días de anticipación</translation>
+    </message>
+    <message>
+        <source>A reminder comes that many days before a bill is due, again on its due day, and once if it becomes overdue. 0 days: on the due day only.</source>
+        <translation>Un recordatorio llega esa cantidad de días antes del vencimiento de una factura, otra vez el día en que vence y una vez más si queda vencida. 0 días: solo el día del vencimiento.</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray when the window closes</source>
+        <translation>Seguir en la bandeja del sistema al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>This desktop has no tray, so closing the window ends Orvotally.</source>
+        <translation>Este escritorio no tiene bandeja del sistema, así que al cerrar la ventana se cierra Orvotally.</translation>
+    </message>
+    <message>
+        <source>Start Orvotally when I log in</source>
+        <translation>Abrir Orvotally cuando inicie sesión en el equipo</translation>
+    </message>
+    <message>
+        <source>%1 Check that the folder can be written and try again.</source>
+        <translation>%1 Compruebe que se pueda escribir en la carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claros</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuros</translation>
+    </message>
+    <message>
+        <source>Same as the desktop follows the desktop&apos;s light or dark setting; where the desktop has none, the colours are light.</source>
+        <translation>“Igual que el escritorio” sigue el ajuste claro u oscuro del escritorio; si el escritorio no tiene ninguno, los colores son claros.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1841,64 @@
     </message>
 </context>
 <context>
+    <name>TokenNotKeptWarning</name>
+    <message>
+        <source>You will have to sign in at every start. Orvotally does not save your sign-in in the folder %1, because other users can read or write it, and Orvotally was started without the keychain. Make the folder yours only with this command, then start Orvotally again:</source>
+        <translation>Tendrá que iniciar sesión cada vez que abra Orvotally. Orvotally no guarda su inicio de sesión en la carpeta %1, porque otros usuarios pueden leerla o escribir en ella, y Orvotally se abrió sin el llavero. Haga que la carpeta sea solo suya con este comando y luego abra Orvotally de nuevo:</translation>
+    </message>
+    <message>
+        <source>You will have to sign in at every start. Orvotally does not save your sign-in in the folder %1, because other users can read or write it, and no keychain answered to keep it instead. Make the folder yours only with this command, then start Orvotally again:</source>
+        <translation>Tendrá que iniciar sesión cada vez que abra Orvotally. Orvotally no guarda su inicio de sesión en la carpeta %1, porque otros usuarios pueden leerla o escribir en ella, y ningún llavero respondió para guardarlo en su lugar. Haga que la carpeta sea solo suya con este comando y luego abra Orvotally de nuevo:</translation>
+    </message>
+    <message>
+        <source>The command that makes the folder yours only</source>
+        <translation>El comando que hace que la carpeta sea solo suya</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>%1 overdue, %2 due this week</source>
+        <translation>Vencidas: %1; vencen esta semana: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) overdue</source>
+        <translation>
+            <numerusform>%n factura vencida</numerusform>
+            <numerusform>%n facturas vencidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) due this week</source>
+        <translation>
+            <numerusform>%n factura vence esta semana</numerusform>
+            <numerusform>%n facturas vencen esta semana</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No bills due this week</source>
+        <translation>No hay facturas que venzan esta semana</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the tray&apos;s tooltip: the application&apos;s name and the bills due</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a bill in the tray menu: its biller and when it is due</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Open Orvotally</source>
+        <translation>Abrir Orvotally</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>WalletBalance</name>
     <message>
         <source>Try again</source>
@@ -1474,6 +1914,22 @@
     <message>
         <source>Press any key or click to go on</source>
         <translation>Pulse cualquier tecla o haga clic para continuar</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvotally</source>
+        <translation>Le damos la bienvenida a Orvotally</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit Orvotally?</source>
+        <translation>¿Seguro que desea salir de Orvotally?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1992,13 @@
     <message>
         <source>%1 bill due</source>
         <translation>Vence la factura de %1</translation>
+    </message>
+</context>
+<context>
+    <name>client_start</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
