@@ -9,13 +9,23 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
+namespace {
+
+// A question or an answer of the FAQ, kept in English, in the language in use.
+QString shown(const QString &english)
+{
+    return Faqs::tr(english.toUtf8().constData());
+}
+
+} // namespace
+
+Faqs::Faqs(QWidget *parent) : SecondaryPage(tr("FAQS"), parent)
 {
     setObjectName(QStringLiteral("Faqs"));
     body()->setSpacing(6);
     const auto &entries = frequently_asked_questions();
     for (int i = 0; i < entries.size(); ++i) {
-        auto *question = new CardButton(entries[i].value(QStringLiteral("question")));
+        auto *question = new CardButton(shown(entries[i].value(QStringLiteral("question"))));
         question->setObjectName(QStringLiteral("faqQuestion%1").arg(i));
         connect(question, &QAbstractButton::clicked, this, [this, i] { openAt(i); });
 
@@ -24,7 +34,7 @@ Faqs::Faqs(QWidget *parent) : SecondaryPage(QStringLiteral("FAQS"), parent)
         auto *answerLayout = new QVBoxLayout(answer);
         answerLayout->setContentsMargins(16, 12, 16, 12);
         auto *answerText =
-            styledLabel(entries[i].value(QStringLiteral("answer")), TextSize::body, QFont::Light, Colour::text);
+            styledLabel(shown(entries[i].value(QStringLiteral("answer"))), TextSize::body, QFont::Light, Colour::text);
         answerText->setWordWrap(true);
         answerLayout->addWidget(answerText);
 

@@ -67,13 +67,12 @@ QHBoxLayout *contactRow(QWidget *page, Icons::Kind icon, const QString &label, c
 
 } // namespace
 
-HowItWorks::HowItWorks(QWidget *parent) : SecondaryPage(QStringLiteral("How it Works"), parent)
+HowItWorks::HowItWorks(QWidget *parent) : SecondaryPage(tr("How it Works"), parent)
 {
     setObjectName(QStringLiteral("HowItWorks"));
     QVBoxLayout *card = addMiddleCard(150);
     card->addStretch(1);
-    card->addWidget(
-        styledLabel(QStringLiteral("Please visit the link below:"), TextSize::callout, QFont::Normal, Colour::text));
+    card->addWidget(styledLabel(tr("Please visit the link below:"), TextSize::callout, QFont::Normal, Colour::text));
     m_link = addressLink(AppSettings::current().websiteHost + howItWorksPath, address(), address().toString(),
                          TextSize::heading);
     m_link->setObjectName(QStringLiteral("howItWorksLink"));
@@ -101,21 +100,21 @@ void HowItWorks::openAddress()
     CopyableAddress::showUnopened(this, tr("No browser could be opened for this page."), url.toString());
 }
 
-Support::Support(QWidget *parent) : SecondaryPage(QStringLiteral("Support"), parent)
+Support::Support(QWidget *parent) : SecondaryPage(tr("Support"), parent)
 {
     setObjectName(QStringLiteral("Support"));
     const AppSettings &settings = AppSettings::current();
     QVBoxLayout *card = addMiddleCard(150);
-    auto *heading = styledLabel(QStringLiteral("Support"), TextSize::pageTitle, QFont::DemiBold, Colour::link);
+    auto *heading = styledLabel(tr("Support"), TextSize::pageTitle, QFont::DemiBold, Colour::link);
     heading->setAlignment(Qt::AlignCenter);
     card->addWidget(heading);
     card->addStretch(1);
-    card->addLayout(contactRow(this, Icons::Kind::Mail, QStringLiteral("Email:"), settings.supportEmail,
+    card->addLayout(contactRow(this, Icons::Kind::Mail, tr("Email:"), settings.supportEmail,
                                UrlLauncher::mailAddress(settings.supportEmail),
                                tr("No mail program could be opened to write to support."),
                                QStringLiteral("supportEmail"), tr("Copy e-mail address")));
     card->addSpacing(8);
-    card->addLayout(contactRow(this, Icons::Kind::Phone, QStringLiteral("Call:"), settings.supportPhone,
+    card->addLayout(contactRow(this, Icons::Kind::Phone, tr("Call:"), settings.supportPhone,
                                UrlLauncher::phoneAddress(settings.supportPhone),
                                tr("No program could be opened to call support."), QStringLiteral("supportPhone"),
                                tr("Copy telephone number")));

@@ -75,7 +75,7 @@ void CardCheckoutPage::pay()
     CardDetails details{m_card.cardNumber, m_card.expiryDate.left(slash), m_card.expiryDate.mid(slash + 1),
                         m_card.cvvCode};
     const auto sending = [this] {
-        m_progress = Dialogs::showProgress(this, QStringLiteral("Processing payment..."));
+        m_progress = Dialogs::showProgress(this, tr("Processing payment..."));
         m_hold = new PaymentHold(this);
     };
     m_setup.charge(this, details, sending).onFinished(this, [this](const AsyncResult<ChargeVerdict> &verdict) {
@@ -112,7 +112,7 @@ void CardCheckoutPage::showVerdict(const AsyncResult<ChargeVerdict> &verdict)
     receipt.payee = m_setup.payee;
     receipt.paidAt = QDateTime::currentDateTime();
     receipt.transactionId = verdict.value().transactionId;
-    receipt.paidWith = QStringLiteral("Card");
+    receipt.paidWith = tr("Card", "what the payment was paid with");
     receipt.paperTitle = m_setup.receiptTitle;
     PaymentVerdicts::showReceipt(this, m_client, receipt, m_setup.destination);
     // The page leaves the stack now; what follows the dialog belongs to the navigator.

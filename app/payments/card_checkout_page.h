@@ -7,6 +7,7 @@
 #include "toolkit/theme.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <functional>
@@ -26,7 +27,7 @@ struct CheckoutSetup {
     // What the receipt shows: the amount charged and who it went to ("Orvo Wallet" for a top-up).
     QString amount;
     QString payee;
-    QString receiptTitle = QStringLiteral("Payment receipt");
+    QString receiptTitle = QCoreApplication::translate("CardCheckoutPage", "Payment receipt");
     QString successMessage;
     Colour successColour = Colour::success;
     QString failureMessage;

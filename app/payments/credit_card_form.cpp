@@ -50,34 +50,33 @@ CreditCardForm::CreditCardForm(const CreditCardModel &initial, QWidget *parent) 
     column->setSpacing(12);
 
     auto *numberBox = new QWidget;
-    m_number =
-        addField(numberBox, QStringLiteral("Card Number"), QStringLiteral("XXXX XXXX XXXX XXXX"), &m_numberMessage);
+    m_number = addField(numberBox, tr("Card Number"), tr("XXXX XXXX XXXX XXXX", "the digits of a card number"),
+                        &m_numberMessage);
     m_numberMessage->setCheck([this] {
-        return CardRules::isValidCardNumber(m_number->text()) ? QString()
-                                                              : QStringLiteral("Please input a valid number");
+        return CardRules::isValidCardNumber(m_number->text()) ? QString() : tr("Please input a valid number");
     });
     column->addWidget(numberBox);
 
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
     auto *expiryBox = new QWidget;
-    m_expiry = addField(expiryBox, QStringLiteral("Expiry Date"), QStringLiteral("XX/XX"), &m_expiryMessage);
+    m_expiry =
+        addField(expiryBox, tr("Expiry Date"), tr("XX/XX", "the month and year of a card's expiry"), &m_expiryMessage);
     m_expiryMessage->setCheck([this] {
         return CardRules::isValidExpiry(m_expiry->text(), QDateTime::currentDateTime())
                    ? QString()
-                   : QStringLiteral("Please input a valid date");
+                   : tr("Please input a valid date");
     });
     auto *cvvBox = new QWidget;
-    m_cvv = addField(cvvBox, QStringLiteral("CVV"), QStringLiteral("XXX"), &m_cvvMessage);
-    m_cvvMessage->setCheck([this] {
-        return CardRules::isValidCvv(m_cvv->text()) ? QString() : QStringLiteral("Please input a valid CVV");
-    });
+    m_cvv = addField(cvvBox, tr("CVV"), tr("XXX", "the digits of a card's security code"), &m_cvvMessage);
+    m_cvvMessage->setCheck(
+        [this] { return CardRules::isValidCvv(m_cvv->text()) ? QString() : tr("Please input a valid CVV"); });
     row->addWidget(expiryBox, 1);
     row->addWidget(cvvBox, 1);
     column->addLayout(row);
 
     auto *holderBox = new QWidget;
-    m_holder = addField(holderBox, QStringLiteral("Card Holder"), QString(), nullptr);
+    m_holder = addField(holderBox, tr("Card Holder"), QString(), nullptr);
     column->addWidget(holderBox);
 
     m_number->setObjectName(QStringLiteral("cardNumberField"));

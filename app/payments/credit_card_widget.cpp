@@ -110,8 +110,8 @@ void CreditCardWidget::paintFront(QPainter &painter, const QRectF &box) const
     const QRectF labels(inner.left(), inner.bottom() - 38, inner.width(), 14);
     const QRectF values(inner.left(), inner.bottom() - 22, inner.width(), 22);
     painter.setFont(pixelFont(TextSize::micro, QFont::Medium));
-    painter.drawText(labels, Qt::AlignLeft, QStringLiteral("CARD HOLDER"));
-    painter.drawText(labels, Qt::AlignRight, QStringLiteral("MM/YY"));
+    painter.drawText(labels, Qt::AlignLeft, tr("CARD HOLDER"));
+    painter.drawText(labels, Qt::AlignRight, tr("MM/YY", "the expiry's month and year"));
     painter.setFont(pixelFont(TextSize::body, QFont::DemiBold));
     const QString holder = painter.fontMetrics().elidedText(shownHolder(), Qt::ElideRight, int(values.width() * 0.7));
     painter.drawText(values, Qt::AlignLeft | Qt::AlignVCenter, holder);

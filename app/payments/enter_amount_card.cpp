@@ -22,25 +22,25 @@ EnterAmountCard::EnterAmountCard(ServiceClient *client, const BillBeingPaid &bil
     : RoundedPanel(Colour::surface, 12, parent), m_client(client), m_billPayment(true), m_bill(bill),
       m_paymentMethod(paymentMethod)
 {
-    build(QStringLiteral("Proceed to Checkout"));
+    build(tr("Proceed to Checkout"));
 }
 
 EnterAmountCard::EnterAmountCard(ServiceClient *client, QWidget *parent)
     : RoundedPanel(Colour::surface, 12, parent), m_client(client), m_billPayment(false)
 {
-    build(QStringLiteral("Top Up Orvo Wallet"));
+    build(tr("Top Up Orvo Wallet"));
 }
 
 void EnterAmountCard::build(const QString &buttonText)
 {
     setObjectName(QStringLiteral("EnterAmountCard"));
-    setAccessibleName(QStringLiteral("Please Enter Amount to Pay"));
+    const QString heading = tr("Please Enter Amount to Pay");
+    setAccessibleName(heading);
     PopupCardRoute::tagHero(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
-    column->addWidget(
-        styledLabel(QStringLiteral("Please Enter Amount to Pay"), TextSize::title, QFont::DemiBold, Colour::text));
+    column->addWidget(styledLabel(heading, TextSize::title, QFont::DemiBold, Colour::text));
 
     auto *box = new RoundedPanel(Colour::well, 8);
     auto *row = new QHBoxLayout(box);
@@ -48,7 +48,7 @@ void EnterAmountCard::build(const QString &buttonText)
     auto *dollar = styledLabel(QStringLiteral("$"), TextSize::callout, QFont::Medium, Colour::secondaryText);
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("amountField"));
-    m_field->setAccessibleName(QStringLiteral("Amount in $"));
+    m_field->setAccessibleName(tr("Amount in $"));
     m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_field->setFrame(false);
     m_field->setMinimumHeight(40);
@@ -82,7 +82,7 @@ void EnterAmountCard::build(const QString &buttonText)
 
 QString EnterAmountCard::bankNote()
 {
-    return QStringLiteral("Bank payments start from \"Add Bank Account\" on the Payments screen.");
+    return tr("Bank payments start from \"Add Bank Account\" on the Payments screen.");
 }
 
 QSize EnterAmountCard::sizeHint() const

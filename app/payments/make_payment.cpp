@@ -101,8 +101,8 @@ QWidget *MakePayment::buildBillerCard(const QString &logoUrl, const QString &ser
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lines->addWidget(text, at, 1);
     };
-    addLine(0, QStringLiteral("Biller:"), m_billerName, 2);
-    addLine(1, QStringLiteral("Service Industry:"), serviceIndustry, 1);
+    addLine(0, tr("Biller:"), m_billerName, 2);
+    addLine(1, tr("Service Industry:"), serviceIndustry, 1);
     lines->setColumnStretch(1, 1);
     row->addLayout(lines, 1);
     return card;
@@ -115,36 +115,34 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(6);
-    column->addWidget(styledLabel(QStringLiteral("Payment Details"), TextSize::title, QFont::DemiBold, Colour::text));
+    column->addWidget(styledLabel(tr("Payment Details"), TextSize::title, QFont::DemiBold, Colour::text));
 
-    m_account = addTextField(column, QStringLiteral("Billing Account Number:"), billingAccountNumber,
+    m_account = addTextField(column, tr("Billing Account Number:"), tr("Billing Account Number"), billingAccountNumber,
                              &PaymentRules::billingAccountError);
     m_account->edit()->setObjectName(QStringLiteral("accountField"));
-    m_firstName = addTextField(column, QStringLiteral("First Name:"), QString(), &PaymentRules::firstNameError);
+    m_firstName = addTextField(column, tr("First Name:"), tr("First Name"), QString(), &PaymentRules::firstNameError);
     m_firstName->edit()->setObjectName(QStringLiteral("firstNameField"));
-    m_lastName = addTextField(column, QStringLiteral("Last Name:"), QString(), &PaymentRules::lastNameError);
+    m_lastName = addTextField(column, tr("Last Name:"), tr("Last Name"), QString(), &PaymentRules::lastNameError);
     m_lastName->edit()->setObjectName(QStringLiteral("lastNameField"));
 
-    auto *methodLabel =
-        styledLabel(QStringLiteral("Payment Method:"), TextSize::body, QFont::Medium, Colour::secondaryText);
+    auto *methodLabel = styledLabel(tr("Payment Method:"), TextSize::body, QFont::Medium, Colour::secondaryText);
     m_method = new DropDownField;
     m_method->setObjectName(QStringLiteral("methodField"));
-    m_method->addItem(QStringLiteral("Choose preferred payment method"));
-    m_method->addItem(QStringLiteral("Bank"), QVariant::fromValue(PaymentMethod::Bank));
-    m_method->addItem(QStringLiteral("Card"), QVariant::fromValue(PaymentMethod::Card));
-    m_method->addItem(QStringLiteral("Orvo Wallet"), QVariant::fromValue(PaymentMethod::Wallet));
-    m_method->setAccessibleName(QStringLiteral("Payment Method"));
+    m_method->addItem(tr("Choose preferred payment method"));
+    m_method->addItem(tr("Bank", "a way to pay"), QVariant::fromValue(PaymentMethod::Bank));
+    m_method->addItem(tr("Card", "a way to pay"), QVariant::fromValue(PaymentMethod::Card));
+    m_method->addItem(tr("Orvo Wallet"), QVariant::fromValue(PaymentMethod::Wallet));
+    m_method->setAccessibleName(tr("Payment Method"));
     m_method->setMinimumHeight(38);
     methodLabel->setBuddy(m_method);
     column->addSpacing(6);
     column->addWidget(methodLabel);
     column->addWidget(m_method);
     m_methodMessage = new FieldMessage(m_method, TextSize::footnote, Colour::danger);
-    m_methodMessage->setCheck(
-        [this] { return paymentMethod() ? QString() : QStringLiteral("Payment method not selected!"); });
+    m_methodMessage->setCheck([this] { return paymentMethod() ? QString() : tr("Payment method not selected!"); });
     column->addWidget(m_methodMessage);
 
-    m_pay = new QPushButton(QStringLiteral("Pay this Bill"));
+    m_pay = new QPushButton(tr("Pay this Bill"));
     m_pay->setObjectName(QStringLiteral("payThisBill"));
     m_pay->setCursor(Qt::PointingHandCursor);
     m_pay->setMinimumSize(180, 42);
@@ -157,11 +155,11 @@ QWidget *MakePayment::buildPayerCard(const QString &billingAccountNumber)
     return card;
 }
 
-CountedField *MakePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &text,
-                                        QString (*check)(const QString &))
+CountedField *MakePayment::addTextField(QVBoxLayout *column, const QString &label, const QString &name,
+                                        const QString &text, QString (*check)(const QString &))
 {
     auto *caption = styledLabel(label, TextSize::body, QFont::Medium, Colour::secondaryText);
-    auto *field = new CountedField(fieldLimit, label.chopped(1));
+    auto *field = new CountedField(fieldLimit, name);
     // A longer number handed in is cut to what the service takes.
     field->edit()->setMaxLength(fieldLimit);
     field->setText(text);

@@ -34,7 +34,8 @@ public:
 private:
     QWidget *buildBillerCard(const QString &logoUrl, const QString &serviceIndustry);
     QWidget *buildPayerCard(const QString &billingAccountNumber);
-    CountedField *addTextField(QVBoxLayout *column, const QString &label, const QString &text,
+    // A field under its caption `label`; `name` is what a screen reader calls the field.
+    CountedField *addTextField(QVBoxLayout *column, const QString &label, const QString &name, const QString &text,
                                QString (*check)(const QString &));
     bool validate();
     void payThisBill();

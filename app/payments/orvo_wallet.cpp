@@ -35,7 +35,7 @@ OrvoWallet::OrvoWallet(ServiceClient *client, QWidget *parent) : QWidget(parent)
     auto *lightColumn = new QVBoxLayout(light);
     lightColumn->setContentsMargins(16, 20, 16, 16);
     lightColumn->setSpacing(16);
-    auto *invitation = styledLabel(QStringLiteral("Add funds to your Orvo Wallet to make payments \nsmooth and easy."),
+    auto *invitation = styledLabel(tr("Add funds to your Orvo Wallet to make payments \nsmooth and easy."),
                                    TextSize::body, QFont::Medium, Colour::text);
     invitation->setObjectName(QStringLiteral("invitation"));
     lightColumn->addWidget(invitation);
@@ -56,8 +56,8 @@ QWidget *OrvoWallet::buildHeader()
     header->setObjectName(QStringLiteral("walletHeader"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(20, 16, 16, 16);
-    row->addWidget(styledLabel(QStringLiteral("Orvo Wallet"), TextSize::largeTitle, QFont::DemiBold, Colour::onAccent),
-                   0, Qt::AlignVCenter);
+    row->addWidget(styledLabel(tr("Orvo Wallet"), TextSize::largeTitle, QFont::DemiBold, Colour::onAccent), 0,
+                   Qt::AlignVCenter);
     row->addStretch(1);
 
     auto *right = new QVBoxLayout;
@@ -65,14 +65,14 @@ QWidget *OrvoWallet::buildHeader()
     auto *balanceRow = new QHBoxLayout;
     balanceRow->setSpacing(0);
     balanceRow->addStretch(1);
-    balanceRow->addWidget(styledLabel(QStringLiteral("Balance: "), TextSize::body, QFont::Medium, Colour::onAccent));
+    balanceRow->addWidget(styledLabel(tr("Balance: "), TextSize::body, QFont::Medium, Colour::onAccent));
     m_headerBalance = new WalletBalance(m_client, QStringLiteral("white"));
     balanceRow->addWidget(m_headerBalance);
     right->addLayout(balanceRow);
 
     auto *addFunds = new QToolButton;
     addFunds->setObjectName(QStringLiteral("headerAddFunds"));
-    addFunds->setText(QStringLiteral("Add Funds"));
+    addFunds->setText(tr("Add Funds"));
     addFunds->setIcon(Icons::icon(Icons::Kind::Add, Colour::onAccent));
     addFunds->setIconSize(QSize(18, 18));
     addFunds->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -97,19 +97,17 @@ QWidget *OrvoWallet::buildBalanceCard()
     column->setSpacing(6);
 
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(
-        styledLabel(QStringLiteral("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Colour::text));
+    titleRow->addWidget(styledLabel(tr("My Orvo Wallet Balance"), TextSize::heading, QFont::DemiBold, Colour::text));
     titleRow->addStretch(1);
     auto *walletIcon = new IconLabel(Icons::Kind::Wallet, Colour::link, 28);
     titleRow->addWidget(walletIcon);
     column->addLayout(titleRow);
-    column->addWidget(
-        styledLabel(QStringLiteral("Available:"), TextSize::subhead, QFont::Normal, Colour::secondaryText));
+    column->addWidget(styledLabel(tr("Available:"), TextSize::subhead, QFont::Normal, Colour::secondaryText));
     m_cardBalance = new WalletBalance(m_client, QStringLiteral("blue"));
     column->addWidget(m_cardBalance);
     column->addStretch(1);
 
-    auto *addFunds = new QPushButton(QStringLiteral("Add Funds"));
+    auto *addFunds = new QPushButton(tr("Add Funds"));
     addFunds->setObjectName(QStringLiteral("cardAddFunds"));
     addFunds->setCursor(Qt::PointingHandCursor);
     setLook(addFunds, "filledButton");

@@ -56,7 +56,7 @@ QWidget *verdictBody(Icons::Kind icon, Colour iconColor, const QString &text, co
 } // namespace
 
 PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &bill, QWidget *parent)
-    : SecondaryPage(QStringLiteral("Pay With Orvo Wallet"), parent),
+    : SecondaryPage(tr("Pay With Orvo Wallet"), parent),
       m_client(client), m_payment{.billerId = bill.billerId,
                                   .firstName = bill.firstName,
                                   .lastName = bill.lastName,
@@ -74,7 +74,7 @@ PayViaOrvoWallet::PayViaOrvoWallet(ServiceClient *client, const BillBeingPaid &b
     auto *row = new QHBoxLayout;
     row->addWidget(buildPayButton(bill.amount));
     m_spinner = new Spinner(Colour::successFill, 24);
-    m_spinner->setAccessibleName(QStringLiteral("Paying..."));
+    m_spinner->setAccessibleName(tr("Paying..."));
     m_spinner->hide();
     row->addWidget(m_spinner);
     row->addStretch(1);
@@ -89,22 +89,26 @@ QWidget *PayViaOrvoWallet::buildBalanceLine()
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(16, 14, 16, 14);
     line->setSpacing(0);
-    line->addWidget(
-        styledLabel(QStringLiteral("Your Orvo Wallet Balance is: "), TextSize::callout, QFont::Medium, Colour::text));
+    line->addWidget(styledLabel(tr("Your Orvo Wallet Balance is: "), TextSize::callout, QFont::Medium, Colour::text));
     m_balance = new WalletBalance(m_client, QStringLiteral("blue"));
     line->addWidget(m_balance);
     line->addStretch(1);
     return card;
 }
 
-// The label is three parts on one line, the amount in bold blue, so the button draws labels.
+// The label is one sentence on one line with the amount in bold blue, so the button draws it as
+// labels: the words before the amount, the amount, the words after it (wherever the language puts it).
 QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
 {
     m_pay = new QPushButton;
     m_pay->setObjectName(QStringLiteral("payButton"));
     m_pay->setCursor(Qt::PointingHandCursor);
     setLook(m_pay, "walletPay");
-    const QString amountPart = QStringLiteral(" $ ") + readableAmountText(amount);
+    const QString amountText = QStringLiteral("$ ") + readableAmountText(amount);
+    const QString sentence = tr("Proceed to Pay %1 for this bill?", "%1 is the amount, drawn in bold");
+    const qsizetype at = sentence.indexOf(QLatin1String("%1"));
+    const QString before = (at < 0 ? sentence : sentence.left(at)).trimmed();
+    const QString after = at < 0 ? QString() : sentence.mid(at + 2).trimmed();
     auto *parts = new QHBoxLayout(m_pay);
     parts->setContentsMargins(18, 10, 18, 10);
     parts->setSpacing(4);
@@ -114,17 +118,19 @@ QPushButton *PayViaOrvoWallet::buildPayButton(const QString &amount)
         QFont::Weight weight;
         Colour tone;
     };
-    const Part partsOfLabel[]{{QStringLiteral("Proceed to Pay"), QFont::Medium, Colour::onAccent},
-                              {amountPart, QFont::Bold, Colour::onBrandAccent},
-                              {QStringLiteral("for this bill?"), QFont::Medium, Colour::onAccent}};
+    const Part partsOfLabel[]{{before, QFont::Medium, Colour::onAccent},
+                              {QLatin1Char(' ') + amountText, QFont::Bold, Colour::onBrandAccent},
+                              {after, QFont::Medium, Colour::onAccent}};
     for (const Part &part : partsOfLabel) {
+        if (part.text.isEmpty())
+            continue;
         QLabel *label = styledLabel(part.text, TextSize::body, part.weight, part.tone);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (part.tone == Colour::onBrandAccent)
             label->setObjectName(QStringLiteral("payAmount"));
         parts->addWidget(label);
     }
-    m_pay->setAccessibleName(QStringLiteral("Proceed to Pay") + amountPart + QStringLiteral(" for this bill?"));
+    m_pay->setAccessibleName(sentence.arg(amountText));
     m_pay->setMinimumSize(parts->sizeHint());
     connect(m_pay, &QPushButton::clicked, this, &PayViaOrvoWallet::pay);
     return m_pay;
@@ -163,21 +169,21 @@ void PayViaOrvoWallet::setPaying(bool paying)
 void PayViaOrvoWallet::showVerdict(const PayViaWalletResponse &response)
 {
     if (!response.succeeded()) {
-        Dialogs::showTapOutside(this, verdictBody(Icons::Kind::Close, Colour::danger,
-                                                  QStringLiteral("Payment Unsuccessful. Try Again!"),
-                                                  paymentRefusalReason(response.verdict)));
+        Dialogs::showTapOutside(this,
+                                verdictBody(Icons::Kind::Close, Colour::danger, tr("Payment Unsuccessful. Try Again!"),
+                                            paymentRefusalReason(response.verdict)));
         return;
     }
     m_pay->setEnabled(false);
     PaymentReceipt receipt;
-    receipt.heading = QStringLiteral("Bill Paid Successfully");
+    receipt.heading = tr("Bill Paid Successfully");
     receipt.amount = m_payment.amount;
     receipt.payee = m_billerName;
     receipt.paidAt = QDateTime::currentDateTime();
     receipt.transactionId = response.transactionId;
-    receipt.paidWith = QStringLiteral("Orvo Wallet");
-    receipt.note = QStringLiteral("Please note that it may take up to 48 hours for the payment to reflect on your "
-                                  "service provider's side");
+    receipt.paidWith = tr("Orvo Wallet");
+    receipt.note = tr("Please note that it may take up to 48 hours for the payment to reflect on your "
+                      "service provider's side");
     ServiceClient *client = m_client;
     PaymentVerdicts::showReceipt(this, client, receipt,
                                  [client] { return Destinations::build(Destination::BillProfile, client); });

@@ -22,5 +22,5 @@ PaymentHold::~PaymentHold()
 
 QString PaymentHold::text()
 {
-    return QStringLiteral("A payment is being processed. Wait for its outcome before you leave this page.");
+    return tr("A payment is being processed. Wait for its outcome before you leave this page.");
 }

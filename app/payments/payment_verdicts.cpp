@@ -13,6 +13,7 @@
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,11 @@ QLabel *wrapped(const QString &text, int size, QFont::Weight weight, Colour ink,
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     return label;
+}
+
+QString closeText()
+{
+    return QCoreApplication::translate("PaymentVerdicts", "Close");
 }
 
 // Pushes what `build` makes through the navigator that held `page`, even once the page is gone.
@@ -65,12 +71,12 @@ QLayout *paperButtons(const PaymentReceipt &receipt, QPushButton **print)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    QPushButton *save = linkButton(QStringLiteral("Save receipt..."), Colour::link);
+    QPushButton *save = linkButton(QCoreApplication::translate("PaymentVerdicts", "Save receipt..."), Colour::link);
     save->setObjectName(QStringLiteral("saveReceipt"));
-    save->setToolTip(QStringLiteral("Save this receipt as a PDF"));
-    *print = linkButton(QStringLiteral("Print..."), Colour::link);
+    save->setToolTip(QCoreApplication::translate("PaymentVerdicts", "Save this receipt as a PDF"));
+    *print = linkButton(QCoreApplication::translate("PaymentVerdicts", "Print..."), Colour::link);
     (*print)->setObjectName(QStringLiteral("printReceipt"));
-    (*print)->setToolTip(QStringLiteral("Print this receipt (Ctrl+P)"));
+    (*print)->setToolTip(QCoreApplication::translate("PaymentVerdicts", "Print this receipt (Ctrl+P)"));
     const Paper paper = ReceiptPaper::paper(paperOf(receipt));
     auto *saving = new PaperJob(save);
     QObject::connect(save, &QPushButton::clicked, saving, [saving, paper] { saving->save(paper); });
@@ -88,7 +94,7 @@ namespace PaymentVerdicts {
 
 QString viewHistoryText()
 {
-    return QStringLiteral("View payment history");
+    return QCoreApplication::translate("PaymentVerdicts", "View payment history");
 }
 
 ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentReceipt &receipt,
@@ -111,14 +117,16 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
         rows->addRow(styledLabel(name, TextSize::body, QFont::Normal, Colour::secondaryText), valueLabel);
         spoken += QStringLiteral(". ") + name + QStringLiteral(": ") + value;
     };
-    row(QStringLiteral("Amount"), QStringLiteral("$ ") + readableAmountText(receipt.amount), "receiptAmount");
-    row(QStringLiteral("Paid to"), receipt.payee, "receiptPayee");
-    row(QStringLiteral("Date and time"),
-        readableDate(receipt.paidAt.date()) + QStringLiteral(", ")
-            + QLocale().toString(receipt.paidAt.time(), QLocale::ShortFormat),
+    row(QCoreApplication::translate("PaymentVerdicts", "Amount"),
+        QStringLiteral("$ ") + readableAmountText(receipt.amount), "receiptAmount");
+    row(QCoreApplication::translate("PaymentVerdicts", "Paid to"), receipt.payee, "receiptPayee");
+    row(QCoreApplication::translate("PaymentVerdicts", "Date and time"),
+        QCoreApplication::translate("PaymentVerdicts", "%1, %2", "a receipt's day, then its time of day")
+            .arg(readableDate(receipt.paidAt.date()), QLocale().toString(receipt.paidAt.time(), QLocale::ShortFormat)),
         "receiptTime");
     if (!receipt.transactionId.isEmpty())
-        row(QStringLiteral("Transaction ID"), receipt.transactionId, "receiptTransaction");
+        row(QCoreApplication::translate("PaymentVerdicts", "Transaction ID"), receipt.transactionId,
+            "receiptTransaction");
     column->addLayout(rows);
     if (!receipt.note.isEmpty()) {
         column->addWidget(
@@ -129,8 +137,8 @@ ModalLayer *showReceipt(QWidget *page, ServiceClient *client, const PaymentRecei
     column->addLayout(paperButtons(receipt, &print));
     body->setAccessibleName(spoken);
     body->setMaximumWidth(480);
-    ModalLayer *dialog = Dialogs::showWithButtons(page, body, {QStringLiteral("Close"), viewHistoryText()},
-                                                  leadOn(page, client, std::move(next)));
+    ModalLayer *dialog =
+        Dialogs::showWithButtons(page, body, {closeText(), viewHistoryText()}, leadOn(page, client, std::move(next)));
     auto *printKey = new QShortcut(QKeySequence::Print, dialog);
     printKey->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(printKey, &QShortcut::activated, print, &QPushButton::click);
@@ -143,8 +151,7 @@ ModalLayer *showNotConfirmed(QWidget *page, ServiceClient *client)
     text->setAccessibleName(paymentNotConfirmed());
     text->setMaximumWidth(480);
     // The history is what the user should look at next, so its button has the focus.
-    return Dialogs::showWithButtons(page, text, {QStringLiteral("Close"), viewHistoryText()}, leadOn(page, client, {}),
-                                    1);
+    return Dialogs::showWithButtons(page, text, {closeText(), viewHistoryText()}, leadOn(page, client, {}), 1);
 }
 
 } // namespace PaymentVerdicts

@@ -3,6 +3,7 @@
 #include "toolkit/theme.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -21,7 +22,8 @@ struct PaymentReceipt {
     QString transactionId; // the service's id of the payment; empty when the answer named none
     QString note;          // a line under the receipt; may be empty
     QString paidWith;      // "Card", "Orvo Wallet"
-    QString paperTitle = QStringLiteral("Payment receipt"); // the title of its saved or printed receipt
+    // The title of its saved or printed receipt.
+    QString paperTitle = QCoreApplication::translate("PaymentVerdicts", "Payment receipt");
     Colour headingColour = Colour::success;
 };
 

@@ -53,8 +53,8 @@ QWidget *Payments::buildTabStrip()
     auto *layout = new QVBoxLayout(strip);
     layout->setContentsMargins(8, 4, 8, 0);
     m_tabs->setObjectName(QStringLiteral("paymentTabs"));
-    m_tabs->addTab(QStringLiteral("Payment Overview"));
-    m_tabs->addTab(QStringLiteral("Payment Methods"));
+    m_tabs->addTab(tr("Payment Overview"));
+    m_tabs->addTab(tr("Payment Methods"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
     m_tabs->setDocumentMode(true);
@@ -71,16 +71,29 @@ QWidget *Payments::buildMethods()
     m_methodsColumn = new QVBoxLayout(m_methods);
     m_methodsColumn->setContentsMargins(16, 16, 16, 16);
     m_methodsColumn->addWidget(
-        styledLabel(QStringLiteral("Set Up Your Payment Method"), TextSize::title, QFont::DemiBold, Colour::text));
-    m_methodsColumn->addWidget(methodCard(QStringLiteral("Bank Accounts"), QStringLiteral("0 accounts"),
-                                          QStringLiteral("Add Bank Account"), Icons::Kind::Bank,
-                                          [this] { return Destinations::build(Destination::BankLinking, m_client); }));
-    m_methodsColumn->addWidget(methodCard(QStringLiteral("Credit Cards"), QStringLiteral("0 Cards"),
-                                          QStringLiteral("Add Credit Card"), Icons::Kind::CreditCard,
-                                          [this] { return Destinations::build(Destination::ComingSoon, m_client); }));
-    m_methodsColumn->addWidget(methodCard(QStringLiteral("Debit Cards"), QStringLiteral("0 Cards"),
-                                          QStringLiteral("Add Debit Card"), Icons::Kind::CreditCard,
-                                          [this] { return Destinations::build(Destination::ComingSoon, m_client); }));
+        styledLabel(tr("Set Up Your Payment Method"), TextSize::title, QFont::DemiBold, Colour::text));
+    // Each card is named by its English title, whatever the language shows.
+    struct Method {
+        const char *title;
+        const char *count;
+        const char *action;
+        Icons::Kind icon;
+        Destination opens;
+    };
+    static constexpr Method methods[]{
+        {QT_TR_NOOP("Bank Accounts"), QT_TR_NOOP("0 accounts"), QT_TR_NOOP("Add Bank Account"), Icons::Kind::Bank,
+         Destination::BankLinking},
+        {QT_TR_NOOP("Credit Cards"), QT_TR_NOOP("0 Cards"), QT_TR_NOOP("Add Credit Card"), Icons::Kind::CreditCard,
+         Destination::ComingSoon},
+        {QT_TR_NOOP("Debit Cards"), QT_TR_NOOP("0 Cards"), QT_TR_NOOP("Add Debit Card"), Icons::Kind::CreditCard,
+         Destination::ComingSoon},
+    };
+    for (const Method &method : methods) {
+        QWidget *card = methodCard(tr(method.title), tr(method.count), tr(method.action), method.icon,
+                                   [this, opens = method.opens] { return Destinations::build(opens, m_client); });
+        card->setObjectName(QString::fromLatin1(method.title));
+        m_methodsColumn->addWidget(card);
+    }
     m_methodsColumn->addStretch(1);
     QScrollArea *scroll = pageScrollArea(m_methods);
     scroll->setObjectName(QStringLiteral("paymentMethods"));
@@ -92,7 +105,6 @@ QWidget *Payments::methodCard(const QString &title, const QString &count, const 
                               const std::function<QWidget *()> &opens)
 {
     auto *card = new InfoCard(title, count, Icons::Kind::Add, action);
-    card->setObjectName(title);
     card->valueLabel()->setObjectName(QStringLiteral("methodCount"));
     card->action()->setObjectName(QStringLiteral("addAction"));
     card->addBadge(icon, Colour::brand);

@@ -42,20 +42,18 @@ ProceedToPlaid::ProceedToPlaid(ServiceClient *client, QWidget *parent)
 {
     setObjectName(QStringLiteral("ProceedToPlaid"));
     body()->setSpacing(16);
-    QLabel *heading = styledLabel(QStringLiteral("Link bank account to Orvotally"), TextSize::largeTitle,
-                                  QFont::DemiBold, Colour::text);
+    QLabel *heading =
+        styledLabel(tr("Link bank account to Orvotally"), TextSize::largeTitle, QFont::DemiBold, Colour::text);
     heading->setWordWrap(true);
     body()->addWidget(heading);
-    body()->addWidget(barCard(QStringLiteral(
-        "View your bank account balance in real time and conveniently pay your bills directly from the app.")));
-    body()->addWidget(
-        barCard(QStringLiteral("Please note that Orvotally uses Plaid to securely link your bank account. "
-                               "The security of your data is therefore guaranteed.")));
-    body()->addWidget(
-        barCard(QStringLiteral("By clicking on the button below, you agree to link your bank account with "
-                               "Orvotally. You will be redirected to an external page to complete the process.")));
+    body()->addWidget(barCard(
+        tr("View your bank account balance in real time and conveniently pay your bills directly from the app.")));
+    body()->addWidget(barCard(tr("Please note that Orvotally uses Plaid to securely link your bank account. "
+                                 "The security of your data is therefore guaranteed.")));
+    body()->addWidget(barCard(tr("By clicking on the button below, you agree to link your bank account with "
+                                 "Orvotally. You will be redirected to an external page to complete the process.")));
 
-    m_proceed = new QPushButton(QStringLiteral("Proceed to Link Bank Account"));
+    m_proceed = new QPushButton(tr("Proceed to Link Bank Account"));
     m_proceed->setObjectName(QStringLiteral("proceedButton"));
     m_proceed->setCursor(Qt::PointingHandCursor);
     setLook(m_proceed, "filledButton");

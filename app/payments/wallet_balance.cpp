@@ -61,7 +61,7 @@ void WalletBalance::fetch()
 {
     m_retry->hide();
     m_loading = true;
-    m_text->setText(QString::fromLatin1(loadingText));
+    m_text->setText(tr(loadingText));
     m_text->setAccessibleName(tr("Loading the balance"));
     getWalletBalance(m_client).onFinished(this, [this](const AsyncResult<QString> &balance) {
         m_loading = false;
@@ -71,10 +71,10 @@ void WalletBalance::fetch()
             m_text->setToolTip(QString());
             return;
         }
-        m_text->setText(QString::fromLatin1(failureText));
+        m_text->setText(tr(failureText));
         // What went wrong is said to the screen reader and shown on hovering.
         const QString reason = FailureWords::of(balance.error());
-        m_text->setAccessibleName(QString::fromLatin1(failureText) + QStringLiteral(". ") + reason);
+        m_text->setAccessibleName(tr(failureText) + QStringLiteral(". ") + reason);
         m_text->setToolTip(plainToolTip(reason));
         m_retry->show();
     });

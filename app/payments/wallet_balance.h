@@ -19,8 +19,9 @@ public:
     QString text() const;
     QToolButton *retryButton() const { return m_retry; }
 
-    static constexpr const char *loadingText = "Loading...";
-    static constexpr const char *failureText = "Balance unavailable";
+    // In English; shown through tr().
+    static constexpr const char *loadingText = QT_TR_NOOP("Loading...");
+    static constexpr const char *failureText = QT_TR_NOOP("Balance unavailable");
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -284,6 +284,22 @@
     </message>
 </context>
 <context>
+    <name>CardCheckoutPage</name>
+    <message>
+        <source>Processing payment...</source>
+        <translation>Procesando el pago...</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <comment>what the payment was paid with</comment>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>Payment receipt</source>
+        <translation>Recibo de pago</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueResults</name>
     <message>
         <source>%1, in %2</source>
@@ -350,10 +366,65 @@
     </message>
 </context>
 <context>
+    <name>CreditCardForm</name>
+    <message>
+        <source>Card Number</source>
+        <translation>Número de tarjeta</translation>
+    </message>
+    <message>
+        <source>XXXX XXXX XXXX XXXX</source>
+        <comment>the digits of a card number</comment>
+        <translation>XXXX XXXX XXXX XXXX</translation>
+    </message>
+    <message>
+        <source>Please input a valid number</source>
+        <translation>Ingrese un número válido</translation>
+    </message>
+    <message>
+        <source>Expiry Date</source>
+        <translation>Fecha de expiración</translation>
+    </message>
+    <message>
+        <source>XX/XX</source>
+        <comment>the month and year of a card&apos;s expiry</comment>
+        <translation>XX/XX</translation>
+    </message>
+    <message>
+        <source>Please input a valid date</source>
+        <translation>Ingrese una fecha válida</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>CVV</translation>
+    </message>
+    <message>
+        <source>XXX</source>
+        <comment>the digits of a card&apos;s security code</comment>
+        <translation>XXX</translation>
+    </message>
+    <message>
+        <source>Please input a valid CVV</source>
+        <translation>Ingrese un CVV válido</translation>
+    </message>
+    <message>
+        <source>Card Holder</source>
+        <translation>Titular de la tarjeta</translation>
+    </message>
+</context>
+<context>
     <name>CreditCardWidget</name>
     <message>
         <source>Card preview</source>
         <translation>Vista previa de la tarjeta</translation>
+    </message>
+    <message>
+        <source>CARD HOLDER</source>
+        <translation>TITULAR</translation>
+    </message>
+    <message>
+        <source>MM/YY</source>
+        <comment>the expiry&apos;s month and year</comment>
+        <translation>MM/AA</translation>
     </message>
 </context>
 <context>
@@ -494,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>EnterAmountCard</name>
+    <message>
+        <source>Proceed to Checkout</source>
+        <translation>Continuar al pago</translation>
+    </message>
+    <message>
+        <source>Top Up Orvo Wallet</source>
+        <translation>Recargar Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Please Enter Amount to Pay</source>
+        <translation>Ingrese el monto a pagar</translation>
+    </message>
+    <message>
+        <source>Amount in $</source>
+        <translation>Monto en $</translation>
+    </message>
+    <message>
+        <source>Bank payments start from &quot;Add Bank Account&quot; on the Payments screen.</source>
+        <translation>Los pagos bancarios se inician desde &quot;Agregar cuenta bancaria&quot; en la pantalla Pagos.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBanner</name>
     <message>
         <source>Close</source>
@@ -536,6 +630,74 @@
     <message>
         <source>Answer hidden</source>
         <translation>Respuesta oculta</translation>
+    </message>
+    <message>
+        <source>FAQS</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>How Does Orvotally Work?</source>
+        <translation>¿Cómo funciona Orvotally?</translation>
+    </message>
+    <message>
+        <source>Orvotally aims to make it easier and more convenient for consumers to pay their bills through a single account. Users can create their account on Orvotally, add billers to their profile, set the due dates and billing cycle for every bill and pay all their bills from the app.</source>
+        <translation>Orvotally busca que a los consumidores les resulte más fácil y cómodo pagar sus facturas desde una sola cuenta. Los usuarios pueden crear su cuenta en Orvotally, agregar beneficiarios a su perfil, fijar las fechas de vencimiento y el ciclo de facturación de cada factura y pagar todas sus facturas desde la aplicación.</translation>
+    </message>
+    <message>
+        <source>Why Should I Use Orvotally Instead of Paying Directly on My Biller&apos;s Website?</source>
+        <translation>¿Por qué debería usar Orvotally en lugar de pagar directamente en el sitio web de mi beneficiario?</translation>
+    </message>
+    <message>
+        <source>Paying your bills using Orvotally allows you to view all your bills and make payments from one place. It&apos;s hectic to log on to every biller&apos;s website to make payments. Also, some billers don&apos;t support e-payments on their platforms as they are yet to go paperless. With Orvotally, you get to pay all your bills with a click of a button. How convenient!</source>
+        <translation>Pagar sus facturas con Orvotally le permite ver todas sus facturas y hacer pagos desde un solo lugar. Es agotador iniciar sesión en el sitio web de cada beneficiario para hacer pagos. Además, algunos beneficiarios no aceptan pagos electrónicos en sus plataformas porque todavía no han dejado el papel. Con Orvotally, usted paga todas sus facturas con solo hacer clic en un botón. ¡Qué práctico!</translation>
+    </message>
+    <message>
+        <source>Which Payment Methods Are Available on Orvotally?</source>
+        <translation>¿Qué métodos de pago ofrece Orvotally?</translation>
+    </message>
+    <message>
+        <source>There are 6 payment methods available for you. You can choose to pay with your bank account, credit card, debit card, Orvo Wallet, Apple Pay and Google Pay.</source>
+        <translation>Tiene 6 métodos de pago a su disposición. Puede pagar con su cuenta bancaria, tarjeta de crédito, tarjeta de débito, Orvo Wallet, Apple Pay y Google Pay.</translation>
+    </message>
+    <message>
+        <source>What is Orvo Wallet?</source>
+        <translation>¿Qué es Orvo Wallet?</translation>
+    </message>
+    <message>
+        <source>Orvo Wallet is our app-based digital wallet that allows you to make payments quickly without using your credit card or bank. You just have to top up funds to your Orvo Wallet. Payments made through Orvo Wallet are processed on the same day.</source>
+        <translation>Orvo Wallet es nuestra billetera digital dentro de la aplicación, que le permite hacer pagos rápidamente sin usar su tarjeta de crédito ni su banco. Solo tiene que recargar fondos en su Orvo Wallet. Los pagos hechos con Orvo Wallet se procesan el mismo día.</translation>
+    </message>
+    <message>
+        <source>How Does Orvotally Deliver Payments to Billers?</source>
+        <translation>¿Cómo entrega Orvotally los pagos a los beneficiarios?</translation>
+    </message>
+    <message>
+        <source>Once you make payments, Orvotally will deliver them to your biller through direct deposit, bank bill payment or through a check.</source>
+        <translation>Una vez que usted hace sus pagos, Orvotally los entrega a su beneficiario mediante depósito directo, pago de facturas por medio del banco o cheque.</translation>
+    </message>
+    <message>
+        <source>How Much Does it Cost to Use Orvotally?</source>
+        <translation>¿Cuánto cuesta usar Orvotally?</translation>
+    </message>
+    <message>
+        <source>Orvotally charges payment fees. The charges depend on the payment method a user chooses, the urgency of the bill and whether the said biller is enrolled on Orvotally.</source>
+        <translation>Orvotally cobra cargos por pago. Los cargos dependen del método de pago que elija el usuario, de la urgencia de la factura y de si el beneficiario está inscrito en Orvotally.</translation>
+    </message>
+    <message>
+        <source>What is the Default Payment Completion Duration?</source>
+        <translation>¿Cuánto tarda normalmente en completarse un pago?</translation>
+    </message>
+    <message>
+        <source>Payments made through credit card, debit card, Apple Pay and Google Pay take 1 business day to process, after which they are sent to the respective biller. For bank payments, it takes up to 3 business days to process the payments before they are sent to the respective billers. Payments made from Orvo Wallet are processed on the same day and sent on the same day.</source>
+        <translation>Los pagos con tarjeta de crédito, tarjeta de débito, Apple Pay y Google Pay tardan 1 día hábil en procesarse y después se envían al beneficiario correspondiente. Los pagos bancarios tardan hasta 3 días hábiles en procesarse antes de enviarse a los beneficiarios correspondientes. Los pagos desde Orvo Wallet se procesan y se envían el mismo día.</translation>
+    </message>
+    <message>
+        <source>Does Orvotally Keep My Information Secure?</source>
+        <translation>¿Mantiene Orvotally segura mi información?</translation>
+    </message>
+    <message>
+        <source>We have put in place security measures to keep all your information safe and secure. We use end-to-end SSL encryption to protect your data from unauthorized access.</source>
+        <translation>Hemos implementado medidas de seguridad para mantener toda su información protegida y segura. Usamos cifrado SSL de extremo a extremo para proteger sus datos contra el acceso no autorizado.</translation>
     </message>
 </context>
 <context>
@@ -712,6 +874,14 @@
         <source>No browser could be opened for this page.</source>
         <translation>No se pudo abrir un navegador para esta página.</translation>
     </message>
+    <message>
+        <source>How it Works</source>
+        <translation>Cómo funciona</translation>
+    </message>
+    <message>
+        <source>Please visit the link below:</source>
+        <translation>Visite el siguiente enlace:</translation>
+    </message>
 </context>
 <context>
     <name>ImageCache</name>
@@ -855,6 +1025,79 @@
     <message>
         <source>A payment is being processed. If you close Orvotally now, you will not see whether it went through. Close anyway?</source>
         <translation>Se está procesando un pago. Si cierra Orvotally ahora, no verá si se realizó. ¿Desea cerrarlo de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>MakePayment</name>
+    <message>
+        <source>Biller:</source>
+        <translation>Beneficiario:</translation>
+    </message>
+    <message>
+        <source>Service Industry:</source>
+        <translation>Tipo de servicio:</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>Detalles del pago</translation>
+    </message>
+    <message>
+        <source>Billing Account Number:</source>
+        <translation>Número de cuenta de facturación:</translation>
+    </message>
+    <message>
+        <source>Billing Account Number</source>
+        <translation>Número de cuenta de facturación</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Payment Method:</source>
+        <translation>Método de pago:</translation>
+    </message>
+    <message>
+        <source>Choose preferred payment method</source>
+        <translation>Elija su método de pago preferido</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <comment>a way to pay</comment>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <comment>a way to pay</comment>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>Orvo Wallet</source>
+        <translation>Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Payment Method</source>
+        <translation>Método de pago</translation>
+    </message>
+    <message>
+        <source>Payment method not selected!</source>
+        <translation>¡No ha seleccionado un método de pago!</translation>
+    </message>
+    <message>
+        <source>Pay this Bill</source>
+        <translation>Pagar esta factura</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1328,35 @@
     </message>
 </context>
 <context>
+    <name>OrvoWallet</name>
+    <message>
+        <source>Add funds to your Orvo Wallet to make payments 
+smooth and easy.</source>
+        <translation>Agregue fondos a su Orvo Wallet para que sus pagos sean 
+rápidos y sencillos.</translation>
+    </message>
+    <message>
+        <source>Orvo Wallet</source>
+        <translation>Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Balance: </source>
+        <translation>Saldo: </translation>
+    </message>
+    <message>
+        <source>Add Funds</source>
+        <translation>Agregar fondos</translation>
+    </message>
+    <message>
+        <source>My Orvo Wallet Balance</source>
+        <translation>Saldo de mi Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Available:</source>
+        <translation>Disponible:</translation>
+    </message>
+</context>
+<context>
     <name>OverviewBreakdown</name>
     <message>
         <source>Copy</source>
@@ -1202,6 +1474,42 @@
     </message>
 </context>
 <context>
+    <name>PayViaOrvoWallet</name>
+    <message>
+        <source>Pay With Orvo Wallet</source>
+        <translation>Pagar con Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Paying...</source>
+        <translation>Pagando...</translation>
+    </message>
+    <message>
+        <source>Your Orvo Wallet Balance is: </source>
+        <translation>El saldo de su Orvo Wallet es: </translation>
+    </message>
+    <message>
+        <source>Proceed to Pay %1 for this bill?</source>
+        <comment>%1 is the amount, drawn in bold</comment>
+        <translation>¿Pagar %1 por esta factura?</translation>
+    </message>
+    <message>
+        <source>Payment Unsuccessful. Try Again!</source>
+        <translation>El pago no se realizó. ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Bill Paid Successfully</source>
+        <translation>Factura pagada correctamente</translation>
+    </message>
+    <message>
+        <source>Orvo Wallet</source>
+        <translation>Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Please note that it may take up to 48 hours for the payment to reflect on your service provider&apos;s side</source>
+        <translation>Tenga en cuenta que el pago puede tardar hasta 48 horas en reflejarse en su proveedor de servicios</translation>
+    </message>
+</context>
+<context>
     <name>PaymentHistoryPage</name>
     <message>
         <source>Payment History</source>
@@ -1214,6 +1522,13 @@
     <message>
         <source>All Payments</source>
         <translation>Todos los pagos</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentHold</name>
+    <message>
+        <source>A payment is being processed. Wait for its outcome before you leave this page.</source>
+        <translation>Se está procesando un pago. Espere su resultado antes de salir de esta página.</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1606,105 @@
     </message>
 </context>
 <context>
+    <name>PaymentVerdicts</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save receipt...</source>
+        <translation>Guardar recibo...</translation>
+    </message>
+    <message>
+        <source>Save this receipt as a PDF</source>
+        <translation>Guardar este recibo como PDF</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print this receipt (Ctrl+P)</source>
+        <translation>Imprimir este recibo (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>View payment history</source>
+        <translation>Ver historial de pagos</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Monto</translation>
+    </message>
+    <message>
+        <source>Paid to</source>
+        <translation>Pagado a</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a receipt&apos;s day, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Transaction ID</source>
+        <translation>ID de transacción</translation>
+    </message>
+    <message>
+        <source>Payment receipt</source>
+        <translation>Recibo de pago</translation>
+    </message>
+</context>
+<context>
+    <name>Payments</name>
+    <message>
+        <source>Payment Overview</source>
+        <translation>Resumen de pagos</translation>
+    </message>
+    <message>
+        <source>Payment Methods</source>
+        <translation>Métodos de pago</translation>
+    </message>
+    <message>
+        <source>Set Up Your Payment Method</source>
+        <translation>Configure su método de pago</translation>
+    </message>
+    <message>
+        <source>Bank Accounts</source>
+        <translation>Cuentas bancarias</translation>
+    </message>
+    <message>
+        <source>0 accounts</source>
+        <translation>0 cuentas</translation>
+    </message>
+    <message>
+        <source>Add Bank Account</source>
+        <translation>Agregar cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Credit Cards</source>
+        <translation>Tarjetas de crédito</translation>
+    </message>
+    <message>
+        <source>0 Cards</source>
+        <translation>0 tarjetas</translation>
+    </message>
+    <message>
+        <source>Add Credit Card</source>
+        <translation>Agregar tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Debit Cards</source>
+        <translation>Tarjetas de débito</translation>
+    </message>
+    <message>
+        <source>Add Debit Card</source>
+        <translation>Agregar tarjeta de débito</translation>
+    </message>
+</context>
+<context>
     <name>PendingBills</name>
     <message>
         <source>None</source>
@@ -1337,6 +1751,26 @@
     <message>
         <source>No browser could be opened for bank linking.</source>
         <translation>No se pudo abrir un navegador para vincular su banco.</translation>
+    </message>
+    <message>
+        <source>Link bank account to Orvotally</source>
+        <translation>Vincule su cuenta bancaria con Orvotally</translation>
+    </message>
+    <message>
+        <source>View your bank account balance in real time and conveniently pay your bills directly from the app.</source>
+        <translation>Vea el saldo de su cuenta bancaria en tiempo real y pague sus facturas cómodamente desde la aplicación.</translation>
+    </message>
+    <message>
+        <source>Please note that Orvotally uses Plaid to securely link your bank account. The security of your data is therefore guaranteed.</source>
+        <translation>Tenga en cuenta que Orvotally usa Plaid para vincular su cuenta bancaria de forma segura. Por eso, la seguridad de sus datos está garantizada.</translation>
+    </message>
+    <message>
+        <source>By clicking on the button below, you agree to link your bank account with Orvotally. You will be redirected to an external page to complete the process.</source>
+        <translation>Al hacer clic en el botón de abajo, usted acepta vincular su cuenta bancaria con Orvotally. Se le llevará a una página externa para completar el proceso.</translation>
+    </message>
+    <message>
+        <source>Proceed to Link Bank Account</source>
+        <translation>Vincular cuenta bancaria</translation>
     </message>
 </context>
 <context>
@@ -1787,6 +2221,27 @@
     </message>
 </context>
 <context>
+    <name>StripeCheckout</name>
+    <message>
+        <source>Pay %1</source>
+        <comment>the page&apos;s title: the biller</comment>
+        <translation>Pagar a %1</translation>
+    </message>
+    <message>
+        <source>Pay $%1</source>
+        <translation>Pagar $%1</translation>
+    </message>
+    <message>
+        <source>%1 Payment Successful</source>
+        <comment>the biller</comment>
+        <translation>Pago a %1 realizado correctamente</translation>
+    </message>
+    <message>
+        <source>Payment unsuccessful, please try again!</source>
+        <translation>El pago no se realizó. ¡Inténtelo de nuevo!</translation>
+    </message>
+</context>
+<context>
     <name>Support</name>
     <message>
         <source>No mail program could be opened to write to support.</source>
@@ -1803,6 +2258,18 @@
     <message>
         <source>Copy telephone number</source>
         <translation>Copiar número de teléfono</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Call:</source>
+        <translation>Teléfono:</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +2374,41 @@
     <message>
         <source>Loading the balance</source>
         <translation>Cargando el saldo</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Balance unavailable</source>
+        <translation>Saldo no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>WalletStripeCheckout</name>
+    <message>
+        <source>Wallet Top-Up</source>
+        <translation>Recarga de la billetera</translation>
+    </message>
+    <message>
+        <source>Add $%1 to Wallet</source>
+        <translation>Agregar $%1 a la billetera</translation>
+    </message>
+    <message>
+        <source>Orvo Wallet</source>
+        <translation>Orvo Wallet</translation>
+    </message>
+    <message>
+        <source>Wallet top-up receipt</source>
+        <translation>Recibo de recarga de la billetera</translation>
+    </message>
+    <message>
+        <source>$%1 Added to Orvo Wallet Successfully</source>
+        <translation>Se agregaron $%1 a Orvo Wallet correctamente</translation>
+    </message>
+    <message>
+        <source>Wallet top-up unsuccessful, please try again!</source>
+        <translation>La recarga de la billetera no se realizó. ¡Inténtelo de nuevo!</translation>
     </message>
 </context>
 <context>

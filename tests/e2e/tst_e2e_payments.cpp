@@ -81,7 +81,7 @@ class tst_e2e_payments : public QObject {
         typeInto(findField(form, QStringLiteral("Last Name")), QStringLiteral("Doe"));
         QComboBox *methods = findChoice(form, QStringLiteral("Payment Method"));
         methods->setFocus(Qt::TabFocusReason);
-        while (methods->currentText() != method && methods->currentIndex() < methods->count() - 1)
+        while (methods->currentText() != translated(method) && methods->currentIndex() < methods->count() - 1)
             QTest::keyClick(methods, Qt::Key_Down);
         click(findButton(form, QStringLiteral("Pay this Bill")));
         QLineEdit *field = nullptr;
@@ -143,7 +143,7 @@ private slots:
         E2E_REACHED(checkout);
         QPointer<CardCheckoutPage> charged = checkout;
         const auto payWith = [&](const QString &number) {
-            payWithCard(checkout, number, QStringLiteral("Pay $12.34"));
+            payWithCard(checkout, number, translated("Pay $%1").arg("12.34"));
         };
 
         payWith(QStringLiteral("4000 0000 0000 0002"));
@@ -159,10 +159,11 @@ private slots:
         QCOMPARE(history().size(), 0);
 
         payWith(QStringLiteral("4242 4242 4242 4242"));
-        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).startsWith(m_biller + QStringLiteral(" Payment Successful\n")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).startsWith(translated("%1 Payment Successful").arg(m_biller) + "\n"),
+                                 10000);
         // The receipt: the amount, the biller and the service's id of the charge.
-        QVERIFY(dialogText(run).contains(QStringLiteral("$ 12.34\nPaid to\n") + m_biller));
-        QVERIFY(dialogText(run).contains(QStringLiteral("Transaction ID\nch_")));
+        QVERIFY(dialogText(run).contains("$ 12.34\n" + translated("Paid to") + "\n" + m_biller));
+        QVERIFY(dialogText(run).contains(translated("Transaction ID") + "\nch_"));
         // The window's back action closes the dialog, then goes back past the checkout: no filled
         // card and no armed pay button can be reached again.
         QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
@@ -182,7 +183,7 @@ private slots:
         E2E_REACHED(again);
         QVERIFY(findField(again, QStringLiteral("Card Number"))->text().isEmpty());
         QVERIFY(findField(again, QStringLiteral("CVV"))->text().isEmpty());
-        click(findButton(again, QStringLiteral("Pay $12.34")));
+        click(findButton(again, translated("Pay $%1").arg("12.34")));
         QVERIFY(showsText(again, QStringLiteral("Please input a valid number")));
         QTest::keyClick(run.window(), Qt::Key_Left, Qt::AltModifier);
         E2E_REACHED(run.waitForTop<MakePayment>());
@@ -205,7 +206,7 @@ private slots:
         E2E_REACHED(page);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 0.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Payment Unsuccessful. Try Again!")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(translated("Payment Unsuccessful. Try Again!")), 10000);
         QVERIFY(dialogText(run).contains(translated(
             QStringLiteral("Your Orvo Wallet balance is too low for this payment. Add funds and try again."))));
         dismissDialog(run);
@@ -223,10 +224,11 @@ private slots:
         click(findButton(run.window(), QStringLiteral("Top Up Orvo Wallet")));
         auto *topUp = run.waitForTop<CardCheckoutPage>();
         E2E_REACHED(topUp);
-        payWithCard(topUp, QStringLiteral("5555 5555 5555 4444"), QStringLiteral("Add $50.00 to Wallet"));
+        payWithCard(topUp, QStringLiteral("5555 5555 5555 4444"), translated("Add $%1 to Wallet").arg("50.00"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            dialogText(run).startsWith(QStringLiteral("$50.00 Added to Orvo Wallet Successfully\nAmount\n$ 50.00\n"
-                                                      "Paid to\nOrvo Wallet")),
+            dialogText(run).startsWith(translated("$%1 Added to Orvo Wallet Successfully").arg("50.00") + "\n"
+                                       + translated("Amount") + "\n$ 50.00\n" + translated("Paid to") + "\n"
+                                       + translated("Orvo Wallet")),
             10000);
         dismissDialog(run);
         wallet = run.waitForTop<OrvoWallet>();
@@ -240,7 +242,7 @@ private slots:
         E2E_REACHED(page);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(page, QStringLiteral("$ 50.00")), 5000);
         click(findButton(page, QStringLiteral("payButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(QStringLiteral("Bill Paid Successfully")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogText(run).contains(translated("Bill Paid Successfully")), 10000);
         dismissDialog(run);
         E2E_REACHED(run.waitForTop<BillsProfile>());
         QCOMPARE(shownWalletBalance(), QStringLiteral("30.00"));

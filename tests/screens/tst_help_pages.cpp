@@ -1,4 +1,5 @@
 #include "core/app_settings.h"
+#include "core/display_language.h"
 #include "help/card_button.h"
 #include "help/faqs.h"
 #include "help/faqs_contents.h"
@@ -91,6 +92,8 @@ void enableLauncherDebug(QLoggingCategory *category)
 class tst_help_pages : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { useLanguage(Language::English); }
+
     void faqsOpenWithTheFirstAnswer()
     {
         Window w;
@@ -111,6 +114,26 @@ private slots:
         }
         QVERIFY(labelTexts(faqs->answer(0)).contains(entries[0].value("answer")));
         saveShot(&w.window, "faqs");
+    }
+
+    // The questions and answers are kept in English in a table and shown in the language in use.
+    void faqsAreShownInTheLanguageInUse()
+    {
+        useLanguage(Language::Spanish);
+        Window w;
+        Faqs *faqs = w.open<Faqs>();
+        QCOMPARE(faqs->titleLabel()->text(), QString("Preguntas frecuentes"));
+        QCOMPARE(faqs->question(0)->text(), QString("¿Cómo funciona Orvotally?"));
+        QCOMPARE(faqs->question(0)->accessibleName(), QString("¿Cómo funciona Orvotally?"));
+        const auto &entries = frequently_asked_questions();
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString question = faqs->question(i)->text();
+            QVERIFY2(question.startsWith("¿") && question != entries[i].value("question"), qPrintable(question));
+            const QStringList answer = labelTexts(faqs->answer(i));
+            QCOMPARE(answer.size(), 1);
+            QVERIFY2(answer.first() != entries[i].value("answer"), qPrintable(answer.first()));
+        }
+        saveShot(&w.window, "faqs_es");
     }
 
     void exactlyOneAnswerIsShownAtATime()

@@ -1,5 +1,6 @@
 #include "billers/bills_profile.h"
 #include "core/app_settings.h"
+#include "core/display_language.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "payments/pay_via_orvo_wallet.h"
@@ -75,6 +76,8 @@ struct Screen {
 class tst_pay_via_orvo_wallet : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { useLanguage(Language::English); }
+
     void showsTheBalanceTheBillerAndTheButton()
     {
         Screen s;
@@ -87,6 +90,20 @@ private slots:
         QCOMPARE(s.page->findChild<QLabel *>("payAmount")->text(), QString(" $ 25.00"));
         QCOMPARE(s.page->findChild<QLabel *>("payAmount")->font().weight(), QFont::Bold);
         saveShot(&s.window, "pay_via_orvo_wallet");
+    }
+
+    // The button's sentence is one text with the amount in it; the amount is drawn apart, where
+    // the language puts it.
+    void theButtonsSentenceFollowsTheLanguage()
+    {
+        useLanguage(Language::Spanish);
+        Screen s;
+        QStringList parts;
+        for (QLabel *label : s.page->payButton()->findChildren<QLabel *>())
+            parts << label->text();
+        QCOMPARE(parts, QStringList({"¿Pagar", " $ 25.00", "por esta factura?"}));
+        QCOMPARE(s.page->payButton()->accessibleName(), QString("¿Pagar $ 25.00 por esta factura?"));
+        QCOMPARE(s.page->findChild<QLabel *>("payAmount")->text(), QString(" $ 25.00"));
     }
 
     void anyVerdictButSuccessFailsAndTheScreenStays_data()

@@ -1,4 +1,5 @@
 #include "core/app_settings.h"
+#include "core/display_language.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "history/payment_overview.h"
@@ -44,11 +45,21 @@ struct Screen {
     void showMethods() const { payments->tabs()->setCurrentIndex(1); }
 };
 
+QStringList labelTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QLabel *label : root->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
 } // namespace
 
 class tst_payments : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { useLanguage(Language::English); }
+
     void opensOnTheOverviewWithThePaymentsChrome()
     {
         Screen s;
@@ -84,6 +95,27 @@ private slots:
         const auto labels = s.payments->methods()->findChildren<QLabel *>();
         QVERIFY(std::any_of(labels.begin(), labels.end(),
                             [](QLabel *l) { return l->text() == "Set Up Your Payment Method"; }));
+    }
+
+    // The cards' texts come from a table; each is shown in the language in use, and each card keeps
+    // its English name.
+    void theCardsSpeakTheLanguageInUse()
+    {
+        useLanguage(Language::Spanish);
+        Screen s;
+        s.showMethods();
+        QCOMPARE(s.payments->tabs()->tabText(1), QString("Métodos de pago"));
+        const QList<QStringList> cards{
+            {"Bank Accounts", "Cuentas bancarias", "0 cuentas", "Agregar cuenta bancaria"},
+            {"Credit Cards", "Tarjetas de crédito", "0 tarjetas", "Agregar tarjeta de crédito"},
+            {"Debit Cards", "Tarjetas de débito", "0 tarjetas", "Agregar tarjeta de débito"}};
+        for (const QStringList &card : cards) {
+            auto *shown = s.payments->methods()->findChild<QWidget *>(card[0]);
+            QVERIFY2(shown, qPrintable(card[0]));
+            QVERIFY(labelTexts(shown).contains(card[1]));
+            QCOMPARE(shown->findChild<QLabel *>("methodCount")->text(), card[2]);
+            QCOMPARE(shown->findChild<QToolButton *>("addAction")->text(), card[3]);
+        }
     }
 
     void addActionsOpenTheirPagesAndBackReturnsToTheMethods_data()
