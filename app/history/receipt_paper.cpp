@@ -31,13 +31,18 @@ QString timeText(QTime time)
     return displayLocale().toString(time, Words::tr("h:mm AP"));
 }
 
+QString titleOf(const ReceiptFacts &facts)
+{
+    return facts.title.isEmpty() ? Words::tr("Payment receipt") : facts.title;
+}
+
 // The title, the amount in large type, and the facts in two columns.
 std::unique_ptr<QTextDocument> receiptBody(const ReceiptFacts &facts, QPagedPaintDevice *device, qreal width)
 {
     using namespace PaperPages;
     auto document = PaperPages::document();
     QTextCursor cursor(document.get());
-    cursor.insertText(facts.title, textFormat(18, QFont::Bold));
+    cursor.insertText(titleOf(facts), textFormat(18, QFont::Bold));
     QTextBlockFormat spaced;
     spaced.setTopMargin(device->logicalDpiY() * 0.12);
     cursor.insertBlock(spaced);
@@ -128,7 +133,7 @@ bool paint(const ReceiptFacts &facts, QPagedPaintDevice *device)
     if (!painter.begin(device))
         return false;
     const PaperPages::PageFrame frame = PaperPages::frameOf(device);
-    PaperPages::paintHeader(painter, device, frame, facts.title, PaperPages::plain(facts.paidWhen, kIdLimit));
+    PaperPages::paintHeader(painter, device, frame, titleOf(facts), PaperPages::plain(facts.paidWhen, kIdLimit));
     const auto body = receiptBody(facts, device, frame.body.width());
     PaperPages::paint(painter, *body, frame.body.topLeft());
     PaperPages::paintFooter(painter, device, frame, PaperPages::plain(facts.payerEmail, kEmailLimit),

@@ -10,7 +10,7 @@ class QPagedPaintDevice;
 
 // What a receipt says of one payment or top-up.
 struct ReceiptFacts {
-    QString title = QStringLiteral("Payment receipt");
+    QString title;      // "Payment receipt", in the language in use, when empty
     QString payerEmail; // the signed-in user's; empty when the store has none
     QString payee;      // the biller, or "Orvo Wallet" for a top-up
     QString amount;     // as sent or received ("1234.5"); shown with separators when it reads as money

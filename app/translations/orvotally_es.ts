@@ -1906,6 +1906,10 @@ rápidos y sencillos.</translation>
         <source>receipt</source>
         <translation>recibo</translation>
     </message>
+    <message>
+        <source>Payment receipt</source>
+        <translation>Recibo de pago</translation>
+    </message>
 </context>
 <context>
     <name>RegisterPage</name>
