@@ -103,7 +103,7 @@ constexpr QStringView kScreenLooks =
     "QLineEdit[look=\"cardField\"] { border: 2px solid @edge; border-radius: 6px; padding: 0 8px;"
     " background: @surface; color: @text; font-size: @body; }"
     // The payment tabs on their header strip.
-    "QTabBar#paymentTabs::tab { background: transparent; color: @text; border: none;"
+    "QTabBar#paymentTabs::tab { background: transparent; color: @onBrandAccent; border: none;"
     " border-bottom: 3px solid transparent; padding: 12px 16px; font-size: @body; font-weight: 600; }"
     "QTabBar#paymentTabs::tab:selected { color: @onAccent; border-bottom: 3px solid @onAccent; }"
     "QTabBar#paymentTabs:focus { outline: none; }"

@@ -49,6 +49,7 @@ const Pair kPairs[] = {
     PAIR(onAccent, successFill),
     PAIR(onAccent, inverseGround),
     PAIR(onBrandAccent, successFill),
+    PAIR(onBrandAccent, brand), // the payment tab not chosen
     PAIR(onBright, warningFill),
     PAIR(accent, surface),
     PAIR(accent, selection),
