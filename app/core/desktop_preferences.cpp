@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,39 @@ void writeValue(const QString &key, const QVariant &value)
     settings.setValue(key, value);
     settings.sync();
     emit DesktopPreferences::notifier()->changed();
+}
+
+// A choice kept as one of a few words. The first word is the choice's default: a word the table
+// does not know (none stored yet, or one from elsewhere) reads as it.
+template <typename Choice>
+using ChoiceWord = std::pair<Choice, const char *>;
+
+using Scheme = DesktopPreferences::ColourScheme;
+using Order = DesktopPreferences::BillOrder;
+using Language = DesktopPreferences::LanguageChoice;
+constexpr ChoiceWord<Scheme> kSchemeWords[] = {
+    {Scheme::System, "system"}, {Scheme::Light, "light"}, {Scheme::Dark, "dark"}};
+constexpr ChoiceWord<Order> kBillOrderWords[] = {
+    {Order::Received, "received"}, {Order::DueDate, "dueDate"}, {Order::Name, "name"}};
+constexpr ChoiceWord<Language> kLanguageWords[] = {
+    {Language::System, "system"}, {Language::English, "en"}, {Language::Spanish, "es"}};
+
+template <typename Choice, size_t N>
+Choice readChoice(const QString &key, const ChoiceWord<Choice> (&words)[N])
+{
+    const QString text = storeFile().value(key).toString();
+    for (const auto &[choice, word] : words)
+        if (text == QLatin1String(word))
+            return choice;
+    return words[0].first;
+}
+
+template <typename Choice, size_t N>
+void writeChoice(const QString &key, Choice chosen, const ChoiceWord<Choice> (&words)[N])
+{
+    for (const auto &[choice, word] : words)
+        if (choice == chosen)
+            return writeValue(key, QString::fromLatin1(word));
 }
 
 // "<anything>@yyyy-MM-dd": the due date a raised reminder was remembered with.
@@ -103,68 +137,29 @@ void DesktopPreferences::setStartAtLogin(bool start)
 
 DesktopPreferences::ColourScheme DesktopPreferences::colourScheme()
 {
-    const QString text = storeFile().value(kColourScheme).toString();
-    if (text == QLatin1String("light"))
-        return ColourScheme::Light;
-    if (text == QLatin1String("dark"))
-        return ColourScheme::Dark;
-    return ColourScheme::System;
+    return readChoice(kColourScheme, kSchemeWords);
 }
-
 void DesktopPreferences::setColourScheme(ColourScheme scheme)
 {
-    switch (scheme) {
-    case ColourScheme::Light:
-        return writeValue(kColourScheme, QStringLiteral("light"));
-    case ColourScheme::Dark:
-        return writeValue(kColourScheme, QStringLiteral("dark"));
-    case ColourScheme::System:
-        return writeValue(kColourScheme, QStringLiteral("system"));
-    }
+    writeChoice(kColourScheme, scheme, kSchemeWords);
 }
 
 DesktopPreferences::BillOrder DesktopPreferences::billOrder()
 {
-    const QString text = storeFile().value(kBillOrder).toString();
-    if (text == QLatin1String("dueDate"))
-        return BillOrder::DueDate;
-    if (text == QLatin1String("name"))
-        return BillOrder::Name;
-    return BillOrder::Received;
+    return readChoice(kBillOrder, kBillOrderWords);
 }
-
 void DesktopPreferences::setBillOrder(BillOrder order)
 {
-    switch (order) {
-    case BillOrder::DueDate:
-        return writeValue(kBillOrder, QStringLiteral("dueDate"));
-    case BillOrder::Name:
-        return writeValue(kBillOrder, QStringLiteral("name"));
-    case BillOrder::Received:
-        return writeValue(kBillOrder, QStringLiteral("received"));
-    }
+    writeChoice(kBillOrder, order, kBillOrderWords);
 }
 
 DesktopPreferences::LanguageChoice DesktopPreferences::languageChoice()
 {
-    const QString text = storeFile().value(kLanguage).toString();
-    if (text == QLatin1String("en"))
-        return LanguageChoice::English;
-    if (text == QLatin1String("es"))
-        return LanguageChoice::Spanish;
-    return LanguageChoice::System;
+    return readChoice(kLanguage, kLanguageWords);
 }
-
 void DesktopPreferences::setLanguageChoice(LanguageChoice choice)
 {
-    switch (choice) {
-    case LanguageChoice::English:
-        return writeValue(kLanguage, QStringLiteral("en"));
-    case LanguageChoice::Spanish:
-        return writeValue(kLanguage, QStringLiteral("es"));
-    case LanguageChoice::System:
-        return writeValue(kLanguage, QStringLiteral("system"));
-    }
+    writeChoice(kLanguage, choice, kLanguageWords);
 }
 
 bool DesktopPreferences::reminderRaised(const QString &key, const QDate &dueDate)
