@@ -37,6 +37,25 @@ QCheckBox *checkBox(const QString &text)
     return box;
 }
 
+// A labelled choice on its own line of the card: the label, then the box, named as the label says.
+QComboBox *addChoice(QVBoxLayout *column, const QString &label, const QString &name, const QStringList &items,
+                     int current)
+{
+    auto *row = new QHBoxLayout;
+    QLabel *caption = styledLabel(label, TextSize::body, QFont::Normal, Colour::text);
+    auto *box = new QComboBox;
+    box->setFont(pixelFont(TextSize::body));
+    box->setAccessibleName(name);
+    box->addItems(items);
+    box->setCurrentIndex(current);
+    caption->setBuddy(box);
+    row->addWidget(caption);
+    row->addWidget(box);
+    row->addStretch(1);
+    column->addLayout(row);
+    return box;
+}
+
 QLabel *note(const QString &text, Colour color = Colour::secondaryText)
 {
     QLabel *label = styledLabel(text, TextSize::footnote, QFont::Normal, color);
@@ -157,20 +176,11 @@ QWidget *SettingsPage::buildAppearanceCard()
     auto *card = new RoundedPanel;
     QVBoxLayout *column = cardColumn(card, tr("Appearance"));
 
-    auto *row = new QHBoxLayout;
-    auto *label = styledLabel(tr("Colours:"), TextSize::body, QFont::Normal, Colour::text);
-    m_colourScheme = new QComboBox;
-    m_colourScheme->setObjectName(QStringLiteral("colourScheme"));
-    m_colourScheme->setFont(pixelFont(TextSize::body));
-    m_colourScheme->setAccessibleName(tr("Colours"));
     // In the order of DesktopPreferences::ColourScheme.
-    m_colourScheme->addItems({tr("Same as the desktop"), tr("Light"), tr("Dark")});
-    m_colourScheme->setCurrentIndex(int(DesktopPreferences::colourScheme()));
-    label->setBuddy(m_colourScheme);
-    row->addWidget(label);
-    row->addWidget(m_colourScheme);
-    row->addStretch(1);
-    column->addLayout(row);
+    m_colourScheme =
+        addChoice(column, tr("Colours:"), tr("Colours"), {tr("Same as the desktop"), tr("Light"), tr("Dark")},
+                  int(DesktopPreferences::colourScheme()));
+    m_colourScheme->setObjectName(QStringLiteral("colourScheme"));
     column->addWidget(note(tr("Same as the desktop follows the desktop's light or dark setting; where the "
                               "desktop has none, the colours are light.")));
     connect(m_colourScheme, &QComboBox::currentIndexChanged, this,
@@ -183,20 +193,11 @@ QWidget *SettingsPage::buildLanguageCard()
     auto *card = new RoundedPanel;
     QVBoxLayout *column = cardColumn(card, tr("Language"));
 
-    auto *row = new QHBoxLayout;
-    auto *label = styledLabel(tr("Show Orvotally in:"), TextSize::body, QFont::Normal, Colour::text);
-    m_language = new QComboBox;
-    m_language->setObjectName(QStringLiteral("language"));
-    m_language->setFont(pixelFont(TextSize::body));
-    m_language->setAccessibleName(tr("Show Orvotally in"));
     // In the order of DesktopPreferences::LanguageChoice; each language is named in itself.
-    m_language->addItems({tr("Same as the desktop"), QStringLiteral("English"), QStringLiteral("Español")});
-    m_language->setCurrentIndex(int(DesktopPreferences::languageChoice()));
-    label->setBuddy(m_language);
-    row->addWidget(label);
-    row->addWidget(m_language);
-    row->addStretch(1);
-    column->addLayout(row);
+    m_language = addChoice(column, tr("Show Orvotally in:"), tr("Show Orvotally in"),
+                           {tr("Same as the desktop"), QStringLiteral("English"), QStringLiteral("Español")},
+                           int(DesktopPreferences::languageChoice()));
+    m_language->setObjectName(QStringLiteral("language"));
     column->addWidget(note(tr("The change shows at once on this page and on every screen you open next. Screens "
                               "already open behind this page keep their language, and what you typed in them, "
                               "until you close them.")));
