@@ -7,7 +7,6 @@
 #include "toolkit/theme.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <functional>
@@ -27,7 +26,7 @@ struct CheckoutSetup {
     // What the receipt shows: the amount charged and who it went to ("Orvo Wallet" for a top-up).
     QString amount;
     QString payee;
-    QString receiptTitle = QCoreApplication::translate("CardCheckoutPage", "Payment receipt");
+    QString receiptTitle; // "Payment receipt" when empty
     QString successMessage;
     Colour successColour = Colour::success;
     QString failureMessage;

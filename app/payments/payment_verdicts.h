@@ -3,7 +3,6 @@
 #include "toolkit/theme.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -22,8 +21,7 @@ struct PaymentReceipt {
     QString transactionId; // the service's id of the payment; empty when the answer named none
     QString note;          // a line under the receipt; may be empty
     QString paidWith;      // "Card", "Orvo Wallet"
-    // The title of its saved or printed receipt.
-    QString paperTitle = QCoreApplication::translate("PaymentVerdicts", "Payment receipt");
+    QString paperTitle;    // the title of its saved or printed receipt; "Payment receipt" when empty
     Colour headingColour = Colour::success;
 };
 

@@ -294,10 +294,6 @@
         <comment>what the payment was paid with</comment>
         <translation>Tarjeta</translation>
     </message>
-    <message>
-        <source>Payment receipt</source>
-        <translation>Recibo de pago</translation>
-    </message>
 </context>
 <context>
     <name>CatalogueResults</name>
@@ -1651,10 +1647,6 @@ rápidos y sencillos.</translation>
     <message>
         <source>Transaction ID</source>
         <translation>ID de transacción</translation>
-    </message>
-    <message>
-        <source>Payment receipt</source>
-        <translation>Recibo de pago</translation>
     </message>
 </context>
 <context>
