@@ -1,6 +1,5 @@
 #include "core/json_stream.h"
 
-#include "core/reply_body.h"
 #include "core/service_text.h"
 
 #include <cmath>
@@ -35,11 +34,6 @@ std::optional<std::string_view> plainString(od::value &value)
 
 // The bytes allocated after the body's last one. (QByteArray::capacity() counts from where the
 // allocation starts, which lies before the data once bytes were taken off the front.)
-size_t roomAfter(const QByteArray &body)
-{
-    return size_t(const_cast<QByteArray &>(body).data_ptr().freeSpaceAtEnd());
-}
-
 const char *typeName(Type type)
 {
     switch (type) {
@@ -285,22 +279,14 @@ error_code checkScalar(od::document &document, od::json_type type)
 
 Document::Document(const QByteArray &body, Root kind) : m_kind(kind)
 {
-    static_assert(kBodyPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
     if (!jsonNestedWithin(body)) {
         m_failure = QStringLiteral("not JSON: nested more than %1 levels deep").arg(kMaxJsonDepth);
         return;
     }
     const std::string_view text = withoutByteOrderMark(body);
-    // A body collected by ReplyBody has the padding after it and is read where it lies; any other
-    // is copied into a padded buffer first.
-    const size_t room = roomAfter(body);
-    if (room >= simdjson::SIMDJSON_PADDING) {
-        m_view = simdjson::padded_string_view(text.data(), text.size(), text.size() + room);
-    } else {
-        m_copy = simdjson::padded_string(text);
-        m_view = m_copy;
-    }
-    if (const error_code error = m_parser.iterate(m_view).get(m_document))
+    // simdjson reads past the end of its text, so it reads a copy with room after it.
+    m_text = simdjson::padded_string(text);
+    if (const error_code error = m_parser.iterate(m_text).get(m_document))
         m_failure = notJson(error);
 }
 

@@ -197,8 +197,7 @@ private:
     error_code checkRoot(od::json_type type);
 
     Root m_kind;
-    simdjson::padded_string m_copy;
-    simdjson::padded_string_view m_view;
+    simdjson::padded_string m_text;
     od::parser m_parser;
     od::document m_document;
     QString m_failure;

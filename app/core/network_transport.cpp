@@ -1,7 +1,5 @@
 #include "core/network_transport.h"
 
-#include "core/reply_body.h"
-
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -55,6 +53,26 @@ bool brokeInTransit(QNetworkReply::NetworkError error)
            || error == QNetworkReply::ProtocolFailure;
 }
 
+// Cuts `reply` off once its body is announced, or has arrived, past `limit` bytes (unpacked, for a
+// compressed one): a runaway or hostile answer costs bounded memory. Returns where the reason is
+// written; it stays empty while the reply is within its limit.
+std::shared_ptr<QString> cutOffPastLimit(QNetworkReply *reply, qint64 limit)
+{
+    auto refusal = std::make_shared<QString>();
+    const auto refuseOver = [reply, limit, refusal](qint64 bytes) {
+        if (bytes <= limit || !refusal->isEmpty())
+            return;
+        *refusal = QStringLiteral("The answer is larger than %1 bytes").arg(limit);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuseOver] {
+        refuseOver(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [reply, refuseOver] { refuseOver(reply->bytesAvailable()); });
+    return refusal;
+}
+
 } // namespace
 
 NetworkTransport::NetworkTransport(QObject *parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
@@ -97,15 +115,15 @@ void NetworkTransport::exchange(const TransportRequest &request, Answered answer
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(request.timeoutMs);
 
-    const std::shared_ptr<ReplyBody> body = ReplyBody::collect(reply, request.limit);
+    const std::shared_ptr<QString> refusal = cutOffPastLimit(reply, request.limit);
     connect(reply, &QNetworkReply::finished, this,
-            [reply, answered = std::move(answered), body, deadline, timeoutMs = request.timeoutMs] {
+            [reply, answered = std::move(answered), refusal, deadline, timeoutMs = request.timeoutMs] {
                 // Still running unless it has fired (and aborted the reply).
                 const bool deadlinePassed = !deadline->isActive();
                 deadline->stop();
                 reply->deleteLater();
                 TransportAnswer answer;
-                answer.refusal = body->refusal();
+                answer.refusal = *refusal;
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
                 if (status.isValid())
                     answer.status = status.toInt();
@@ -115,7 +133,7 @@ void NetworkTransport::exchange(const TransportRequest &request, Answered answer
                                                   : reply->errorString();
                 answer.redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
                 if (answer.refusal.isEmpty())
-                    answer.body = body->take(reply);
+                    answer.body = reply->readAll();
                 answered(answer);
             });
 }

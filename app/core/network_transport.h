@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/reply_body.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -35,7 +33,7 @@ struct TransportAnswer {
 };
 
 // The service client's requests over Qt Network: one QNetworkAccessManager, redirects never
-// followed, each body read as it arrives into one buffer with its limit (ReplyBody). It only
+// followed, each body cut off past its limit. It only
 // sends and reports; what a status or a redirect means is the client's to decide.
 class NetworkTransport : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    (void)readWhereItLies(&readBillerProfile, body);
-    (void)readWhereItLies(&readCategories, body);
+    (void)readBillerProfile(body);
+    (void)readCategories(body);
     return 0;
 }

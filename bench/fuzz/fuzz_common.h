@@ -1,7 +1,6 @@
 #pragma once
 
 // What every fuzzer shares: the input as a service answer, read the way the screens read one.
-#include "core/reply_body.h"
 #include "core/reply_reading.h"
 #include "models/service_answer.h"
 
@@ -31,23 +30,4 @@ void readEveryWay(const QByteArray &body)
     (void)readOneRecord<Record>(answered(body));
     if (const AsyncResult<QJsonArray> array = decodeJsonArray(body); array.isDone())
         (void)readRecords<Record>(array.value());
-}
-
-// A large answer's reader comes to one outcome both on a body with nothing allocated after it (the
-// reader copies it into a padded buffer) and on the body as a collected reply leaves it, with room
-// after it (read where it lies; a read past that room is AddressSanitizer's to catch).
-template <typename Record>
-AsyncResult<QList<Record>> readWhereItLies(AsyncResult<QList<Record>> (*reader)(const QByteArray &),
-                                           const QByteArray &body)
-{
-    const AsyncResult<QList<Record>> copied = reader(body);
-    QByteArray collected;
-    collected.reserve(body.size() + kBodyPadding);
-    collected.append(body);
-    const AsyncResult<QList<Record>> inPlace = reader(collected);
-    if (copied.isFailed() != inPlace.isFailed())
-        std::abort();
-    if (copied.isFailed() ? copied.error() != inPlace.error() : copied.value() != inPlace.value())
-        std::abort();
-    return copied;
 }

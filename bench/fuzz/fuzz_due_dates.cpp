@@ -5,6 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    (void)readWhereItLies(&readCalendarEntries, body);
+    (void)readCalendarEntries(body);
     return 0;
 }

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = inputBytes(data, size);
-    const auto history = readWhereItLies(&readPaymentHistory, body);
+    const auto history = readPaymentHistory(body);
     if (history.isFailed())
         return 0;
     const QDate today(2023, 5, 15);

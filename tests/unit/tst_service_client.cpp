@@ -1,5 +1,4 @@
 #include "core/network_transport.h"
-#include "core/reply_body.h"
 #include "core/service_client.h"
 #include "fake_service.h"
 #include "test_support.h"
@@ -311,9 +310,8 @@ private slots:
     }
 
     // However an answer arrives (its length announced or not, in one piece or many), its body
-    // comes whole, with room after it that the JSON reader may look at (it then reads the body
-    // where it lies): zeroed, so that nothing of an earlier answer lingers there.
-    void anAnswerArrivesWholeWithRoomAfterIt_data()
+    // comes whole.
+    void anAnswerArrivesWhole_data()
     {
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<bool>("announced");
@@ -324,7 +322,7 @@ private slots:
             }
         }
     }
-    void anAnswerArrivesWholeWithRoomAfterIt()
+    void anAnswerArrivesWhole()
     {
         QFETCH(qsizetype, size);
         QFETCH(bool, announced);
@@ -340,10 +338,6 @@ private slots:
         ServiceReply reply = replyOf(client.get("terms/", TokenRule::None));
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body, body);
-        const qsizetype room = reply.body.data_ptr().freeSpaceAtEnd();
-        QVERIFY2(room >= ReplyBody::kPadding, qPrintable(QString::number(room)));
-        const char *after = reply.body.constData() + reply.body.size();
-        QVERIFY(std::all_of(after, after + ReplyBody::kPadding, [](char c) { return c == 0; }));
     }
 
     void logoRedirectTargets_data()

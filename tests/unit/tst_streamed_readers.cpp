@@ -1,7 +1,7 @@
 // The readers of the four large answers (history, bill profile, catalogue, calendar): what each
 // makes of answers that read, of answers that break one rule, and of bodies that are not JSON;
-// and, over the fuzzers' corpus and every truncation and one-byte change of it, that a body reads
-// the same where it lies as copied, and never past its last byte.
+// and, over the fuzzers' corpus and every truncation and one-byte change of it, that a body is
+// never read past its last byte.
 #include "core/json_stream.h"
 #include "models/billers.h"
 #include "models/category.h"
@@ -302,10 +302,10 @@ void TestStreamedReaders::bodiesThatAreNotJsonAreUnreadable()
     }
 }
 
-// A body is read where it lies when the bytes after it are allocated (as a collected reply's are),
-// and copied otherwise; either way what follows its last byte never counts. The bytes after each
-// body here continue it as JSON would, and the body also comes with room taken off its front. Over
-// the corpus and every one-byte change of it, no reader crashes, and all three readings agree.
+// What follows a body's last byte never counts, even when those bytes are allocated. The bytes
+// after each body here continue it as JSON would, and the body also comes with room taken off its
+// front. Over the corpus and every one-byte change of it, no reader crashes, and all three
+// readings agree.
 void TestStreamedReaders::whatLiesAfterTheBodyIsNotRead()
 {
     const QByteArray continuation = QByteArray(R"(9e9"\\u12,{"payment_history":[]}]} )").repeated(8);
