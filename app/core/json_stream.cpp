@@ -32,8 +32,6 @@ std::optional<std::string_view> plainString(od::value &value)
     return token.substr(1, token.size() - 2);
 }
 
-// The bytes allocated after the body's last one. (QByteArray::capacity() counts from where the
-// allocation starts, which lies before the data once bytes were taken off the front.)
 const char *typeName(Type type)
 {
     switch (type) {
