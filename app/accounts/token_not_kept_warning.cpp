@@ -42,14 +42,9 @@ QString reasonFor(const TokenNotKept &notKept)
 }
 
 // A warning line the keyboard reaches and whose text can be selected and copied.
-QLabel *selectableLine(WarningStatus *status)
+QLabel *selectableLine()
 {
     QLabel *line = styledLabel(QString(), TextSize::footnote, QFont::Normal, Colour::danger);
-    // Explicitly hidden, so that adding it to a layout does not show it.
-    if (!status->warningStatus())
-        line->hide();
-    QObject::connect(status, &ObservableValue::changed, line,
-                     [line, status] { line->setVisible(status->warningStatus()); });
     line->setWordWrap(true);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     line->setFocusPolicy(Qt::StrongFocus);
@@ -67,10 +62,10 @@ TokenNotKeptWarning::TokenNotKeptWarning(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    m_reason = selectableLine(&m_status);
+    m_reason = selectableLine();
     m_reason->setObjectName(QStringLiteral("tokenNotKeptReason"));
     layout->addWidget(m_reason);
-    m_command = selectableLine(&m_status);
+    m_command = selectableLine();
     m_command->setObjectName(QStringLiteral("tokenNotKeptCommand"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(TextSize::footnote);
@@ -78,7 +73,6 @@ TokenNotKeptWarning::TokenNotKeptWarning(QWidget *parent) : QWidget(parent)
     m_command->setAccessibleDescription(tr("The command that makes the folder yours only"));
     layout->addWidget(m_command);
 
-    connect(&m_status, &ObservableValue::changed, this, [this] { setVisible(m_status.warningStatus()); });
     connect(SessionStore::tokenKeeping(), &TokenKeeping::changed, this, &TokenNotKeptWarning::refresh);
     hide();
     refresh();
@@ -95,5 +89,5 @@ void TokenNotKeptWarning::refresh()
         m_command->setText(command);
         m_command->setAccessibleName(command);
     }
-    m_status.updateWarningStatus(notKept.has_value());
+    setVisible(notKept.has_value());
 }

@@ -18,7 +18,7 @@ Task<Unit> BillerDeletion::billDelete(ServiceClient *client, const QString &bill
         if (const qsizetype index = shown->indexOf(entry); index >= 0) {
             shown->removeAt(index);
             SessionStore::setNumberOfBillers(int(shown->size()));
-            emit changed();
+            emit removed();
         }
         done.succeed({});
     });

@@ -61,7 +61,7 @@ BillsProfile::BillsProfile(ServiceClient *client, QWidget *parent)
     // the whole body instead of squeezing the header onto the list.
     layout->addWidget(new MainScreenFrame(client, QStringLiteral("bill"), pageScrollArea(buildBody())));
 
-    connect(m_deleteBillers, &ObservableValue::changed, this, [this] {
+    connect(m_deleteBillers, &BillerDeletion::removed, this, [this] {
         refreshTotal();
         m_shown = inBillOrder(m_received, DesktopPreferences::billOrder());
         if (m_list)

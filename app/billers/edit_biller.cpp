@@ -68,24 +68,6 @@ protected:
 
 } // namespace
 
-void NewDateHolder::showNewDate(BillerDetailsList &details, QDate date)
-{
-    details.first().next_due_date = isoDayText(date);
-    emit changed();
-}
-
-void AutoPayHolder::updateCheckBox(BillerDetailsList &details, bool on)
-{
-    details.first().automatic_payments = on;
-    emit changed();
-}
-
-void ReminderHolder::updateCheckBox(BillerDetailsList &details, bool on)
-{
-    details.first().send_email_reminder = on;
-    emit changed();
-}
-
 EditBiller::EditBiller(qint64 biller_id, const QString &biller_name, ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_billerId(biller_id), m_client(client)
 {
@@ -164,12 +146,10 @@ QWidget *EditBiller::buildForm(const BillerDetailsList &details)
     form->addWidget(fieldLabel(tr("Billing Frequency:")));
     form->addWidget(buildFrequency());
     form->addSpacing(8);
-    form->addWidget(buildCheckRow(
-        tr("Activate Automatic Payments for this Bill: "), &BillerPaymentsDetails::automatic_payments,
-        [this](bool on) { m_updateAutoPayCheckbox.updateCheckBox(m_details, on); }, &m_updateAutoPayCheckbox));
-    form->addWidget(buildCheckRow(
-        tr("Send Me Email Reminders for this Bill: "), &BillerPaymentsDetails::send_email_reminder,
-        [this](bool on) { m_updateReminderCheckbox.updateCheckBox(m_details, on); }, &m_updateReminderCheckbox));
+    form->addWidget(
+        buildCheckRow(tr("Activate Automatic Payments for this Bill: "), &BillerPaymentsDetails::automatic_payments));
+    form->addWidget(
+        buildCheckRow(tr("Send Me Email Reminders for this Bill: "), &BillerPaymentsDetails::send_email_reminder));
     form->addSpacing(12);
 
     auto *save = new QPushButton(tr("Save"));
@@ -198,19 +178,12 @@ QWidget *EditBiller::buildDueDate()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto *date = new QToolButton;
-    date->setObjectName(QStringLiteral("dueDateText"));
-    date->setCursor(Qt::PointingHandCursor);
-    date->setFocusPolicy(Qt::StrongFocus);
-
-    auto showDate = [this, date] {
-        const QString day = readableDateText(record().next_due_date);
-        date->setText(day);
-        date->setAccessibleName(tr("Bill Due On: %1").arg(day));
-    };
-    showDate();
-    connect(&m_updateNewDate, &ObservableValue::changed, date, showDate);
-    m_dateMessage = new FieldMessage(date, TextSize::footnote, Colour::danger);
+    m_dueDate = new QToolButton;
+    m_dueDate->setObjectName(QStringLiteral("dueDateText"));
+    m_dueDate->setCursor(Qt::PointingHandCursor);
+    m_dueDate->setFocusPolicy(Qt::StrongFocus);
+    showDueDate();
+    m_dateMessage = new FieldMessage(m_dueDate, TextSize::footnote, Colour::danger);
     m_dateMessage->setObjectName(QStringLiteral("dateWarning"));
     m_dateMessage->setCheck(
         [this] { return record().next_due_date == notSet ? tr("You have not selected a date!") : QString(); });
@@ -223,12 +196,19 @@ QWidget *EditBiller::buildDueDate()
     icon->setFocusPolicy(Qt::StrongFocus);
     icon->setToolTip(tr("Choose the due date"));
     icon->setAccessibleName(tr("Choose the due date"));
-    for (QToolButton *button : {date, icon})
+    for (QToolButton *button : {m_dueDate, icon})
         connect(button, &QToolButton::clicked, this, [this] { myCalendar(record().next_due_date); });
-    layout->addWidget(date);
+    layout->addWidget(m_dueDate);
     layout->addWidget(icon);
     layout->addStretch();
     return row;
+}
+
+void EditBiller::showDueDate()
+{
+    const QString day = readableDateText(record().next_due_date);
+    m_dueDate->setText(day);
+    m_dueDate->setAccessibleName(tr("Bill Due On: %1").arg(day));
 }
 
 void EditBiller::myCalendar(const QString &dueDate)
@@ -240,7 +220,8 @@ void EditBiller::myCalendar(const QString &dueDate)
                            lastSelectableDate(today), [self](QDate picked) {
                                if (!self)
                                    return;
-                               self->m_updateNewDate.showNewDate(self->m_details, picked);
+                               self->record().next_due_date = isoDayText(picked);
+                               self->showDueDate();
                                self->m_dateMessage->dismiss();
                            });
 }
@@ -288,8 +269,7 @@ QWidget *EditBiller::buildFrequency()
     return combo;
 }
 
-QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field,
-                                   std::function<void(bool)> toggle, ObservableValue *holder)
+QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -299,13 +279,8 @@ QWidget *EditBiller::buildCheckRow(const QString &title, bool BillerPaymentsDeta
     box->setAccessibleName(title.trimmed());
     box->setCursor(Qt::PointingHandCursor);
     label->setBuddy(box);
-    auto redraw = [this, box, field] {
-        const QSignalBlocker quiet(box);
-        box->setChecked(record().*field);
-    };
-    redraw();
-    connect(box, &QCheckBox::toggled, this, [toggle](bool on) { toggle(on); });
-    connect(holder, &ObservableValue::changed, box, redraw);
+    box->setChecked(record().*field);
+    connect(box, &QCheckBox::toggled, this, [this, field](bool on) { record().*field = on; });
     layout->addWidget(label);
     layout->addWidget(box);
     layout->addStretch();

@@ -2,14 +2,12 @@
 
 #include "core/async_result.h"
 #include "models/biller_details.h"
-#include "toolkit/observable_value.h"
 
 #include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class CountedField;
@@ -21,29 +19,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class ServiceClient;
-
-// The holders of the editor. Each writes into the one record of the details list and tells its
-// listener to redraw.
-class NewDateHolder : public ObservableValue {
-    Q_OBJECT
-public:
-    using ObservableValue::ObservableValue;
-    void showNewDate(BillerDetailsList &details, QDate date);
-};
-
-class AutoPayHolder : public ObservableValue {
-    Q_OBJECT
-public:
-    using ObservableValue::ObservableValue;
-    void updateCheckBox(BillerDetailsList &details, bool on);
-};
-
-class ReminderHolder : public ObservableValue {
-    Q_OBJECT
-public:
-    using ObservableValue::ObservableValue;
-    void updateCheckBox(BillerDetailsList &details, bool on);
-};
 
 // The editor of one biller's payment details: due date, account number, frequency, automatic
 // payments and e-mail reminders, saved together with "Save".
@@ -67,8 +42,8 @@ private:
     QWidget *buildDueDate();
     QWidget *buildAccountField();
     QWidget *buildFrequency();
-    QWidget *buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field, std::function<void(bool)> toggle,
-                           ObservableValue *holder);
+    QWidget *buildCheckRow(const QString &title, bool BillerPaymentsDetails::*field);
+    void showDueDate();
     void myCalendar(const QString &dueDate);
     void save();
 
@@ -77,10 +52,8 @@ private:
     qint64 m_billerId;
     ServiceClient *m_client;
     BillerDetailsList m_details;
-    NewDateHolder m_updateNewDate;
-    AutoPayHolder m_updateAutoPayCheckbox;
-    ReminderHolder m_updateReminderCheckbox;
     FetchArea *m_area = nullptr;
+    QToolButton *m_dueDate = nullptr;
     FieldMessage *m_dateMessage = nullptr;
     CountedField *m_account = nullptr;
 };

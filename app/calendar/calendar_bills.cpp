@@ -62,8 +62,7 @@ std::optional<BillerRecord> billerOf(const QList<BillerRecord> &profile, const E
 
 } // namespace
 
-CalendarBills::CalendarBills(ServiceClient *client, QWidget *parent)
-    : QWidget(parent), m_client(client), m_selectedEvents(new ValueHolder<QList<Event>>({}, this))
+CalendarBills::CalendarBills(ServiceClient *client, QWidget *parent) : QWidget(parent), m_client(client)
 {
     setObjectName(QStringLiteral("CalendarBills"));
     m_focusedDay = initialFocusedDay(QDateTime::currentDateTime());
@@ -105,6 +104,12 @@ Task<QList<DueDay>> CalendarBills::getCalendarData()
             result.succeed(entries.value());
         });
     return result;
+}
+
+void CalendarBills::setSelectedEvents(QList<Event> events)
+{
+    m_selectedEvents = std::move(events);
+    emit selectedEventsChanged();
 }
 
 QWidget *CalendarBills::buildBody()
@@ -176,16 +181,16 @@ QWidget *CalendarBills::buildCalendarArea(const QList<DueDay> &entries)
     list->setMinimumHeight(60);
     list->setRowsOpen(tr("Opens the payment details"));
     connect(list, &OutlinedList::rowActivated, this, [this](int row) {
-        if (row < m_selectedEvents->value().size())
-            openPaymentDetails(m_selectedEvents->value().at(row));
+        if (row < m_selectedEvents.size())
+            openPaymentDetails(m_selectedEvents.at(row));
     });
     layout->addWidget(list, 1);
-    connect(m_selectedEvents, &ObservableValue::changed, list, [this, list] {
+    connect(this, &CalendarBills::selectedEventsChanged, list, [this, list] {
         QStringList texts;
         QStringList dueWords;
         QList<Colour> dueColours;
         const QDate today = QDate::currentDate();
-        for (const Event &event : m_selectedEvents->value()) {
+        for (const Event &event : m_selectedEvents) {
             texts.append(event.toString());
             const DueStatus status = DueStatus::of(event.due(), today);
             // A range lists the bills of many days, so each says its day.
@@ -199,7 +204,7 @@ QWidget *CalendarBills::buildCalendarArea(const QList<DueDay> &entries)
     });
 
     redraw();
-    m_selectedEvents->set(eventsOn(m_selectedDay));
+    setSelectedEvents(eventsOn(m_selectedDay));
     return area;
 }
 
@@ -233,7 +238,7 @@ void CalendarBills::selectDay(const QDateTime &selectedDay, const QDateTime &foc
     m_rangeEnd = QDateTime();
     m_rangeSelectionMode = RangeSelectionMode::ToggledOff;
     redraw();
-    m_selectedEvents->set(eventsOn(selectedDay));
+    setSelectedEvents(eventsOn(selectedDay));
 }
 
 void CalendarBills::selectRange(const QDateTime &start, const QDateTime &end, const QDateTime &focusedDay)
@@ -245,11 +250,11 @@ void CalendarBills::selectRange(const QDateTime &start, const QDateTime &end, co
     m_rangeSelectionMode = RangeSelectionMode::ToggledOn;
     redraw();
     if (start.isValid() && end.isValid())
-        m_selectedEvents->set(eventsBetween(start, end));
+        setSelectedEvents(eventsBetween(start, end));
     else if (start.isValid())
-        m_selectedEvents->set(eventsOn(start));
+        setSelectedEvents(eventsOn(start));
     else if (end.isValid())
-        m_selectedEvents->set(eventsOn(end));
+        setSelectedEvents(eventsOn(end));
 }
 
 void CalendarBills::onFormatChanged(CalendarFormat format)

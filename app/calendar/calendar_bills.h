@@ -4,7 +4,6 @@
 #include "core/async_result.h"
 #include "core/calendar_rules.h"
 #include "models/due_dates.h"
-#include "toolkit/observable_value.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -27,7 +26,8 @@ public:
     // than 200: an empty list; unreachable service or an unreadable answer: a failure.
     Task<QList<DueDay>> getCalendarData();
 
-    const ValueHolder<QList<Event>> &selectedEvents() const { return *m_selectedEvents; }
+    // The bills of the selected day or range, as the list under the calendar shows them.
+    const QList<Event> &selectedEvents() const { return m_selectedEvents; }
     CalendarFormat calendarFormat() const { return m_format; }
     RangeSelectionMode rangeSelectionMode() const { return m_rangeSelectionMode; }
     const QDateTime &focusedDay() const { return m_focusedDay; }
@@ -35,7 +35,11 @@ public:
     const QDateTime &rangeStart() const { return m_rangeStart; }
     const QDateTime &rangeEnd() const { return m_rangeEnd; }
 
+signals:
+    void selectedEventsChanged();
+
 private:
+    void setSelectedEvents(QList<Event> events);
     QWidget *buildBody();
     QWidget *buildCalendarArea(const QList<DueDay> &entries);
     // Hands the state to the calendar, which then draws itself anew.
@@ -60,7 +64,7 @@ private:
     QDateTime m_rangeStart;  // null: none
     QDateTime m_rangeEnd;    // null: none
     EventTable m_events;
-    ValueHolder<QList<Event>> *m_selectedEvents;
+    QList<Event> m_selectedEvents;
 
     FetchArea *m_area = nullptr;
     QPointer<MonthCalendar> m_calendar;

@@ -3,6 +3,7 @@
 #include "accounts/token_not_kept_warning.h"
 #include "core/desktop_preferences.h"
 #include "core/display_language.h"
+#include "core/session_store.h"
 #include "platform/autostart.h"
 #include "toolkit/navigator.h"
 #include "toolkit/rounded_panel.h"
@@ -83,11 +84,10 @@ QWidget *SettingsPage::buildSignInCard()
     auto *card = new RoundedPanel;
     card->setObjectName(QStringLiteral("signInCard"));
     QVBoxLayout *column = cardColumn(card, tr("Sign-in"));
-    auto *warning = new TokenNotKeptWarning;
-    column->addWidget(warning);
-    card->setVisible(warning->status().warningStatus());
-    connect(&warning->status(), &ObservableValue::changed, card,
-            [card, warning] { card->setVisible(warning->status().warningStatus()); });
+    column->addWidget(new TokenNotKeptWarning);
+    const auto follow = [card] { card->setVisible(SessionStore::tokenNotKept().has_value()); };
+    follow();
+    connect(SessionStore::tokenKeeping(), &TokenKeeping::changed, card, follow);
     return card;
 }
 

@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     };
 
     int changes = 0;
-    QObject::connect(&screen->selectedEvents(), &ObservableValue::changed, [&] { ++changes; });
+    QObject::connect(screen, &CalendarBills::selectedEventsChanged, [&] { ++changes; });
     Figures daySelections;
     for (int i = 0; i < selections; ++i)
         daySelections.add(click(Qt::LeftButton, page.firstDay.addDays(i % page.firstDay.daysInMonth())));
@@ -156,7 +156,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < selections; ++i) {
         click(Qt::RightButton, page.firstDay);
         rangeSelections.add(click(Qt::LeftButton, page.lastDay));
-        shownInRange = screen->selectedEvents().value().size();
+        shownInRange = screen->selectedEvents().size();
         click(Qt::RightButton, page.lastDay); // ranges off again
     }
     rangeSelections.print("select a month as a range, redraw");

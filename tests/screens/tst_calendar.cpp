@@ -251,7 +251,7 @@ private slots:
         s.tap(QDate(2023, 4, 30));
         QCOMPARE(s.shown(), QStringList({"Bravo", "Charlie"}));
 
-        QSignalSpy changes(&s.screen->selectedEvents(), &ObservableValue::changed);
+        QSignalSpy changes(s.screen, &CalendarBills::selectedEventsChanged);
         s.tap(QDate(2023, 4, 30));
         QCOMPARE(changes.count(), 0);
         QCOMPARE(s.shown(), QStringList({"Bravo", "Charlie"}));
@@ -293,7 +293,7 @@ private slots:
         // closes it with the earlier day first.
         s.tap(QDate(2023, 5, 1));
         QCOMPARE(s.shown(), QStringList({"Echo"}));
-        QSignalSpy changes(&s.screen->selectedEvents(), &ObservableValue::changed);
+        QSignalSpy changes(s.screen, &CalendarBills::selectedEventsChanged);
         s.tap(QDate(2023, 5, 1));
         QCOMPARE(changes.count(), 0);
         s.tap(QDate(2023, 4, 30));
