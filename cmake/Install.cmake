@@ -96,12 +96,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVO_HOMEPAGE})
 # Linked libraries are found by dpkg-shlibdeps. Qt loads plugins at run time, out of its sight; the
 # X11 platform plugin, OpenSSL and a font come with the Qt libraries' own dependencies, the SQLite
-# driver of the sandbox does not. Biller logos in rarer formats need the recommended plug-ins, and
-# Qt's own texts (its dialogs' buttons, the fields' menus) in Spanish its translations; our own
-# translations are built into the program. Without the suggested Wayland plug-in the window opens
+# driver of the sandbox and the icons' font (read from its file) do not. Biller logos in rarer
+# formats need the recommended plug-ins, and Qt's own texts (its dialogs' buttons, the fields'
+# menus) in Spanish its translations; our own translations are built into the program. Without the suggested Wayland plug-in the window opens
 # through XWayland, which Qt Quick need not come for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-material-design-icons-iconfont")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 include(CPack)

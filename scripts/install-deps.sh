@@ -14,6 +14,8 @@ packages=(
   libsqlite3-dev
   libgl-dev libxkbcommon-dev
   fonts-dejavu-core
+  # The icons are the glyphs of the Material Icons font, read from its file.
+  fonts-material-design-icons-iconfont
   xvfb xauth imagemagick librsvg2-bin
   curl
   dpkg-dev file desktop-file-utils appstream

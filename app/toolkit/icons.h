@@ -7,9 +7,11 @@
 #include <QWidget>
 
 class QPainter;
+class QRawFont;
 
-// Icons drawn in code, so they stay sharp at any size and take any colour. Each is drawn on a
-// 24 x 24 grid scaled to the box it is given.
+// The Material Design icons, drawn from the glyphs of their font (read from its file the first
+// time an icon is painted), so they stay sharp at any size and take any colour. Without the font
+// an icon is left blank: the control it is on keeps its text and accessible name.
 namespace Icons {
 
 enum class Kind {
@@ -47,7 +49,11 @@ enum class Kind {
 // Drawn in the colour of `role` in the scheme in use whenever it is drawn, so it follows a change
 // of scheme wherever it is shown (IconLabel shows one on its own).
 QIcon icon(Kind kind, Colour role);
+// The icon filling the square in the middle of `box`.
 void paint(QPainter *painter, Kind kind, const QColor &color, const QRectF &box);
+// The glyph of `codepoint` in `font` the same way; nothing when the font is not loaded or has no
+// such glyph.
+void paintGlyph(QPainter *painter, const QRawFont &font, char32_t codepoint, const QColor &color, const QRectF &box);
 
 } // namespace Icons
 

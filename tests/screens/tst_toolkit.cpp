@@ -16,14 +16,20 @@
 #include <QBuffer>
 #include <QGraphicsEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPointer>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The icons' font, where the package puts it.
+const QString kIconFontFile =
+    QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
 
 QWidget *page(const QString &name)
 {
@@ -418,7 +424,7 @@ private slots:
 
     void drawnIconsAreDrawnInTheirColourOnly()
     {
-        for (int kind = int(Icons::Kind::Menu); kind <= int(Icons::Kind::DropDown); ++kind) {
+        for (int kind = int(Icons::Kind::Menu); kind <= int(Icons::Kind::Info); ++kind) {
             const QImage image = Icons::icon(Icons::Kind(kind), Colour::danger).pixmap(48, 48).toImage();
             int painted = 0;
             for (int y = 0; y < image.height(); ++y) {
@@ -433,6 +439,30 @@ private slots:
             }
             QVERIFY2(painted > 20, qPrintable(QString("icon %1 is empty").arg(kind)));
         }
+    }
+
+    // Without the font, or for a character it lacks, an icon is left blank rather than drawn as
+    // the font's "missing" box.
+    void glyphsTheFontCannotGiveAreLeftBlank_data()
+    {
+        QTest::addColumn<QString>("fontFile");
+        QTest::addColumn<char32_t>("codepoint");
+        QTest::newRow("no font file") << "/nonexistent/MaterialIcons-Regular.ttf" << char32_t(0xe5d2);
+        QTest::newRow("no such glyph") << kIconFontFile << char32_t('A');
+    }
+    void glyphsTheFontCannotGiveAreLeftBlank()
+    {
+        QFETCH(QString, fontFile);
+        QFETCH(char32_t, codepoint);
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            Icons::paintGlyph(&painter, QRawFont(fontFile, 24), codepoint, Qt::red, image.rect());
+        }
+        QImage blank(image.size(), image.format());
+        blank.fill(Qt::transparent);
+        QCOMPARE(image, blank);
     }
 };
 
