@@ -25,22 +25,18 @@
 
 namespace {
 
-// The position of the card holding the keyboard focus inside `area`, or -1.
+// The biller whose cell holds the keyboard focus inside `area`, or -1.
 int focusedCard(QWidget *area)
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!area || !area->isAncestorOf(focused))
-        return -1;
-    if (auto *grid = qobject_cast<BillerGrid *>(area))
-        return grid->indexOf(focused);
-    return -1;
+    auto *grid = qobject_cast<BillerGridView *>(area);
+    return grid && grid->hasFocus() ? grid->currentIndex().row() : -1;
 }
 
 void focusCard(QWidget *area, int index)
 {
-    auto *grid = qobject_cast<BillerGrid *>(area);
+    auto *grid = qobject_cast<BillerGridView *>(area);
     if (grid && grid->count() > 0)
-        grid->showCard(qBound(0, index, grid->count() - 1))->setFocus(Qt::OtherFocusReason);
+        grid->focusBiller(qBound(0, index, grid->count() - 1));
 }
 
 } // namespace
@@ -139,8 +135,6 @@ void AddBillers::redrawCatalogue()
     m_sections->insertWidget(position + 1, m_openSection);
     m_openSection->show();
     chainTabOrderAfter(m_bars.at(position), m_openSection);
-    if (auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data()))
-        grid->setTabAnchor(m_openSection->findChild<QLineEdit *>());
     if (card >= 0)
         focusCard(m_billersArea, card);
     else if (focusWasInside)
@@ -241,13 +235,12 @@ void AddBillers::openFound(int row)
     m_catalogue[match.category].category_billers = m_wholeCatalogue.at(match.category).category_billers;
     m_find->clear();
     m_changeDisplayBillers.set(match.category);
-    auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data());
-    BillerCard *card = grid ? grid->showCard(match.biller) : nullptr;
-    if (!card)
+    auto *grid = qobject_cast<BillerGridView *>(m_billersArea.data());
+    if (!grid)
         return;
-    card->setFocus(Qt::OtherFocusReason);
+    grid->focusBiller(match.biller);
     // Scrolled to once the new section has been laid out.
-    QTimer::singleShot(0, grid, [grid, index = match.biller] { grid->showCard(index); });
+    QTimer::singleShot(0, grid, [grid] { grid->scrollTo(grid->currentIndex()); });
 }
 
 bool AddBillers::eventFilter(QObject *watched, QEvent *event)
@@ -307,24 +300,25 @@ QWidget *AddBillers::noBillers()
     return label;
 }
 
-BillerGrid *AddBillers::buildCatBillers(int position)
+BillerGridView *AddBillers::buildCatBillers(int position)
 {
-    auto *grid = new BillerGrid(m_client, m_catalogue.at(position).category_billers, columns);
+    auto *grid = new BillerGridView(m_client, m_catalogue.at(position).category_billers, columns);
     grid->setObjectName(QStringLiteral("billerGrid"));
-    connect(grid, &BillerGrid::billerClicked, this,
+    grid->setAccessibleName(tr("Billers in %1").arg(m_catalogue.at(position).category_name));
+    connect(grid, &BillerGridView::billerChosen, this,
             [this, position, grid](int index) { addBiller(position, grid->billers().at(index).biller_id); });
     return grid;
 }
 
-// A new answer binds the cards on show to the billers it holds; the grid is built again only
-// where there was none (no billers, a failed search).
+// A new answer shows its billers in the grid on show; the grid is built again only where there
+// was none (no billers, a failed search).
 void AddBillers::redrawBillersArea()
 {
     const int position = m_changeDisplayBillers.value();
     if (!m_billersArea || position < 0 || position >= m_catalogue.size())
         return;
     const QList<Billers> &billers = m_catalogue.at(position).category_billers;
-    if (auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data()); grid && !billers.isEmpty()) {
+    if (auto *grid = qobject_cast<BillerGridView *>(m_billersArea.data()); grid && !billers.isEmpty()) {
         grid->setBillers(billers);
         return;
     }
@@ -344,8 +338,6 @@ void AddBillers::replaceBillersArea(QWidget *area)
     m_billersArea->show();
     auto *search = m_openSection->findChild<QLineEdit *>();
     chainTabOrderAfter(search, m_billersArea);
-    if (auto *grid = qobject_cast<BillerGrid *>(m_billersArea.data()))
-        grid->setTabAnchor(search);
 }
 
 // A search that failed leaves the grid of the last text; in its place the open category says what

@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QWidget>
 
-class BillerGrid;
+class BillerGridView;
 class CatalogueResults;
 class CategoryBar;
 class FetchArea;
@@ -41,7 +41,7 @@ public:
 // time with a search field and a grid of its billers; a tap on a biller adds it at once (and a
 // biller takes no further tap until the service has answered its add). Above the bars, one search
 // looks through every category's billers at once, in the client; choosing what it found opens
-// that biller's category with the biller's card in sight and the keyboard on it.
+// that biller's category with the biller's cell in sight and the keyboard on it.
 class AddBillers : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +64,7 @@ private:
     QWidget *buildOpenSection(int position);
     QWidget *buildBillersArea(int position);
     QWidget *noBillers();
-    BillerGrid *buildCatBillers(int position);
+    BillerGridView *buildCatBillers(int position);
     void redrawCatalogue();
     void redrawBillersArea();
     void replaceBillersArea(QWidget *area);

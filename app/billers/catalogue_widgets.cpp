@@ -1,21 +1,19 @@
 #include "billers/catalogue_widgets.h"
 
-#include "toolkit/app_style.h"
+#include "core/service_client.h"
 #include "toolkit/elided_label.h"
 #include "toolkit/icons.h"
+#include "toolkit/image_cache.h"
 #include "toolkit/network_image.h"
 #include "toolkit/text.h"
 #include "toolkit/theme.h"
 #include "toolkit/top_rounded_panel.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -80,64 +78,69 @@ void CategoryBar::paintEvent(QPaintEvent *)
                      fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
 }
 
-BillerCard::BillerCard(ServiceClient *client, const Billers &biller, QWidget *parent)
-    : QAbstractButton(parent), m_biller(biller),
-      m_logo(new NetworkImage(client, biller.logo_url, QSize(130, 90), this, NetworkImage::Fetch::WhenDrawn)),
-      m_name(new ElidedLabel(biller.biller_name, this))
+void CategoryBillers::setBillers(const QList<Billers> &billers)
 {
-    setAccessibleName(biller.biller_name);
-    setToolTip(plainToolTip(biller.biller_name));
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    m_logo->setObjectName(QStringLiteral("cardLogo"));
-    m_logo->setStretched(true);
-    m_logo->setMinimumSize(1, 1);
-    m_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_name->setObjectName(QStringLiteral("cardName"));
-    m_name->setFont(pixelFont(TextSize::tiny, QFont::Medium));
-    setTone(m_name, Colour::success);
-    m_name->setMaxLines(2);
-    m_name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    beginResetModel();
+    m_billers = billers;
+    endResetModel();
 }
 
-void BillerCard::setBiller(const Billers &biller)
+int CategoryBillers::rowCount(const QModelIndex &parent) const
 {
-    const bool sameLogo = biller.logo_url == m_biller.logo_url;
-    m_biller = biller;
-    setAccessibleName(biller.biller_name);
-    setToolTip(plainToolTip(biller.biller_name));
-    m_name->setText(biller.biller_name);
-    if (!sameLogo)
-        m_logo->setAddress(biller.logo_url);
-    setDown(false);
-    if (m_windowWidth > 0)
-        fitLogo(m_windowWidth);
-    update();
+    return parent.isValid() ? 0 : int(m_billers.size());
 }
 
-QSize BillerCard::logoSize(int windowWidth, const QString &logoUrl)
+QVariant CategoryBillers::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_billers.size())
+        return {};
+    const Billers &biller = m_billers.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return biller.biller_name;
+    case Qt::ToolTipRole:
+        return plainToolTip(biller.biller_name);
+    case LogoAddressRole:
+        return biller.logo_url;
+    default:
+        return {};
+    }
+}
+
+BillerCardDelegate::BillerCardDelegate(ServiceClient *client, QObject *parent)
+    : QStyledItemDelegate(parent), m_client(client), m_placeholder(NetworkImage::placeholderPath())
+{
+}
+
+QFont BillerCardDelegate::nameFont()
+{
+    return pixelFont(TextSize::tiny, QFont::Medium);
+}
+
+QSize BillerCardDelegate::logoSize(int windowWidth, const QString &logoAddress)
 {
     const bool wide = windowWidth >= 1051;
     if (!wide)
         return {130, 90};
-    return logoUrl == NetworkImage::noMediaMarker() ? QSize(150, 110) : QSize(150, 130);
+    return logoAddress == NetworkImage::noMediaMarker() ? QSize(150, 110) : QSize(150, 130);
 }
 
-void BillerCard::fitLogo(int windowWidth)
+BillerCardDelegate::Layout BillerCardDelegate::layOut(const QRect &card, int windowWidth, const QString &name,
+                                                      const QString &logoAddress)
 {
-    m_windowWidth = windowWidth;
-    const QSize wanted = logoSize(windowWidth, m_biller.logo_url);
-    const int inner = qMax(1, width() - 2 * cardPadding);
+    const QSize wanted = logoSize(windowWidth, logoAddress);
+    const int inner = qMax(1, card.width() - 2 * cardPadding);
     // Only a window near its narrowest makes cards narrower than their logos.
-    QSize logo(qMin(wanted.width(), qMax(1, width() - 2)), wanted.height());
-    const QFontMetrics metrics = m_name->fontMetrics();
+    QSize logo(qMin(wanted.width(), qMax(1, card.width() - 2)), wanted.height());
+    const QFont font = nameFont();
+    const QFontMetrics metrics(font);
     const int lineHeight = metrics.lineSpacing();
-    const int room = height() - 2 * (cardPadding + 2) - 4; // for the logo and the name together
+    const int room = card.height() - 2 * (cardPadding + 2) - 4; // for the logo and the name together
     // A name that does not fit on one line wraps onto a second. Two lines are kept free whenever
     // the card has room for them, so that the logos of a row stand at one height whatever their
     // names; a short name in a card without that room takes one.
-    const int needed = metrics.horizontalAdvance(m_biller.biller_name) <= inner ? 1 : 2;
+    const int needed = metrics.horizontalAdvance(name) <= inner ? 1 : 2;
     const int lines = qMax(needed, qMin(2, (room - logo.height()) / lineHeight));
     const int nameHeight = lines * lineHeight + 2;
     // In a card too small for both, the logo gives way (keeping its proportions): the name is
@@ -147,284 +150,247 @@ void BillerCard::fitLogo(int windowWidth)
         logo = QSize(qMax(1, logo.width() * shrunk / logo.height()), shrunk);
     }
     // Logo and name sit together in the middle of the square card.
-    const int top = qMax(cardPadding + 2, (height() - logo.height() - 4 - nameHeight) / 2);
-    m_logo->setFixedSize(logo);
-    m_logo->move((width() - logo.width()) / 2, top);
-    m_name->setGeometry(cardPadding, top + logo.height() + 4, inner, nameHeight);
+    const int top = qMax(cardPadding + 2, (card.height() - logo.height() - 4 - nameHeight) / 2);
+    Layout layout;
+    layout.logo = QRect(card.left() + (card.width() - logo.width()) / 2, card.top() + top, logo.width(), logo.height());
+    layout.name = QRect(card.left() + cardPadding, layout.logo.bottom() + 1 + 4, inner, nameHeight);
+    layout.lines = ElidedLabel::linesOf(name, font, inner, 2);
+    return layout;
 }
 
-void BillerCard::resizeEvent(QResizeEvent *event)
+QSize BillerCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    QAbstractButton::resizeEvent(event);
-    fitLogo(m_windowWidth > 0 ? m_windowWidth : window()->width());
+    return m_cellSize;
 }
 
-void BillerCard::paintEvent(QPaintEvent *)
+bool BillerCardDelegate::hasLogo(const QString &address, const QSize &size, qreal pixelRatio) const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(1, 0, -1, -2);
+    const QUrl url(address);
+    return m_client && url.isValid() && !url.isRelative()
+           && !ImageCache::of(m_client)
+                   ->cached(url, (QSizeF(size) * pixelRatio).toSize(), Qt::IgnoreAspectRatio)
+                   .isNull();
+}
+
+// The logo at hand, or a null image while it is asked for (once: its answer draws the card again).
+QImage BillerCardDelegate::logo(const QModelIndex &index, const QSize &box, const QWidget *view) const
+{
+    const QString address = index.data(CategoryBillers::LogoAddressRole).toString();
+    const QUrl url(address);
+    if (!m_client || address == NetworkImage::noMediaMarker() || !url.isValid() || url.isRelative()
+        || m_failed.contains(address))
+        return {};
+    ImageCache *cache = ImageCache::of(m_client);
+    if (const QImage image = cache->cached(url, box, Qt::IgnoreAspectRatio); !image.isNull())
+        return image;
+    if (m_loading.contains(address))
+        return {};
+    m_loading.insert(address);
+    const QPointer<QAbstractItemView> grid = qobject_cast<QAbstractItemView *>(const_cast<QWidget *>(view));
+    cache->load(url, box, Qt::IgnoreAspectRatio)
+        .onFinished(
+            const_cast<BillerCardDelegate *>(this),
+            [this, address, url, box, grid, cell = QPersistentModelIndex(index)](const AsyncResult<QImage> &result) {
+                m_loading.remove(address);
+                // A picture too large for the cache's budget is not kept there: it would be fetched
+                // again at every paint, so it is given up like one that failed.
+                if (result.isFailed() || !m_client
+                    || ImageCache::of(m_client)->cached(url, box, Qt::IgnoreAspectRatio).isNull())
+                    m_failed.insert(address);
+                if (grid && cell.isValid())
+                    grid->update(cell);
+            });
+    return {};
+}
+
+void BillerCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipRect(option.rect);
+    const QRectF card = QRectF(option.rect).adjusted(1, 0, -1, -2);
     // A light shadow under the card, as of a card lifted a little off the page.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::shadow());
-    painter.drawRoundedRect(card.translated(0, 2), cardRadius, cardRadius);
-    painter.setBrush(Theme::shadow());
-    painter.drawRoundedRect(card.translated(0, 1), cardRadius, cardRadius);
-    painter.setBrush(isDown() ? Theme::well() : Theme::surface());
-    painter.drawRoundedRect(card, cardRadius, cardRadius);
-    if (hasFocus())
-        paintFocus(painter, card, cardRadius);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Theme::shadow());
+    painter->drawRoundedRect(card.translated(0, 2), cardRadius, cardRadius);
+    painter->drawRoundedRect(card.translated(0, 1), cardRadius, cardRadius);
+    painter->setBrush(index == m_pressed ? Theme::well() : Theme::surface());
+    painter->drawRoundedRect(card, cardRadius, cardRadius);
+    if (option.state & QStyle::State_HasFocus)
+        paintFocus(*painter, card, cardRadius);
+
+    const QString name = index.data().toString();
+    const int windowWidth = option.widget ? option.widget->window()->width() : 0;
+    const Layout layout =
+        layOut(option.rect, windowWidth, name, index.data(CategoryBillers::LogoAddressRole).toString());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QImage image = logo(index, (QSizeF(layout.logo.size()) * ratio).toSize(), option.widget);
+    if (image.isNull())
+        painter->drawPixmap(layout.logo, m_placeholder);
+    else
+        painter->drawImage(layout.logo, image);
+
+    painter->setFont(nameFont());
+    painter->setPen(Theme::success());
+    const int lineHeight = QFontMetrics(nameFont()).lineSpacing();
+    painter->setClipRect(layout.name.intersected(option.rect));
+    for (int i = 0; i < layout.lines.size(); ++i) {
+        const QRect line(layout.name.left(), layout.name.top() + i * lineHeight, layout.name.width(), lineHeight);
+        painter->drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, layout.lines.at(i));
+    }
+    painter->restore();
 }
 
-BillerGrid::BillerGrid(ServiceClient *client, const QList<Billers> &billers, int columns, QWidget *parent)
-    : QWidget(parent), m_client(client), m_billers(billers), m_columns(qMax(1, columns))
+BillerGridView::BillerGridView(ServiceClient *client, const QList<Billers> &billers, int columns, QWidget *parent)
+    : QListView(parent), m_billers(new CategoryBillers(this)), m_cards(new BillerCardDelegate(client, this)),
+      m_columns(qMax(1, columns))
 {
+    m_billers->setBillers(billers);
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    // Each cell holds half a gap on either side of its card, and a gap below it: the viewport
+    // reaches as far past the view's edges, so that the outer cards stand flush with them.
+    setViewportMargins(-spacing / 2, 0, -spacing / 2, -spacing);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    setItemDelegate(m_cards);
+    setModel(m_billers);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    fitCells();
 }
 
-void BillerGrid::setBillers(const QList<Billers> &billers)
+void BillerGridView::setBillers(const QList<Billers> &billers)
 {
-    const int focused = focusedIndex();
-    m_billers = billers;
-    // A focused card past the new end hands the focus to the new last card, as a rebuilt grid did.
-    if (focused >= count() && count() > 0)
-        build(count() - 1)->setFocus(Qt::OtherFocusReason);
-    const auto built = m_built;
-    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
-        if (it.key() < count())
-            it.value()->setBiller(m_billers.at(it.key()));
-        else
-            recycle(it.value());
-    }
+    const int current = currentIndex().row();
+    m_billers->setBillers(billers);
     updateGeometry();
-    layoutCards();
+    if (current >= 0 && count() > 0)
+        setCurrentIndex(m_billers->index(qMin(current, count() - 1)));
 }
 
-int BillerGrid::cellSize(int width) const
+void BillerGridView::focusBiller(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    setCurrentIndex(m_billers->index(row));
+    setFocus(Qt::OtherFocusReason);
+    scrollTo(currentIndex());
+}
+
+int BillerGridView::cellSize(int width) const
 {
     return qMax(1, (width - (m_columns - 1) * spacing) / m_columns);
 }
 
-int BillerGrid::heightForWidth(int width) const
+void BillerGridView::fitCells()
+{
+    const int cell = cellSize(width());
+    m_cards->setCellSize({cell, cell});
+    setGridSize({cell + spacing, cell + spacing});
+}
+
+int BillerGridView::heightForWidth(int width) const
 {
     const int rows = (count() + m_columns - 1) / m_columns;
     return rows == 0 ? 0 : rows * cellSize(width) + (rows - 1) * spacing;
 }
 
-QSize BillerGrid::sizeHint() const
+QSize BillerGridView::sizeHint() const
 {
     const int width = m_columns * 140 + (m_columns - 1) * spacing;
     return {width, heightForWidth(width)};
 }
 
-QSize BillerGrid::minimumSizeHint() const
+QSize BillerGridView::minimumSizeHint() const
 {
     return {m_columns * 40, 0};
 }
 
-int BillerGrid::indexOf(const QWidget *card) const
+void BillerGridView::resizeEvent(QResizeEvent *event)
 {
-    for (auto it = m_built.constBegin(); it != m_built.constEnd(); ++it) {
-        if (it.value() == card)
-            return it.key();
-    }
-    return -1;
+    fitCells();
+    QListView::resizeEvent(event);
 }
 
-int BillerGrid::focusedIndex() const
+BillerCardDelegate::Layout BillerGridView::cardLayout(int row) const
 {
-    QWidget *focused = QApplication::focusWidget();
-    while (focused && focused->parentWidget() != this)
-        focused = focused->parentWidget();
-    return focused ? indexOf(focused) : -1;
+    const QModelIndex index = m_billers->index(row);
+    return BillerCardDelegate::layOut(visualRect(index), window()->width(), index.data().toString(),
+                                      index.data(CategoryBillers::LogoAddressRole).toString());
 }
 
-// The part of the grid that the window shows: its own rectangle cut by each of its ancestors'
-// (a scrolling page's viewport among them).
-QRect BillerGrid::sight() const
+bool BillerGridView::showsLogo(int row) const
 {
-    QRect seen = rect();
-    for (const QWidget *ancestor = parentWidget(); ancestor && !seen.isEmpty(); ancestor = ancestor->parentWidget()) {
-        seen &= QRect(mapFrom(ancestor, QPoint(0, 0)), ancestor->size());
-        if (ancestor->isWindow())
-            break;
-    }
-    return seen;
+    return m_cards->hasLogo(m_billers->index(row).data(CategoryBillers::LogoAddressRole).toString(),
+                            cardLayout(row).logo.size(), viewport()->devicePixelRatioF());
 }
 
-// A page scrolls by moving the widget that holds the grid, and a window resize reaches the grid
-// only when its own size changes: the grid hears of both from its ancestors.
-void BillerGrid::watchAncestors()
+// The grid is as tall as its rows: the page around it is what scrolls.
+void BillerGridView::scrollTo(const QModelIndex &index, ScrollHint)
 {
-    for (const QPointer<QWidget> &watched : std::as_const(m_watched)) {
-        if (watched)
-            watched->removeEventFilter(this);
-    }
-    m_watched.clear();
+    const QRect cell = visualRect(index);
+    if (cell.isEmpty())
+        return;
     for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        ancestor->installEventFilter(this);
-        m_watched.append(ancestor);
-        if (ancestor->isWindow())
-            break;
-    }
-}
-
-bool BillerGrid::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ParentChange:
-    case QEvent::Show:
-        watchAncestors();
-        layoutCards();
-        break;
-    case QEvent::Move:
-        layoutCards();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
-}
-
-bool BillerGrid::eventFilter(QObject *, QEvent *event)
-{
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
-        layoutCards();
-    return false;
-}
-
-void BillerGrid::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    layoutCards();
-}
-
-void BillerGrid::layoutCards()
-{
-    const int cell = cellSize(width());
-    const int step = cell + spacing;
-    const int rows = (count() + m_columns - 1) / m_columns;
-    QList<int> wanted;
-    const QRect seen = sight();
-    if (!seen.isEmpty() && rows > 0) {
-        // A row more above and below, so that a short scroll shows cards already drawn.
-        const int firstRow = qMax(0, seen.top() / step - 1);
-        const int lastRow = qMin(rows - 1, seen.bottom() / step + 1);
-        for (int index = firstRow * m_columns; index < qMin(count(), (lastRow + 1) * m_columns); ++index)
-            wanted.append(index);
-    }
-    for (int pinned : {0, count() - 1, focusedIndex()}) {
-        if (pinned >= 0 && pinned < count() && !wanted.contains(pinned))
-            wanted.append(pinned);
-    }
-
-    const auto built = m_built;
-    for (auto it = built.constBegin(); it != built.constEnd(); ++it) {
-        if (!wanted.contains(it.key()))
-            recycle(it.value());
-    }
-    const int windowWidth = window()->width();
-    const bool resized = cell != m_placedCell || windowWidth != m_placedWindowWidth;
-    m_placedCell = cell;
-    m_placedWindowWidth = windowWidth;
-    bool added = false;
-    for (int index : std::as_const(wanted)) {
-        BillerCard *card = m_built.value(index);
-        if (!card) {
-            card = build(index);
-            added = true;
-        } else if (resized) {
-            place(card, index);
+        if (auto *page = qobject_cast<QScrollArea *>(ancestor); page && page->widget()) {
+            const QPoint centre = viewport()->mapTo(page->widget(), cell.center());
+            page->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + spacing, cell.height() / 2 + spacing);
+            return;
         }
     }
-    if (added)
-        chainTabOrder();
 }
 
-BillerCard *BillerGrid::build(int index)
+void BillerGridView::keyPressEvent(QKeyEvent *event)
 {
-    if (BillerCard *card = m_built.value(index))
-        return card;
-    BillerCard *card = nullptr;
-    if (!m_spare.isEmpty()) {
-        card = m_spare.takeLast();
-        card->setBiller(m_billers.at(index));
-    } else {
-        card = new BillerCard(m_client, m_billers.at(index), this);
-        card->setObjectName(QStringLiteral("billerCard"));
-        connect(card, &BillerCard::clicked, this, [this, card] {
-            if (const int at = indexOf(card); at >= 0)
-                emit billerClicked(at);
-        });
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && event->modifiers() == Qt::NoModifier
+        && currentIndex().isValid()) {
+        emit billerChosen(currentIndex().row());
+        return;
     }
-    m_built.insert(index, card);
-    place(card, index);
-    card->show();
-    return card;
+    QListView::keyPressEvent(event);
 }
 
-void BillerGrid::place(BillerCard *card, int index)
+void BillerGridView::mousePressEvent(QMouseEvent *event)
 {
-    const int cell = cellSize(width());
-    const QRect cellRect((index % m_columns) * (cell + spacing), (index / m_columns) * (cell + spacing), cell, cell);
-    if (card->geometry() != cellRect)
-        card->setGeometry(cellRect);
-    card->fitLogo(window()->width());
+    QListView::mousePressEvent(event);
+    m_pressed = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()) : QModelIndex();
+    m_cards->setPressed(m_pressed);
+    if (m_pressed.isValid())
+        update(m_pressed);
 }
 
-void BillerGrid::recycle(BillerCard *card)
+void BillerGridView::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_built.remove(indexOf(card));
-    card->hide();
-    m_spare.append(card);
+    QListView::mouseReleaseEvent(event);
+    const QPersistentModelIndex pressed = m_pressed;
+    m_pressed = QModelIndex();
+    m_cards->setPressed({});
+    if (!pressed.isValid())
+        return;
+    update(pressed);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()) == pressed)
+        emit billerChosen(pressed.row());
 }
 
-BillerCard *BillerGrid::showCard(int index)
+void BillerGridView::mouseDoubleClickEvent(QMouseEvent *)
 {
-    if (index < 0 || index >= count())
-        return nullptr;
-    BillerCard *card = build(index);
-    chainTabOrder();
-    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto *page = qobject_cast<QScrollArea *>(ancestor)) {
-            page->ensureWidgetVisible(card);
-            break;
-        }
-    }
-    return card;
+    m_pressed = QModelIndex();
+    m_cards->setPressed({});
 }
 
-void BillerGrid::setTabAnchor(QWidget *anchor)
+void BillerGridView::wheelEvent(QWheelEvent *event)
 {
-    m_tabAnchor = anchor;
-    chainTabOrder();
-}
-
-void BillerGrid::chainTabOrder()
-{
-    QWidget *previous = m_tabAnchor;
-    for (BillerCard *card : std::as_const(m_built)) {
-        if (previous)
-            QWidget::setTabOrder(previous, card);
-        previous = card;
-    }
-}
-
-// Tab and Shift+Tab walk every biller, built or not; from the first and the last card they leave
-// the grid along the window's own order.
-bool BillerGrid::focusNextPrevChild(bool next)
-{
-    const int index = focusedIndex();
-    const int neighbour = next ? index + 1 : index - 1;
-    if (index >= 0 && neighbour >= 0 && neighbour < count()) {
-        BillerCard *card = build(neighbour);
-        card->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        showCard(neighbour);
-        return true;
-    }
-    return QWidget::focusNextPrevChild(next);
+    event->ignore(); // for the page
 }
 
 CatalogueResults::CatalogueResults(const QList<Category> *catalogue, QObject *parent)

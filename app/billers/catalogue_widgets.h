@@ -7,13 +7,13 @@
 #include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QList>
-#include <QMap>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QStyledItemDelegate>
-#include <QWidget>
 
-class ElidedLabel;
-class NetworkImage;
 class ServiceClient;
 
 // The bar of one category in the catalogue: a black circle with a white plus, the category's
@@ -34,100 +34,116 @@ private:
     bool m_open = false;
 };
 
-// One biller of the catalogue: a white card with a light shadow holding the logo over the name.
-// The name takes up to two lines and ends in an ellipsis when it needs more; the card's tooltip
-// and accessible name hold the whole of it. A tap (or Enter / Space) adds the biller. The logo is
-// asked for the first time the card is drawn. A card is bound again to another biller as the grid
-// recycles it.
-class BillerCard : public QAbstractButton {
+// The billers of one category, for the grid of the open category: one row per biller. The
+// accessible text is the biller's name, and so is the tooltip.
+class CategoryBillers : public QAbstractListModel {
     Q_OBJECT
 public:
-    BillerCard(ServiceClient *client, const Billers &biller, QWidget *parent = nullptr);
+    enum Role { LogoAddressRole = Qt::UserRole };
 
-    const Billers &biller() const { return m_biller; }
-    void setBiller(const Billers &biller);
-    NetworkImage *logo() const { return m_logo; }
-    ElidedLabel *nameLabel() const { return m_name; }
-    // Sizes the logo for a window this wide (never wider than the card).
-    void fitLogo(int windowWidth);
-
-    // A wide window (1051 logical pixels and more) shows larger logos, and there a real logo is
-    // taller than the "no image" stand-in.
-    static QSize logoSize(int windowWidth, const QString &logoUrl);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    Billers m_biller;
-    NetworkImage *m_logo;
-    ElidedLabel *m_name;
-    int m_windowWidth = 0;
-};
-
-// The billers of the open category: `columns` square cells per row, as tall as all its rows need;
-// it does not scroll by itself but lives in a scrolling page. Only the cards in sight are built
-// (with a row more above and below), and cards that leave the sight are bound to the billers that
-// come into it; so are they all when the list changes, as after a search. The first and the last
-// card are always built, and so is the one with the keyboard focus: Tab comes in from the field
-// above to the first, Shift+Tab from below to the last, and Tab and Shift+Tab go from card to card
-// in the list's order, each scrolled into sight. Logos are sized by the window's width.
-class BillerGrid : public QWidget {
-    Q_OBJECT
-public:
-    BillerGrid(ServiceClient *client, const QList<Billers> &billers, int columns, QWidget *parent = nullptr);
+    using QAbstractListModel::QAbstractListModel;
 
     void setBillers(const QList<Billers> &billers);
     const QList<Billers> &billers() const { return m_billers; }
-    int count() const { return int(m_billers.size()); }
-    // The cards built now, in the order of their billers.
-    QList<BillerCard *> cards() const { return m_built.values(); }
-    // The card of the biller at `index`, or nullptr while it is not built.
-    BillerCard *card(int index) const { return m_built.value(index); }
-    // The card of the biller at `index`, built if it was not, scrolled into sight.
-    BillerCard *showCard(int index);
-    int indexOf(const QWidget *card) const;
-    // Tab goes from `anchor` to the first card, then through the cards in the order of their
-    // billers (cards are built late, and Qt would put them at the end of the window's order).
-    void setTabAnchor(QWidget *anchor);
-    void chainTabOrder();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    QList<Billers> m_billers;
+};
+
+// Draws a biller of the grid as a white card with a light shadow holding the logo over the name.
+// The name takes up to two lines and ends in an ellipsis when it needs more. The logo comes
+// through the service client's ImageCache, asked for the first time its card is drawn; the
+// packaged "no image" picture stands in while it loads and when it fails, and the card is drawn
+// again when it arrives. Logos are sized by the window's width.
+class BillerCardDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    BillerCardDelegate(ServiceClient *client, QObject *parent = nullptr);
+
+    // Where the logo and the name stand in a card, and the lines of the name drawn there.
+    struct Layout {
+        QRect logo;
+        QRect name;
+        QStringList lines;
+    };
+    static Layout layOut(const QRect &card, int windowWidth, const QString &name, const QString &logoAddress);
+    // A wide window (1051 logical pixels and more) shows larger logos, and there a real logo is
+    // taller than the "no image" stand-in.
+    static QSize logoSize(int windowWidth, const QString &logoAddress);
+    static QFont nameFont();
+
+    void setCellSize(const QSize &size) { m_cellSize = size; }
+    // The card under a press that has not been let go is drawn pressed.
+    void setPressed(const QModelIndex &index) { m_pressed = index; }
+    // Whether the logo at `address` is in, decoded for a box of `size` logical pixels.
+    bool hasLogo(const QString &address, const QSize &size, qreal pixelRatio) const;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QImage logo(const QModelIndex &index, const QSize &box, const QWidget *view) const;
+
+    QPointer<ServiceClient> m_client; // gone at the end of a run, before the last widgets
+    QPixmap m_placeholder;
+    QSize m_cellSize{140, 140};
+    QPersistentModelIndex m_pressed;
+    mutable QSet<QString> m_loading; // logo addresses asked for and not yet answered
+    mutable QSet<QString> m_failed;  // not asked again: they would fail again at every paint
+};
+
+// The billers of the open category: `columns` square cells per row, as tall as all its rows need;
+// it does not scroll by itself but lives in a scrolling page, which it scrolls to bring the
+// current cell into sight. Qt draws only the cells in sight, and builds no widget for any of them.
+// Tab comes in and goes out as at any other control; the arrows go from cell to cell. A click,
+// Enter or Space chooses the biller (the second press of a double-click chooses nothing: the
+// first may have changed what is under the pointer).
+class BillerGridView : public QListView {
+    Q_OBJECT
+public:
+    BillerGridView(ServiceClient *client, const QList<Billers> &billers, int columns, QWidget *parent = nullptr);
+
+    // Shows other billers, the keyboard staying on the cell where it was (or the last one).
+    void setBillers(const QList<Billers> &billers);
+    const QList<Billers> &billers() const { return m_billers->billers(); }
+    int count() const { return m_billers->rowCount(); }
+    // Makes the biller at `row` the current cell, scrolled into sight, and gives it the keyboard.
+    void focusBiller(int row);
+    // Where the logo of the biller at `row` stands in the grid's viewport, and the lines of its
+    // name; and whether its logo (not the stand-in) is in to be drawn.
+    BillerCardDelegate::Layout cardLayout(int row) const;
+    bool showsLogo(int row) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
     static constexpr int spacing = 6;
 
 signals:
-    void billerClicked(int index);
+    void billerChosen(int row);
 
 protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     int cellSize(int width) const;
-    QRect sight() const;
-    void watchAncestors();
-    void layoutCards();
-    BillerCard *build(int index);
-    void place(BillerCard *card, int index);
-    void recycle(BillerCard *card);
-    int focusedIndex() const;
+    void fitCells();
 
-    ServiceClient *m_client;
-    QList<Billers> m_billers;
+    CategoryBillers *m_billers;
+    BillerCardDelegate *m_cards;
     int m_columns;
-    QMap<int, BillerCard *> m_built;
-    QList<BillerCard *> m_spare;
-    QList<QPointer<QWidget>> m_watched;
-    QPointer<QWidget> m_tabAnchor;
-    int m_placedCell = -1;
-    int m_placedWindowWidth = -1;
+    QPersistentModelIndex m_pressed;
 };
 
 // What the catalogue's one search found, for a list view: one row per biller, its name and its

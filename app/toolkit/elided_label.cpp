@@ -35,25 +35,29 @@ QSize ElidedLabel::minimumSizeHint() const
 
 QStringList ElidedLabel::shownLines() const
 {
-    const int width = contentsRect().width();
-    const QFontMetrics metrics = fontMetrics();
-    if (m_maxLines == 1)
-        return {metrics.elidedText(text(), Qt::ElideRight, width)};
-    QTextLayout layout(text(), font());
+    return linesOf(text(), font(), contentsRect().width(), m_maxLines);
+}
+
+QStringList ElidedLabel::linesOf(const QString &text, const QFont &font, int width, int maxLines)
+{
+    const QFontMetrics metrics(font);
+    if (maxLines <= 1)
+        return {metrics.elidedText(text, Qt::ElideRight, width)};
+    QTextLayout layout(text, font);
     layout.beginLayout();
     QStringList lines;
-    while (lines.size() < m_maxLines) {
+    while (lines.size() < maxLines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        if (lines.size() == m_maxLines - 1) {
-            lines << metrics.elidedText(text().mid(line.textStart()), Qt::ElideRight, width);
+        if (lines.size() == maxLines - 1) {
+            lines << metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
             break;
         }
         // A word longer than the line stays whole on it; drawn as it is, it would be clipped
         // mid-word with no sign that something is missing.
-        lines << metrics.elidedText(text().mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight, width);
+        lines << metrics.elidedText(text.mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight, width);
     }
     layout.endLayout();
     return lines;

@@ -19,6 +19,8 @@ public:
     QSize minimumSizeHint() const override;
     // The lines drawn at the present width.
     QStringList shownLines() const;
+    // The lines `text` takes in `font` on lines `width` wide, at most `maxLines` of them.
+    static QStringList linesOf(const QString &text, const QFont &font, int width, int maxLines);
     QString shownText() const { return shownLines().join(QLatin1Char('\n')); }
     // True when some of the text is left out at the present width.
     bool isElided() const;

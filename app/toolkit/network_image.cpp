@@ -5,31 +5,18 @@
 
 #include <QPainter>
 
-NetworkImage::NetworkImage(ServiceClient *client, const QString &address, const QSize &size, QWidget *parent,
-                           Fetch fetch)
-    : QWidget(parent), m_client(client), m_size(size), m_fetch(fetch), m_placeholder(placeholderPath())
+NetworkImage::NetworkImage(ServiceClient *client, const QString &address, const QSize &size, QWidget *parent)
+    : QWidget(parent), m_client(client), m_size(size), m_placeholder(placeholderPath())
 {
     setMinimumSize(size);
-    setAddress(address);
-}
-
-void NetworkImage::setAddress(const QString &address)
-{
-    m_address = address;
-    m_image = QImage();
-    m_requested = QSize();
-    m_failed = false;
-    ++m_serial;
-    m_url = QUrl();
     if (address != noMediaMarker() && !address.isEmpty()) {
         const QUrl url(address);
         if (url.isValid())
             m_url = url;
     }
     // Before it is laid out the widget's own size is the best guess at the size it is drawn.
-    if (m_fetch == Fetch::AtOnce && !m_url.isEmpty())
+    if (!m_url.isEmpty())
         request(m_size * devicePixelRatioF());
-    update();
 }
 
 void NetworkImage::setStretched(bool stretched)

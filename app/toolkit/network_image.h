@@ -15,23 +15,13 @@ class ServiceClient;
 class NetworkImage : public QWidget {
     Q_OBJECT
 public:
-    // When the picture is asked for: as the widget is made, or the first time it is drawn, so that
-    // one in a long list that never scrolls into sight never downloads anything.
-    enum class Fetch { AtOnce, WhenDrawn };
-
-    NetworkImage(ServiceClient *client, const QString &address, const QSize &size, QWidget *parent = nullptr,
-                 Fetch fetch = Fetch::AtOnce);
+    // The picture is asked for at once, at `size`; again when it is drawn larger.
+    NetworkImage(ServiceClient *client, const QString &address, const QSize &size, QWidget *parent = nullptr);
 
     static QString noMediaMarker() { return QStringLiteral("no_media"); }
     static QString placeholderPath() { return QStringLiteral(":/assets/images/no-image.png"); }
 
-    // Shows another address (a recycled card's): the stand-in until its picture is in. An answer
-    // for the address shown before is dropped.
-    void setAddress(const QString &address);
-    QString address() const { return m_address; }
     bool showsPlaceholder() const { return m_image.isNull(); }
-    // Whether the picture has been asked for (it may still be on its way).
-    bool isRequested() const { return !m_requested.isEmpty(); }
     // Stretched pictures fill the whole widget, whatever their proportions; by default a picture
     // keeps its proportions and is centred.
     void setStretched(bool stretched);
@@ -46,8 +36,6 @@ private:
 
     QPointer<ServiceClient> m_client; // gone at the end of a run, before the last widgets
     QSize m_size;
-    Fetch m_fetch;
-    QString m_address;
     QUrl m_url;
     QImage m_image;
     QPixmap m_placeholder;

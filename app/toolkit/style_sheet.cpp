@@ -128,7 +128,7 @@ constexpr QStringView kScreenLooks =
     // The overview's chart: the ring shows which part of the overview the arrow keys move in.
     "QChartView#monthlyChartView { background: transparent; border: 2px solid transparent; border-radius: 6px; }"
     "QChartView#monthlyChartView:focus { border-color: @focusRing; }"
-    "QListView#historyList { background: transparent; }"
+    "QListView#historyList, QListView#billerGrid { background: transparent; }"
     // A secondary page's back arrow is a strip button with a little more room.
     "QToolButton#backButton[look=\"stripButton\"] { padding: 4px; }"
     // The account pages' fields, drawn on the page with the underline their FormField paints.

@@ -163,23 +163,22 @@ struct Bench {
     }
 };
 
-// The cards of the open category that some part of the window shows.
-QList<BillerCard *> cardsInSight(QWidget *screen)
-{
-    QList<BillerCard *> seen;
-    for (BillerCard *card : screen->findChildren<BillerCard *>()) {
-        if (card->isVisible() && !card->visibleRegion().isEmpty())
-            seen.append(card);
-    }
-    return seen;
-}
-
+// Every cell of the open category that some part of the window shows draws its own logo.
 bool logosInSight(QWidget *screen)
 {
-    const auto cards = cardsInSight(screen);
-    return !cards.isEmpty() && std::all_of(cards.begin(), cards.end(), [](BillerCard *card) {
-        return !card->logo()->showsPlaceholder();
-    });
+    auto *grid = screen->findChild<BillerGridView *>(QStringLiteral("billerGrid"));
+    if (!grid || !grid->isVisible())
+        return false;
+    const QRegion visible = grid->viewport()->visibleRegion();
+    int seen = 0;
+    for (int row = 0; row < grid->count(); ++row) {
+        if (!visible.intersects(grid->visualRect(grid->model()->index(row, 0))))
+            continue;
+        if (!grid->showsLogo(row))
+            return false;
+        ++seen;
+    }
+    return seen > 0;
 }
 
 } // namespace

@@ -240,7 +240,7 @@ QString Journey::go()
     const Content billers = inside("billersList");
     const Content days = inside("billsCalendar");
     const Content categories = inside("catalogueList");
-    const Content cards = [this](QWidget *w) { return inside("BillerCard")(w) || inside("noBillers")(w); };
+    const Content cards = [this](QWidget *w) { return inside("billerGrid")(w) || inside("noBillers")(w); };
 
     // The catalogue opens with its first category; the measured one is opened by its bar, and a
     // keystroke in its search field searches it.

@@ -167,6 +167,23 @@ QAbstractButton *findButton(QWidget *root, const QString &name)
     return findVisible<QAbstractButton>(root, [&](QAbstractButton *b) { return b->isEnabled() && says(b, name); });
 }
 
+ShownItem findItem(QWidget *root, const QString &name)
+{
+    ShownItem found;
+    findVisible<QAbstractItemView>(root, [&](QAbstractItemView *view) {
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; model && row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            if (sameWords(index.data().toString(), name)) {
+                found = {view, index};
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
 QLineEdit *findField(QWidget *root, const QString &name)
 {
     return findVisible<QLineEdit>(root, [&](QLineEdit *field) {
@@ -207,6 +224,15 @@ void click(QWidget *widget)
     if (!widget)
         return;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void click(const ShownItem &item)
+{
+    if (!item)
+        return;
+    item.view->scrollTo(item.index);
+    QTest::mouseClick(item.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      item.view->visualRect(item.index).center());
 }
 
 void typeInto(QLineEdit *field, const QString &text)

@@ -5,6 +5,7 @@
 #include "toolkit/navigator.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,6 +66,15 @@ QString translated(const QString &english);
 
 // The first visible, enabled button beneath `root` that says `name`.
 QAbstractButton *findButton(QWidget *root, const QString &name);
+// An item of a list, a grid or a table on screen.
+struct ShownItem {
+    QAbstractItemView *view = nullptr;
+    QModelIndex index;
+    explicit operator bool() const { return view && index.isValid(); }
+};
+// The first item of a visible item view beneath `root` whose text is `name` (a biller's cell in
+// the catalogue's grid, a row of a list).
+ShownItem findItem(QWidget *root, const QString &name);
 // The first visible text field beneath `root` named `name` (accessible name, hint or object name).
 QLineEdit *findField(QWidget *root, const QString &name);
 // The first visible drop-down beneath `root` named `name`.
@@ -75,6 +85,8 @@ bool showsText(QWidget *root, const QString &text);
 QStringList visibleTexts(QWidget *root);
 
 void click(QWidget *widget);
+// Clicks the middle of the item's cell.
+void click(const ShownItem &item);
 // Focuses the field, empties it and types `text` key by key.
 void typeInto(QLineEdit *field, const QString &text);
 // Presses a key on the widget that has the keyboard focus in `window`.

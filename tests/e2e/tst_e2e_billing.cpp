@@ -127,11 +127,11 @@ private slots:
         E2E_REACHED(catalogue);
 
         // The first category is open: a tap on a biller adds it, and it leaves the grid.
-        QAbstractButton *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = findButton(catalogue, m_first.name)), 5000);
+        ShownItem card;
+        QTRY_VERIFY_WITH_TIMEOUT((card = findItem(catalogue, m_first.name)), 5000);
         click(card);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("1 Biller")), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!findButton(catalogue, m_first.name), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!findItem(catalogue, m_first.name), 5000);
 
         // Another category, searched: a word that no biller has, then part of one's name in
         // another case.
@@ -143,12 +143,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, QStringLiteral("0 billers found!")), 5000);
         const QString word = m_second.name.section(' ', 0, 0).toUpper();
         typeInto(search, word);
-        QTRY_VERIFY_WITH_TIMEOUT((card = findButton(catalogue, m_second.name)), 5000);
-        const auto found = catalogue->findChildren<QAbstractButton *>(QStringLiteral("billerCard"));
-        for (QAbstractButton *shown : found) {
-            if (shown->isVisible())
-                QVERIFY2(shown->accessibleName().contains(word, Qt::CaseInsensitive),
-                         qPrintable(shown->accessibleName()));
+        QTRY_VERIFY_WITH_TIMEOUT((card = findItem(catalogue, m_second.name)), 5000);
+        QCOMPARE(card.view->objectName(), QStringLiteral("billerGrid"));
+        for (int row = 0; row < card.view->model()->rowCount(); ++row) {
+            const QString shown = card.view->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(shown.contains(word, Qt::CaseInsensitive), qPrintable(shown));
         }
         click(card);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, translated(QStringLiteral("%1 Billers")).arg(2)), 5000);
@@ -307,11 +306,24 @@ private slots:
             pressKey(run.window(), Qt::Key_Down);
         QCOMPARE(results->currentIndex().data().toString(), name);
         pressKey(run.window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->accessibleName() == name,
+        // The open category's grid (the one of the category open before may wait to be deleted).
+        QListView *grid = nullptr;
+        const auto gridOnShow = [catalogue] {
+            for (auto *view : catalogue->findChildren<QListView *>(QStringLiteral("billerGrid"))) {
+                if (view->isVisible())
+                    return view;
+            }
+            return static_cast<QListView *>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((grid = gridOnShow()) && QApplication::focusWidget() == grid
+                                     && grid->currentIndex().data(Qt::AccessibleTextRole).toString() == name,
                                  5000);
         // Its card laid out whole and in sight.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QApplication::focusWidget()->visibleRegion().boundingRect() == QApplication::focusWidget()->rect(), 5000);
+        const auto cellInSight = [grid] {
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            return !cell.isEmpty() && (grid->viewport()->visibleRegion() & cell) == QRegion(cell);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cellInSight(), 5000);
         saveShot(run.window(), "e2e_catalogue_search_opened");
         pressKey(run.window(), Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(showsText(catalogue, translated(QStringLiteral("%1 Billers")).arg(2)), 5000);

@@ -3,9 +3,7 @@
 #include "billers/bills_profile.h"
 #include "billers/catalogue_widgets.h"
 #include "screen_harness.h"
-#include "toolkit/elided_label.h"
 #include "toolkit/fetch_area.h"
-#include "toolkit/network_image.h"
 #include "toolkit/text.h"
 
 #include <QApplication>
@@ -17,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -71,63 +70,23 @@ QJsonArray matching(const QJsonArray &billers, const FakeService::Request &reque
     return found;
 }
 
-// The cards some part of the window shows, in the order of their billers.
-QList<BillerCard *> inSight(QWidget *screen)
+// The rows of the grid whose cell some part of the window shows.
+QList<int> inSight(BillerGridView *grid)
 {
-    QList<BillerCard *> seen;
-    if (auto *grid = shown<BillerGrid>(screen, "billerGrid")) {
-        for (BillerCard *card : grid->cards()) {
-            if (card->isVisible() && !card->visibleRegion().isEmpty())
-                seen << card;
-        }
+    QList<int> seen;
+    const QRegion visible = grid->viewport()->visibleRegion();
+    for (int row = 0; grid && row < grid->count(); ++row) {
+        if (visible.intersects(grid->visualRect(grid->model()->index(row, 0))))
+            seen << row;
     }
     return seen;
 }
 
-// Every built card stands in the cell of its biller and shows that biller.
-bool placedInOrder(BillerGrid *grid)
+// Every cell in sight shows its biller's own logo.
+bool logosDrawn(BillerGridView *grid)
 {
-    const int step = grid->cards().first()->width() + BillerGrid::spacing;
-    for (int index = 0; index < grid->count(); ++index) {
-        BillerCard *card = grid->card(index);
-        if (!card)
-            continue;
-        const QPoint cell((index % AddBillers::columns) * step, (index / AddBillers::columns) * step);
-        if (!card->isVisible() || card->pos() != cell
-            || card->biller().biller_name != grid->billers().at(index).biller_name
-            || card->accessibleName() != grid->billers().at(index).biller_name)
-            return false;
-    }
-    return true;
-}
-
-// The cards whose logo some part of the window shows.
-QList<BillerCard *> logosInSight(QWidget *screen)
-{
-    QList<BillerCard *> seen;
-    for (BillerCard *card : inSight(screen)) {
-        if (!card->logo()->visibleRegion().isEmpty())
-            seen << card;
-    }
-    return seen;
-}
-
-bool logosDrawn(QWidget *screen)
-{
-    const auto cards = logosInSight(screen);
-    return !cards.isEmpty() && std::ranges::all_of(cards, [](BillerCard *c) { return !c->logo()->showsPlaceholder(); });
-}
-
-// Built: what is in sight, a row above and below, the first and the last card.
-bool boundedBySight(QWidget *screen)
-{
-    auto *grid = shown<BillerGrid>(screen, "billerGrid");
-    const qsizetype built = grid->cards().size();
-    const qsizetype bound = inSight(screen).size() + 2 * AddBillers::columns + 2;
-    if (built <= bound)
-        return true;
-    qWarning("%lld cards built, %lld in sight", qlonglong(built), qlonglong(inSight(screen).size()));
-    return false;
+    const QList<int> rows = inSight(grid);
+    return !rows.isEmpty() && std::ranges::all_of(rows, [grid](int row) { return grid->showsLogo(row); });
 }
 
 int logoRequests(const FakeService &service)
@@ -158,18 +117,17 @@ struct Catalogue : BillerScreenFixture {
     }
     QList<CategoryBar *> bars() const { return screen->findChildren<CategoryBar *>(); }
     QLineEdit *search() const { return shown<QLineEdit>(screen, "searchField"); }
-    QList<BillerCard *> cards() const
-    {
-        auto *grid = shown<BillerGrid>(screen, "billerGrid");
-        return grid ? grid->cards() : QList<BillerCard *>{};
-    }
+    BillerGridView *grid() const { return shown<BillerGridView>(screen, "billerGrid"); }
+    int cardCount() const { return grid() ? grid()->count() : 0; }
     QStringList cardNames() const
     {
         QStringList names;
-        for (BillerCard *card : cards())
-            names << card->biller().biller_name;
+        for (int row = 0; row < cardCount(); ++row)
+            names << grid()->model()->index(row, 0).data().toString();
         return names;
     }
+    QRect cell(int row) const { return grid()->visualRect(grid()->model()->index(row, 0)); }
+    void clickCard(int row) const { QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell(row).center()); }
     bool showsNoBillers() const
     {
         auto *label = shown<QLabel>(screen, "noBillers");
@@ -195,12 +153,14 @@ struct Catalogue : BillerScreenFixture {
         return names;
     }
     bool barsShown() const { return findWidget<QWidget>(screen, "catalogueSections")->isVisible(); }
-    BillerCard *focusedCard() const { return qobject_cast<BillerCard *>(QApplication::focusWidget()); }
-    // The card with the keyboard shows `name`, and some of it is in sight.
+    // The keyboard is on the cell of `name`, which is in sight whole.
     bool focusOnCardOf(const QString &name) const
     {
-        BillerCard *card = focusedCard();
-        return card && card->biller().biller_name == name && !card->visibleRegion().isEmpty();
+        BillerGridView *view = grid();
+        if (!view || QApplication::focusWidget() != view || view->currentIndex().data().toString() != name)
+            return false;
+        const QRect shown = cell(view->currentIndex().row());
+        return (view->viewport()->visibleRegion() & shown) == QRegion(shown);
     }
 };
 
@@ -229,14 +189,22 @@ private slots:
         QCOMPARE(f.search()->text(), QString());
         QCOMPARE(f.search()->placeholderText(), QString("Search a biller in this category"));
 
-        const auto cards = f.cards();
-        QCOMPARE(cards.size(), 7);
-        QTRY_VERIFY(cards.at(0)->width() > 100);
-        QCOMPARE(cards.at(0)->width(), cards.at(0)->height());
-        QCOMPARE(cards.at(5)->y(), cards.at(0)->y());
-        QVERIFY(cards.at(5)->x() > cards.at(4)->x());
-        QCOMPARE(cards.at(6)->x(), cards.at(0)->x());
-        QVERIFY(cards.at(6)->y() > cards.at(0)->y());
+        QCOMPARE(f.cardCount(), 7);
+        // Six square cells a row, with the gaps between them only: the outer ones stand flush
+        // with the field above.
+        QTRY_VERIFY(f.cell(0).width() > 100);
+        QCOMPARE(f.cell(0).width(), f.cell(0).height());
+        const QRect field(f.search()->mapTo(f.screen, QPoint(0, 0)), f.search()->size());
+        const QPoint grid = f.grid()->viewport()->mapTo(f.screen, QPoint(0, 0));
+        QCOMPARE(f.cell(0).left() + grid.x(), field.left());
+        QVERIFY(f.cell(5).right() + grid.x() <= field.right());
+        QVERIFY(f.cell(5).right() + grid.x() > field.right() - AddBillers::columns);
+        QCOMPARE(f.cell(1).left() - f.cell(0).right() - 1, BillerGridView::spacing);
+        QCOMPARE(f.cell(5).y(), f.cell(0).y());
+        QVERIFY(f.cell(5).x() > f.cell(4).x());
+        QCOMPARE(f.cell(6).x(), f.cell(0).x());
+        QCOMPARE(f.cell(6).top() - f.cell(0).bottom() - 1, BillerGridView::spacing);
+        QCOMPARE(f.grid()->height(), f.cell(6).bottom() + 1);
         saveShot(f.screen, "add_billers");
 
         // A category without billers says so; opening it empties nothing but its own field.
@@ -244,17 +212,24 @@ private slots:
         QVERIFY(f.bars().at(1)->isOpen());
         QVERIFY(!f.bars().at(0)->isOpen());
         QVERIFY(f.showsNoBillers());
-        QVERIFY(f.cards().isEmpty());
+        QCOMPARE(f.cardCount(), 0);
 
-        // From the keyboard: a bar opens with Space, and Tab goes on into its field and cards.
+        // From the keyboard: a bar opens with Space, and Tab goes on into its field and the grid,
+        // on its first biller, then out of the grid to the next bar in one press.
         f.bars().at(0)->setFocus();
         QTest::keyClick(f.bars().at(0), Qt::Key_Space);
         QVERIFY(f.bars().at(0)->isOpen());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.search());
         QTest::keyClick(f.search(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.cards().at(0));
-        QCOMPARE(f.cards().at(0)->accessibleName(), QString("Water 0"));
+        QVERIFY(f.focusOnCardOf("Water 0"));
+        QCOMPARE(f.grid()->accessibleName(), QString("Billers in Water"));
+        QCOMPARE(f.grid()->currentIndex().data(Qt::AccessibleTextRole).toString(), QString("Water 0"));
+        QCOMPARE(f.grid()->currentIndex().data(Qt::ToolTipRole).toString(), plainToolTip("Water 0"));
+        QTest::keyClick(f.grid(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.bars().at(1));
+        QTest::keyClick(f.bars().at(1), Qt::Key_Backtab);
+        QVERIFY(f.focusOnCardOf("Water 0"));
     }
 
     void failuresAndEmptyAnswers()
@@ -303,7 +278,7 @@ private slots:
         QTest::keyClicks(f.search(), "9");
         QTRY_VERIFY(f.showsNoBillers());
         f.search()->clear();
-        QTRY_COMPARE(f.cards().size(), 7);
+        QTRY_COMPARE(f.cardCount(), 7);
         QCOMPARE(f.service.requestsTo("/orvo-api/search-biller/").last().field("searchWord"), QString(""));
 
         // A search result stays with its category, under an emptied field.
@@ -413,7 +388,6 @@ private slots:
         QTest::keyClick(f.finder(), Qt::Key_Return);
         QVERIFY(f.bars().at(1)->isOpen());
         QTRY_VERIFY(f.focusOnCardOf("Biller 597"));
-        QVERIFY(boundedBySight(f.screen));
         saveShot(f.screen, "catalogue_search_far_down");
     }
 
@@ -432,7 +406,7 @@ private slots:
         QCOMPARE(f.search()->text(), QString());
         QCOMPARE(f.screen->catalogue().at(0).category_billers.size(), 7);
         QTRY_VERIFY(f.focusOnCardOf("Water 5"));
-        QCOMPARE(f.cards().size(), 7);
+        QCOMPARE(f.cardCount(), 7);
     }
 
     // What an add's answer leaves out of its category, the one search no longer finds.
@@ -443,8 +417,8 @@ private slots:
         f.service.on("POST", "/orvo-api/add-single-biller/", 200,
                      jsonBody(QJsonArray{category("1", "Water", billers("Water", 6, 101))}));
         QVERIFY(f.waitUntilShown());
-        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
-        QTRY_COMPARE(f.cards().size(), 6);
+        f.clickCard(0);
+        QTRY_COMPARE(f.cardCount(), 6);
         // The answer holds "Water 0" to "Water 5": the seventh is gone.
         QTest::keyClicks(f.finder(), "water 6");
         QCOMPARE(f.found(), QStringList());
@@ -524,7 +498,7 @@ private slots:
         f.service.on("POST", "/orvo-api/add-single-biller/", status, body);
         QVERIFY(f.waitUntilShown());
         f.service.hold();
-        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        f.clickCard(0);
         QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
         // The user moves on meanwhile; the add reopens its own category with an empty field.
         QTest::mouseClick(f.bars().at(2), Qt::LeftButton);
@@ -533,7 +507,7 @@ private slots:
         QTRY_VERIFY(f.bars().at(0)->isOpen());
         QCOMPARE(f.search()->text(), QString());
         QCOMPARE(f.total(), total);
-        QCOMPARE(f.cards().size(), cardsAfter);
+        QCOMPARE(f.cardCount(), cardsAfter);
         const auto adds = f.service.requestsTo("/orvo-api/add-single-biller/");
         QCOMPARE(adds.size(), 1);
         QCOMPARE(adds.first().form, (QList<QPair<QString, QString>>{{"catId", "1"}, {"billId", "100"}}));
@@ -549,12 +523,12 @@ private slots:
         f.service.on("POST", "/orvo-api/add-single-biller/", 200,
                      jsonBody(QJsonArray{category("1", "Water", billers("Water", 6, 101))}));
         QVERIFY(f.waitUntilShown());
-        doubleClickAnsweredBetween(f.cards().at(0), [&f] {
+        doubleClickAnsweredBetween(centreOf(f.grid()->viewport(), f.cell(0)), [&f] {
             QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
-            QTRY_COMPARE(f.cards().value(0)->biller().biller_id, QString("101"));
+            QTRY_COMPARE(f.grid()->billers().value(0).biller_id, QString("101"));
         });
         saveShot(f.screen, "catalogue_after_double_click");
-        QTest::mouseClick(f.cards().at(2), Qt::LeftButton);
+        f.clickCard(2);
         const auto added = [&f] {
             QStringList ids;
             for (const auto &request : f.service.requestsTo("/orvo-api/add-single-biller/"))
@@ -573,10 +547,10 @@ private slots:
         f.service.on("POST", "/orvo-api/add-single-biller/", 200, "[]");
         QVERIFY(f.waitUntilShown());
         f.service.hold();
-        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        f.clickCard(0);
         QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
-        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
-        QTest::mouseClick(f.cards().at(1), Qt::LeftButton);
+        f.clickCard(0);
+        f.clickCard(1);
         QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 2));
         f.service.release();
         QTRY_COMPARE(f.total(), QString("2 Billers"));
@@ -621,7 +595,7 @@ private slots:
         f.service.on("POST", "/orvo-api/add-single-biller/", status, body);
         QVERIFY(f.waitUntilShown());
         QTest::mouseClick(f.bars().at(2), Qt::LeftButton);
-        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        f.clickCard(0);
         QTRY_COMPARE(failureShown(topDialog(f.navigator)), QStringList({"Could not add the biller.", reason}));
         QVERIFY(f.bars().at(2)->isOpen());
         QCOMPARE(f.cardNames(), QStringList{"Net 0"});
@@ -642,7 +616,7 @@ private slots:
         QCOMPARE(failure->failureText()->text(), QString("Could not search the billers."));
         QCOMPARE(failure->failureReason()->text(),
                  QString("The service answered with an error (500). Try again later."));
-        QVERIFY(f.cards().isEmpty());
+        QCOMPARE(f.cardCount(), 0);
         f.service.on("POST", "/orvo-api/search-biller/", searchAnswer);
         failure->retryButton()->click();
         QTRY_COMPARE(f.cardNames(), QStringList{"Water 1"});
@@ -658,11 +632,11 @@ private slots:
         QVERIFY(f.waitUntilShown());
         waitFor(SessionStore::setUserToken(""));
         QTest::keyClicks(f.search(), "W");
-        QTest::mouseClick(f.cards().at(0), Qt::LeftButton);
+        f.clickCard(0);
         QTest::qWait(150);
         QVERIFY(f.service.requestsTo("/orvo-api/search-biller/").isEmpty());
         QVERIFY(f.service.requestsTo("/orvo-api/add-single-biller/").isEmpty());
-        QCOMPARE(f.cards().size(), 7);
+        QCOMPARE(f.cardCount(), 7);
         QCOMPARE(SessionStore::getNumberOfBillers(), std::optional<int>(2));
     }
 
@@ -687,86 +661,93 @@ private slots:
                                    QJsonArray{catalogueBiller("1", fits), catalogueBiller("2", twoLines),
                                               catalogueBiller("3", tooLong), catalogueBiller("4", oneWord)})});
         QVERIFY(f.waitUntilShown());
-        QTRY_VERIFY(f.cards().size() == 4 && f.cards().at(0)->width() > 60);
+        QTRY_VERIFY(f.cardCount() == 4 && f.cell(0).width() > 60);
         const QChar ellipsis(0x2026);
-        for (BillerCard *card : f.cards()) {
-            ElidedLabel *name = card->nameLabel();
-            const QString whole = card->biller().biller_name;
-            QCOMPARE(name->text(), whole);
-            QCOMPARE(card->toolTip(), plainToolTip(whole));
-            QCOMPARE(card->accessibleName(), whole);
+        const QFontMetrics metrics(BillerCardDelegate::nameFont());
+        for (int row = 0; row < f.cardCount(); ++row) {
+            const QModelIndex index = f.grid()->model()->index(row, 0);
+            const QString whole = f.grid()->billers().at(row).biller_name;
+            QCOMPARE(index.data().toString(), whole);
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), plainToolTip(whole));
+            QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), whole);
             // Inside the card, below the logo.
-            QVERIFY(card->rect().contains(name->geometry()));
-            QVERIFY(name->geometry().top() >= card->logo()->geometry().bottom());
-            const QStringList lines = name->shownLines();
+            const BillerCardDelegate::Layout card = f.grid()->cardLayout(row);
+            QVERIFY(f.cell(row).contains(card.name));
+            QVERIFY(f.cell(row).contains(card.logo));
+            QVERIFY(card.name.top() > card.logo.bottom());
+            QVERIFY(card.lines.size() * metrics.lineSpacing() <= card.name.height());
             if (whole == fits) {
-                QCOMPARE(lines, QStringList{fits});
+                QCOMPARE(card.lines, QStringList{fits});
             } else if (whole == tooLong || whole == oneWord) {
-                QVERIFY(name->isElided());
-                QVERIFY2(lines.last().endsWith(ellipsis), qPrintable(lines.join('|')));
+                QVERIFY2(card.lines.last().endsWith(ellipsis), qPrintable(card.lines.join('|')));
             }
-            for (const QString &line : lines) // nothing drawn wider than its place
-                QVERIFY2(name->fontMetrics().horizontalAdvance(line) <= name->contentsRect().width(), qPrintable(line));
+            for (const QString &line : card.lines) // nothing drawn wider than its place
+                QVERIFY2(metrics.horizontalAdvance(line) <= card.name.width(), qPrintable(line));
         }
         saveShot(f.screen, QString("catalogue_long_names_%1").arg(window.width()));
     }
 
-    // A long category builds the cards in sight (and a row either side) and asks for the logos of
-    // those drawn; scrolling and searching bind the same cards to other billers.
-    void aLongCategoryBuildsOnlyWhatIsInSight()
+    // A long category builds no widget for its billers: the view draws the cells in sight, and
+    // asks for the logos of those it draws; scrolling draws others, and a search shows its answer
+    // in the same view.
+    void aLongCategoryBuildsNoWidgetPerBiller()
     {
         Catalogue f;
         const QString base = f.service.baseUrl().toString();
-        for (int i = 0; i < 300; ++i)
+        const int count = 1500;
+        for (int i = 0; i < count; ++i)
             f.service.on("GET", QString("/media/%1.png").arg(i), [](const FakeService::Request &) {
                 return FakeService::Response{200, pngBytes(), "image/png"};
             });
-        const QJsonArray many = longCategory(300, base);
+        const QJsonArray many = longCategory(count, base);
         f.open(QJsonArray{category("1", "Long", many), category("2", "After", billers("After", 1, 900))});
         f.service.on("POST", "/orvo-api/search-biller/", [many](const FakeService::Request &request) {
             return FakeService::Response{200, jsonBody(QJsonArray{category("1", "Long", matching(many, request))})};
         });
         QVERIFY(f.waitUntilShown());
-        auto *grid = shown<BillerGrid>(f.screen, "billerGrid");
-        QTRY_VERIFY(!inSight(f.screen).isEmpty());
-        QTRY_VERIFY(logosDrawn(f.screen));
-        QCOMPARE(grid->count(), 300);
-        QVERIFY(boundedBySight(f.screen));
-        QVERIFY(placedInOrder(grid));
-        // The last card is built for Shift+Tab, but not drawn: its logo is not fetched.
-        QCOMPARE(grid->cards().last()->biller().biller_name, QString("Biller 299"));
-        QVERIFY(!grid->cards().last()->logo()->isRequested());
-        QVERIFY(logoRequests(f.service) >= logosInSight(f.screen).size());
-        QVERIFY(logoRequests(f.service) < grid->cards().size());
-        const qsizetype made = f.screen->findChildren<BillerCard *>().size();
+        BillerGridView *grid = f.grid();
+        QCOMPARE(grid->count(), count);
+        QTRY_VERIFY(logosDrawn(grid));
+        // The whole screen holds fewer widgets than one screenful of cells would have needed.
+        const qsizetype widgets = f.screen->findChildren<QWidget *>().size();
+        QVERIFY2(widgets < 60, qPrintable(QString::number(widgets)));
+        QCOMPARE(grid->height(), grid->heightForWidth(grid->width()));
+        // Logos are asked for the cells drawn, not for the rest of the category.
+        const int seen = int(inSight(grid).size());
+        QVERIFY(seen > 0 && seen < 60);
+        QVERIFY2(logoRequests(f.service) < 3 * seen, qPrintable(QString::number(logoRequests(f.service))));
 
+        // The wheel over the grid is left to the page (Qt hands it on to the page's viewport).
+        const QPointF over = f.cell(0).center();
+        QWheelEvent wheel(over, grid->viewport()->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+        QVERIFY(!wheel.isAccepted());
         auto *page = f.screen->findChild<QScrollArea *>();
+
         page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() / 2);
-        QTRY_VERIFY(logosDrawn(f.screen));
-        QVERIFY(placedInOrder(grid));
-        QVERIFY(inSight(f.screen).first()->biller().biller_name != "Biller 0");
+        QTRY_VERIFY(logosDrawn(grid));
+        QVERIFY(inSight(grid).first() > 600);
         page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
-        QVERIFY(placedInOrder(grid));
-        QVERIFY(boundedBySight(f.screen));
-        // Cards that left the sight were bound again, not left over: no more than a screenful.
-        QVERIFY(f.screen->findChildren<BillerCard *>().size() <= made + 2 * AddBillers::columns);
+        QTRY_VERIFY(inSight(grid).contains(count - 1));
+        QVERIFY(logoRequests(f.service) < 9 * seen);
+        QCOMPARE(f.screen->findChildren<QWidget *>().size(), widgets);
         saveShot(f.screen, "catalogue_long_scrolled");
 
-        // "Biller 2", "Biller 2x", "Biller 2xx": 111 billers.
+        // "Biller 2", "Biller 2x", "Biller 2xx", "Biller 2xxx" (to 1499 only): 111 billers.
         page->verticalScrollBar()->setValue(0);
         QTest::keyClicks(f.search(), "Biller 2");
         QTRY_COMPARE(grid->count(), 111);
-        QCOMPARE(shown<BillerGrid>(f.screen, "billerGrid"), grid);
-        QVERIFY(placedInOrder(grid));
-        QCOMPARE(grid->cards().first()->biller().biller_name, QString("Biller 2"));
-        QCOMPARE(grid->cards().first()->accessibleName(), QString("Biller 2"));
-        QCOMPARE(grid->cards().first()->logo()->address(), base + "/media/2.png");
-        QVERIFY(boundedBySight(f.screen));
-        QVERIFY(f.screen->findChildren<BillerCard *>().size() <= made + 2 * AddBillers::columns);
+        QCOMPARE(f.grid(), grid);
+        QCOMPARE(f.cardNames().first(), QString("Biller 2"));
+        QCOMPARE(grid->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), QString("Biller 2"));
+        QCOMPARE(grid->model()->index(0, 0).data(CategoryBillers::LogoAddressRole).toString(), base + "/media/2.png");
+        QTRY_VERIFY(logosDrawn(grid));
+        QCOMPARE(grid->height(), grid->heightForWidth(grid->width()));
     }
 
-    // Tab walks the cards one by one, each scrolled into sight, past the ones built at first;
-    // Shift+Tab from the bar below lands on the last card, and Space adds the focused biller.
+    // The arrows walk the cells of a long category, each scrolled into sight; Tab and Shift+Tab
+    // leave the grid in one press, and Space or Enter adds the biller of the current cell.
     void theKeyboardReachesEveryCardOfALongCategory()
     {
         Catalogue f;
@@ -774,35 +755,41 @@ private slots:
                           category("2", "After", billers("After", 1, 900))});
         f.service.on("POST", "/orvo-api/add-single-biller/", 200, "[]");
         QVERIFY(f.waitUntilShown());
-        auto *grid = shown<BillerGrid>(f.screen, "billerGrid");
         auto *page = f.screen->findChild<QScrollArea *>();
-        QTRY_VERIFY(!inSight(f.screen).isEmpty() && page->verticalScrollBar()->maximum() > 0);
-        const int builtAtFirst = int(grid->cards().size());
+        QTRY_VERIFY(f.grid() && page->verticalScrollBar()->maximum() > 0);
 
         f.search()->setFocus();
-        for (int i = 0; i < builtAtFirst + 12; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            auto *card = qobject_cast<BillerCard *>(QApplication::focusWidget());
-            QVERIFY2(card, qPrintable(QString("Tab %1").arg(i)));
-            QCOMPARE(card->accessibleName(), QString("Biller %1").arg(i));
-            QVERIFY2(!card->visibleRegion().isEmpty(), qPrintable(card->accessibleName()));
+        QTest::keyClick(f.search(), Qt::Key_Tab);
+        QVERIFY(f.focusOnCardOf("Biller 0"));
+        QTest::keyClick(f.grid(), Qt::Key_Right);
+        QVERIFY(f.focusOnCardOf("Biller 1"));
+        for (int row = 1; row <= 30; ++row) {
+            QTest::keyClick(f.grid(), Qt::Key_Down);
+            QVERIFY2(f.focusOnCardOf(QString("Biller %1").arg(1 + row * AddBillers::columns)),
+                     qPrintable(QString::number(row)));
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->accessibleName(), QString("Biller %1").arg(builtAtFirst + 10));
-
-        f.bars().at(1)->setFocus();
-        QTest::keyClick(f.bars().at(1), Qt::Key_Backtab);
-        auto *last = qobject_cast<BillerCard *>(QApplication::focusWidget());
-        QVERIFY(last);
-        QCOMPARE(last->accessibleName(), QString("Biller 199"));
-        QVERIFY(!last->visibleRegion().isEmpty());
-        QTest::keyClick(last, Qt::Key_Tab);
+        QTest::keyClick(f.grid(), Qt::Key_Left);
+        QVERIFY(f.focusOnCardOf("Biller 180"));
+        QTest::keyClick(f.grid(), Qt::Key_End);
+        QVERIFY(f.focusOnCardOf("Biller 199"));
+        QTest::keyClick(f.grid(), Qt::Key_Home);
+        QVERIFY(f.focusOnCardOf("Biller 0"));
+        QTest::keyClick(f.grid(), Qt::Key_End);
+        QTest::keyClick(f.grid(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.bars().at(1));
 
         QTest::keyClick(f.bars().at(1), Qt::Key_Backtab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(f.focusOnCardOf("Biller 199"));
+        QTest::keyClick(f.grid(), Qt::Key_Space);
         QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 1));
         QCOMPARE(f.service.requestsTo("/orvo-api/add-single-biller/").first().field("billId"), QString("1199"));
+        // The answer draws the category again, the keyboard on its field.
+        QTRY_COMPARE(QApplication::focusWidget(), f.search());
+        QTest::keyClick(f.search(), Qt::Key_Tab);
+        QTest::keyClick(f.grid(), Qt::Key_Right);
+        QTest::keyClick(f.grid(), Qt::Key_Return);
+        QVERIFY(f.waitForCalls("/orvo-api/add-single-biller/", 2));
+        QCOMPARE(f.service.requestsTo("/orvo-api/add-single-biller/").last().field("billId"), QString("1001"));
     }
 
     void logoSizesFollowTheWindowWidth_data()
@@ -827,12 +814,12 @@ private slots:
             category("1", "Water", QJsonArray{catalogueBiller("1", "Logo", address), catalogueBiller("2", "None")})});
         QVERIFY(f.waitUntilShown());
         f.resize(QSize(windowWidth, 700));
-        QTRY_COMPARE(f.cards().at(0)->logo()->size(), logo);
-        QTRY_COMPARE(f.cards().at(1)->logo()->size(), placeholder);
-        QTRY_VERIFY(!f.cards().at(0)->logo()->showsPlaceholder());
-        QVERIFY(f.cards().at(1)->logo()->showsPlaceholder());
-        QCOMPARE(BillerCard::logoSize(windowWidth, "https://x.test/a.png"), logo);
-        QCOMPARE(BillerCard::logoSize(windowWidth, "no_media"), placeholder);
+        QTRY_COMPARE(f.grid()->cardLayout(0).logo.size(), logo);
+        QTRY_COMPARE(f.grid()->cardLayout(1).logo.size(), placeholder);
+        QTRY_VERIFY(f.grid()->showsLogo(0));
+        QVERIFY(!f.grid()->showsLogo(1));
+        QCOMPARE(BillerCardDelegate::logoSize(windowWidth, "https://x.test/a.png"), logo);
+        QCOMPARE(BillerCardDelegate::logoSize(windowWidth, "no_media"), placeholder);
     }
 };
 

@@ -190,43 +190,26 @@ private slots:
         QVERIFY(f.service.waitForRequests(2));
         f.client.reset();
         f.service.release();
-        orphan.setAddress(f.url("c").toString());
+        orphan.resize(60, 60); // drawn larger: it would ask again
         orphan.repaint();
         QVERIFY(orphan.showsPlaceholder());
     }
 
-    // Drawn: asked for once, at the size drawn; not drawn: never asked for. A new address drops
-    // what was shown and the answer for the old one.
-    void aWidgetAsksWhenDrawn()
+    // Drawn larger than it was made for, a picture is asked for again at the size drawn, and
+    // decoded from what was downloaded.
+    void aWidgetAsksAgainWhenDrawnLarger()
     {
         Images f;
-        NetworkImage hidden(f.client.get(), f.url("a").toString(), {40, 40}, nullptr, NetworkImage::Fetch::WhenDrawn);
         QWidget window;
         window.resize(200, 200);
-        auto *drawn =
-            new NetworkImage(f.client.get(), f.url("b").toString(), {10, 10}, &window, NetworkImage::Fetch::WhenDrawn);
+        auto *drawn = new NetworkImage(f.client.get(), f.url("b").toString(), {10, 10}, &window);
         drawn->setStretched(true);
         drawn->setGeometry(0, 0, 50, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!drawn->showsPlaceholder());
-        QVERIFY(!hidden.isRequested());
-        QCOMPARE(f.downloads("a"), 0);
-        QCOMPARE(f.downloads("b"), 1);
-        const qreal ratio = drawn->devicePixelRatioF();
-        QCOMPARE(f.cache->cached(f.url("b"), (QSizeF(50, 20) * ratio).toSize(), Qt::IgnoreAspectRatio).size(),
-                 (QSizeF(50, 20) * ratio).toSize());
-
-        f.service.hold();
-        drawn->setAddress(f.url("c").toString());
-        QVERIFY(drawn->showsPlaceholder());
-        QVERIFY(f.service.waitForRequests(2));
-        drawn->setAddress(f.url("b").toString());
-        drawn->repaint();
-        QVERIFY(!drawn->showsPlaceholder()); // at hand: drawn at once
-        f.service.release();
-        QTRY_VERIFY(f.cache->contains(f.url("c")));
-        QCOMPARE(drawn->address(), f.url("b").toString());
+        const QSize box = (QSizeF(50, 20) * drawn->devicePixelRatioF()).toSize();
+        QTRY_COMPARE(f.cache->cached(f.url("b"), box, Qt::IgnoreAspectRatio).size(), box);
         QCOMPARE(f.downloads("b"), 1);
     }
 };

@@ -69,9 +69,9 @@ QPushButton *findButton(QWidget *root, const QString &text)
 QStringList cardNames(QWidget *screen)
 {
     QStringList names;
-    if (auto *grid = shown<BillerGrid>(screen, "billerGrid")) {
-        for (BillerCard *card : grid->cards())
-            names << card->biller().biller_name;
+    if (auto *grid = shown<BillerGridView>(screen, "billerGrid")) {
+        for (const Billers &biller : grid->billers())
+            names << biller.biller_name;
     }
     return names;
 }
@@ -140,7 +140,8 @@ private slots:
 
         auto *catalogue = f.open(new AddBillers(&f.client));
         QTRY_COMPARE(cardNames(catalogue), QStringList{text});
-        QVERIFY(showsMarkupLiterally(catalogue, text));
+        // The grid draws the name as it came: a painter's text is never read as markup.
+        QVERIFY(shown<BillerGridView>(catalogue, "billerGrid")->cardLayout(0).lines.value(0).startsWith(text.left(8)));
         auto *payment = f.open(new MakePayment(&f.client, text, 17, "no_media", text, "CW-1"));
         QVERIFY(showsMarkupLiterally(payment, text));
     }
@@ -167,7 +168,8 @@ private slots:
         f.service.on("POST", kAdd, hostileAnswer(kind, catalogueSound));
         auto *screen = f.open(new AddBillers(&f.client));
         QTRY_COMPARE(cardNames(screen), QStringList{"Water 0"});
-        QTest::mouseClick(shown<BillerGrid>(screen, "billerGrid")->cards().at(0), Qt::LeftButton);
+        auto *grid = shown<BillerGridView>(screen, "billerGrid");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
         QVERIFY(f.watch.waitFor(kAdd));
         QTRY_COMPARE(failureShown(topDialog(f.navigator)),
                      QStringList({"Could not add the biller.", failureWordsFor(kind)}));

@@ -46,10 +46,11 @@ struct WindowPoint {
     QPointF local;
     QPointF global;
 };
-inline WindowPoint centreOf(QWidget *target)
+// The centre of `area` (in `target`'s coordinates, all of it by default).
+inline WindowPoint centreOf(QWidget *target, const QRect &area = {})
 {
     QWidget *top = target->window();
-    const QPointF local = target->mapTo(top, target->rect().center());
+    const QPointF local = target->mapTo(top, (area.isNull() ? target->rect() : area).center());
     return {top->windowHandle(), local, top->windowHandle()->mapToGlobal(local)};
 }
 
@@ -79,15 +80,18 @@ inline void clickAt(const WindowPoint &at)
 // service answers between the two clicks of a user: Qt still sees one double-click (the events
 // carry times within the double-click interval, whatever time `between` takes), and hands the
 // second press to whatever is under the pointer by then.
-inline void doubleClickAnsweredBetween(QWidget *target, const std::function<void()> &between)
+inline void doubleClickAnsweredBetween(const WindowPoint &at, const std::function<void()> &between)
 {
-    const WindowPoint at = centreOf(target);
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; // no double-click with an earlier click
     harness_detail::clickLeftButton(at);
     between();
     QCoreApplication::processEvents(); // what the answer set going has run, as before a user's next click
     harness_detail::clickLeftButton(at);
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+inline void doubleClickAnsweredBetween(QWidget *target, const std::function<void()> &between)
+{
+    doubleClickAnsweredBetween(centreOf(target), between);
 }
 
 // A window of the usual size with a navigator, a scratch store and a service client that talks
