@@ -270,7 +270,7 @@ BillerGridView::BillerGridView(ServiceClient *client, const QList<Billers> &bill
 
 void BillerGridView::setBillers(const QList<Billers> &billers)
 {
-    const int current = currentIndex().row();
+    const int current = hasFocus() ? currentIndex().row() : -1;
     m_billers->setBillers(billers);
     updateGeometry();
     if (current >= 0 && count() > 0)

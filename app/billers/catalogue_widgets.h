@@ -106,7 +106,7 @@ class BillerGridView : public QListView {
 public:
     BillerGridView(ServiceClient *client, const QList<Billers> &billers, int columns, QWidget *parent = nullptr);
 
-    // Shows other billers, the keyboard staying on the cell where it was (or the last one).
+    // Shows other billers; a keyboard on the grid stays on the cell where it was (or the last one).
     void setBillers(const QList<Billers> &billers);
     const QList<Billers> &billers() const { return m_billers->billers(); }
     int count() const { return m_billers->rowCount(); }

@@ -792,6 +792,41 @@ private slots:
         QCOMPARE(f.service.requestsTo("/orvo-api/add-single-biller/").last().field("billId"), QString("1001"));
     }
 
+    // A search answered while the keyboard is in the grid keeps it there, on its cell or on the
+    // last one left; answered while the keyboard is in the field, it leaves the page where it is.
+    void aSearchAnswerKeepsTheKeyboardAndThePage()
+    {
+        Catalogue f;
+        const QJsonArray many = longCategory(200, QString());
+        f.open(QJsonArray{category("1", "Long", many)});
+        f.service.on("POST", "/orvo-api/search-biller/", [many](const FakeService::Request &request) {
+            return FakeService::Response{200, jsonBody(QJsonArray{category("1", "Long", matching(many, request))})};
+        });
+        QVERIFY(f.waitUntilShown());
+        auto *page = f.screen->findChild<QScrollArea *>();
+        QTRY_VERIFY(f.grid() && page->verticalScrollBar()->maximum() > 0);
+
+        f.service.hold();
+        f.search()->setFocus();
+        QTest::keyClicks(f.search(), "Biller 19");
+        QVERIFY(f.waitForCalls("/orvo-api/search-biller/", 1));
+        QTest::keyClick(f.search(), Qt::Key_Tab);
+        QTest::keyClick(f.grid(), Qt::Key_End);
+        QVERIFY(f.focusOnCardOf("Biller 199"));
+        f.service.release();
+        QTRY_COMPARE(f.cardCount(), 11); // "Biller 19", "Biller 190" to "Biller 199"
+        QTRY_VERIFY(f.focusOnCardOf("Biller 199"));
+
+        f.search()->clear();
+        QTRY_COMPARE(f.cardCount(), 200);
+        f.grid()->focusBiller(60);
+        f.search()->setFocus();
+        page->verticalScrollBar()->setValue(0);
+        QTest::keyClicks(f.search(), "Biller 1");
+        QTRY_COMPARE(f.cardCount(), 111);
+        QCOMPARE(page->verticalScrollBar()->value(), 0);
+    }
+
     void logoSizesFollowTheWindowWidth_data()
     {
         QTest::addColumn<int>("windowWidth");
