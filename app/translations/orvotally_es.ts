@@ -55,6 +55,10 @@
         <source>%1 billers found</source>
         <translation>%1 beneficiarios encontrados</translation>
     </message>
+    <message>
+        <source>Billers in %1</source>
+        <translation>Beneficiarios de %1</translation>
+    </message>
 </context>
 <context>
     <name>AppBar</name>
