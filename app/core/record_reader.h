@@ -24,8 +24,6 @@ public:
     qint64 integer(const char *key);
     bool boolean(const char *key);
     QJsonArray array(const char *key);
-    // Checks the type of a key whose value the record does not keep.
-    void requireBoolean(const char *key) { boolean(key); }
 
     bool ok() const { return m_error.isEmpty(); }
     const QString &error() const { return m_error; }

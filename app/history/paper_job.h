@@ -30,7 +30,6 @@ public:
 
     void save(const Paper &paper);
     void print(const Paper &paper);
-    bool isRunning() const { return m_running; }
 
     // In tests, answers the print dialog as the user would, while it lives: it may set the printer
     // up (a PDF file as its output) and returns whether to print.

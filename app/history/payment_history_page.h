@@ -13,8 +13,6 @@ class PaymentHistoryPage : public SecondaryPage {
 public:
     explicit PaymentHistoryPage(ServiceClient *client, QWidget *parent = nullptr);
 
-    FetchArea *fetchArea() const { return m_area; }
-
 private:
     ServiceClient *m_client;
     FetchArea *m_area;
