@@ -65,9 +65,6 @@ AddBillers::AddBillers(ServiceClient *client, QWidget *parent) : QWidget(parent)
     m_area->setObjectName(QStringLiteral("catalogueArea"));
     page->body()->addWidget(m_area, 1);
 
-    connect(&m_changeDisplayBillers, &ObservableValue::changed, this, &AddBillers::redrawCatalogue);
-    connect(&m_addBillers, &ObservableValue::changed, this, [this] { m_total->setText(billersTotal()); });
-    connect(&m_showSearchedBillers, &ObservableValue::changed, this, &AddBillers::redrawBillersArea);
     m_area->follow([client] { return getBillerCatalogue(client); },
                    [this](const QList<Category> &catalogue) { return buildAllBillers(catalogue); });
 }
@@ -104,7 +101,7 @@ QWidget *AddBillers::buildAllBillers(const QList<Category> &catalogue)
     for (int i = 0; i < m_catalogue.size(); ++i) {
         auto *bar = new CategoryBar(m_catalogue.at(i).category_name, false);
         bar->setObjectName(QStringLiteral("categoryBar"));
-        connect(bar, &CategoryBar::clicked, this, [this, i] { m_changeDisplayBillers.set(i); });
+        connect(bar, &CategoryBar::clicked, this, [this, i] { openCategory(i); });
         m_bars.append(bar);
         m_sections->addWidget(bar);
     }
@@ -113,13 +110,19 @@ QWidget *AddBillers::buildAllBillers(const QList<Category> &catalogue)
     return list;
 }
 
+void AddBillers::openCategory(int position)
+{
+    m_openCategory = position;
+    redrawCatalogue();
+}
+
 // The catalogue as the open position says: that category open under a new, empty search
 // field, every other one closed. The bars themselves never change, so the page keeps its place.
 void AddBillers::redrawCatalogue()
 {
     if (!m_sections)
         return;
-    const int position = m_changeDisplayBillers.value();
+    const int position = m_openCategory;
     const int card = focusedCard(m_openSection);
     const bool focusWasInside = m_openSection && m_openSection->isAncestorOf(QApplication::focusWidget());
     if (m_openSection) {
@@ -234,7 +237,7 @@ void AddBillers::openFound(int row)
     m_latestSearch.insert(match.category, ++m_searchSerial);
     m_catalogue[match.category].category_billers = m_wholeCatalogue.at(match.category).category_billers;
     m_find->clear();
-    m_changeDisplayBillers.set(match.category);
+    openCategory(match.category);
     auto *grid = qobject_cast<BillerGridView *>(m_billersArea.data());
     if (!grid)
         return;
@@ -314,7 +317,7 @@ BillerGridView *AddBillers::buildCatBillers(int position)
 // was none (no billers, a failed search).
 void AddBillers::redrawBillersArea()
 {
-    const int position = m_changeDisplayBillers.value();
+    const int position = m_openCategory;
     if (!m_billersArea || position < 0 || position >= m_catalogue.size())
         return;
     const QList<Billers> &billers = m_catalogue.at(position).category_billers;
@@ -355,13 +358,13 @@ void AddBillers::runSearch(int position, const QString &text)
             if (r.isFailed())
                 return showSearchFailure(position, FailureWords::of(r.error()));
             replaceBillers(m_catalogue, position, r.value());
-            m_showSearchedBillers.showBillers();
+            redrawBillersArea();
         });
 }
 
 void AddBillers::showSearchFailure(int position, const QString &reason)
 {
-    if (position != m_changeDisplayBillers.value() || !m_openSection)
+    if (position != m_openCategory || !m_openSection)
         return;
     auto *failure = new FetchArea(tr("Could not search the billers."), FetchArea::SpinnerPlace::Top);
     failure->setObjectName(QStringLiteral("searchFailure"));
@@ -384,7 +387,7 @@ void AddBillers::addBiller(int position, const QString &billerId)
     getCategoryBillers(m_client, this, m_catalogue.at(position).category_id, billerId)
         .onFinished(this, [this, position, billerId](const AsyncResult<QList<Category>> &result) {
             m_adding.remove(billerId);
-            m_addBillers.updateNumber();
+            m_total->setText(billersTotal());
             if (result.isFailed()) {
                 ActionFeedback::showFailure(this, tr("Could not add the biller."), FailureWords::of(result.error()));
                 return;
@@ -394,6 +397,6 @@ void AddBillers::addBiller(int position, const QString &billerId)
             m_finder = CatalogueSearch(m_wholeCatalogue);
             if (m_find)
                 findBillers(m_find->text());
-            m_changeDisplayBillers.set(position);
+            openCategory(position);
         });
 }

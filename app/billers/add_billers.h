@@ -3,7 +3,6 @@
 #include "core/async_result.h"
 #include "models/catalogue_search.h"
 #include "models/category.h"
-#include "toolkit/observable_value.h"
 
 #include <QHash>
 #include <QList>
@@ -20,22 +19,6 @@ class QLineEdit;
 class QListView;
 class QVBoxLayout;
 class ServiceClient;
-
-// Tells the billers total to read the stored number again after an add.
-class BillerCountNotifier : public ObservableValue {
-    Q_OBJECT
-public:
-    using ObservableValue::ObservableValue;
-    void updateNumber() { emit changed(); }
-};
-
-// Tells the open category's billers area to redraw after a search.
-class SearchResultsNotifier : public ObservableValue {
-    Q_OBJECT
-public:
-    using ObservableValue::ObservableValue;
-    void showBillers() { emit changed(); }
-};
 
 // The catalogue from which the user adds billers: one bar per category, one category open at a
 // time with a search field and a grid of its billers; a tap on a biller adds it at once (and a
@@ -65,6 +48,8 @@ private:
     QWidget *buildBillersArea(int position);
     QWidget *noBillers();
     BillerGridView *buildCatBillers(int position);
+    // Opens the category at `position` (closing the one open) and redraws the catalogue.
+    void openCategory(int position);
     void redrawCatalogue();
     void redrawBillersArea();
     void replaceBillersArea(QWidget *area);
@@ -75,9 +60,7 @@ private:
     void addBiller(int position, const QString &billerId);
 
     ServiceClient *m_client;
-    ValueHolder<int> m_changeDisplayBillers{0};
-    BillerCountNotifier m_addBillers;
-    SearchResultsNotifier m_showSearchedBillers;
+    int m_openCategory = 0;
 
     QList<Category> m_catalogue;
     // Every category's billers as the catalogue answer and the adds since gave them, not narrowed
