@@ -1,9 +1,7 @@
 #include "shell/introduction_pager.h"
 
 #include "destinations.h"
-#include "intro/intro_screen_one.h"
-#include "intro/intro_screen_three.h"
-#include "intro/intro_screen_two.h"
+#include "intro/intro_page.h"
 #include "shell/dot_indicator.h"
 #include "shell/pager.h"
 #include "toolkit/navigator.h"
@@ -44,9 +42,8 @@ IntroductionPager::IntroductionPager(ServiceClient *client, QWidget *parent)
     : QWidget(parent), m_client(client), m_controller(new Pager(this)), m_controls(new QWidget(this))
 {
     setObjectName(QStringLiteral("IntroductionPager"));
-    m_controller->addPage(new IntroScreenOne);
-    m_controller->addPage(new IntroScreenTwo);
-    m_controller->addPage(new IntroScreenThree);
+    for (IntroPage *page : IntroPage::introductionPages())
+        m_controller->addPage(page);
 
     auto *row = new QHBoxLayout(m_controls);
     row->setContentsMargins(0, 0, 0, 0);

@@ -891,7 +891,7 @@
     </message>
 </context>
 <context>
-    <name>IntroScreenOne</name>
+    <name>IntroPage</name>
     <message>
         <source>Access, Pay &amp; Store</source>
         <translation>Acceda, pague y guarde</translation>
@@ -900,9 +900,16 @@
         <source>Your Bills Online</source>
         <translation>Sus facturas en línea</translation>
     </message>
-</context>
-<context>
-    <name>IntroScreenThree</name>
+    <message>
+        <source>View All Your Bills on Your Desktop</source>
+        <translation>Vea todas sus facturas en su computadora</translation>
+    </message>
+    <message>
+        <source>And Make Payments on Time. Pay from Your Bank, Card 
+ and E-wallets. You Can Also Pay from Orvo Wallet.</source>
+        <translation>Y haga sus pagos a tiempo. Pague desde su banco, su tarjeta 
+ y sus billeteras electrónicas. También puede pagar con Orvo Wallet.</translation>
+    </message>
     <message>
         <source>No missed or Late Payments</source>
         <translation>Sin pagos olvidados ni atrasados</translation>
@@ -914,19 +921,6 @@
         <translation>Reciba recordatorios a tiempo de cuándo 
  vence una factura, para un historial 
  de crédito impecable</translation>
-    </message>
-</context>
-<context>
-    <name>IntroScreenTwo</name>
-    <message>
-        <source>View All Your Bills on Your Desktop</source>
-        <translation>Vea todas sus facturas en su computadora</translation>
-    </message>
-    <message>
-        <source>And Make Payments on Time. Pay from Your Bank, Card 
- and E-wallets. You Can Also Pay from Orvo Wallet.</source>
-        <translation>Y haga sus pagos a tiempo. Pague desde su banco, su tarjeta 
- y sus billeteras electrónicas. También puede pagar con Orvo Wallet.</translation>
     </message>
 </context>
 <context>
