@@ -1,10 +1,11 @@
 #include "toolkit/popup_card_route.h"
 
-#include "toolkit/rect_animation.h"
-
 PopupCardRoute::PopupCardRoute(const Builder &builder, QWidget *parent) : PopupRoute(builder(), parent)
 {
-    setRectTween([](const QRectF &begin, const QRectF &end, qreal t) { return RectAnimation(begin, end).lerp(t); });
+    // Ease-out as CSS writes it, cubic-bezier(0, 0, 0.58, 1): fast at first, settling slowly.
+    QEasingCurve easeOut(QEasingCurve::BezierSpline);
+    easeOut.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+    setFlightCurve(easeOut);
 }
 
 void PopupCardRoute::tagHero(QWidget *widget)

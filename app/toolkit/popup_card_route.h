@@ -6,7 +6,7 @@
 
 // The route every small card opens in: the card that the builder returns is laid over the page
 // beneath, behind a modal barrier, with no transition of its own. The only movement is the hero
-// flight from the page's element tagged "Payment PopUp", along a RectAnimation; without such an
+// flight from the page's element tagged "Payment PopUp", eased out; without such an
 // element the card simply appears. A tap on the barrier, Escape or the back action close it.
 class PopupCardRoute : public PopupRoute {
     Q_OBJECT

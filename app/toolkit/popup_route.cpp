@@ -57,37 +57,25 @@ QWidget *PopupRoute::findHeroSource() const
 
 void PopupRoute::startFlight(const QRect &begin)
 {
-    m_flightBegin = begin;
     m_flight = new QVariantAnimation(this);
-    m_flight->setStartValue(0.0);
-    m_flight->setEndValue(1.0);
+    m_flight->setStartValue(begin);
+    m_flight->setEndValue(cardRect());
     m_flight->setDuration(m_flightMs);
-    connect(m_flight, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { flyTo(value.toReal()); });
+    m_flight->setEasingCurve(m_flightCurve);
+    connect(m_flight, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (card())
+            card()->setGeometry(value.toRect());
+    });
     connect(m_flight, &QVariantAnimation::finished, this, [this] { ModalLayer::placeCard(); });
-    flyTo(0.0);
+    card()->setGeometry(begin);
     m_flight->start();
 }
 
 // The end is the card's place now, so a resize during the flight still lands the card right.
-void PopupRoute::flyTo(qreal t)
-{
-    if (!card())
-        return;
-    const QRectF begin = m_flightBegin;
-    const QRectF end = cardRect();
-    QRectF at;
-    if (m_tween) {
-        at = m_tween(begin, end, t);
-    } else {
-        const auto lerp = [t](qreal a, qreal b) { return a * (1 - t) + b * t; };
-        at = QRectF(QPointF(lerp(begin.left(), end.left()), lerp(begin.top(), end.top())),
-                    QPointF(lerp(begin.right(), end.right()), lerp(begin.bottom(), end.bottom())));
-    }
-    card()->setGeometry(at.toRect());
-}
-
 void PopupRoute::placeCard()
 {
-    if (!isFlying())
+    if (isFlying())
+        m_flight->setEndValue(cardRect());
+    else
         ModalLayer::placeCard();
 }

@@ -2,10 +2,8 @@
 
 #include "toolkit/modal_layer.h"
 
+#include <QEasingCurve>
 #include <QPointer>
-#include <QRectF>
-
-#include <functional>
 
 class QVariantAnimation;
 
@@ -19,11 +17,8 @@ public:
 
     static constexpr const char *heroTagProperty = "heroTag";
 
-    // The card's rectangle at flight value t (0 at the source widget, 1 at the card's place).
-    using RectTween = std::function<QRectF(const QRectF &begin, const QRectF &end, qreal t)>;
-    // Linear unless a tween is given; set it before the route is shown.
-    void setRectTween(RectTween tween) { m_tween = std::move(tween); }
-    const RectTween &rectTween() const { return m_tween; }
+    // The flight's timing, linear unless another curve is given; set both before the route is shown.
+    void setFlightCurve(const QEasingCurve &curve) { m_flightCurve = curve; }
     void setFlightDuration(int ms) { m_flightMs = ms; }
 
     bool isFlying() const;
@@ -41,12 +36,10 @@ protected:
 private:
     QWidget *findHeroSource() const;
     void startFlight(const QRect &begin);
-    void flyTo(qreal t);
 
-    RectTween m_tween;
+    QEasingCurve m_flightCurve;
     int m_flightMs = 300;
     QVariantAnimation *m_flight = nullptr;
-    QRect m_flightBegin;
     QPointer<QWidget> m_source;
     bool m_shownOnce = false;
 };

@@ -3,7 +3,6 @@
 #include "test_support.h"
 #include "toolkit/navigator.h"
 #include "toolkit/popup_card_route.h"
-#include "toolkit/rect_animation.h"
 #include "toolkit/rounded_panel.h"
 
 #include <QMouseEvent>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -116,11 +116,29 @@ private slots:
         }
         QVERIFY(sawAFrameBetween);
         QCOMPARE(route->card()->geometry(), route->cardRect()); // t = 1: at its place
+    }
 
-        // The flight follows the ease-out tween, not a straight line.
-        const QRectF a(0, 0, 10, 10), b(100, 200, 300, 400);
-        QCOMPARE(route->rectTween()(a, b, 0.5), RectAnimation(a, b).lerp(0.5));
-        QVERIFY(route->rectTween()(a, b, 0.5).left() > 50.0);
+    // The card eases out: halfway through the time, each edge has gone more than half its way
+    // (about 68%, the curve's value there), not the half of a straight line.
+    void theFlightEasesOut()
+    {
+        Window w;
+        w.navigator()->push(pageWithButton(true));
+        auto *route = new PopupCardRoute(taggedCard);
+        route->setCardFraction(0.6, 0.4);
+        w.navigator()->push(route);
+        const QRect from = route->card()->geometry();
+        const QRect to = route->cardRect();
+        auto *flight = route->findChild<QVariantAnimation *>();
+        QVERIFY(flight);
+        flight->pause();
+        flight->setCurrentTime(flight->duration() / 2);
+        const QRect half = route->card()->geometry();
+        const auto gone = [](int begin, int now, int end) { return double(now - begin) / (end - begin); };
+        for (const double fraction :
+             {gone(from.left(), half.left(), to.left()), gone(from.top(), half.top(), to.top()),
+              gone(from.right(), half.right(), to.right()), gone(from.bottom(), half.bottom(), to.bottom())})
+            QVERIFY2(fraction > 0.62 && fraction < 0.74, qPrintable(QString::number(fraction)));
     }
 
     void aHiddenOrUntaggedElementGivesNoFlight_data()
