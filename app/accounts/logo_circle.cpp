@@ -24,6 +24,6 @@ void LogoCircle::paintEvent(QPaintEvent *)
     const QRect logo((width() - m_logoSize) / 2, (height() - m_logoSize) / 2, m_logoSize, m_logoSize);
     const QSize pixels = logo.size() * devicePixelRatioF();
     if (m_logo.size() != pixels)
-        m_logo = QPixmap::fromImage(readPackagedPicture(logoPath(), pixels));
+        m_logo = QPixmap::fromImage(readPicture(logoPath(), pixels));
     painter.drawPixmap(logo, m_logo);
 }

@@ -1,14 +1,15 @@
 #include "toolkit/picture.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 
 namespace {
 
+// Read by the reader of the format its name ends with. Left to guess, or even told the format but
+// left free to detect it, Qt loads and asks every installed image plug-in (with the libraries each
+// needs) before its own PNG reader: 1.4 MB more at the first frame.
 void readAsNamed(QImageReader &reader, const QString &resource)
 {
     reader.setFileName(resource);
@@ -18,52 +19,18 @@ void readAsNamed(QImageReader &reader, const QString &resource)
 
 } // namespace
 
-QImage readPackagedPicture(const QString &resource, QSize size)
+QImage readPicture(const QString &resource, QSize size)
 {
-    if (!QFile::exists(resource))
-        return {};
     QImageReader reader;
     readAsNamed(reader, resource);
-    if (!size.isValid() || size == reader.size())
-        return reader.read();
-    // Readers that can decode straight to a smaller size (SVG, JPEG) do so; for the others the
-    // full-size image lives only until it is scaled, premultiplied in place first so that the
-    // scaling makes no second full-size copy.
-    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    if (size.isValid())
         reader.setScaledSize(size);
-        return reader.read();
-    }
-    QImage full = reader.read();
-    if (full.isNull())
-        return full;
-    if (full.hasAlphaChannel())
-        full.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QSize packagedPictureSize(const QString &resource)
-{
-    if (!QFile::exists(resource))
-        return {};
-    QImageReader reader;
-    readAsNamed(reader, resource);
-    return reader.size();
-}
-
-QIcon packagedIcon(const QString &resource)
-{
-    QIcon icon;
-    const QImage image = readPackagedPicture(resource);
-    if (!image.isNull())
-        icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
+    return reader.read();
 }
 
 QIcon applicationIcon()
 {
-    if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(packagedIcon(QStringLiteral(":/assets/images/app-icon.png")));
-    return QGuiApplication::windowIcon();
+    return QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/assets/images/app-icon.png"))));
 }
 
 Picture::Picture(const QString &resource, QSize preferred, QWidget *parent)
@@ -71,15 +38,11 @@ Picture::Picture(const QString &resource, QSize preferred, QWidget *parent)
       m_animated(resource.endsWith(QLatin1String(".gif")))
 {
     // Only the header is read here; the pixels wait until the picture is shown.
-    if (!m_animated || m_preferred.isEmpty())
-        m_intrinsic = packagedPictureSize(resource);
-    if (m_preferred.isEmpty())
-        m_preferred = m_intrinsic;
-}
-
-QSize Picture::sizeHint() const
-{
-    return m_preferred;
+    if (!m_animated) {
+        QImageReader reader;
+        readAsNamed(reader, resource);
+        m_intrinsic = reader.size();
+    }
 }
 
 void Picture::showEvent(QShowEvent *event)
@@ -113,25 +76,19 @@ void Picture::paintEvent(QPaintEvent *)
     QPixmap frame;
     if (m_animated) {
         frame = ensureMovie()->currentPixmap(); // also when painted by grab() before it is shown
-        if (frame.isNull())
-            return;
         fitted = QSizeF(frame.size()).scaled(size(), Qt::KeepAspectRatio);
     } else {
-        if (m_intrinsic.isEmpty())
-            return;
         fitted = QSizeF(m_intrinsic).scaled(size(), Qt::KeepAspectRatio);
-        // Drawn larger than its own size, the picture is scaled up by the painter as before.
+        // Drawn larger than its own size, the picture is scaled up by the painter.
         const QSize pixels = (fitted * devicePixelRatioF()).toSize().boundedTo(m_intrinsic);
-        if (pixels.isEmpty())
-            return;
         if (m_decodedAt != pixels) {
-            m_pixmap = QPixmap::fromImage(readPackagedPicture(m_resource, pixels));
+            m_pixmap = pixels.isEmpty() ? QPixmap() : QPixmap::fromImage(readPicture(m_resource, pixels));
             m_decodedAt = pixels;
         }
         frame = m_pixmap;
-        if (frame.isNull())
-            return;
     }
+    if (frame.isNull())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setOpacity(m_opacity);

@@ -7,17 +7,10 @@
 
 class QMovie;
 
-// A packaged picture read by the reader of the format its name ends with. Left to guess, Qt tries
-// every installed image plug-in (loading each, with the libraries it needs) before its built-in
-// PNG reader; naming the format keeps start-up free of them. Null when the picture cannot be read.
-// A valid `size` decodes to that size (the pixels of a smaller copy, never the full size kept).
-QImage readPackagedPicture(const QString &resource, QSize size = {});
-// The size of a packaged picture, read from its header only.
-QSize packagedPictureSize(const QString &resource);
-// An icon of one packaged picture, read as above.
-QIcon packagedIcon(const QString &resource);
-// The client's own icon, for its windows and its tray: read once, the first time it is asked for,
-// and then the application's window icon.
+// A packaged picture, decoded at `size` when that is valid (Qt scales smoothly as it reads, so no
+// full-size copy outlives the call). Null when the picture cannot be read.
+QImage readPicture(const QString &resource, QSize size = {});
+// The client's own icon, for its windows and its tray.
 QIcon applicationIcon();
 
 // A packaged picture drawn as large as the widget allows, keeping its proportions. An animated
@@ -29,16 +22,15 @@ QIcon applicationIcon();
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    explicit Picture(const QString &resource, QSize preferred = {}, QWidget *parent = nullptr);
+    Picture(const QString &resource, QSize preferred, QWidget *parent = nullptr);
 
     void setOpacity(qreal opacity)
     {
         m_opacity = opacity;
         update();
     }
-    QSize sizeHint() const override;
-    bool isAnimated() const { return m_animated; }
-    // Null until the picture is first shown.
+    QSize sizeHint() const override { return m_preferred; }
+    // Null until an animated picture is first shown, and for a still one.
     QMovie *movie() const { return m_movie; }
 
 protected:
@@ -50,11 +42,11 @@ private:
     QMovie *ensureMovie();
 
     QString m_resource;
-    QSize m_intrinsic; // the picture's own size in pixels, read from its header
+    QSize m_preferred;
+    bool m_animated;
+    QSize m_intrinsic; // a still picture's own size in pixels, read from its header
     QPixmap m_pixmap;  // decoded at the size last painted
     QSize m_decodedAt; // that size, also when decoding failed (not retried at every paint)
     QMovie *m_movie = nullptr;
-    QSize m_preferred;
-    bool m_animated;
     qreal m_opacity = 1.0;
 };

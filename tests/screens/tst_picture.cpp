@@ -30,26 +30,20 @@ private slots:
     void readsPackagedPicturesAtTheAskedSize_data()
     {
         QTest::addColumn<QString>("resource");
-        QTest::addColumn<QSize>("own");
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<QSize>("read");
-        QTest::newRow("png, smaller") << ":/assets/images/hero.png" << QSize(700, 700) << QSize(350, 350)
-                                      << QSize(350, 350);
-        QTest::newRow("png, own size") << ":/assets/images/due_date.png" << QSize(500, 500) << QSize(500, 500)
-                                       << QSize(500, 500);
-        QTest::newRow("png, no size asked")
-            << ":/assets/images/orvo-1.png" << QSize(512, 512) << QSize() << QSize(512, 512);
-        QTest::newRow("gif") << ":/assets/images/payments.gif" << QSize(300, 300) << QSize(150, 150) << QSize(150, 150);
-        QTest::newRow("missing") << ":/assets/images/none.png" << QSize() << QSize(40, 40) << QSize();
+        QTest::newRow("png, smaller") << ":/assets/images/hero.png" << QSize(350, 350) << QSize(350, 350);
+        QTest::newRow("png, own size") << ":/assets/images/due_date.png" << QSize(500, 500) << QSize(500, 500);
+        QTest::newRow("png, no size asked") << ":/assets/images/orvo-1.png" << QSize() << QSize(512, 512);
+        QTest::newRow("gif") << ":/assets/images/payments.gif" << QSize(150, 150) << QSize(150, 150);
+        QTest::newRow("missing") << ":/assets/images/none.png" << QSize(40, 40) << QSize();
     }
     void readsPackagedPicturesAtTheAskedSize()
     {
         QFETCH(QString, resource);
-        QFETCH(QSize, own);
         QFETCH(QSize, asked);
         QFETCH(QSize, read);
-        QCOMPARE(packagedPictureSize(resource), own.isValid() ? own : QSize(-1, -1));
-        const QImage image = readPackagedPicture(resource, asked);
+        const QImage image = readPicture(resource, asked);
         QCOMPARE(image.isNull(), !read.isValid());
         if (read.isValid())
             QCOMPARE(image.size(), read);
@@ -80,8 +74,7 @@ private slots:
 
     void decodesAgainWhenItsSizeChanges()
     {
-        Picture picture(QStringLiteral(":/assets/images/due_date.png"));
-        QCOMPARE(picture.sizeHint(), QSize(500, 500));
+        Picture picture(QStringLiteral(":/assets/images/due_date.png"), QSize(500, 500));
         picture.resize(100, 100);
         const QImage small = picture.grab().toImage();
         picture.resize(250, 250);
@@ -95,7 +88,6 @@ private slots:
     void animationStartsWhenFirstShown()
     {
         Picture picture(QStringLiteral(":/assets/images/payments.gif"), QSize(300, 300));
-        QVERIFY(picture.isAnimated());
         QVERIFY(!picture.movie()); // nothing decoded for a page not yet in view
         picture.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picture));
