@@ -27,6 +27,14 @@ void paintFocus(QPainter &painter, const QRectF &rect, qreal radius)
     painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
 }
 
+// The address of a logo to fetch, or an empty address when there is none to fetch (the "no image"
+// marker, a relative or broken address).
+QUrl fetchableLogo(const QString &address)
+{
+    const QUrl url(address);
+    return address == NetworkImage::noMediaMarker() || !url.isValid() || url.isRelative() ? QUrl() : url;
+}
+
 } // namespace
 
 CategoryBar::CategoryBar(const QString &name, bool open, QWidget *parent) : QAbstractButton(parent)
@@ -165,8 +173,8 @@ QSize BillerCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInd
 
 bool BillerCardDelegate::hasLogo(const QString &address, const QSize &size, qreal pixelRatio) const
 {
-    const QUrl url(address);
-    return m_client && url.isValid() && !url.isRelative()
+    const QUrl url = fetchableLogo(address);
+    return m_client && !url.isEmpty()
            && !ImageCache::of(m_client)
                    ->cached(url, (QSizeF(size) * pixelRatio).toSize(), Qt::IgnoreAspectRatio)
                    .isNull();
@@ -176,9 +184,8 @@ bool BillerCardDelegate::hasLogo(const QString &address, const QSize &size, qrea
 QImage BillerCardDelegate::logo(const QModelIndex &index, const QSize &box, const QWidget *view) const
 {
     const QString address = index.data(CategoryBillers::LogoAddressRole).toString();
-    const QUrl url(address);
-    if (!m_client || address == NetworkImage::noMediaMarker() || !url.isValid() || url.isRelative()
-        || m_failed.contains(address))
+    const QUrl url = fetchableLogo(address);
+    if (!m_client || url.isEmpty() || m_failed.contains(address))
         return {};
     ImageCache *cache = ImageCache::of(m_client);
     if (const QImage image = cache->cached(url, box, Qt::IgnoreAspectRatio); !image.isNull())
